@@ -1,0 +1,64 @@
+#include "Engine/Core/Runtime.hpp"
+
+#include "Engine/Core/Numbers.hpp"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+Runtime* currentRuntime = nullptr;
+
+} // namespace
+
+Runtime::Runtime(Environment environment)
+    : _environment(std::move(environment)), _random(_environment.seed),
+      _files(_environment.resourceDirectory, _environment.documentsDirectory),
+      _preferences(_files) {
+    if (currentRuntime)
+        throw std::logic_error("a second runtime was started while the first still runs");
+    currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+    // What the timers' callbacks hold may still ask for the runtime as it goes.
+    Timers leftOver;
+    std::swap(leftOver, _timers);
+    leftOver = Timers();
+    currentRuntime = nullptr;
+}
+
+Runtime& Runtime::current() {
+    if (!currentRuntime)
+        throw std::logic_error("no runtime is running");
+    return *currentRuntime;
+}
+
+void Runtime::step() {
+    ++_steps;
+    clock().advance(stepTime);
+    _timers.step(stepTime);
+}
+
+void Runtime::run(Millis span) {
+    for (int steps = roundToInt(span / stepTime); steps > 0; --steps)
+        step();
+}
+
+Random& random() {
+    return Runtime::current().random();
+}
+WallClock& wallClock() {
+    return Runtime::current().clock();
+}
+const Files& files() {
+    return Runtime::current().files();
+}
+Preferences& preferences() {
+    return Runtime::current().preferences();
+}
+Diagnostics& diagnostics() {
+    return Runtime::current().diagnostics();
+}
+
+} // namespace engine
