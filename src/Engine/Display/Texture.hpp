@@ -1,0 +1,63 @@
+/// Pictures that nodes draw with. A file's pixels are not read until a renderer needs them.
+#pragma once
+
+#include "Engine/Display/Geometry.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A picture in memory, top row first: premultiplied RGBA, or one channel of coverage.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    int channels = 4;
+    std::vector<std::uint8_t> bytes = {};
+
+    /// Decodes a PNG or JPEG file; throws std::runtime_error when it cannot.
+    static Pixels load(const std::string& file);
+    /// Throws std::runtime_error when the file cannot be written.
+    void savePng(const std::string& file) const;
+
+    std::array<int, 4> at(int x, int y) const;
+    bool isOpaque() const;
+};
+
+struct Texture {
+    std::string name = {};
+    int width = 0; ///< In pixels.
+    int height = 0;
+    float density = 1;     ///< Pixels to a point.
+    bool isOpaque = false; ///< Known to have no transparency.
+    std::string file = {}; ///< Where the pixels are; empty when `pixels` holds them.
+    Pixels pixels = {};
+    int revision = 0; ///< Raised by whoever changes `pixels`.
+
+    /// The natural size in points.
+    Size size() const { return {float(width) / density, float(height) / density}; }
+};
+
+using TextureRef = std::shared_ptr<const Texture>;
+
+/// The textures of the game, by their path in the resource directory.
+class Textures {
+public:
+    /// Null when there is no such picture.
+    TextureRef find(const std::string& path);
+    /// As `find`, and reports a missing picture to the diagnostics.
+    TextureRef get(const std::string& path);
+
+    /// Makes pixels computed by the game available as if they were the file `path`.
+    TextureRef add(const std::string& path, Pixels pixels, float density = 1);
+    /// Forgets a path. Nodes that show the picture keep it.
+    void remove(const std::string& path);
+
+private:
+    std::map<std::string, TextureRef> _known;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+/// Runs an engine in a real window: input, fixed steps, drawing and the life of the application.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct WindowOptions {
+    std::string title = {};
+    /// A picture in the resource directory; none when empty.
+    std::string icon = {};
+};
+
+class WindowHost {
+public:
+    /// Opens the window (full screen if the engine wishes it) and tells the engine its size.
+    /// Throws std::runtime_error, worded for the player, without a display or OpenGL ES 3.
+    WindowHost(Engine& engine, const WindowOptions& options);
+    ~WindowHost();
+
+    /// Delivers `start`, and returns after `suspend` and `exit` once the window is closed or the
+    /// engine is asked to exit.
+    void run();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> _loop;
+};
+
+} // namespace engine

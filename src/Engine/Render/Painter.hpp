@@ -1,0 +1,82 @@
+/// What nodes draw with: it turns their shapes into a DrawList, leaving out what cannot be seen.
+#pragma once
+
+#include "Engine/Render/DrawList.hpp"
+
+#include <functional>
+#include <span>
+
+namespace engine {
+
+class Node;
+
+inline constexpr Quad wholeTexture = Bounds{0, 0, 1, 1}.corners();
+
+/// What triangles are filled with.
+struct Fill {
+    TextureRef texture = {};
+    TextureRef secondTexture = {};
+    const Effect* effect = nullptr;
+    Blend blend = Blend::normal; ///< `normal` takes the blend of the node.
+};
+
+struct MeshVertex {
+    Vec2 position = {};
+    Vec2 uv = {};
+    Color color = {};
+    float depth = 1;
+};
+
+/// All positions are in the coordinates of the node being drawn, whose alpha, blend, masks and
+/// clipping apply. Texture coordinates run from 0 to 1, from the top left.
+class Painter {
+public:
+    /// Paints the part `visible` of the stage on so many pixels; `time` is for effects.
+    static DrawList paint(Node& stage, const Bounds& visible, int width, int height, float time);
+
+    /// A part of a texture on any four corners.
+    void quad(const TextureRef& texture, const Quad& corners, const Quad& uv = wholeTexture,
+              Color color = {}, Blend blend = Blend::normal);
+    void quad(const Fill& fill, const std::array<MeshVertex, 4>& corners);
+    /// Three indices for each triangle.
+    void mesh(const Fill& fill, std::span<const MeshVertex> vertices,
+              std::span<const std::uint32_t> indices);
+
+    /// Draws a child of the current node.
+    void node(Node& child);
+    /// Runs `content` on the canvas, which covers `box`, and then draws the canvas.
+    void offscreen(const std::shared_ptr<Texture>& canvas, const Bounds& box,
+                   const std::function<void()>& content);
+
+    /// Whether any of the box would be seen; lets a node skip costly work.
+    bool sees(const Bounds& box) const;
+    /// From the node's coordinates to the target's pixels.
+    const Transform& toPixels() const { return _context.toPixels; }
+
+private:
+    struct Context {
+        Transform toPixels = {};
+        float alpha = 1;
+        Blend blend = {};
+        Bounds scissor = {};
+        Bounds reach = {}; ///< The scissor, narrowed by the masks.
+    };
+
+    explicit Painter(float time) : _time(time) {}
+
+    void beginPass(TextureRef canvas, int width, int height, const Transform& toPixels);
+    void clipTo(const Bounds& box);
+    void maskWith(TextureRef texture, const Transform& placement, const Bounds& box);
+    DrawState stateOf(const Fill& fill, std::span<const MeshVertex> vertices) const;
+    bool hidesWholeTarget(const DrawState& state, std::span<const MeshVertex> vertices) const;
+    void append(DrawState state, std::span<const MeshVertex> vertices,
+                std::span<const std::uint32_t> indices);
+
+    float _time;
+    Context _context;
+    std::vector<MaskState> _masks;
+    Pass _pass;
+    DrawList _list;
+};
+
+} // namespace engine

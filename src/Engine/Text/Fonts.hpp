@@ -1,0 +1,56 @@
+/// The fonts of the game: shapes and wraps texts, taking each glyph from the first font that has
+/// it.
+#pragma once
+
+#include "Engine/Display/Text.hpp"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FontFace;
+class GlyphAtlas;
+
+struct PlacedGlyph {
+    FontFace* face = nullptr;
+    unsigned index = 0;
+    Vec2 origin = {}; ///< On the baseline, from the top left of the box.
+};
+
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs = {};
+    Size box = {};
+    Size textSize = {};
+    float lineHeight = 0;
+    int lineCount = 0;
+    bool isTruncated = false;
+};
+
+class Fonts {
+public:
+    /// Fonts are paths in the resource directory. Fallbacks are tried in order, those as bold as
+    /// the text's own font first.
+    Fonts(std::string defaultFont, std::vector<std::string> fallbacks);
+    ~Fonts();
+
+    /// A missing font, and a character that no font has, are reported to the diagnostics.
+    TextLayout layOut(const TextOptions& style);
+    /// The characters of the text, each once, that neither the font nor a fallback can draw.
+    std::u32string missingGlyphs(std::string_view text, const std::string& font = {});
+
+    GlyphAtlas& atlas() { return *_atlas; }
+
+private:
+    FontFace* face(const std::string& path);
+    const std::vector<FontFace*>& chain(const std::string& font);
+
+    std::string _defaultFont;
+    std::vector<std::string> _fallbacks;
+    std::map<std::string, std::unique_ptr<FontFace>> _faces;
+    std::map<std::string, std::vector<FontFace*>> _chains;
+    std::unique_ptr<GlyphAtlas> _atlas;
+};
+
+} // namespace engine
