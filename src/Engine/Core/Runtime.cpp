@@ -1,6 +1,8 @@
 #include "Engine/Core/Runtime.hpp"
 
+#include "Engine/Audio/Speakers.hpp"
 #include "Engine/Core/Numbers.hpp"
+#include "Engine/Native/Native.hpp"
 
 #include <stdexcept>
 
@@ -13,8 +15,9 @@ Runtime* currentRuntime = nullptr;
 
 Runtime::Runtime(Environment environment)
     : _environment(std::move(environment)), _random(_environment.seed),
-      _files(_environment.resourceDirectory, _environment.documentsDirectory),
-      _preferences(_files) {
+      _files(_environment.resourceDirectory, _environment.documentsDirectory), _preferences(_files),
+      _audio(std::make_unique<Audio>(_environment.audible ? Speakers::openDefault() : nullptr)),
+      _native(std::make_unique<Native>(_environment.openLink)) {
     if (currentRuntime)
         throw std::logic_error("a second runtime was started while the first still runs");
     currentRuntime = this;
@@ -38,6 +41,7 @@ void Runtime::step() {
     ++_steps;
     clock().advance(stepTime);
     _timers.step(stepTime);
+    _audio->step(stepTime);
 }
 
 void Runtime::run(Millis span) {

@@ -1,4 +1,4 @@
-/// One running game's share of the world: its clock, chance, timers, files and diagnostics.
+/// One running game's share of the world: its clock, chance, timers, files and sound.
 ///
 /// Everything that would differ from run to run comes in through the `Environment`, so a test can
 /// be a phone, skip three hours, or repeat a run from its seed. It needs no display.
@@ -13,6 +13,9 @@
 
 namespace engine {
 
+class Audio;
+class Native;
+
 struct Environment {
     std::shared_ptr<WallClock> clock = std::make_shared<VirtualClock>();
     std::uint64_t seed = 1;
@@ -22,6 +25,10 @@ struct Environment {
     std::string language = "en";
     std::string resourceDirectory = {};
     std::string documentsDirectory = {};
+    /// Whether to look for a sound device.
+    bool audible = false;
+    /// Hands a link to the system and tells whether it was taken. Tests leave it out.
+    std::function<bool(const std::string& url)> openLink = {};
 };
 
 class Runtime {
@@ -43,6 +50,8 @@ public:
     const Files& files() const { return _files; }
     Preferences& preferences() { return _preferences; }
     Diagnostics& diagnostics() { return _diagnostics; }
+    Audio& audio() { return *_audio; }
+    Native& native() { return *_native; }
 
     /// Game time since the start: it stands still while no steps are taken.
     Millis elapsed() const { return stepTime * static_cast<double>(_steps); }
@@ -58,6 +67,8 @@ private:
     Diagnostics _diagnostics;
     Files _files;
     Preferences _preferences;
+    std::unique_ptr<Audio> _audio;
+    std::unique_ptr<Native> _native;
     Timers _timers;
     std::int64_t _steps = 0;
 };
