@@ -1,0 +1,61 @@
+/// What all rigs of one figure share: its skeleton and the pictures of its parts.
+#pragma once
+
+#include "Engine/Rig/Pose.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Cipher;
+
+namespace rig {
+
+/// One part's picture.
+struct Region {
+    Bounds pixels = {}; ///< On the page.
+    Bounds place = {};  ///< Round the part's joint, in the units of the drawing.
+};
+
+/// One page of pictures. As text: a line with the page's name and size, then one for each region.
+struct Atlas {
+    std::string page = {};
+    Size size = {};
+    std::vector<Region> regions = {};
+
+    /// Throws `std::runtime_error` for a text that is no atlas.
+    static Atlas parse(const std::string& text);
+    std::string toText() const;
+};
+
+/// One picture of a posed figure.
+struct Sprite {
+    const Region& region;
+    Transform transform; ///< From `region.place` to the figure's coordinates.
+    float alpha;
+    bool isAdditive;
+};
+
+} // namespace rig
+
+struct RigAsset {
+    rig::Skeleton skeleton = {};
+    rig::Atlas atlas = {};
+    /// Where the atlas's page is, with a closing "/".
+    std::string folder = {};
+
+    /// Reads both files from a folder of the resource directory. When one is missing or damaged
+    /// it reports a missing asset and answers null. Nothing is cached here.
+    static std::shared_ptr<const RigAsset> load(const std::string& folder,
+                                                const std::string& skeletonFile,
+                                                const std::string& atlasFile, const Cipher& cipher);
+
+    /// Calls `visitor` for each picture that shows in the pose, back to front.
+    void forEachSprite(const rig::Pose& pose, const rig::Skin* skin,
+                       const std::function<void(const rig::Sprite&)>& visitor) const;
+    /// The box round those pictures; none when nothing shows.
+    std::optional<Bounds> boundsOf(const rig::Pose& pose, const rig::Skin* skin = nullptr) const;
+};
+
+} // namespace engine
