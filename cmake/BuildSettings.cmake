@@ -4,6 +4,16 @@ set(ORBIVANE_PASS_PHRASE "ring&vane" CACHE STRING
     "Keys the cipher of saves and data files. Changing it makes existing saves unreadable.")
 set(ORBIVANE_SUPPORT_MAIL "support@orbivane.example" CACHE STRING "Where support mail goes")
 set(ORBIVANE_SITE_URL "https://orbivane.example" CACHE STRING "The game's web site")
+set(ORBIVANE_PRIVACY_URL "https://orbivane.example/privacy" CACHE STRING "The privacy policy")
+set(ORBIVANE_SOCIAL_URL "https://social.example/orbivane" CACHE STRING "The players' community")
+set(ORBIVANE_SOCIAL_URL_RU "https://social.example/orbivane-ru" CACHE STRING
+    "The community of players who speak Russian")
+set(ORBIVANE_STORE_URL_DESKTOP "https://store.example/desktop/orbivane" CACHE STRING
+    "Where the game is rated on desktop computers")
+set(ORBIVANE_STORE_URL_ANDROID "https://store.example/android/orbivane" CACHE STRING
+    "Where the game is rated on Android")
+set(ORBIVANE_STORE_URL_IOS "https://store.example/ios/orbivane" CACHE STRING
+    "Where the game is rated on iOS")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.hpp.in"
                "${PROJECT_BINARY_DIR}/generated/BuildSettings.hpp" @ONLY)

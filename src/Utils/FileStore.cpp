@@ -1,0 +1,98 @@
+#include "Utils/FileStore.hpp"
+
+#include "BuildSettings.hpp"
+#include "Engine/Core/Cipher.hpp"
+#include "Engine/Core/Runtime.hpp"
+#include "Engine/Native/Native.hpp"
+
+namespace orbivane {
+namespace {
+
+using engine::Directory;
+using engine::files;
+
+constexpr std::string_view preferenceGroup = "app";
+
+const engine::Cipher& cipher() {
+    static const engine::Cipher keyed(settings::passPhrase);
+    return keyed;
+}
+
+void showFileError(const std::string& message) {
+    engine::native().showAlert({.title = "File Error!", .message = message, .buttons = {"OK"}});
+}
+
+} // namespace
+
+std::string encodeRecord(const Record& record, FileForm form) {
+    return form == FileForm::plain ? record.toJson() : cipher().encrypt(record.toJson());
+}
+
+Record decodeRecord(std::string_view content, FileForm form) {
+    if (form == FileForm::plain)
+        return Record::parse(content).value_or(Record());
+    const auto json = cipher().decrypt(content);
+    return json ? decodeRecord(*json, FileForm::plain) : Record();
+}
+
+Record loadResource(std::string_view path, FileForm form) {
+    Record record = decodeRecord(files().read(Directory::resources, path).value_or(""), form);
+    if (record.isNull())
+        engine::diagnostics().report(engine::Fault::missingAsset, std::string(path));
+    return record;
+}
+
+Record SaveStore::loadObject(std::string_view fileName, const Check& isSound) {
+    if (!files().exists(Directory::documents, fileName))
+        return {};
+    Record record = decodeRecord(files().read(Directory::documents, fileName).value_or(""));
+    if (record.isMap() && (!isSound || isSound(record)))
+        return record;
+    setAside(fileName);
+    return {};
+}
+
+void SaveStore::saveObject(std::string_view fileName, const Record& fileData, FileForm form,
+                           engine::Access access) {
+    if (fileData.isNull())
+        return;
+    if (!clearTheWay(fileName))
+        showFileError("The damaged file " + std::string(fileName) + " cannot be moved aside");
+    else if (const auto error = files().write(fileName, encodeRecord(fileData, form), access))
+        showFileError(*error);
+}
+
+void SaveStore::removeFile(std::string_view fileName) {
+    if (clearTheWay(fileName))
+        files().remove(fileName);
+}
+
+void SaveStore::setAside(std::string_view fileName) {
+    engine::diagnostics().log("the save " + std::string(fileName) + " is damaged");
+    if (!files().setAside(fileName))
+        _stuck.emplace(fileName);
+}
+
+bool SaveStore::clearTheWay(std::string_view fileName) {
+    const auto stuck = _stuck.find(fileName);
+    if (stuck == _stuck.end())
+        return true;
+    if (files().exists(Directory::documents, fileName) && !files().setAside(fileName))
+        return false;
+    _stuck.erase(stuck);
+    return true;
+}
+
+std::optional<std::string> preference(std::string_view key) {
+    return engine::preferences().get(preferenceGroup, key).toText();
+}
+
+void setPreference(std::string_view key, std::optional<std::string> value) {
+    if (preference(key) == value)
+        return;
+    // The value holds for this run, and a disk that refuses it is reported by the next save.
+    if (const auto error = engine::preferences().set(preferenceGroup, key, value))
+        engine::diagnostics().log("the preferences were not written: " + *error);
+}
+
+} // namespace orbivane

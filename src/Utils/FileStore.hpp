@@ -1,0 +1,51 @@
+/// Records on disk: the data that the game ships, the player's saves, and the preferences.
+#pragma once
+
+#include "Engine/Core/Files.hpp"
+#include "Utils/Common.hpp"
+
+#include <set>
+
+namespace orbivane {
+
+/// A ciphered file is one line of base64; a plain one is the JSON text itself.
+enum class FileForm { ciphered, plain };
+
+std::string encodeRecord(const Record& record, FileForm form = FileForm::ciphered);
+/// A null record when the content is not a record in that form.
+Record decodeRecord(std::string_view content, FileForm form = FileForm::ciphered);
+
+/// A file of the resource directory; a missing or undecodable one is reported and reads as null.
+Record loadResource(std::string_view path, FileForm form = FileForm::ciphered);
+
+/// The save files. A damaged one is kept under another name and is never written over.
+class SaveStore {
+public:
+    /// Tells whether a record has the shape that its reader needs.
+    using Check = std::function<bool(const Record&)>;
+
+    /// Null when the file is missing or damaged; one that is no map, or fails the check, is that.
+    Record loadObject(std::string_view fileName, const Check& isSound = {});
+
+    /// A null record leaves the file as it is. So does a failed write, which the player is told of.
+    void saveObject(std::string_view fileName, const Record& fileData,
+                    FileForm form = FileForm::ciphered,
+                    engine::Access access = engine::Access::normal);
+
+    void removeFile(std::string_view fileName);
+
+    /// For damage that shows only when a loaded record is put to use.
+    void setAside(std::string_view fileName);
+
+private:
+    /// Whether the name is free of any damaged file, trying once more to move one that was stuck.
+    bool clearTheWay(std::string_view fileName);
+
+    std::set<std::string, std::less<>> _stuck;
+};
+
+// The game's preferences, all texts: "lang", "rated", "is_sound_on" and so on
+std::optional<std::string> preference(std::string_view key);
+void setPreference(std::string_view key, std::optional<std::string> value);
+
+} // namespace orbivane
