@@ -1,0 +1,57 @@
+/// The frame that all action bars of the space map share: a strip on the screen's bottom edge with
+/// a close button, and a description that a "?" button opens and closes.
+#pragma once
+
+#include "Engine/Display/Group.hpp"
+#include "Utils/Common.hpp"
+#include "Utils/Constants.hpp"
+
+namespace orbivane::gameui {
+
+struct BarDescription {
+    std::string heading = {};
+    std::string text = {};
+    Color headingColor = pColor::wcaption;
+    Color textColor = pColor::main;
+    float width = 1000;
+    Millis shownFor = 8s; ///< From the moment that the bar is built.
+    bool showsInVideoMode = false;
+};
+
+class ActionBar : public engine::Group {
+public:
+    ActionBar(BarDescription description, Callback onclose);
+
+    void closeWindow() { remove(); }
+    /// For the back key: as a press of the close button, and nothing during a flight.
+    void manualOnPressClose();
+
+    /// Turns a trip's bar to its flight: a jump's counts down and cannot be closed, others hide.
+    void startProgress();
+    void updateProgress(double secondsLeft);
+
+    bool isDescriptionOpen() const { return bool(_descriptionWindow); }
+    /// Shrinks the description into the "?" button.
+    void hideDescription();
+
+    // For the builders of bars
+
+    /// Takes the buttons and texts; its origin is the middle of the strip.
+    engine::Group& controls() { return *_controls; }
+    /// The length of the flight that `startProgress` counts down.
+    std::optional<double> countdown;
+
+private:
+    void showDescription();
+    void closeDescription();
+
+    BarDescription _description;
+    bool _isFlying = false;
+    Handle<class Window> _strip;
+    Handle<engine::Group> _controls;
+    Handle<engine::Node> _question;
+    Handle<class Window> _descriptionWindow;
+    Handle<class TimePanel> _timePanel;
+};
+
+} // namespace orbivane::gameui
