@@ -75,7 +75,7 @@ public:
     void step();
     void run(Millis span);
     /// Whether a scene change, or a timer or transition that will end by itself, is under way.
-    bool isBusy() const;
+    bool isBusy();
 
     // Input, from a host or a test; positions are stage points
 

@@ -27,6 +27,14 @@ struct Vec2 {
     friend constexpr Vec2 operator/(Vec2 a, float k) { return {a.x / k, a.y / k}; }
 };
 
+constexpr float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+/// Positive when `b` points clockwise of `a`.
+constexpr float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 struct Size {
     float width = 0;
     float height = 0;
@@ -58,6 +66,7 @@ struct Bounds {
 
     constexpr float width() const { return right - left; }
     constexpr float height() const { return bottom - top; }
+    constexpr bool hasArea() const { return right > left && bottom > top; }
     constexpr Vec2 center() const { return pointAt(anchors::center); }
     constexpr Vec2 pointAt(Vec2 anchor) const {
         return {left + anchor.x * width(), top + anchor.y * height()};

@@ -100,10 +100,10 @@ public:
     /// Answers the mask, to be moved or scaled. A missing picture is reported and masks nothing.
     Mask& setMask(const std::string& path, float scale = 1);
     void clearMask() { _mask.reset(); }
-    Mask* mask() const { return _mask.get(); }
+    Mask* mask() const { return _mask && _mask->texture ? _mask.get() : nullptr; }
 
-    // Touch. A touch goes to each node under the finger, front to back, and from each up through
-    // its groups, until a handler answers true. A node with the focus gets all of it, alone.
+    // Touch. A touch goes to each node under the finger, front to back, each group after its
+    // children, until a handler answers true. A node with the focus gets all of it, alone.
 
     using TouchHandler = std::function<bool(const Touch&)>;
 

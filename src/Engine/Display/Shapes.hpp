@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Fill;
+
 struct Stroke {
     float width = 0; ///< Half of it lies outside the shape.
     Color color = {};
@@ -52,11 +54,15 @@ protected:
 
 private:
     Quad movedCorners() const;
+    std::vector<Vec2> outlinePoints(const Painter& painter) const;
+    void fillOutline(Painter& painter, const Fill& fill) const;
+    void fillQuad(Painter& painter, const Fill& fill) const;
 
     std::string _imagePath;
     std::shared_ptr<const Texture> _texture;
     std::shared_ptr<const Texture> _secondTexture;
     std::optional<Effect> _effect;
+    bool _isImageMissing = false;
 };
 
 struct ImageOptions {
@@ -100,6 +106,8 @@ public:
     explicit Rectangle(const RectangleOptions& options);
     /// Covers a box, such as `Engine::screen()`.
     Rectangle(const Bounds& box, Color fill);
+
+    void cover(const Bounds& box);
 };
 
 struct CircleOptions {

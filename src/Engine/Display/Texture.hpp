@@ -25,14 +25,17 @@ struct Pixels {
 
     std::array<int, 4> at(int x, int y) const;
     bool isOpaque() const;
+    /// Throws std::invalid_argument unless the bytes are as many as the size calls for.
+    void requireWhole() const;
 };
 
 struct Texture {
     std::string name = {};
     int width = 0; ///< In pixels.
     int height = 0;
-    float density = 1;     ///< Pixels to a point.
-    bool isOpaque = false; ///< Known to have no transparency.
+    float density = 1; ///< Pixels to a point.
+    /// Known to have no transparency; a renderer may find that out as it reads the pixels.
+    mutable bool isOpaque = false;
     std::string file = {}; ///< Where the pixels are; empty when `pixels` holds them.
     Pixels pixels = {};
     int revision = 0; ///< Raised by whoever changes `pixels`.

@@ -38,6 +38,7 @@ private:
     Vec2 _start;
     Vec2 _last;
     bool _isDown = false;
+    bool _isFocused = false; ///< Stays set when the focused node is removed.
 };
 
 } // namespace engine

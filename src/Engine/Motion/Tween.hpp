@@ -33,7 +33,7 @@ struct Tween {
     std::optional<float> rotation = {};
     std::optional<float> alpha = {};
 
-    // Of shapes and images only.
+    // Of shapes only, but a container also has a size, and a text a colour.
     std::optional<float> width = {};
     std::optional<float> height = {};
     std::optional<Color> color = {};

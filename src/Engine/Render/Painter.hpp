@@ -64,11 +64,12 @@ private:
 
     explicit Painter(float time) : _time(time) {}
 
-    void beginPass(TextureRef canvas, int width, int height, const Transform& toPixels);
+    void beginPass(TextureRef canvas, int width, int height, const Bounds& visible);
     void clipTo(const Bounds& box);
     void maskWith(TextureRef texture, const Transform& placement, const Bounds& box);
-    DrawState stateOf(const Fill& fill, std::span<const MeshVertex> vertices) const;
-    bool hidesWholeTarget(const DrawState& state, std::span<const MeshVertex> vertices) const;
+    DrawState stateOf(const Fill& fill) const;
+    bool isOpaque(const DrawState& state, std::span<const MeshVertex> vertices) const;
+    bool coversTarget(std::span<const MeshVertex> corners) const;
     void append(DrawState state, std::span<const MeshVertex> vertices,
                 std::span<const std::uint32_t> indices);
 

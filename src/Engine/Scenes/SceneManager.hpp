@@ -37,7 +37,7 @@ private:
     enum class Phase { idle, fadingOut, fadingIn };
 
     void step();
-    void beginFadeOut();
+    void reset();
     void replaceScene();
     void begin(Phase phase);
     float progress() const;
@@ -47,9 +47,9 @@ private:
     Handle<Scene> _current;
     Handle<Group> _holder; ///< The current scene and its overlays.
     Factory _next;
-    Millis _nextFade;
-    Millis _fade;
-    Millis _elapsed;
+    Millis _nextFade = {};
+    Millis _fade = {};
+    Millis _elapsed = {};
     Phase _phase = Phase::idle;
 };
 

@@ -46,11 +46,11 @@ private:
     FontFace* face(const std::string& path);
     const std::vector<FontFace*>& chain(const std::string& font);
 
+    std::unique_ptr<GlyphAtlas> _atlas;
     std::string _defaultFont;
     std::vector<std::string> _fallbacks;
     std::map<std::string, std::unique_ptr<FontFace>> _faces;
     std::map<std::string, std::vector<FontFace*>> _chains;
-    std::unique_ptr<GlyphAtlas> _atlas;
 };
 
 } // namespace engine

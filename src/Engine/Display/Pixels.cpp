@@ -1,0 +1,73 @@
+#include "Engine/Display/Texture.hpp"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Surface require(SDL_Surface* surface, const std::string& file) {
+    if (!surface)
+        throw std::runtime_error(file + ": " + SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+void premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4)
+        if (pixel[3] != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+}
+
+} // namespace
+
+Pixels Pixels::load(const std::string& file) {
+    const Surface decoded = require(IMG_Load(file.c_str()), file);
+    const Surface rgba =
+        require(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
+    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
+    Pixels pixels{rgba->w, rgba->h, 4, {first, first + std::size_t(rgba->pitch) * rgba->h}};
+    premultiply(pixels.bytes);
+    return pixels;
+}
+
+void Pixels::savePng(const std::string& file) const {
+    requireWhole();
+    const Surface surface =
+        require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), file);
+    auto* out = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto [r, g, b, a] = at(x, y);
+            for (const int channel : {r, g, b})
+                *out++ = std::uint8_t(a == 0 ? 0 : std::min(255, channel * 255 / a));
+            *out++ = std::uint8_t(a);
+        }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(file + ": " + SDL_GetError());
+}
+
+std::array<int, 4> Pixels::at(int x, int y) const {
+    const std::uint8_t* pixel = &bytes.at((std::size_t(y) * width + x) * channels);
+    if (channels == 1)
+        return {*pixel, *pixel, *pixel, *pixel};
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+bool Pixels::isOpaque() const {
+    for (std::size_t alpha = channels - 1; alpha < bytes.size(); alpha += channels)
+        if (bytes[alpha] != 255)
+            return false;
+    return true;
+}
+
+void Pixels::requireWhole() const {
+    if (width <= 0 || height <= 0 || (channels != 1 && channels != 4) ||
+        bytes.size() != std::size_t(width) * height * channels)
+        throw std::invalid_argument("a picture's bytes do not match its size");
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#include "Engine/Scenes/SceneManager.hpp"
+
+#include "Engine/Display/Shapes.hpp"
+#include "Engine/Engine.hpp"
+
+namespace engine {
+
+SceneManager::SceneManager(Group& parent)
+    : _layer(parent.add<Group>()),
+      _veil(_layer.add<Rectangle>({.color = colors::black, .alpha = 0})) {}
+
+void SceneManager::go(Factory factory, Millis fade) {
+    _next = std::move(factory);
+    _nextFade = fade;
+}
+
+Scene* SceneManager::current() const {
+    return _current.get();
+}
+
+void SceneManager::step() {
+    const auto notify = [this](void (Scene::*phase)()) {
+        if (_current)
+            runProtected("scene", [&] { (*_current.*phase)(); });
+    };
+    _elapsed += stepTime;
+    if (_phase == Phase::idle && _next) {
+        Engine::current().touches().cancel();
+        begin(Phase::fadingOut);
+        notify(&Scene::willHide);
+    }
+    if (_phase == Phase::fadingOut && (progress() >= 1 || !_current)) {
+        notify(&Scene::didHide);
+        replaceScene();
+        notify(&Scene::create);
+        notify(&Scene::willShow);
+    }
+    if (_phase == Phase::fadingIn && progress() >= 1) {
+        _phase = Phase::idle;
+        notify(&Scene::didShow);
+    }
+    _veil.cover(Engine::current().screen());
+    _veil.alpha = _phase == Phase::idle        ? 0
+                  : _phase == Phase::fadingOut ? progress()
+                                               : 1 - progress();
+}
+
+void SceneManager::replaceScene() {
+    // The old scene is gone for good before the new one is built.
+    if (_holder)
+        _holder->remove();
+    Engine::current().destroyRemoved();
+
+    begin(Phase::fadingIn);
+    const Factory factory = std::exchange(_next, nullptr);
+    runProtected("scene", [&] {
+        std::unique_ptr<Scene> scene = factory();
+        if (!scene)
+            return;
+        _holder = _layer.add<Group>();
+        _holder->toBack();
+        _current = _holder->adopt(std::move(scene));
+        _current->_overlays = &_holder->add<Group>();
+    });
+}
+
+void SceneManager::begin(Phase phase) {
+    _phase = phase;
+    _fade = _nextFade;
+    _elapsed = {};
+}
+
+float SceneManager::progress() const {
+    constexpr Millis tolerance{1e-6};
+    return _elapsed >= _fade - tolerance ? 1 : float(_elapsed / _fade);
+}
+
+void SceneManager::reset() {
+    if (_holder)
+        _holder->remove();
+    _next = nullptr;
+    _phase = Phase::idle;
+}
+
+} // namespace engine
