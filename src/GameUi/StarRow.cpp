@@ -1,0 +1,25 @@
+#include "GameUi/StarRow.hpp"
+
+#include "Utils/ui/ImageRect.hpp"
+
+namespace orbivane::gameui {
+
+Group& createStarRow(const StarRowOptions& options) {
+    auto& row = options.group->add<Group>({.x = options.x, .y = options.y, .name = "stars"});
+    row.anchorsChildren = true;
+    row.anchor = options.align;
+
+    const int perRow = options.perRow > 0 ? options.perRow : options.count;
+    // From the last to the first, so that filled stars lie on top of empty ones.
+    for (int index = options.count - 1; index >= 0; --index)
+        ui::createImageRect(
+            {.group = row,
+             .image = ui::interfaceImage(index < options.filled ? "lstar-f" : "lstar-e"),
+             .x = options.spacing * float(index % perRow),
+             .y = options.rowSpacing * float(index / perRow),
+             .width = options.size,
+             .height = options.size});
+    return row;
+}
+
+} // namespace orbivane::gameui
