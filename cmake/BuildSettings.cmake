@@ -15,5 +15,12 @@ set(ORBIVANE_STORE_URL_ANDROID "https://store.example/android/orbivane" CACHE ST
 set(ORBIVANE_STORE_URL_IOS "https://store.example/ios/orbivane" CACHE STRING
     "Where the game is rated on iOS")
 
+set(ORBIVANE_ACCOUNT_URL "" CACHE STRING
+    "The account service, ending in /1/. Without one the game keeps no accounts.")
+set(ORBIVANE_APPLICATION_ID "orbivane-second-class-post-0000000000001" CACHE STRING
+    "Names this game to the account service")
+set(ORBIVANE_REST_KEY "orbivane-public-client-key-0000000000001" CACHE STRING
+    "Lets this build talk to the account service; it opens no account")
+
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.hpp.in"
                "${PROJECT_BINARY_DIR}/generated/BuildSettings.hpp" @ONLY)

@@ -3,6 +3,7 @@
 #include "Engine/Core/Numbers.hpp"
 #include "Engine/Render/Painter.hpp"
 #include "Engine/Text/Fonts.hpp"
+#include "Engine/Widgets/NativeOverlay.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,9 @@ Engine::Engine(Environment environment, EngineOptions options)
       _display(_content), _screen(content()),
       _fonts(std::make_unique<Fonts>(options.defaultFont, options.fallbackFonts)),
       _stage(_root.add<Group>()), _systemLayer(_root.add<Group>()), _touches(_root),
-      _scenes(_stage) {}
+      _scenes(_stage) {
+    _systemLayer.add<NativeOverlay>();
+}
 
 Engine::~Engine() {
     shutDown();

@@ -3,6 +3,7 @@
 #include "Engine/Audio/Speakers.hpp"
 #include "Engine/Core/Numbers.hpp"
 #include "Engine/Native/Native.hpp"
+#include "Engine/Network/HttpClient.hpp"
 
 #include <stdexcept>
 
@@ -17,7 +18,8 @@ Runtime::Runtime(Environment environment)
     : _environment(std::move(environment)), _random(_environment.seed),
       _files(_environment.resourceDirectory, _environment.documentsDirectory), _preferences(_files),
       _audio(std::make_unique<Audio>(_environment.audible ? Speakers::openDefault() : nullptr)),
-      _native(std::make_unique<Native>(_environment.openLink)) {
+      _native(std::make_unique<Native>(_environment.openLink)),
+      _http(std::make_unique<HttpClient>()) {
     if (currentRuntime)
         throw std::logic_error("a second runtime was started while the first still runs");
     currentRuntime = this;
@@ -42,6 +44,7 @@ void Runtime::step() {
     clock().advance(stepTime);
     _timers.step(stepTime);
     _audio->step(stepTime);
+    _http->step();
 }
 
 void Runtime::run(Millis span) {

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Audio;
+class HttpClient;
 class Native;
 
 struct Environment {
@@ -52,6 +53,7 @@ public:
     Diagnostics& diagnostics() { return _diagnostics; }
     Audio& audio() { return *_audio; }
     Native& native() { return *_native; }
+    HttpClient& http() { return *_http; }
 
     /// Game time since the start: it stands still while no steps are taken.
     Millis elapsed() const { return stepTime * static_cast<double>(_steps); }
@@ -69,6 +71,7 @@ private:
     Preferences _preferences;
     std::unique_ptr<Audio> _audio;
     std::unique_ptr<Native> _native;
+    std::unique_ptr<HttpClient> _http;
     Timers _timers;
     std::int64_t _steps = 0;
 };

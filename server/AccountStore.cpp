@@ -1,0 +1,73 @@
+#include "server/AccountStore.hpp"
+
+#include "Engine/Core/Cipher.hpp"
+
+namespace orbivane::accounts {
+namespace {
+
+constexpr std::size_t idBytes = 8;
+constexpr std::size_t tokenBytes = 32;
+constexpr int tokensPerAccount = 20;
+
+} // namespace
+
+AccountStore::AccountStore(const std::string& path) : _database(path) {
+    _database.run(R"(CREATE TABLE IF NOT EXISTS SpaceUsers (
+        objectId TEXT PRIMARY KEY, login TEXT NOT NULL UNIQUE,
+        salt TEXT NOT NULL, digest TEXT NOT NULL, gameData TEXT NOT NULL))");
+    _database.run(R"(CREATE TABLE IF NOT EXISTS Tokens (
+        digest TEXT NOT NULL,
+        objectId TEXT NOT NULL REFERENCES SpaceUsers ON DELETE CASCADE))");
+    _database.run("CREATE INDEX IF NOT EXISTS TokensByAccount ON Tokens (objectId)");
+}
+
+std::optional<std::string> AccountStore::create(const std::string& login,
+                                                const std::string& password,
+                                                const std::string& gameData) {
+    const auto [salt, digest] = PasswordDigest::of(password);
+    const auto made = _database.run(R"(INSERT INTO SpaceUsers VALUES (?, ?, ?, ?, ?)
+                                       ON CONFLICT (login) DO NOTHING RETURNING objectId)",
+                                    {randomHex(idBytes), login, salt, digest, gameData});
+    return made.empty() ? std::nullopt : std::optional(made[0][0]);
+}
+
+std::optional<Account> AccountStore::findById(const std::string& objectId) {
+    return find("SELECT * FROM SpaceUsers WHERE objectId = ?", objectId);
+}
+
+std::optional<Account> AccountStore::findByLogin(const std::string& login) {
+    return find("SELECT * FROM SpaceUsers WHERE login = ?", login);
+}
+
+void AccountStore::setGameData(const std::string& objectId, const std::string& gameData) {
+    _database.run("UPDATE SpaceUsers SET gameData = ? WHERE objectId = ?", {gameData, objectId});
+}
+
+void AccountStore::remove(const std::string& objectId) {
+    _database.run("DELETE FROM SpaceUsers WHERE objectId = ?", {objectId});
+}
+
+std::string AccountStore::issueToken(const std::string& objectId) {
+    std::string token = randomHex(tokenBytes);
+    _database.run("INSERT INTO Tokens VALUES (?, ?)", {engine::sha256(token), objectId});
+    _database.run(R"(DELETE FROM Tokens WHERE rowid IN (
+        SELECT rowid FROM Tokens WHERE objectId = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
+                  {objectId, std::to_string(tokensPerAccount)});
+    return token;
+}
+
+bool AccountStore::opens(const std::string& token, const std::string& objectId) {
+    const auto rows = _database.run("SELECT 1 FROM Tokens WHERE digest = ? AND objectId = ?",
+                                    {engine::sha256(token), objectId});
+    return !rows.empty();
+}
+
+std::optional<Account> AccountStore::find(const char* statement, const std::string& value) {
+    const auto rows = _database.run(statement, {value});
+    if (rows.empty())
+        return std::nullopt;
+    const Database::Row& row = rows[0];
+    return Account{row[0], row[1], {row[2], row[3]}, row[4]};
+}
+
+} // namespace orbivane::accounts

@@ -1,0 +1,41 @@
+/// The accounts and the tokens that open them. Neither a password nor a token is stored as it is.
+#pragma once
+
+#include "server/Database.hpp"
+#include "server/Secrets.hpp"
+
+#include <optional>
+
+namespace orbivane::accounts {
+
+struct Account {
+    std::string objectId;
+    std::string login;
+    PasswordDigest password;
+    /// JSON.
+    std::string gameData;
+};
+
+class AccountStore {
+public:
+    explicit AccountStore(const std::string& path);
+
+    /// The new account's id; empty when the login is taken.
+    std::optional<std::string> create(const std::string& login, const std::string& password,
+                                      const std::string& gameData);
+    std::optional<Account> findById(const std::string& objectId);
+    std::optional<Account> findByLogin(const std::string& login);
+    void setGameData(const std::string& objectId, const std::string& gameData);
+    void remove(const std::string& objectId);
+
+    /// A further token, for one more device. The oldest lapse when an account has too many.
+    std::string issueToken(const std::string& objectId);
+    bool opens(const std::string& token, const std::string& objectId);
+
+private:
+    std::optional<Account> find(const char* statement, const std::string& value);
+
+    Database _database;
+};
+
+} // namespace orbivane::accounts

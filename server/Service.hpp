@@ -1,0 +1,54 @@
+/// The account service on the network. Bodies are JSON; a refusal is a 4xx with an `error` text.
+///
+///     POST    /1/SpaceUsers         {login, pas, gameData}  ->  {objectId, token}
+///     POST    /1/SpaceUsers/query   {login, pas}            ->  the account with a token, or {}
+///     GET     /1/SpaceUsers/ID                              ->  {objectId, login, gameData}
+///     PUT     /1/SpaceUsers/ID      {gameData}
+///     DELETE  /1/SpaceUsers/ID
+///
+/// Every request carries X-Application-Id and X-Rest-Key; the last three also need the header
+/// "Authorization: Bearer TOKEN".
+#pragma once
+
+#include "BuildSettings.hpp"
+#include "server/AccountStore.hpp"
+
+namespace httplib {
+class Server;
+}
+
+namespace orbivane::accounts {
+
+struct ServiceOptions {
+    std::string database = "accounts.sqlite";
+    std::string host = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 8330;
+    /// With both, the service speaks TLS. PEM files.
+    std::string certificate = {};
+    std::string privateKey = {};
+    std::string applicationId = settings::applicationId;
+    std::string restKey = settings::restKey;
+};
+
+class Service {
+public:
+    /// Opens the database and the port. Throws `std::runtime_error` when it cannot.
+    explicit Service(ServiceOptions options);
+    ~Service();
+
+    /// What a game must be given as the service's address.
+    std::string address() const;
+
+    /// Answers requests until the process ends.
+    void run();
+
+private:
+    void addRoutes();
+
+    ServiceOptions _options;
+    AccountStore _store;
+    std::unique_ptr<httplib::Server> _server;
+};
+
+} // namespace orbivane::accounts
