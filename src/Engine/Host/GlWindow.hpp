@@ -1,0 +1,32 @@
+/// An SDL window with a current OpenGL ES 3 context.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class GlWindow {
+public:
+    /// Throws std::runtime_error, worded for the player, without a display or OpenGL ES 3.
+    /// The window is made smaller when the display cannot hold it.
+    GlWindow(const std::string& title, int width, int height, Uint32 flags);
+
+    SDL_Window* get() const { return _window.get(); }
+    void makeCurrent() const { SDL_GL_MakeCurrent(get(), _context.get()); }
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> _context{nullptr, SDL_GL_DeleteContext};
+};
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#include "Engine/Render/TextureStore.hpp"
+
+#include "Engine/Core/Runtime.hpp"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+/// Long enough that a window closed and opened again finds its pictures still there.
+constexpr Millis gracePeriod{5000};
+
+GLuint createSampler(GLint minifyingFilter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minifyingFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+/// Into the bound texture.
+void upload(const Pixels& pixels) {
+    const bool isCoverage = pixels.channels == 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0,
+                 isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    if (isCoverage)
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+Pixels decode(const Texture& texture) {
+    Pixels pixels{1, 1, 4, {0, 0, 0, 0}};
+    runProtected("picture", [&] { pixels = Pixels::load(texture.file); });
+    texture.isOpaque = pixels.isOpaque();
+    return pixels;
+}
+
+} // namespace
+
+TextureStore::TextureStore()
+    : _plainSampler(createSampler(GL_LINEAR)),
+      _mipmapSampler(createSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    upload({1, 1, 4, {255, 255, 255, 255}});
+}
+
+TextureStore::~TextureStore() {
+    for (const auto& [texture, resident] : _residents)
+        glDeleteTextures(1, &resident.id);
+    glDeleteTextures(1, &_white);
+    glDeleteSamplers(1, &_plainSampler);
+    glDeleteSamplers(1, &_mipmapSampler);
+}
+
+TextureStore::Resident& TextureStore::resident(const TextureRef& texture) {
+    Resident& resident = _residents[texture.get()];
+    // An entry may be left from a texture that once had the same address.
+    if (resident.texture.expired()) {
+        glDeleteTextures(1, &resident.id);
+        resident = {.texture = texture, .revision = texture->revision - 1};
+        glGenTextures(1, &resident.id);
+    }
+    resident.lastUsed = _now;
+    return resident;
+}
+
+void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, withMipmaps ? _mipmapSampler : _plainSampler);
+    if (!texture)
+        return glBindTexture(GL_TEXTURE_2D, _white);
+
+    Resident& held = resident(texture);
+    glBindTexture(GL_TEXTURE_2D, held.id);
+    if (std::exchange(held.revision, texture->revision) != texture->revision) {
+        held.hasMipmaps = false;
+        if (!texture->file.empty())
+            upload(decode(*texture));
+        else if (!texture->pixels.bytes.empty())
+            upload(texture->pixels);
+    }
+    if (withMipmaps && !std::exchange(held.hasMipmaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureStore::releaseUnused(Millis now) {
+    _now = now;
+    for (auto entry = _residents.begin(); entry != _residents.end();) {
+        Resident& resident = entry->second;
+        // The first holder is whoever made the texture; any further one is a node or a frame.
+        const long holders = resident.texture.use_count();
+        if (holders > 1)
+            resident.lastUsed = now;
+        if (holders > 0 && now - resident.lastUsed < gracePeriod) {
+            ++entry;
+            continue;
+        }
+        glDeleteTextures(1, &resident.id);
+        entry = _residents.erase(entry);
+    }
+}
+
+} // namespace engine
