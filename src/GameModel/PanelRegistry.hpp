@@ -15,6 +15,9 @@ struct SidePanelButton {
     bool isModal = false;
 };
 
+/// The button that is marked while a present waits.
+inline constexpr std::string_view presentsButton = "shop";
+
 enum class ResourcePanelLook { hidden, plain, withFade };
 
 struct PanelRow {

@@ -48,7 +48,9 @@ Record SaveStore::loadObject(std::string_view fileName, const Check& isSound) {
     Record record = decodeRecord(files().read(Directory::documents, fileName).value_or(""));
     if (record.isMap() && (!isSound || isSound(record)))
         return record;
-    setAside(fileName);
+    engine::diagnostics().log("the save " + std::string(fileName) + " is damaged");
+    if (!files().setAside(fileName))
+        _stuck.emplace(fileName);
     return {};
 }
 
@@ -57,20 +59,18 @@ void SaveStore::saveObject(std::string_view fileName, const Record& fileData, Fi
     if (fileData.isNull())
         return;
     if (!clearTheWay(fileName))
-        showFileError("The damaged file " + std::string(fileName) + " cannot be moved aside");
-    else if (const auto error = files().write(fileName, encodeRecord(fileData, form), access))
+        return showFileError("The damaged file " + std::string(fileName) + " cannot be moved");
+    // Most saves change nothing, and waiting for the disk would show as a stutter.
+    const std::string content = encodeRecord(fileData, form);
+    if (files().read(Directory::documents, fileName) == content)
+        return;
+    if (const auto error = files().write(fileName, content, access))
         showFileError(*error);
 }
 
 void SaveStore::removeFile(std::string_view fileName) {
     if (clearTheWay(fileName))
         files().remove(fileName);
-}
-
-void SaveStore::setAside(std::string_view fileName) {
-    engine::diagnostics().log("the save " + std::string(fileName) + " is damaged");
-    if (!files().setAside(fileName))
-        _stuck.emplace(fileName);
 }
 
 bool SaveStore::clearTheWay(std::string_view fileName) {

@@ -34,9 +34,6 @@ public:
 
     void removeFile(std::string_view fileName);
 
-    /// For damage that shows only when a loaded record is put to use.
-    void setAside(std::string_view fileName);
-
 private:
     /// Whether the name is free of any damaged file, trying once more to move one that was stuck.
     bool clearTheWay(std::string_view fileName);

@@ -1,0 +1,175 @@
+/// Loading and saving a game, beginning a new one, and changing ships.
+#include "GameModel/GameModel.hpp"
+
+#include "BusinessLayer/GameObjects/GameResources/GameWeapon.hpp"
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "Engine/Core/Runtime.hpp"
+#include "GameModel/ImmortalUnits.hpp"
+#include "GameModel/ModelHost.hpp"
+#include "GameModel/Panels.hpp"
+#include "GameModel/SaveFiles.hpp"
+
+#include <algorithm>
+
+namespace orbivane {
+namespace {
+
+namespace lists = ResourceTypes::stock;
+namespace modules = ResourceTypes::ship;
+
+constexpr const char* startingSoldiers[] = {"1", "2", "3", "4"};
+
+/// Marks the format of the saves, for a later version that has to convert them.
+void updateGameIfNeeded() {
+    if (!preference("updatedversion"))
+        setPreference("updatedversion", "A");
+}
+
+/// Only the identities: the units start a new game as new.
+std::vector<ObjectData> immortalUnitsOf(const GameShip& ship) {
+    std::vector<ObjectData> kept;
+    for (const ResourceType list : {lists::spacesuits, lists::soldiers})
+        for (const auto& unit : ship.stock().objects(list))
+            if (isUnitImmortal(*unit))
+                kept.push_back({.id = unit->id(),
+                                .classKey = std::string(list.name()),
+                                .uniqId = unit->uniqId()});
+    return kept;
+}
+
+/// Puts options of a saved part back to their first level, at the values of the new model's part.
+void takeFirstLevels(Record& saved, const GameObject& model,
+                     std::initializer_list<ResourceType> options) {
+    for (const ResourceType option : options) {
+        if (!model.hasCurrentOption(option))
+            continue;
+        const Value value = model.createInfoOption(option).currentOptionValue();
+        saved.edit("params")
+            .edit(option.parentType())
+            .set(option.name(), Record::map({{"index", 1}, {"value", value.toRecord()}}));
+    }
+}
+
+/// The save record of a ship after its crew and cargo have moved into another model.
+Record refitted(Record ship, const ShopGameShip& model) {
+    ship.set("id", model.id());
+    Record& params = ship.edit("params");
+    const auto refit = [&](ResourceType module, std::initializer_list<ResourceType> options) {
+        takeFirstLevels(params.edit("capacity").edit("modules").edit(module.name()),
+                        *model.moduleWithType(module), options);
+    };
+    refit(modules::jumper, {features::energy, features::generate});
+    refit(modules::stock, {features::metals, features::armor});
+    refit(modules::apartments, {features::food});
+
+    const auto gun = model.weaponStandart();
+    if (gun && !params["weaponsStandart"].empty()) {
+        Record& savedGun = params.edit("weaponsStandart").editElements().front();
+        savedGun.set("typeId", gun->typeId());
+        takeFirstLevels(savedGun, *gun,
+                        {features::damage, features::consumption, features::energy});
+    }
+    return ship;
+}
+
+} // namespace
+
+bool GameModel::isNewGame() const {
+    // A damaged file counts as a game: its ship and galaxy may well be whole.
+    const auto content = engine::files().read(engine::Directory::documents, saveFiles::events);
+    if (!content)
+        return !engine::files().exists(engine::Directory::documents, saveFiles::events);
+    return decodeRecord(*content) == Record::map();
+}
+
+void GameModel::startGame() {
+    if (getShip())
+        return;
+    objects.startGame();
+    const Record held = saves.loadObject(saveFiles::mainResources, MainResources::isSoundSave);
+    _mainResources.load(held.isNull() ? MainResources::startValues() : held);
+    events.startGame();
+    times.startGame();
+    mails.startGame();
+    getShip()->jumper().addIdledResources();
+    updateGamePanelValues(true);
+    updateGalaxy();
+    saveShip();
+    updateGameIfNeeded();
+}
+
+void GameModel::removeGameData() {
+    _host->endGame();
+    _mainResources.clear();
+    events.removeGameData();
+    objects.removeGameData();
+    saves.removeFile(saveFiles::mainResources);
+    times.restart();
+    if (globals.sidemenu)
+        globals.sidemenu->clearNotifications();
+}
+
+void GameModel::addStartingSoldiers() {
+    GameModule& hold = getShip()->stock();
+    for (const std::string id : startingSoldiers) {
+        const bool isHeld = std::ranges::any_of(
+            hold.objects(lists::soldiers), [&id](const auto& unit) { return unit->id() == id; });
+        if (const auto soldier = isHeld ? nullptr : objects.gameUnit({.id = id}, "soldiers"))
+            hold.addObjectForOption(soldier, lists::soldiers);
+    }
+    saveShip();
+}
+
+void GameModel::restoreUnitsForNewgame() {
+    const auto oldShip = getShip() ? getShip() : objects.gameShips();
+    const std::vector<ObjectData> kept = immortalUnitsOf(*oldShip);
+
+    removeGameData();
+    for (const ObjectData& unit : kept)
+        objects.claimUniqId(unit.uniqId);
+    startGame();
+    if (oldShip->id() != getShip()->id())
+        changeShip(oldShip->id());
+
+    GameModule& hold = getShip()->stock();
+    for (const ObjectData& entry : kept)
+        if (const auto unit = hold.findObject(entry.uniqId) ? nullptr : objects.gameUnit(entry))
+            hold.addObjectForOption(unit, unit->unitType());
+    addStartingSoldiers();
+}
+
+bool GameModel::changeShip(const std::string& newShipId) {
+    const auto oldShip = getShip();
+    const auto model = objects.build<ShopGameShip>({.id = newShipId}, "shopships");
+    if (!oldShip || !model)
+        return false;
+    auto newShip = objects.gameShip(refitted(oldShip->saveData(), *model));
+    if (!newShip)
+        return false;
+
+    // An upgrade that is under way was paid for the old hull.
+    while (const auto upgrade = oldShip->checkActiveEvents().upgradeEvent)
+        upgrade->deleteEventAndSave();
+    objects.replaceShip(std::move(newShip));
+    saveShip();
+    updateGamePanelValues(true);
+    return true;
+}
+
+void GameModel::saveShip() {
+    objects.saveShip();
+    saveMainResources();
+}
+
+void GameModel::saveMainResources() {
+    saves.saveObject(saveFiles::mainResources, _mainResources.dataForSave());
+}
+
+void GameModel::saveAll() {
+    saveShip();
+    saveGalaxy();
+    savePlanetSystem();
+    events.saveEvents();
+}
+
+} // namespace orbivane

@@ -1,0 +1,104 @@
+#include "GameModel/MainResources.hpp"
+
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbivane {
+namespace {
+
+constexpr double mineralsCap = 100000;
+
+struct Counters {
+    ResourceType spent;
+    ResourceType produced;
+};
+
+Counters countersOf(ResourceType type) {
+    if (type == features::energy)
+        return {missions::usedEnergy, missions::productEnergy};
+    if (type == features::food)
+        return {missions::usedFoods, missions::productFoods};
+    if (type == features::metals)
+        return {missions::usedMetals, missions::productMetals};
+    return {missions::usedMinerals, missions::productMinerals};
+}
+
+} // namespace
+
+Record MainResources::startValues() {
+    return Record::map({{"energy", 200}, {"food", 120}, {"minerals", 50}, {"metals", 120}});
+}
+
+bool MainResources::isSoundSave(const Record& save) {
+    return std::ranges::all_of(mainResourceTypes, [&save](ResourceType type) {
+        return save[type.name()].numberOr(-1) >= 0;
+    });
+}
+
+void MainResources::load(const Record& save) {
+    for (const ResourceType type : mainResourceTypes)
+        _held[type] = Resource(type, save[type.name()].numberOr(0));
+}
+
+Record MainResources::dataForSave() const {
+    Record save;
+    for (const auto& [type, held] : _held)
+        save.set(type.name(), held.getValue());
+    return save;
+}
+
+const Resource* MainResources::find(ResourceType type) const {
+    const auto found = _held.find(type);
+    return found == _held.end() ? nullptr : &found->second;
+}
+
+double MainResources::cap(ResourceType type, const GameShip& ship) {
+    if (type == features::energy)
+        return ship.jumper().currentValue(type);
+    if (type == features::food)
+        return ship.apartments().currentValue(type);
+    return type == features::metals ? ship.stock().currentValue(type) : mineralsCap;
+}
+
+Payment MainResources::change(const Resources& amounts, IncomeOptions options,
+                              const GameShip& ship) {
+    // A random amount is drawn once, so that what was tested is what is paid.
+    Resources drawn;
+    for (const Resource& amount : amounts) {
+        const Resource* held = find(amount.type());
+        if (!held)
+            continue;
+        drawn.emplace_back(amount.type(), amount.getValue());
+        if (held->getValue() + drawn.back().getValue() < 0)
+            return {.resourceType = amount.type()};
+    }
+    Payment payment;
+    for (const Resource& amount : drawn)
+        if (const double made = add(amount.type(), amount.getValue(), options, ship); made != 0)
+            payment.resultAdded.emplace_back(amount.type(), made);
+    return payment;
+}
+
+double MainResources::add(ResourceType type, double delta, IncomeOptions options,
+                          const GameShip& ship) {
+    Resource& held = _held.at(type);
+    const double before = held.getValue();
+    const double after = std::max(0.0, std::min(before + delta, cap(type, ship)));
+    if (after == before)
+        return 0;
+
+    const auto hero = ship.hero();
+    if (delta < 0 || !options.isShop) {
+        const Counters counters = countersOf(type);
+        hero->incCurrentValueForOption(std::abs(after - before),
+                                       delta < 0 ? counters.spent : counters.produced);
+    }
+    const bool endsHunger = type == features::food && before == 0;
+    held.setValue(endsHunger ? hero->treamentByFood(after) : after);
+    return after - before;
+}
+
+} // namespace orbivane

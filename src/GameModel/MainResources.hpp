@@ -1,0 +1,52 @@
+/// The energy, food, minerals and metals on hand, and the rules by which they change.
+#pragma once
+
+#include "BusinessLayer/Forward.hpp"
+#include "BusinessLayer/Resource.hpp"
+#include "Utils/Common.hpp"
+
+namespace orbivane {
+
+inline constexpr ResourceType mainResourceTypes[] = {features::energy, features::food,
+                                                     features::minerals, features::metals};
+
+struct IncomeOptions {
+    /// Gains that were bought or given: they count for no production mission.
+    bool isShop = false;
+};
+
+/// How a change of the main resources ended. It is true when it was made.
+struct Payment {
+    /// The first resource that fell short, when the change was refused.
+    ResourceType resourceType = {};
+    /// What each entry really changed, after the caps; entries without effect are left out.
+    Resources resultAdded = {};
+
+    explicit operator bool() const { return !resourceType; }
+};
+
+class MainResources {
+public:
+    static Record startValues();
+    static bool isSoundSave(const Record& save);
+
+    void load(const Record& save);
+    void clear() { _held.clear(); }
+    Record dataForSave() const;
+
+    /// Null for any other type, and while no game is loaded.
+    const Resource* find(ResourceType type) const;
+    /// The ship's modules set the caps.
+    static double cap(ResourceType type, const GameShip& ship);
+
+    /// Each entry is tested by itself against what was held before; one shortfall refuses all.
+    Payment change(const Resources& amounts, IncomeOptions options, const GameShip& ship);
+
+private:
+    /// Answers the change that was really made.
+    double add(ResourceType type, double delta, IncomeOptions options, const GameShip& ship);
+
+    std::map<ResourceType, Resource> _held;
+};
+
+} // namespace orbivane

@@ -1,0 +1,28 @@
+/// Keeps the shop's free presents on their way: each has one timed event.
+#pragma once
+
+#include "BusinessLayer/Forward.hpp"
+
+namespace orbivane {
+
+class GameModel;
+
+class ManagerMails {
+public:
+    explicit ManagerMails(GameModel& model) : _model(model) {}
+
+    /// The event of a present, running or arrived, or null.
+    std::shared_ptr<GameEvent> presentEvent(const std::string& id) const;
+    /// Begins the wait for a present.
+    std::shared_ptr<GameEvent> startMailPresent(const std::string& id, int seconds);
+
+private:
+    friend class GameModel;
+
+    /// Starts every present of the catalogue that has no event.
+    void startGame();
+
+    GameModel& _model;
+};
+
+} // namespace orbivane

@@ -1,0 +1,193 @@
+#include "GameModel/ManagerObjects.hpp"
+
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
+#include "GameModel/Globals.hpp"
+#include "GameModel/SaveFiles.hpp"
+#include "Utils/FileStore.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace orbivane {
+namespace {
+
+/// A save holds one ship and one galaxy, each under this key.
+constexpr std::string_view onlyKey = "1";
+constexpr std::string_view shipCopyPreference = "ship";
+
+bool isId(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+Record envelope(const std::string& group, Record content) {
+    return Record::map({{"currentId", onlyKey},
+                        {group, Record::map({{std::string(onlyKey), std::move(content)}})}});
+}
+
+/// The record that an envelope's "currentId" names, or null when that is not a sound one.
+const Record* currentOf(const Record& envelope, std::string_view group) {
+    const Record& current = envelope[group][envelope["currentId"].textOr("")];
+    const bool isSound = envelope[group].has(onlyKey) && isId(current["id"].textOr("")) &&
+                         (current["params"].isMap() || current["params"].isNull());
+    return isSound ? &current : nullptr;
+}
+
+template <typename T>
+std::shared_ptr<T> required(std::shared_ptr<T> object) {
+    if (!object)
+        throw std::runtime_error("the game's data files are missing or damaged");
+    return object;
+}
+
+template <typename T>
+std::shared_ptr<T> byId(const ById<T>& objects, const std::optional<std::string>& id) {
+    const auto found = objects.find(id.value_or(""));
+    return found == objects.end() ? nullptr : found->second;
+}
+
+bool isSoundPlanetSystem(const Record& save) {
+    return save["capacity"].isMap() &&
+           std::ranges::all_of(save["capacity"].items(),
+                               [](const auto& planet) { return planet.second["params"].isMap(); });
+}
+
+} // namespace
+
+ById<GameSpaceBodyPlanet> ManagerObjects::planetSystemData(const std::string& planetSystemId) {
+    if (!isId(planetSystemId) || !_galaxy.planetSystems.contains(planetSystemId))
+        return {};
+    const Record saved =
+        _saves.loadObject(saveFiles::planetSystem(planetSystemId), isSoundPlanetSystem);
+    return ObjectFactory::planetSystemData(*_galaxy.galaxy, planetSystemId, saved);
+}
+
+std::shared_ptr<GameShip> ManagerObjects::gameShips() {
+    // Built first, so that a broken installation is never taken for a damaged save.
+    const auto start = required(shipOf(loadResource("initData/StartShips_v3.json")));
+    std::shared_ptr<GameShip> ship;
+    _saves.loadObject(saveFiles::ships, [&](const Record& save) {
+        ship = shipOf(save);
+        return ship != nullptr;
+    });
+    if (!ship)
+        ship = shipOf(decodeRecord(preference(shipCopyPreference).value_or(""), FileForm::plain));
+    return ship ? ship : start;
+}
+
+std::shared_ptr<GameGalaxy> ManagerObjects::loadGalaxy() {
+    const auto start = required(galaxyOf(loadResource("initData/StartGalaxy.json")));
+    std::shared_ptr<GameGalaxy> galaxy;
+    _saves.loadObject(saveFiles::galaxy, [&](const Record& save) {
+        galaxy = galaxyOf(save);
+        return galaxy != nullptr;
+    });
+    return galaxy ? galaxy : start;
+}
+
+void ManagerObjects::startGame() {
+    auto ship = gameShips();
+    const auto galaxy = loadGalaxy();
+    _ship = std::move(ship);
+    _galaxy = {.galaxy = galaxy, .planetSystems = galaxy->planetSystems()};
+    loadGalaxyTexts();
+}
+
+std::shared_ptr<GameShip> ManagerObjects::shipOf(const Record& envelope) {
+    const Record* saved = currentOf(envelope, "ships");
+    if (!saved)
+        return nullptr;
+    reserveUniqIds(*saved);
+    const auto ship = gameShip(*saved);
+    return ship && ship->hero() ? ship : nullptr;
+}
+
+std::shared_ptr<GameGalaxy> ManagerObjects::galaxyOf(const Record& envelope) {
+    const Record* saved = currentOf(envelope, "galaxy");
+    return saved ? gameGalaxy(*saved) : nullptr;
+}
+
+void ManagerObjects::replaceShip(std::shared_ptr<GameShip> ship) {
+    if (_ship)
+        _ship->stopTimers();
+    _ship = std::move(ship);
+}
+
+void ManagerObjects::saveShip() {
+    if (!_ship)
+        return;
+    const Record save = envelope("ships", _ship->saveData());
+    if (!_ship->stock().objects(ResourceTypes::stock::spacesuits).empty())
+        setPreference(shipCopyPreference, save.toJson());
+    _saves.saveObject(saveFiles::ships, save);
+    if (GLOBALS().debugMode)
+        _saves.saveObject(saveFiles::shipsInPlain, save, FileForm::plain);
+}
+
+void ManagerObjects::saveGalaxy() {
+    if (_galaxy.galaxy)
+        _saves.saveObject(saveFiles::galaxy, envelope("galaxy", _galaxy.galaxy->saveData()));
+}
+
+void ManagerObjects::savePlanetSystem() {
+    if (!_galaxy.planetSystem)
+        return;
+    Record planets = Record::map();
+    for (const auto& [id, planet] : _galaxy.planets)
+        planets.set(id, planet->dataForSave());
+    const std::string& id = _galaxy.planetSystem->id();
+    _saves.saveObject(saveFiles::planetSystem(id),
+                      Record::map({{"id", id}, {"capacity", std::move(planets)}}));
+}
+
+void ManagerObjects::removeGameData() {
+    replaceShip(nullptr);
+    _galaxy = {};
+    ObjectFactory::operator=(ObjectFactory());
+    setPreference(shipCopyPreference, "");
+    _saves.removeFile(saveFiles::ships);
+    _saves.removeFile(saveFiles::galaxy);
+    for (int id = 1; id <= GameGalaxy::countOfPlanetSystems(); ++id)
+        _saves.removeFile(saveFiles::planetSystem(std::to_string(id)));
+}
+
+SpacePosition ManagerObjects::updateGalaxy(SpacePosition position) {
+    enterPlanetSystem(byId(_galaxy.planetSystems, position.planetSystemId));
+    enterPlanet(byId(_galaxy.planets, position.planetId), position);
+    if (!_galaxy.planetSystem)
+        return {};
+    return _galaxy.planet ? position : SpacePosition{.planetSystemId = position.planetSystemId};
+}
+
+void ManagerObjects::enterPlanetSystem(std::shared_ptr<GameSpaceBodyPlanetSystem> system) {
+    if (system == _galaxy.planetSystem)
+        return;
+    // The planets that are left behind will be built anew from their save.
+    savePlanetSystem();
+    _galaxy.planets = system ? planetSystemData(system->id()) : ById<GameSpaceBodyPlanet>();
+    _galaxy.planetSystem = std::move(system);
+    loadGalaxyTexts();
+}
+
+void ManagerObjects::enterPlanet(std::shared_ptr<GameSpaceBodyPlanet> planet,
+                                 const SpacePosition& position) {
+    const bool showsSites = planet && position.holeIds;
+    _galaxy.holes = showsSites ? planet->holes() : ById<GameSpaceBodyPlanetHole>();
+    _galaxy.pomps = showsSites ? planet->pomps() : ById<GameSpaceBodyPlanetPomp>();
+    _galaxy.hole = byId(_galaxy.holes, position.holeId);
+    _galaxy.pomp = byId(_galaxy.pomps, position.holeId);
+    _galaxy.planetType =
+        planet ? _galaxy.galaxy->planetTypeForId(planet->viewParams().view) : nullptr;
+    _galaxy.planet = std::move(planet);
+}
+
+void ManagerObjects::loadGalaxyTexts() {
+    if (!_galaxy.galaxy)
+        return;
+    const auto& system = _galaxy.planetSystem;
+    _galaxy.locales = {.galaxy = loadGalaxyLocales("Galaxy"),
+                       .planetSystem = system ? loadGalaxyLocales("PlanetSystem_" + system->id())
+                                              : TextTable()};
+}
+
+} // namespace orbivane

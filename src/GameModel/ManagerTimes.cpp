@@ -1,0 +1,74 @@
+#include "GameModel/ManagerTimes.hpp"
+
+#include "Engine/Core/Runtime.hpp"
+#include "GameModel/GameModel.hpp"
+
+#include <cmath>
+
+namespace orbivane {
+namespace {
+
+constexpr int ticksPerAutosave = 600;
+constexpr int ticksPerMineral = 30;
+
+constexpr std::string_view suspendTimePreference = "suspendTime";
+/// A player who has never been away is welcomed with an hour's income.
+constexpr int assumedSecondsAway = 3600;
+/// Beyond any date; keeps a garbled preference within the range of the clock.
+constexpr double latestTime = 1e15;
+
+} // namespace
+
+std::int64_t ManagerTimes::ostime() const {
+    return engine::wallClock().now();
+}
+
+engine::Connection ManagerTimes::addToEventTimers(const Owner& owner, Callback performTime) {
+    return _eventTimers.connect(owner, [performTime = std::move(performTime)] {
+        engine::runProtected("the game clock", performTime);
+    });
+}
+
+int ManagerTimes::minutesFromLastSession() {
+    const std::int64_t left = std::exchange(_exitTime, std::nullopt).value_or(savedSuspendTime());
+    return roundToInt(static_cast<double>(ostime() - left) / 60);
+}
+
+void ManagerTimes::restart() {
+    _eventTimers.disconnectAll();
+    _exitTime = savedSuspendTime();
+    _clock.cancel();
+    _clock = every(1s, [this] { tick(); });
+    startGame();
+}
+
+void ManagerTimes::startGame() {
+    _currentTime = ostime();
+}
+
+void ManagerTimes::applicationDidSuspend() {
+    setPreference(suspendTimePreference, std::to_string(ostime()));
+    _clock.pause();
+}
+
+void ManagerTimes::applicationDidResume() {
+    _clock.resume();
+    startGame();
+}
+
+void ManagerTimes::tick() {
+    ++_currentTime;
+    if (_currentTime % ticksPerAutosave == 0)
+        _model.saveAll();
+    if (_currentTime % ticksPerMineral == 0)
+        _model.incMainResources({{features::minerals, 1}}, {.isShop = true});
+    _eventTimers.emit();
+}
+
+std::int64_t ManagerTimes::savedSuspendTime() const {
+    const auto saved = engine::parseNumber(preference(suspendTimePreference).value_or(""));
+    return saved && std::abs(*saved) < latestTime ? static_cast<std::int64_t>(*saved)
+                                                  : ostime() - assumedSecondsAway;
+}
+
+} // namespace orbivane
