@@ -3,53 +3,123 @@
 #include "bake/DataFiles.hpp"
 #include "bake/Fonts.hpp"
 #include "bake/art/Sheets.hpp"
+#include "bake/checks/Checks.hpp"
+#include "bake/rigs/Stills.hpp"
 
 namespace bake {
+namespace {
 
-OvenTally bakeContent(const BakeOptions& options, Report& report) {
-    if (!std::filesystem::is_directory(options.content))
-        throw std::runtime_error("there is no content in " + options.content.string());
-    const Cache cache(options.cache);
-    DrawingLibrary drawings(options.content);
-    const DataFiles data = readData(options.content, report);
-    const TextFiles texts = readTexts(options.content, report);
-
-    std::vector<Job> jobs;
-    addImageJobs(
-        drawings, [](Element&, const std::string&) {}, cache, jobs, report);
-    addDataJobs(data, jobs);
-    addTextJobs(texts, jobs);
-    addFontJobs(jobs);
-    if (const Path missing = options.content / "missing.txt"; std::filesystem::exists(missing))
-        jobs.push_back(plainJob("missing.txt", "missing.txt", readFile(missing)));
-    return runJobs(jobs, options.oven, report);
+/// A file's name, or its folder's where all files are called alike.
+std::string captionOf(const Path& image) {
+    const std::string name = between(image.stem().string(), "", "@2x");
+    if (name != "avatar" && name != "ore")
+        return name;
+    return between(image.parent_path().string(), "GameResources/units/", "");
 }
 
-Bitmap drawImageSheet(const BakeOptions& options, const ContactSheetOptions& layout,
-                      Report& report) {
-    const Cache cache(options.cache);
-    DrawingLibrary drawings(options.content);
+} // namespace
+
+Bakery::Bakery(BakeOptions options, Report& report)
+    : _options(std::move(options)), _report(report), _cache(_options.cache),
+      _drawings(_options.content), _figures(_drawings) {
+    if (!std::filesystem::is_directory(_options.content))
+        throw std::runtime_error("there is no content in " + _options.content.string());
+}
+
+std::vector<Job> Bakery::imageJobs() {
     std::vector<Job> jobs;
-    addImageJobs(
-        drawings, [](Element&, const std::string&) {}, cache, jobs, report);
-    std::erase_if(jobs, [&](const Job& job) { return !job.isNamedBy(options.oven.only); });
+    const auto poseFigure = [this](Element& element, const std::string& sheet) {
+        drawFigureInto(element, sheet, _figures, _cache);
+    };
+    addImageJobs(_drawings, poseFigure, _cache, jobs, _report);
+    return jobs;
+}
+
+OvenTally Bakery::bake() {
+    Content content{.data = readData(_options.content, _report),
+                    .texts = readTexts(_options.content, _report)};
+    std::vector<Job> jobs = imageJobs();
+    for (const Figure* figure : _figures.all(_report)) {
+        _report.attempt(figure->source, [&] { addRigJobs(*figure, _cache, jobs); });
+        for (const std::string& target : figure->targets)
+            content.rigs[target] = &figure->skeleton;
+    }
+    addDataJobs(content.data, jobs);
+    addTextJobs(content.texts, jobs);
+    addFontJobs(jobs);
+
+    const Path missingFile = _options.content / "missing.txt";
+    const std::string missing = std::filesystem::exists(missingFile) ? readFile(missingFile) : "";
+    content.excuses = lines(missing);
+    jobs.push_back(plainJob("missing.txt", "missing.txt", missing));
+
+    const OvenTally tally = runJobs(jobs, _options.oven, _report);
+    // After a source that could not be read, the checks would only bury the cause in its effects.
+    if (_options.oven.only.empty() && _report.clean()) {
+        for (const Job& job : jobs)
+            content.outputs.insert(job.outputs.begin(), job.outputs.end());
+        checkContent(content, _report);
+    }
+    return tally;
+}
+
+Bitmap Bakery::drawImages(const ContactSheetOptions& layout) {
+    std::vector<Job> jobs = imageJobs();
+    std::erase_if(jobs, [&](const Job& job) { return !job.isNamedBy(_options.oven.only); });
     if (jobs.empty())
         throw std::runtime_error("no image matches");
 
     std::vector<Products> images(jobs.size());
-    inParallel(jobs.size(), options.oven.threads, [&](std::size_t index) {
-        report.attempt(jobs[index].source, [&] { images[index] = jobs[index].make(); });
+    inParallel(jobs.size(), _options.oven.threads, [&](std::size_t index) {
+        _report.attempt(jobs[index].source, [&] { images[index] = jobs[index].make(); });
     });
     ContactSheet sheet(layout);
     for (std::size_t index = 0; index < jobs.size(); ++index) {
-        if (!images[index].empty()) {
-            const std::string path = between(jobs[index].outputs[0], "GameResources/", "");
-            const std::string name = between(Path(path).stem().string(), "", "@2x");
-            const bool tellsLittle = name == "avatar" || name == "ore";
-            sheet.add(Bitmap::decode(images[index][0]),
-                      tellsLittle ? between(Path(path).parent_path().string(), "units/", "")
-                                  : name);
-        }
+        if (!images[index].empty())
+            sheet.add(Bitmap::decode(images[index][0]), captionOf(jobs[index].outputs[0]));
+    }
+    return sheet.draw();
+}
+
+std::map<std::string, BakedRig> Bakery::bakeChosenRigs() {
+    std::vector<const Figure*> figures = _figures.all(_report);
+    std::erase_if(figures, [&](const Figure* figure) {
+        const auto isChosen = [&](auto& name) { return matchesAny(_options.oven.only, name); };
+        return !isChosen(figure->name) && !isChosen(figure->source) &&
+               std::none_of(figure->targets.begin(), figure->targets.end(), isChosen);
+    });
+    std::map<std::string, BakedRig> rigs;
+    std::mutex mutex;
+    inParallel(figures.size(), _options.oven.threads, [&](std::size_t index) {
+        _report.attempt(figures[index]->source, [&] {
+            BakedRig rig = bakeRig(*figures[index], _cache);
+            const std::lock_guard lock(mutex);
+            rigs.emplace(figures[index]->name, std::move(rig));
+        });
+    });
+    if (rigs.empty())
+        throw std::runtime_error("no faultless figure matches");
+    return rigs;
+}
+
+Bitmap Bakery::drawAnimations(ContactSheetOptions layout, const RigSheetOptions& options) {
+    layout.cell = 2 * layout.width;
+    ContactSheet sheet(layout);
+    for (const auto& [name, rig] : bakeChosenRigs())
+        addAnimationRows(rig, options, layout.width, sheet);
+    return sheet.draw();
+}
+
+Bitmap Bakery::drawLineUp(ContactSheetOptions layout, const RigSheetOptions& options) {
+    // The height of a standard figure in its rig's coordinates, which is to fill one cell.
+    constexpr float standardHeight = 835;
+    const float zoom = static_cast<float>(layout.cell) / standardHeight;
+    layout.cell = layout.width;
+    ContactSheet sheet(layout);
+    for (const auto& entry : bakeChosenRigs()) {
+        const std::string name = Path(entry.first).filename().string();
+        _report.attempt(entry.first,
+                        [&] { addToLineUp(entry.second, name, options, zoom, sheet); });
     }
     return sheet.draw();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "bake/Oven.hpp"
-#include "bake/art/ContactSheet.hpp"
+#include "bake/rigs/RigSheets.hpp"
 
 namespace bake {
 
@@ -12,11 +12,31 @@ struct BakeOptions {
     OvenOptions oven = {};
 };
 
-/// Brings the resource directory up to date. Faulty sources are reported and the rest is baked.
-OvenTally bakeContent(const BakeOptions& options, Report& report);
+/// Faulty sources are filed in the report, and the rest is still done.
+class Bakery {
+public:
+    Bakery(BakeOptions options, Report& report);
 
-/// A contact sheet of the images that `options.oven.only` names, drawn straight from the content.
-Bitmap drawImageSheet(const BakeOptions& options, const ContactSheetOptions& layout,
-                      Report& report);
+    /// Brings the resource directory up to date and, unless only a part is baked, checks it.
+    OvenTally bake();
+
+    // Contact sheets of what `oven.only` names, drawn straight from the content
+
+    Bitmap drawImages(const ContactSheetOptions& layout);
+    /// Each figure's animations, frame by frame.
+    Bitmap drawAnimations(ContactSheetOptions layout, const RigSheetOptions& options);
+    /// The figures side by side, all at one scale.
+    Bitmap drawLineUp(ContactSheetOptions layout, const RigSheetOptions& options);
+
+private:
+    std::vector<Job> imageJobs();
+    std::map<std::string, BakedRig> bakeChosenRigs();
+
+    BakeOptions _options;
+    Report& _report;
+    Cache _cache;
+    DrawingLibrary _drawings;
+    FigureLibrary _figures;
+};
 
 } // namespace bake

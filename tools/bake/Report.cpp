@@ -2,6 +2,16 @@
 
 namespace bake {
 
+void locate(const std::string& place, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const SourceError&) {
+        throw;
+    } catch (const std::exception& fault) {
+        throw SourceError(place, fault.what());
+    }
+}
+
 void Report::error(const std::string& place, const std::string& message) {
     const std::lock_guard lock(_mutex);
     _errors.insert(place + ": " + message);
@@ -9,14 +19,12 @@ void Report::error(const std::string& place, const std::string& message) {
 
 bool Report::attempt(const std::string& place, const std::function<void()>& work) {
     try {
-        work();
+        locate(place, work);
         return true;
     } catch (const SourceError& fault) {
         error(fault.place, fault.what());
-    } catch (const std::exception& fault) {
-        error(place, fault.what());
+        return false;
     }
-    return false;
 }
 
 std::vector<std::string> Report::errors() const {

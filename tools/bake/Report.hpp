@@ -18,6 +18,9 @@ struct SourceError : std::runtime_error {
     std::string place;
 };
 
+/// Runs `work`, and gives a place to whatever it throws that has none yet.
+void locate(const std::string& place, const std::function<void()>& work);
+
 /// Collects faults from any thread, so that one run names all of them.
 class Report {
 public:

@@ -76,7 +76,7 @@ public:
 private:
     void step();
     const rig::Skeleton& skeleton() const { return _asset->skeleton; }
-    const rig::Bone* boneOf(std::string_view slot) const;
+    std::optional<int> boneOf(std::string_view slot) const;
     const rig::Pose& pose() const { return _animator.pose(); }
 
     std::shared_ptr<const RigAsset> _asset;

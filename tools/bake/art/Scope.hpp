@@ -19,6 +19,7 @@ struct Drawing {
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
 
+    bool isKit() const { return file.ends_with("/kit.svg"); }
     /// "art/kit.svg:12"
     std::string placeOf(const Element& element) const;
 

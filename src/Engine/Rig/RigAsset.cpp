@@ -1,0 +1,104 @@
+#include "Engine/Rig/RigAsset.hpp"
+
+#include "Engine/Core/Cipher.hpp"
+#include "Engine/Core/Record.hpp"
+#include "Engine/Core/Runtime.hpp"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+namespace engine {
+namespace rig {
+namespace {
+
+std::istream& operator>>(std::istream& stream, Bounds& box) {
+    return stream >> box.left >> box.top >> box.right >> box.bottom;
+}
+
+std::string boxText(const Bounds& box) {
+    return fmt::format("{:g} {:g} {:g} {:g}", box.left, box.top, box.right, box.bottom);
+}
+
+} // namespace
+
+Atlas Atlas::parse(const std::string& text) {
+    std::istringstream stream(text);
+    Atlas atlas;
+    if (!(stream >> atlas.page >> atlas.size.width >> atlas.size.height))
+        throw std::runtime_error("damaged atlas");
+    for (Region region; stream >> region.pixels >> region.place;)
+        atlas.regions.push_back(region);
+    return atlas;
+}
+
+std::string Atlas::toText() const {
+    std::string text = fmt::format("{} {} {}\n", page, size.width, size.height);
+    for (const Region& region : regions)
+        text += fmt::format("{}  {}\n", boxText(region.pixels), boxText(region.place));
+    return text;
+}
+
+} // namespace rig
+
+namespace {
+
+void requireRegions(const std::vector<int>& regions, const rig::Atlas& atlas) {
+    for (const int region : regions) {
+        if (region < 0 || region >= std::ssize(atlas.regions))
+            throw std::runtime_error("the atlas does not fit the skeleton");
+    }
+}
+
+std::string readResource(const std::string& path) {
+    auto text = files().read(Directory::resources, path);
+    if (!text)
+        throw std::runtime_error("no such file");
+    return std::move(*text);
+}
+
+} // namespace
+
+std::shared_ptr<const RigAsset> RigAsset::load(const std::string& folder,
+                                               const std::string& skeletonFile,
+                                               const std::string& atlasFile, const Cipher& cipher) {
+    auto asset = std::make_shared<RigAsset>();
+    asset->folder = folder;
+    std::string path = folder + skeletonFile;
+    try {
+        const auto record = Record::parse(cipher.decrypt(readResource(path)).value_or(""));
+        asset->skeleton = rig::Skeleton::fromRecord(record ? *record : Record());
+        path = folder + atlasFile;
+        asset->atlas = rig::Atlas::parse(readResource(path));
+        for (const rig::Slot& slot : asset->skeleton.slots)
+            requireRegions(slot.pictures, asset->atlas);
+        for (const rig::Skin& skin : asset->skeleton.skins)
+            requireRegions(skin.regions, asset->atlas);
+    } catch (const std::runtime_error&) {
+        diagnostics().report(Fault::missingAsset, path);
+        return nullptr;
+    }
+    return asset;
+}
+
+void RigAsset::forEachSprite(const rig::Pose& pose, const rig::Skin* skin,
+                             const std::function<void(const rig::Sprite&)>& visitor) const {
+    for (int slot = 0; slot < std::ssize(skeleton.slots); ++slot) {
+        if (const auto plain = pose.slotRegion(slot)) {
+            visitor({atlas.regions[skin ? skin->regions.at(*plain) : *plain],
+                     pose.slotTransform(slot), pose.slotAlpha(slot),
+                     skeleton.slots[slot].isAdditive});
+        }
+    }
+}
+
+std::optional<Bounds> RigAsset::boundsOf(const rig::Pose& pose, const rig::Skin* skin) const {
+    std::optional<Bounds> whole;
+    forEachSprite(pose, skin, [&](const rig::Sprite& sprite) {
+        const Bounds box = sprite.transform.apply(sprite.region.place);
+        whole = whole ? whole->united(box) : box;
+    });
+    return whole;
+}
+
+} // namespace engine
