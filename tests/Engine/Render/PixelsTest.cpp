@@ -1,0 +1,182 @@
+#include "Engine/Render/DrawList.hpp"
+#include "Engine/Render/RenderTest.hpp"
+
+namespace engine {
+namespace {
+
+using Drawing = RenderTest;
+
+TEST_F(Drawing, BlendsOnNodesAndOnGroups) {
+    drawPicture("veil.png", 4, 4, [](Vec2) { return Color{1, 0.5f, 0, 0.5f}; });
+    stage.add<Rectangle>(engine.screen(), Color{0.4f, 0.4f, 0.8f});
+    auto& group = stage.add<Group>();
+    auto& veil = group.add<Image>({.path = "veil.png", .width = 100, .height = 100});
+    const std::pair<Blend, std::array<int, 3>> cases[] = {{Blend::normal, {179, 115, 102}},
+                                                          {Blend::add, {230, 166, 204}},
+                                                          {Blend::screen, {179, 140, 204}},
+                                                          {Blend::multiply, {102, 77, 102}}};
+    for (const auto& [blend, rgb] : cases)
+        for (Node* node : std::initializer_list<Node*>{&veil, &group}) {
+            node->blend = blend;
+            EXPECT_THAT(render().at(10, 10), IsRgb(rgb[0], rgb[1], rgb[2]));
+            node->blend = Blend::normal;
+        }
+
+    veil.color = green;
+    group.alpha = 0.5f;
+    EXPECT_THAT(render().at(10, 10), IsRgb(77, 108, 153));
+}
+
+TEST_F(Drawing, MasksTurnWithTheirNodeAndNest) {
+    drawPicture("left.png", 100, 100,
+                [](Vec2 uv) { return uv.x < 0.5f ? colors::white : colors::black; });
+    drawPicture("grey.png", 100, 100, [](Vec2) { return Color{0.5f, 0.5f, 0.5f}; });
+    auto& group = stage.add<Group>({.x = 200, .y = 200});
+    auto& box = group.add<Rectangle>({.width = 400, .height = 400, .color = red});
+    box.setMask("left.png", 2);
+    Pixels picture = render();
+    EXPECT_THAT(picture.at(110, 250), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(250, 150), IsRgb(0, 0, 0));
+    EXPECT_THAT(picture.at(90, 250), IsRgb(0, 0, 0)) << "beyond the mask";
+
+    box.rotation = 90;
+    group.setMask("grey.png").position = {30, 0};
+    picture = render();
+    EXPECT_THAT(picture.at(270, 170), IsRgb(128, 0, 0));
+    EXPECT_THAT(picture.at(190, 230), IsRgb(0, 0, 0));
+    EXPECT_THAT(picture.at(170, 170), IsRgb(0, 0, 0));
+}
+
+TEST_F(Drawing, ContainersClipUprightNestedAndTurned) {
+    auto& outer = stage.add<Container>({.x = 200, .y = 200, .width = 100, .height = 100});
+    auto& inner = outer.add<Container>({.x = 50, .width = 100, .height = 200});
+    inner.add<Rectangle>({.width = 4000, .height = 4000, .color = green});
+    stage.add<Rectangle>({.x = 400, .y = 400, .width = 10, .height = 10, .color = red});
+    Pixels picture = render();
+    for (const auto& [x, y] : {std::pair{200, 150}, {249, 249}})
+        EXPECT_THAT(picture.at(x, y), IsRgb(0, 255, 0));
+    for (const auto& [x, y] : {std::pair{199, 200}, {250, 200}, {220, 149}, {220, 250}})
+        EXPECT_THAT(picture.at(x, y), IsRgb(0, 0, 0));
+    EXPECT_THAT(picture.at(400, 400), IsRgb(255, 0, 0));
+
+    outer.rotation = 45;
+    picture = render();
+    EXPECT_THAT(picture.at(262, 200), IsRgb(0, 255, 0));
+    EXPECT_THAT(picture.at(245, 245), IsRgb(0, 0, 0));
+}
+
+TEST_F(Drawing, ASnapshotHasHolesThatFollowItsChildren) {
+    stage.add<Rectangle>(engine.screen(), colors::white);
+    auto& veil = stage.add<Snapshot>({.x = 200, .y = 200, .width = 400, .height = 400});
+    veil.add<Rectangle>(veil.localBounds(), colors::black.withAlpha(0.8f));
+    auto& hole = veil.add<Circle>({.y = -100, .radius = 50, .blend = Blend::erase});
+    for (int frame = 0; frame < 2; ++frame) {
+        const Pixels picture = render();
+        EXPECT_THAT(picture.at(200, 100), IsRgb(255, 255, 255));
+        EXPECT_THAT(picture.at(200, 300), IsRgb(51, 51, 51));
+    }
+    hole.y = 100;
+    veil.alpha = 0.5f;
+    const Pixels picture = render();
+    EXPECT_THAT(picture.at(200, 100), IsRgb(153, 153, 153));
+    EXPECT_THAT(picture.at(200, 300), IsRgb(255, 255, 255));
+}
+
+TEST_F(Drawing, MovedCornersShowThePictureInPerspective) {
+    drawPicture("halves.png", 64, 64, [](Vec2 uv) { return uv.y < 0.5f ? red : blue; });
+    stage
+        .add<Image>({.path = "halves.png", .width = 300, .height = 300, .anchor = anchors::topLeft})
+        .corners = {{{75, 0}, {-75, 0}}};
+    // The far edge is half as long, so the middle of the picture lies a third of the way down.
+    const Pixels picture = render();
+    for (const int x : {70, 150, 230}) {
+        EXPECT_THAT(picture.at(x, 95), IsRgb(255, 0, 0));
+        EXPECT_THAT(picture.at(x, 105), IsRgb(0, 0, 255));
+    }
+}
+
+TEST_F(Drawing, EffectsGetTheirInputsParametersAndTime) {
+    using Type = EffectParameter::Type;
+    engine.textures().add("red", {1, 1, 4, {255, 0, 0, 255}});
+    engine.textures().add("green", {1, 1, 4, {0, 255, 0, 255}});
+    engine.effects().define({
+        .category = EffectDefinition::Category::composite,
+        .name = "mixer",
+        .isTimeDependent = true,
+        .parameters = {{"cells", Type::matrix3},
+                       {"share", Type::scalar, {1}},
+                       {"glow", Type::color, {0, 0, 1}}},
+        .source = R"(vec4 effect(vec2 uv) {
+            vec4 sum = texture(image, uv) * share + texture(image2, uv) * cells[1][0] + glow * time;
+            return vec4(sum.rgb, 1.0);
+        })",
+    });
+    for (const float x : {50.f, 150.f}) {
+        auto& box = stage.add<Rectangle>({.x = x, .width = 100, .height = 100});
+        box.setImages("red", "green");
+        box.setEffect("composite.custom.mixer")
+            .set("share", x / 250)
+            .set("cells", std::vector<float>{0, 0, 0, 0.4f});
+    }
+    engine.run(500ms);
+    const Pixels picture = render();
+    EXPECT_THAT(picture.at(50, 10), IsRgb(51, 102, 128));
+    EXPECT_THAT(picture.at(150, 10), IsRgb(153, 102, 128));
+}
+
+TEST_F(Drawing, ABrokenEffectOrPictureIsReportedAndDrawsNothing) {
+    engine.effects().define(
+        {.name = "broken", .source = "vec4 effect(vec2 uv) { return nonsense; }"});
+    stage.add<Rectangle>(engine.screen(), red).setEffect("generator.custom.broken");
+    drawPicture("cut.png", 64, 64, [](Vec2) { return red; });
+    const std::string file = resources.path() + "/cut.png";
+    ASSERT_FALSE(writeFile(file, readFile(file)->substr(0, 40)));
+    stage.add<Image>({.path = "cut.png"});
+    EXPECT_THAT(render().at(10, 10), IsRgb(0, 0, 0));
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("nonsense"),
+                                                     testing::HasSubstr("cut.png")));
+}
+
+TEST_F(Drawing, TheContentIsCentredAndTheMarginsAreDrawnInto) {
+    engine.setDisplaySize(667, 575);
+    stage.add<Rectangle>(engine.screen(), blue);
+    stage.add<Rectangle>(engine.content(), red);
+    const Pixels picture = render();
+    EXPECT_THAT(picture.at(0, 99), IsRgb(0, 0, 255));
+    EXPECT_THAT(picture.at(0, 100), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(666, 474), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(666, 574), IsRgb(0, 0, 255));
+}
+
+TEST_F(Drawing, TexturesAreReleasedSomeTimeAfterTheirLastNode) {
+    for (const char* path : {"kept.png", "dropped.png"})
+        drawPicture(path, 8, 8, [](Vec2) { return red; });
+    auto& kept = stage.add<Image>({.path = "kept.png"});
+    auto& dropped = stage.add<Image>({.path = "dropped.png"});
+    render();
+    kept.isVisible = false;
+    dropped.remove();
+    engine.run(1s);
+    render();
+    EXPECT_EQ(host.residentTextures(), 2u);
+    engine.run(10s);
+    render();
+    EXPECT_EQ(host.residentTextures(), 1u);
+    stage.add<Image>({.path = "dropped.png"});
+    EXPECT_THAT(render().at(1, 1), IsRgb(255, 0, 0));
+}
+
+TEST_F(Drawing, LikeDrawsAreBatchedAndUnseenOnesLeftOut) {
+    engine.textures().add("dot", {1, 1, 4, {9, 9, 9, 9}});
+    stage.add<Text>({.text = "Behind the backdrop", .x = 300, .y = 300});
+    stage.add<Rectangle>(engine.screen(), blue);
+    for (int i = 0; i < 100; ++i)
+        stage.add<Image>({.path = "dot", .x = 100.f * float(i), .y = 50});
+    const Pass screen = engine.paint().passes.at(0);
+    ASSERT_EQ(screen.batches.size(), 2u);
+    EXPECT_TRUE(screen.batches[0].state.isOpaque);
+    EXPECT_EQ(screen.vertices.size(), 4u * (1 + 14));
+}
+
+} // namespace
+} // namespace engine
