@@ -77,6 +77,7 @@ void GameModel::updateGamePanelValues(bool animated, std::span<const ResourceTyp
 }
 
 void GameModel::configurePanels(const PanelRequest& request) {
+    server.noteScreen(request);
     currentActiveViewData.configurePanels(request);
 }
 
@@ -99,6 +100,7 @@ void GameModel::applicationDidResume() {
     if (const auto ship = getShip())
         ship->jumper().addIdledResources();
     times.applicationDidResume();
+    server.doLogin();
 }
 
 void GameModel::applicationWillExit() {

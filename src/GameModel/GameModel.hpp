@@ -4,10 +4,13 @@
 #include "GameModel/ActiveView.hpp"
 #include "GameModel/Globals.hpp"
 #include "GameModel/MainResources.hpp"
+#include "GameModel/ManagerAds.hpp"
+#include "GameModel/ManagerAnalytics.hpp"
 #include "GameModel/ManagerDamages.hpp"
 #include "GameModel/ManagerEvents.hpp"
 #include "GameModel/ManagerMails.hpp"
 #include "GameModel/ManagerObjects.hpp"
+#include "GameModel/ManagerServer.hpp"
 #include "GameModel/ManagerTimes.hpp"
 #include "GameModel/Results.hpp"
 #include "Utils/FileStore.hpp"
@@ -21,6 +24,7 @@ class GameModel {
     // Ahead of the managers, whose objects use both until they are destroyed.
     Locales _locales;
     std::unique_ptr<ModelHost> _host;
+    OutsideServices _outsideServices;
 
 public:
     /// Becomes the instance until it is destroyed. Needs a running `engine::Runtime`.
@@ -36,9 +40,12 @@ public:
     ResultEvents results;
     ManagerTimes times{*this};
     ManagerObjects objects{saves};
+    ManagerServer server{*this};
     ManagerEvents events{*this};
     ManagerDamages damages{*this};
     ManagerMails mails{*this};
+    ManagerAnalytics analytics{_outsideServices};
+    ManagerAds ads{_outsideServices};
     ActiveView currentActiveViewData;
 
     // The loaded game. All three are null without one, and a new ship replaces ship and hero.
@@ -79,6 +86,8 @@ public:
     void removeGameData();
     /// Gives each of the four basic soldiers that the hold lacks.
     void addStartingSoldiers();
+    /// Puts into the hold those of the units whose identity it lacks; false when there is none.
+    bool addMissingUnits(const std::vector<ObjectData>& units);
     /// A new game that keeps the ship's model and the immortal units.
     void restoreUnitsForNewgame();
     /// Moves everything aboard into a ship of another model. False, with nothing changed, for a

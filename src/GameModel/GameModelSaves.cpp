@@ -25,18 +25,6 @@ void updateGameIfNeeded() {
         setPreference("updatedversion", "A");
 }
 
-/// Only the identities: the units start a new game as new.
-std::vector<ObjectData> immortalUnitsOf(const GameShip& ship) {
-    std::vector<ObjectData> kept;
-    for (const ResourceType list : {lists::spacesuits, lists::soldiers})
-        for (const auto& unit : ship.stock().objects(list))
-            if (isUnitImmortal(*unit))
-                kept.push_back({.id = unit->id(),
-                                .classKey = std::string(list.name()),
-                                .uniqId = unit->uniqId()});
-    return kept;
-}
-
 /// Puts options of a saved part back to their first level, at the values of the new model's part.
 void takeFirstLevels(Record& saved, const GameObject& model,
                      std::initializer_list<ResourceType> options) {
@@ -96,6 +84,7 @@ void GameModel::startGame() {
     updateGalaxy();
     saveShip();
     updateGameIfNeeded();
+    server.doLogin();
 }
 
 void GameModel::removeGameData() {
@@ -120,6 +109,15 @@ void GameModel::addStartingSoldiers() {
     saveShip();
 }
 
+bool GameModel::addMissingUnits(const std::vector<ObjectData>& units) {
+    GameModule& hold = getShip()->stock();
+    bool didAdd = false;
+    for (const ObjectData& entry : units)
+        if (const auto unit = hold.findObject(entry.uniqId) ? nullptr : objects.gameUnit(entry))
+            didAdd |= hold.addObjectForOption(unit, unit->unitType());
+    return didAdd;
+}
+
 void GameModel::restoreUnitsForNewgame() {
     const auto oldShip = getShip() ? getShip() : objects.gameShips();
     const std::vector<ObjectData> kept = immortalUnitsOf(*oldShip);
@@ -130,11 +128,7 @@ void GameModel::restoreUnitsForNewgame() {
     startGame();
     if (oldShip->id() != getShip()->id())
         changeShip(oldShip->id());
-
-    GameModule& hold = getShip()->stock();
-    for (const ObjectData& entry : kept)
-        if (const auto unit = hold.findObject(entry.uniqId) ? nullptr : objects.gameUnit(entry))
-            hold.addObjectForOption(unit, unit->unitType());
+    addMissingUnits(kept);
     addStartingSoldiers();
 }
 

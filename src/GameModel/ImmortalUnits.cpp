@@ -1,6 +1,6 @@
 #include "GameModel/ImmortalUnits.hpp"
 
-#include "BusinessLayer/GameObjects/GameObject.hpp"
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 
 #include <algorithm>
 
@@ -15,6 +15,18 @@ bool isUnitImmortal(std::string_view unitType, std::string_view id) {
 
 bool isUnitImmortal(const GameObject& unit) {
     return isUnitImmortal(unit.unitType().name(), unit.id());
+}
+
+std::vector<ObjectData> immortalUnitsOf(const GameShip& ship) {
+    std::vector<ObjectData> kept;
+    for (const ResourceType list :
+         {ResourceTypes::stock::spacesuits, ResourceTypes::stock::soldiers})
+        for (const auto& unit : ship.stock().objects(list))
+            if (isUnitImmortal(*unit))
+                kept.push_back({.id = unit->id(),
+                                .classKey = std::string(list.name()),
+                                .uniqId = unit->uniqId()});
+    return kept;
 }
 
 } // namespace orbivane

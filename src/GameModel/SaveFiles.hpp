@@ -10,6 +10,8 @@ inline constexpr const char* ships = "GameShips";
 inline constexpr const char* galaxy = "GameGalaxy";
 inline constexpr const char* events = "Events";
 inline constexpr const char* userCircsEvents = "UserCircsEvents";
+/// The account, which a new game keeps.
+inline constexpr const char* user = "user";
 /// Written for developers to read, never read by the game.
 inline constexpr const char* shipsInPlain = "GameShipsClean.txt";
 

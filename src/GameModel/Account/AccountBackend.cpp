@@ -1,0 +1,84 @@
+#include "GameModel/Account/AccountBackend.hpp"
+
+#include "BuildSettings.hpp"
+#include "Engine/Core/Runtime.hpp"
+#include "Engine/Core/Strings.hpp"
+#include "Engine/Native/Native.hpp"
+#include "Engine/Network/HttpClient.hpp"
+
+namespace orbivane {
+namespace {
+
+constexpr int ok = 200;
+constexpr int unauthorized = 401;
+constexpr int notFound = 404;
+/// An error is shown in an alert, which must stay on the screen.
+constexpr std::size_t longestError = 200;
+
+std::string pathOf(const AccountKey& key) {
+    return "/" + engine::percentEncode(key.objectId);
+}
+
+BackendAnswer interpret(const engine::HttpResponse& response) {
+    const Record body = Record::parse(response.body).value_or(Record());
+    if (response.status == ok && body.isMap())
+        return {.success = true, .data = body};
+    const std::string error = engine::utf8::slice(body["error"].textOr(""), 0, longestError);
+    if (response.status == 0 || error.empty())
+        return {.error = "network error"};
+    return {.error = error,
+            .isKeyRefused = response.status == unauthorized || response.status == notFound};
+}
+
+} // namespace
+
+BackendSettings BackendSettings::standard() {
+    const char* address = std::getenv("ORBIVANE_ACCOUNT_URL");
+    return {address ? address : settings::accountUrl, settings::applicationId, settings::restKey};
+}
+
+void AccountBackend::createAccount(const std::string& login, const std::string& pas,
+                                   const Record& gameData, Handler handler) {
+    const Record body = Record::map({{"login", login}, {"pas", pas}, {"gameData", gameData}});
+    send({.method = "POST", .body = body}, std::move(handler));
+}
+
+void AccountBackend::findAccount(const std::string& login, const std::string& pas,
+                                 Handler handler) {
+    const Record body = Record::map({{"login", login}, {"pas", pas}});
+    send({.method = "POST", .path = "/query", .body = body}, std::move(handler));
+}
+
+void AccountBackend::findAccount(const AccountKey& key, Handler handler) {
+    send({"GET", pathOf(key), key.token}, std::move(handler));
+}
+
+void AccountBackend::updateAccountGameData(const AccountKey& key, const Record& gameData,
+                                           Handler handler) {
+    send({"PUT", pathOf(key), key.token, Record::map({{"gameData", gameData}})},
+         std::move(handler));
+}
+
+void AccountBackend::clearRemoteRequest(const AccountKey& key, Handler handler) {
+    send({"DELETE", pathOf(key), key.token}, std::move(handler));
+}
+
+void AccountBackend::send(const Call& call, Handler handler) {
+    if (settings.address.empty()) {
+        after(0ms, [handler] { handler(interpret({})); });
+        return;
+    }
+    engine::HttpRequest request{.method = call.method,
+                                .url = settings.address + "SpaceUsers" + call.path,
+                                .headers = {"X-Application-Id: " + settings.applicationId,
+                                            "X-Rest-Key: " + settings.restKey,
+                                            "Content-Type: application/json"},
+                                .body = call.body.isNull() ? "" : call.body.toJson()};
+    if (!call.token.empty())
+        request.headers.push_back("Authorization: Bearer " + engine::percentEncode(call.token));
+    engine::Runtime::current().http().send(
+        *this, request,
+        [handler](const engine::HttpResponse& response) { handler(interpret(response)); });
+}
+
+} // namespace orbivane

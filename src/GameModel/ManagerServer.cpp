@@ -1,0 +1,152 @@
+#include "GameModel/ManagerServer.hpp"
+
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "GameModel/Account/AccountGameData.hpp"
+#include "GameModel/GameModel.hpp"
+#include "GameModel/SaveFiles.hpp"
+
+#include <algorithm>
+
+namespace orbivane {
+namespace {
+
+constexpr const char* objectIdPreference = "objectId";
+constexpr ViewName groundScenes[] = {views::battle, views::startBattle, views::shuttleLanding,
+                                     views::runner};
+
+bool isSoundSave(const Record& save) {
+    return save["objectId"].isText();
+}
+
+bool isBetterShip(const std::string& id, const GameShip& ship) {
+    return engine::parseNumber(id) > engine::parseNumber(ship.id());
+}
+
+} // namespace
+
+ManagerServer::ManagerServer(GameModel& model) : _model(model) {
+    const Record saved = model.saves.loadObject(saveFiles::user, isSoundSave);
+    _key = {saved["objectId"].textOr(""), saved["token"].textOr("")};
+    _login = saved["login"].textOr("");
+    if (const auto id = preference(objectIdPreference); !isUserRegistered() && id && id->size() > 1)
+        _key.objectId = *id;
+}
+
+void ManagerServer::doRegistration(const std::string& login, const std::string& pas,
+                                   FinishBlock finishBlock) {
+    if (login.empty() || pas.empty() || _isAwaitingAnswer)
+        return;
+    const FinishBlock finish = awaitAnswer(std::move(finishBlock));
+    _backend.findAccount(login, pas, [=, this](const BackendAnswer& found) {
+        if (found.success && found.data.empty())
+            createAccount(login, pas, finish);
+        else
+            finish(enter(login, found));
+    });
+}
+
+void ManagerServer::removeAccount(FinishBlock finishBlock) {
+    if (_isAwaitingAnswer)
+        return;
+    const FinishBlock finish = awaitAnswer(std::move(finishBlock));
+    _backend.clearRemoteRequest(_key, [this, finish](const BackendAnswer& answer) {
+        _key = {};
+        _login.clear();
+        setPreference(objectIdPreference, std::nullopt);
+        _model.saves.removeFile(saveFiles::user);
+        finish({answer.success, answer.error});
+    });
+}
+
+void ManagerServer::doLogin() {
+    if (isLoggedIn() && _model.getShip())
+        _backend.findAccount(_key, whileKeyHolds([this](const BackendAnswer& found) {
+                                 processGameData(found.data["gameData"]);
+                             }));
+}
+
+void ManagerServer::doUpdateGameData() {
+    if (isLoggedIn())
+        _backend.updateAccountGameData(_key, configGameData(), whileKeyHolds({}));
+}
+
+Record ManagerServer::configGameData() const {
+    const auto ship = _model.getShip();
+    return (ship ? AccountGameData::of(*ship) : AccountGameData()).toRecord();
+}
+
+void ManagerServer::processGameData(const Record& gameData) {
+    if (!_model.getShip())
+        return;
+    const auto data = AccountGameData::fromRecord(gameData);
+    if (data.shipId)
+        takeShipWhenBack(*data.shipId);
+    if (_model.addMissingUnits(data.units))
+        _model.saveShip();
+}
+
+void ManagerServer::noteScreen(const PanelRequest& request) {
+    if (std::ranges::count(groundScenes, request.view) > 0)
+        _groundScene = request.scene;
+}
+
+ManagerServer::FinishBlock ManagerServer::awaitAnswer(FinishBlock finishBlock) {
+    _isAwaitingAnswer = true;
+    return [this, finishBlock](const AccountResult& result) {
+        _isAwaitingAnswer = false;
+        callIfSet(finishBlock, result);
+    };
+}
+
+void ManagerServer::createAccount(const std::string& login, const std::string& pas,
+                                  FinishBlock finish) {
+    _backend.createAccount(login, pas, configGameData(),
+                           [=, this](const BackendAnswer& made) { finish(enter(login, made)); });
+}
+
+AccountResult ManagerServer::enter(const std::string& login, const BackendAnswer& answer) {
+    const AccountKey key{answer.data["objectId"].textOr(""), answer.data["token"].textOr("")};
+    if (key.objectId.empty() || key.token.empty())
+        return {.error = answer.success ? "network error" : answer.error};
+    rememberAccount(key, login);
+    processGameData(answer.data["gameData"]);
+    return {.success = true};
+}
+
+void ManagerServer::rememberAccount(AccountKey key, std::string login) {
+    _key = std::move(key);
+    _login = std::move(login);
+    setPreference(objectIdPreference, _key.objectId);
+    const Record save =
+        Record::map({{"objectId", _key.objectId}, {"login", _login}, {"token", _key.token}});
+    _model.saves.saveObject(saveFiles::user, save, FileForm::ciphered, engine::Access::ownerOnly);
+}
+
+/// An answer about an account that the player has left meanwhile is dropped.
+AccountBackend::Handler ManagerServer::whileKeyHolds(AccountBackend::Handler handler) {
+    return [this, handler, token = _key.token](const BackendAnswer& answer) {
+        if (token != _key.token)
+            return;
+        if (answer.isKeyRefused)
+            rememberAccount({.objectId = _key.objectId}, _login);
+        else
+            callIfSet(handler, answer);
+    };
+}
+
+bool ManagerServer::isAwayFromShip() const {
+    return _groundScene || _model.events.activeEvent();
+}
+
+void ManagerServer::takeShipWhenBack(const std::string& shipId) {
+    _shipChange.cancel();
+    const auto ship = _model.getShip();
+    if (!ship || !isBetterShip(shipId, *ship))
+        return;
+    if (isAwayFromShip())
+        _shipChange = after(1s, [this, shipId] { takeShipWhenBack(shipId); });
+    else
+        _model.changeShip(shipId);
+}
+
+} // namespace orbivane
