@@ -121,6 +121,9 @@ public:
     void applicationWillExit();
 
 private:
+    /// Tests prepare amounts without spending or producing them.
+    friend class TestGame;
+
     MainResources _mainResources;
 };
 

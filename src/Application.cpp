@@ -1,0 +1,78 @@
+#include "Application.hpp"
+
+#include "Utils/Constants.hpp"
+#include "Utils/audio.hpp"
+
+namespace orbivane {
+namespace {
+
+using engine::Key;
+using engine::SystemEvent;
+
+/// Android reports the screen's final size only once its bars have slid away.
+constexpr Millis androidSettleTime = 500ms;
+
+} // namespace
+
+Application::Application(engine::Environment environment, ApplicationOptions options)
+    : _options(options),
+      _engine(std::move(environment), {.content = {screenW, screenH}, .defaultFont = pFont::main}),
+      _model({.debugMode = options.debugMode, .videoMode = options.videoMode}) {
+    _engine.isFullScreen = true;
+    defineMusic();
+    _engine.systemEvent.connect(*this, [this](SystemEvent event) { onSystemEvent(event); });
+    if (platform_desktop())
+        _engine.onKey(*this, [this](const Key& key) { return onDesktopKey(key); });
+}
+
+Application::~Application() {
+    endLifetime();
+    // Screens hold on to the model, so they go first.
+    _engine.shutDown();
+}
+
+void Application::onSystemEvent(SystemEvent event) {
+    switch (event) {
+    case SystemEvent::start:
+        return start();
+    case SystemEvent::suspend:
+        return _model.applicationDidSuspend();
+    case SystemEvent::resume:
+        return _model.applicationDidResume();
+    case SystemEvent::exit:
+        return _model.applicationWillExit();
+    }
+}
+
+void Application::start() {
+    _model.applicationStart();
+    if (platform_android()) {
+        _engine.onKey(*this, [this](const Key& key) { return onAndroidKey(key); });
+        after(androidSettleTime, [this] { showInterface(); });
+    } else {
+        showInterface();
+    }
+}
+
+void Application::showInterface() {
+    if (!_options.hasInterface)
+        return;
+}
+
+bool Application::onDesktopKey(const Key& key) {
+    if (key.isDown())
+        return false;
+    if (key.name != "escape" && key.name != "f11")
+        return key.name == "back";
+    _engine.isFullScreen = key.name == "f11";
+    return true;
+}
+
+bool Application::onAndroidKey(const Key& key) {
+    if (key.isDown() || key.name != "back")
+        return false;
+    _model.currentActiveViewData.pressBackKey([this] { _engine.requestExit(); });
+    return true;
+}
+
+} // namespace orbivane

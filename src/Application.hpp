@@ -1,0 +1,40 @@
+/// One running game: the engine, the game model and the screens, from the start to the exit.
+#pragma once
+
+#include "Engine/Engine.hpp"
+#include "GameModel/GameModel.hpp"
+#include "config.hpp"
+
+namespace orbivane {
+
+struct ApplicationOptions {
+    bool debugMode = config::debugMode;
+    bool videoMode = config::videoMode;
+    /// Without it there are no panels, pop-ups or screens, and the rules run by themselves.
+    bool hasInterface = true;
+    /// Whether the start leads into the opening comic, or leaves the stage to its caller.
+    bool opensFirstScreen = true;
+};
+
+/// Nothing runs until the engine delivers `SystemEvent::start`.
+class Application : private Owner {
+public:
+    explicit Application(engine::Environment environment, ApplicationOptions options = {});
+    ~Application() override;
+
+    engine::Engine& engine() { return _engine; }
+    GameModel& model() { return _model; }
+
+private:
+    void onSystemEvent(engine::SystemEvent event);
+    void start();
+    void showInterface();
+    bool onDesktopKey(const engine::Key& key);
+    bool onAndroidKey(const engine::Key& key);
+
+    ApplicationOptions _options;
+    engine::Engine _engine;
+    GameModel _model;
+};
+
+} // namespace orbivane
