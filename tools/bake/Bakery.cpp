@@ -5,6 +5,7 @@
 #include "bake/art/Sheets.hpp"
 #include "bake/checks/Checks.hpp"
 #include "bake/rigs/Stills.hpp"
+#include "bake/sound/Scores.hpp"
 
 namespace bake {
 namespace {
@@ -26,19 +27,20 @@ Bakery::Bakery(BakeOptions options, Report& report)
         throw std::runtime_error("there is no content in " + _options.content.string());
 }
 
-std::vector<Job> Bakery::imageJobs() {
-    std::vector<Job> jobs;
+void Bakery::addImageJobs(std::vector<Job>& jobs) {
     const auto poseFigure = [this](Element& element, const std::string& sheet) {
         drawFigureInto(element, sheet, _figures, _cache);
     };
-    addImageJobs(_drawings, poseFigure, _cache, jobs, _report);
-    return jobs;
+    addSheetJobs(_drawings, poseFigure, _cache, jobs, _report);
 }
 
 OvenTally Bakery::bake() {
     Content content{.data = readData(_options.content, _report),
                     .texts = readTexts(_options.content, _report)};
-    std::vector<Job> jobs = imageJobs();
+    // Music takes longest, so it is started first.
+    std::vector<Job> jobs;
+    addSoundJobs(_options.content, _cache, jobs, _report);
+    addImageJobs(jobs);
     for (const Figure* figure : _figures.all(_report)) {
         _report.attempt(figure->source, [&] { addRigJobs(*figure, _cache, jobs); });
         for (const std::string& target : figure->targets)
@@ -64,7 +66,8 @@ OvenTally Bakery::bake() {
 }
 
 Bitmap Bakery::drawImages(const ContactSheetOptions& layout) {
-    std::vector<Job> jobs = imageJobs();
+    std::vector<Job> jobs;
+    addImageJobs(jobs);
     std::erase_if(jobs, [&](const Job& job) { return !job.isNamedBy(_options.oven.only); });
     if (jobs.empty())
         throw std::runtime_error("no image matches");

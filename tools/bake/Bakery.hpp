@@ -29,7 +29,7 @@ public:
     Bitmap drawLineUp(ContactSheetOptions layout, const RigSheetOptions& options);
 
 private:
-    std::vector<Job> imageJobs();
+    void addImageJobs(std::vector<Job>& jobs);
     std::map<std::string, BakedRig> bakeChosenRigs();
 
     BakeOptions _options;

@@ -63,6 +63,13 @@ std::vector<std::string> listFiles(const Path& root, const std::string& folder,
     return found;
 }
 
+std::vector<std::string> filesAbove(const std::string& file, const std::string& name) {
+    std::vector<std::string> found;
+    for (auto slash = file.find('/'); slash != file.npos; slash = file.find('/', slash + 1))
+        found.push_back(file.substr(0, slash + 1) + name);
+    return found;
+}
+
 bool matches(const std::string& pattern, const std::string& text) {
     return fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
 }

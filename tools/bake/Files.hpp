@@ -20,6 +20,9 @@ void writeFile(const Path& file, std::string_view bytes);
 std::vector<std::string> listFiles(const Path& root, const std::string& folder,
                                    std::string_view suffix);
 
+/// Where a file called `name` would be in each folder above `file`, outermost first.
+std::vector<std::string> filesAbove(const std::string& file, const std::string& name);
+
 /// Shell-style matching in which "*" also crosses "/".
 bool matches(const std::string& pattern, const std::string& text);
 bool matchesAny(const std::vector<std::string>& patterns, const std::string& text);

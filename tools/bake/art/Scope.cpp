@@ -204,9 +204,8 @@ const Drawing& DrawingLibrary::drawing(const std::string& file) {
 }
 
 Scope DrawingLibrary::scopeOf(const std::string& file) {
-    std::vector<std::string> kits = {"art/kit.svg"};
-    for (auto slash = file.find('/'); slash != file.npos; slash = file.find('/', slash + 1))
-        kits.push_back(file.substr(0, slash) + "/kit.svg");
+    std::vector<std::string> kits = filesAbove(file, "kit.svg");
+    kits.insert(kits.begin(), "art/kit.svg");
     Scope scope;
     for (const std::string& kit : kits) {
         if (std::filesystem::exists(_content / kit))

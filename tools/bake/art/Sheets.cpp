@@ -97,7 +97,7 @@ private:
 
 } // namespace
 
-void addImageJobs(DrawingLibrary& drawings, const FigurePoser& poseFigure, const Cache& cache,
+void addSheetJobs(DrawingLibrary& drawings, const FigurePoser& poseFigure, const Cache& cache,
                   std::vector<Job>& jobs, Report& report) {
     for (const char* folder : {"art", "rigs"}) {
         for (const std::string& file : listFiles(drawings.content(), folder, ".svg")) {

@@ -10,7 +10,7 @@ namespace bake {
 using FigurePoser = std::function<void(Element&, const std::string&)>;
 
 /// One job for each path of each image in the SVG files of art/ and rigs/.
-void addImageJobs(DrawingLibrary& drawings, const FigurePoser& poseFigure, const Cache& cache,
+void addSheetJobs(DrawingLibrary& drawings, const FigurePoser& poseFigure, const Cache& cache,
                   std::vector<Job>& jobs, Report& report);
 
 } // namespace bake
