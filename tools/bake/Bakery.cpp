@@ -52,12 +52,13 @@ OvenTally Bakery::bake() {
 
     const Path missingFile = _options.content / "missing.txt";
     const std::string missing = std::filesystem::exists(missingFile) ? readFile(missingFile) : "";
-    content.excuses = lines(missing);
+    if (!_options.isStrict)
+        content.excuses = lines(missing);
     jobs.push_back(plainJob("missing.txt", "missing.txt", missing));
 
     const OvenTally tally = runJobs(jobs, _options.oven, _report);
     // After a source that could not be read, the checks would only bury the cause in its effects.
-    if (_options.oven.only.empty() && _report.clean()) {
+    if (!_options.skipsChecks && _options.oven.only.empty() && _report.clean()) {
         for (const Job& job : jobs)
             content.outputs.insert(job.outputs.begin(), job.outputs.end());
         checkContent(content, _report);

@@ -10,6 +10,9 @@ struct BakeOptions {
     Path content = "content";
     Path cache = Cache::defaultFolder();
     OvenOptions oven = {};
+    bool skipsChecks = false;
+    /// Reports even what missing.txt lists.
+    bool isStrict = false;
 };
 
 /// Faulty sources are filed in the report, and the rest is still done.

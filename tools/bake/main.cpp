@@ -31,6 +31,8 @@ void describe(CLI::App& app, Arguments& into) {
     app.add_option("--cache", into.bake.cache, "Where finished work is kept; empty for nowhere");
     app.add_option("--jobs,-j", into.bake.oven.threads, "Threads; 0 takes one for each core");
     app.add_option("--only", into.bake.oven.only, "Bake just the sources or outputs that match");
+    app.add_flag("--no-checks", into.bake.skipsChecks, "Do not look for what is missing");
+    app.add_flag("--strict", into.bake.isStrict, "Report even what missing.txt lists");
 
     addSheetCommand(app, "sheet", "Draw a contact sheet of images", into);
     CLI::App& frames = addSheetCommand(app, "frames", "Draw animations frame by frame", into);

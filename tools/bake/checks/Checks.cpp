@@ -6,6 +6,7 @@ namespace bake {
 
 void checkContent(const Content& content, Report& report) {
     Checker check(content, report);
+    checkAssetsNamedByCode(check);
     checkTranslations(check);
     checkCatalogue(check);
 }

@@ -5,6 +5,7 @@
 
 namespace bake {
 
+void checkAssetsNamedByCode(Checker& check);
 void checkTranslations(Checker& check);
 
 /// Runs them all.
