@@ -48,4 +48,24 @@ GlWindow::GlWindow(const std::string& title, int width, int height, Uint32 flags
         fail("The game needs OpenGL ES 3, which this computer's graphics driver does not offer");
 }
 
+void GlWindow::setFullScreen(bool isFullScreen) {
+    // X11 leaves full screen to the window manager. There may be none, so we size the window too.
+    const bool needsPlacing = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    SDL_Rect display;
+    if (needsPlacing && isFullScreen) {
+        SDL_GetWindowPosition(get(), &_windowedPlace.x, &_windowedPlace.y);
+        SDL_GetWindowSize(get(), &_windowedPlace.w, &_windowedPlace.h);
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(get()), &display) == 0)
+            place(display);
+    }
+    SDL_SetWindowFullscreen(get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (needsPlacing && !isFullScreen)
+        place(_windowedPlace);
+}
+
+void GlWindow::place(const SDL_Rect& box) {
+    SDL_SetWindowSize(get(), box.w, box.h);
+    SDL_SetWindowPosition(get(), box.x, box.y);
+}
+
 } // namespace engine

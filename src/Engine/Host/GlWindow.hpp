@@ -16,8 +16,11 @@ public:
 
     SDL_Window* get() const { return _window.get(); }
     void makeCurrent() const { SDL_GL_MakeCurrent(get(), _context.get()); }
+    void setFullScreen(bool isFullScreen);
 
 private:
+    void place(const SDL_Rect& box);
+
     struct Video {
         Video();
         Video(const Video&) = delete;
@@ -25,6 +28,7 @@ private:
     };
 
     Video _video;
+    SDL_Rect _windowedPlace = {};
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> _context{nullptr, SDL_GL_DeleteContext};
 };

@@ -105,8 +105,7 @@ private:
     /// Carries out the engine's wishes, and tells it the size that results.
     void followEngine() {
         if (std::exchange(_isFullScreen, _engine.isFullScreen) != _engine.isFullScreen)
-            SDL_SetWindowFullscreen(_window.get(),
-                                    _isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            _window.setFullScreen(_isFullScreen);
         if (std::exchange(_takesText, _engine.wantsText) != _engine.wantsText)
             _takesText ? SDL_StartTextInput() : SDL_StopTextInput();
         int width = 0, height = 0;
