@@ -46,6 +46,13 @@ using List = std::vector<std::shared_ptr<T>>;
 template <typename T>
 using ById = std::map<std::string, std::shared_ptr<T>>;
 
+/// Null when there is no object of that id.
+template <typename T>
+std::shared_ptr<T> findById(const ById<T>& objects, const std::string& id) {
+    const auto found = objects.find(id);
+    return found == objects.end() ? nullptr : found->second;
+}
+
 using ObjectList = List<GameObject>;
 using EventList = List<GameEvent>;
 

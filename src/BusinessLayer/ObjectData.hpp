@@ -4,9 +4,11 @@
 #include "Engine/Core/Record.hpp"
 
 #include <string>
-#include <vector>
 
 namespace orbivane {
+
+/// An id as text, whether it is written as one or as a number; empty when it is absent.
+std::string idFromRecord(const engine::Record& id);
 
 /// Only `id` is required; an empty text stands for a key that is absent.
 struct ObjectData {
@@ -19,7 +21,6 @@ struct ObjectData {
     engine::Record params = {};
 
     static ObjectData fromRecord(const engine::Record& record);
-    static std::vector<ObjectData> listFromRecord(const engine::Record& list);
     engine::Record toRecord() const;
 };
 

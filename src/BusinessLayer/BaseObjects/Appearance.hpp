@@ -25,6 +25,9 @@ struct Coordinates {
 /// Red, green and blue, each from 0 to 1.
 using ColorFractions = std::array<float, 3>;
 
+/// From a list of three numbers that run from 0 to `full`.
+ColorFractions colorFromRecord(const engine::Record& channels, float full = 1);
+
 struct SunColors {
     ColorFractions main = {};
     ColorFractions secondary = {};

@@ -67,6 +67,9 @@ public:
     void setLevels(ResourceType type, OptionLevels levels);
 
 protected:
+    /// Adds an option that cannot be upgraded.
+    void setOnlyLevel(ResourceType type, Value value);
+
     ViewParams _viewParams;
     SoundParams _soundParams;
     DefaultOptions _defaultOptions;

@@ -9,6 +9,8 @@ namespace orbivane {
 /// Numbers by kind of ore and type id of the piece: percentages, or amounts in a hole.
 using OreAmounts = std::map<ResourceType, std::map<std::string, double>>;
 
+OreAmounts oreFromRecord(const engine::Record& record);
+
 /// The parameters of the effect that draws a planet. A spin of 0.5 stands still.
 struct PlanetVisuals {
     float cloudDensity = 0;

@@ -25,6 +25,11 @@ struct UnitKind {
     bool (*hasNewerRig)(double folderNumber) = [](double) { return false; };
     RigPace pace = RigPace::unit;
     float converterRigScale = ObjectPicture::windowRigScale;
+
+    /// The folder that holds the art of all units of the kind.
+    std::string artPath() const;
+    /// The rig in one of its folders.
+    RigData rigData(const std::string& folder, RigData settings = {}) const;
 };
 
 std::span<const UnitKind> unitKinds();

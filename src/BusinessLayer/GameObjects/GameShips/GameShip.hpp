@@ -12,6 +12,9 @@ namespace orbivane {
 class ShipObject : public ArmedObject {
 public:
     using Modules = std::map<ResourceType, std::shared_ptr<GameModule>>;
+    static constexpr ResourceType moduleTypes[] = {
+        ResourceTypes::ship::stock, ResourceTypes::ship::jumper, ResourceTypes::ship::apartments,
+        ResourceTypes::ship::converter, ResourceTypes::ship::bolids};
 
     const Modules& modules() const { return _modules; }
     /// Null for a type that is no module of the ship.
@@ -23,6 +26,7 @@ public:
     std::string name() const override;
     std::string avatarPath() const override;
     RigData rigData() const override;
+    static RigData rigInFolder(const std::string& folder, RigData settings = {});
     std::string attackAnimationType() const { return shipAnimations::tap_generator; }
     InfoViewParams infoViewParams() const override;
     std::vector<ResourceType> shopUnitInfoOptions() const override { return {}; }

@@ -25,6 +25,18 @@ protected:
                   std::initializer_list<ResourceType> counters);
 };
 
+/// One body for each entry of a map, in the state of the saved record under the same id.
+template <typename Body, typename... Extras>
+ById<Body> buildBodies(const engine::Record& entries, const engine::Record& saved,
+                       const engine::Record& updates, const Extras&... extras) {
+    ById<Body> bodies;
+    for (const auto& [id, entry] : entries.items()) {
+        const DefinitionData data{id, "", idFromRecord(saved[id]["uniqId"]), entry, updates};
+        bodies[id] = std::make_shared<Body>(data, saved[id]["params"], extras...);
+    }
+    return bodies;
+}
+
 class GameSpaceBodyPlanetSystem : public GameSpaceBody {
 public:
     GameSpaceBodyPlanetSystem(const DefinitionData& data, const engine::Record& currentParams);
