@@ -30,8 +30,8 @@ constexpr ResourceType mainResources[] = {features::energy, features::food, feat
                                           features::minerals};
 
 /// Chances, whose numbers are followed by a percent sign.
-constexpr ResourceType percentages[] = {features::accuracy, features::crash, features::crashShip,
-                                        features::freeze, features::landing, features::response};
+constexpr ResourceType percentages[] = {features::accuracy, features::crash,   features::crashShip,
+                                        features::freeze,   features::landing, features::response};
 
 /// The medals that each rank takes, in the order of the ranks.
 constexpr int rankThresholds[] = {0, 10, 25, 45, 70, 100, 135, 175};
@@ -39,20 +39,48 @@ static_assert(std::size(rankThresholds) == std::size(ranks::types));
 
 /// The missions page: travel, battle, mining, workshop, trade, economy and, last, the losses.
 constexpr ResourceType missionOrder[] = {
-    missions::visitPlanetSystems, missions::visitPlanets,     missions::doneLanded,
-    missions::finishedQuests,     missions::raidTime,         missions::winBattles,
-    missions::killingEnemies,     missions::killingEnemiesCap, missions::sendDamage,
-    missions::battleMollyShoot,   missions::killingGrays,     missions::killingGraysRobots,
-    missions::killingTurels,      missions::killingHoduns,    missions::killingIgluns,
-    missions::killingPolzuns,     missions::killingMountains, missions::finishRunnerHole,
-    missions::collectContainers,  missions::usedConverter,    missions::doneUpdates,
-    missions::doneDemont,         missions::getComponents,    missions::usedImplants,
-    missions::repairedUnits,      missions::healLife,         missions::doneForces,
-    missions::buyItems,           missions::soldSpaceShop,    missions::openMails,
-    missions::productEnergy,      missions::productFoods,     missions::productMetals,
-    missions::productMinerals,    missions::usedEnergy,       missions::usedFoods,
-    missions::usedMetals,         missions::usedMinerals,     missions::getDamage,
-    missions::diedBolids,         missions::diedUnits,        missions::diedShahid,
+    missions::visitPlanetSystems,
+    missions::visitPlanets,
+    missions::doneLanded,
+    missions::finishedQuests,
+    missions::raidTime,
+    missions::winBattles,
+    missions::killingEnemies,
+    missions::killingEnemiesCap,
+    missions::sendDamage,
+    missions::battleMollyShoot,
+    missions::killingGrays,
+    missions::killingGraysRobots,
+    missions::killingTurels,
+    missions::killingHoduns,
+    missions::killingIgluns,
+    missions::killingPolzuns,
+    missions::killingMountains,
+    missions::finishRunnerHole,
+    missions::collectContainers,
+    missions::usedConverter,
+    missions::doneUpdates,
+    missions::doneDemont,
+    missions::getComponents,
+    missions::usedImplants,
+    missions::repairedUnits,
+    missions::healLife,
+    missions::doneForces,
+    missions::buyItems,
+    missions::soldSpaceShop,
+    missions::openMails,
+    missions::productEnergy,
+    missions::productFoods,
+    missions::productMetals,
+    missions::productMinerals,
+    missions::usedEnergy,
+    missions::usedFoods,
+    missions::usedMetals,
+    missions::usedMinerals,
+    missions::getDamage,
+    missions::diedBolids,
+    missions::diedUnits,
+    missions::diedShahid,
     missions::diedCap,
 };
 static_assert(std::size(missionOrder) == std::size(missions::types));

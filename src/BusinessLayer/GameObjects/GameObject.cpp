@@ -245,7 +245,8 @@ Record GameObject::identityForSave() const {
 Record GameObject::dataForSave() const {
     Record params = Record::map();
     for (const auto& [type, option] : _currentOptions)
-        params.edit(type.parentType()).set(type.name(), saveOption(option, hasUpdateForOption(type)));
+        params.edit(type.parentType())
+            .set(type.name(), saveOption(option, hasUpdateForOption(type)));
     return identityForSave().set("params", std::move(params));
 }
 

@@ -56,9 +56,9 @@ const std::vector<SpeechItem>& SpeechGroup::items(std::string_view category) con
 
 BaseSpeech::BaseSpeech(const Record& record)
     : _id(idFromRecord(record["id"])), _hasTitle(record.has("titleData")),
-      _hasImage(record.has("imageData")),
-      _title{.text = idFromRecord(record["titleData"]["key"]),
-             .subTitle = idFromRecord(record["titleData"]["subTitle"])},
+      _hasImage(record.has("imageData")), _title{.text = idFromRecord(record["titleData"]["key"]),
+                                                 .subTitle =
+                                                     idFromRecord(record["titleData"]["subTitle"])},
       _image{.fileName = idFromRecord(record["imageData"]["key"]),
              .isSmall = record["imageData"]["small"].isTrue(),
              .size = readSize(record["imageData"]["size"])},

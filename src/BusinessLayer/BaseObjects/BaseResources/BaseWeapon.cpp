@@ -16,8 +16,8 @@ constexpr std::string_view effectNames[] = {
 static_assert(std::size(effectNames) == std::size_t(WeaponEffect::control) + 1);
 
 /// What the block of a weapon's type may give in place of its entry.
-constexpr const char* typeOverrides[] = {"attack",      "deliveredData", "damageDistribution",
-                                         "friendlyFire", "prepareSelf",  "excludeAttackTileData"};
+constexpr const char* typeOverrides[] = {"attack",       "deliveredData", "damageDistribution",
+                                         "friendlyFire", "prepareSelf",   "excludeAttackTileData"};
 
 std::vector<double> readNumbers(const Record& list) {
     std::vector<double> numbers;

@@ -44,7 +44,8 @@ PlanetType::PlanetType(std::string id, const Record& data)
 
 PlanetVisuals PlanetType::visualParams() const {
     const float spin = drawSpin();
-    PlanetVisuals visuals{.lightDirection = lightFromTheLeft, .planetSpin = spin, .cloudSpin = spin};
+    PlanetVisuals visuals{
+        .lightDirection = lightFromTheLeft, .planetSpin = spin, .cloudSpin = spin};
     if (_id == shiningView) {
         visuals.cloudDensity = 1;
         visuals.shine = 1;

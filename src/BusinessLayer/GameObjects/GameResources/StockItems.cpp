@@ -85,8 +85,9 @@ bool GameContainer::addGameOre(const GameOre& piece) {
 
 std::shared_ptr<GameContainer> GameContainer::emptyTwin() const {
     ObjectData entry{.id = id(), .typeId = typeId()};
-    entry.params.edit("features").edit("capacity").set(
-        "index", defaultOptionsIndexForOption(features::capacity));
+    entry.params.edit("features")
+        .edit("capacity")
+        .set("index", defaultOptionsIndexForOption(features::capacity));
     auto twin = ObjectHost::current().factory().build<GameContainer>(entry, unitType().name());
     if (twin)
         twin->finishUpdateConverter(features::capacity, currentValue(features::capacity));

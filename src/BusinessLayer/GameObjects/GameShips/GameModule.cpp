@@ -55,7 +55,8 @@ const ObjectList& GameModule::objects(ResourceType list) const {
 
 std::shared_ptr<GameObject> GameModule::findObject(const std::string& uniqId,
                                                    ResourceType list) const {
-    return findHeld(_capacity, list, [&](const GameObject& held) { return held.uniqId() == uniqId; });
+    return findHeld(_capacity, list,
+                    [&](const GameObject& held) { return held.uniqId() == uniqId; });
 }
 
 bool GameModule::isObject(const GameObject& object, ResourceType list) const {
@@ -117,12 +118,9 @@ std::vector<ResourceType> GameModule::infoOptions() const {
     using namespace features;
     namespace ship = ResourceTypes::ship;
     static const std::map<ResourceType, std::vector<ResourceType>> rows = {
-        {ship::stock, {armor, metals}},
-        {ship::jumper, {armor, consumption, generate, energy}},
-        {ship::apartments, {armor, food}},
-        {ship::converter, {armor, crash}},
-        {ship::bolids, {armor, landing}},
-        {ship::hangar, {armor}},
+        {ship::stock, {armor, metals}},    {ship::jumper, {armor, consumption, generate, energy}},
+        {ship::apartments, {armor, food}}, {ship::converter, {armor, crash}},
+        {ship::bolids, {armor, landing}},  {ship::hangar, {armor}},
     };
     return rows.at(_moduleType);
 }

@@ -28,8 +28,9 @@ void GameModuleJumper::startEnergyTimer() {
     if (perMinute <= 0)
         return;
     ObjectHost& host = ObjectHost::current();
-    host.startTrackedTimer(*_timer, minute / perMinute,
-                           [&host] { host.changeMainResources({{features::energy, 1}}, false); });
+    host.startTrackedTimer(*_timer, minute / perMinute, [&host] {
+        host.changeMainResources({{features::energy, 1}}, false);
+    });
 }
 
 void GameModuleJumper::stopEnergyTimer() {

@@ -189,8 +189,9 @@ bool GameSpaceBodyPlanet::incCurrentValueForOption(double delta, ResourceType ty
 Record GameSpaceBodyPlanet::dataForSave() const {
     Record record = GameSpaceBody::dataForSave();
     if (_siteKind) {
-        record.edit("params").edit("capacity").set(
-            _siteKind.name(), hasHoles() ? saveRecordsOf(_holes) : saveRecordsOf(_pomps));
+        record.edit("params")
+            .edit("capacity")
+            .set(_siteKind.name(), hasHoles() ? saveRecordsOf(_holes) : saveRecordsOf(_pomps));
     }
     return record;
 }

@@ -85,8 +85,9 @@ void GameUnitDroidWorker::addToContainersStandart(std::shared_ptr<GameContainer>
 }
 
 bool GameUnitDroidWorker::removeContainer(const GameContainer& container) {
-    const auto found = std::find_if(_containersStandart.begin(), _containersStandart.end(),
-                                    [&](const auto& carried) { return carried.get() == &container; });
+    const auto found =
+        std::find_if(_containersStandart.begin(), _containersStandart.end(),
+                     [&](const auto& carried) { return carried.get() == &container; });
     if (found == _containersStandart.end())
         return false;
     _containersStandart.erase(found);

@@ -139,7 +139,8 @@ void GameUnitPerson::treatWithFoodOnHand() {
 }
 
 double GameUnitPerson::treamentByFood(double food) {
-    const double healed = std::min(avaliableIncrementValueForOption(features::life).value_or(0), food);
+    const double healed =
+        std::min(avaliableIncrementValueForOption(features::life).value_or(0), food);
     if (healed <= 0)
         return food;
 
