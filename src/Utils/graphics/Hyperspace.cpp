@@ -21,7 +21,10 @@ vec4 effect(vec2 uv) {
     vec3 color = color1.rgb * noiseAt(wall)
                + 1.5 * color2.rgb * noiseAt(0.7 * (1.0 - wall) - vec2(drift * time, 0.0));
     float star = streaks(2.0 * p, ((1.0 - speed) * 15.0 + 1.0) / 2.0);
-    return vec4(min((1.2 * color + min(star, 1.0)) * r, 1.0), 1.0);
+    // Bright walls keep their hue instead of burning out to white.
+    color *= 1.2 * r;
+    color /= 1.0 + 0.9 * max(color.r, max(color.g, color.b));
+    return vec4(min(color + min(star, 1.0) * r, 1.0), 1.0);
 }
 )";
 

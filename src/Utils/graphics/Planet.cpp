@@ -10,6 +10,7 @@ const float cloudShadow = 0.3;
 const float backClouds = 0.3;
 const float reliefDepth = 0.12;
 const vec3 night = vec3(0.114, 0.086, 0.314);
+const vec3 limbLight = vec3(0.92, 1.0, 0.96);
 const vec3 air = vec3(0.3, 0.7, 1.0);
 
 // Where a point of the unit sphere lies on the map; a speed of 0.5 stands still.
@@ -18,10 +19,11 @@ vec2 mapPoint(vec3 n, float speed) {
                 1.0 - acos(clamp(n.y, -1.0, 1.0)) / 3.1416);
 }
 
+// Clouds are cut in two flat layers; a density of 1 covers half of the sky.
 float cloudAt(vec3 n) {
     float density = params[0][0], speed = params[1][1];
-    float cloud = 3.0 * (octaves(vec2(22.0, 20.0) * mapPoint(n, speed)) + density - 0.5);
-    return 0.75 * smoothstep(0.2, 0.26, cloud) + 0.25 * smoothstep(0.5, 0.56, cloud);
+    float cloud = octaves(vec2(16.0, 22.0) * mapPoint(n, speed)) + 0.3 * (density - 1.0);
+    return 0.6 * smoothstep(0.0, 0.015, cloud) + 0.4 * smoothstep(0.06, 0.075, cloud);
 }
 
 // Night falls in two hard steps, as on the painted planets.
@@ -32,7 +34,7 @@ vec3 lit(vec3 color, float facing) {
 
 vec4 effect(vec2 uv) {
     float lightSide = params[0][2], turnSpeed = params[1][0];
-    float cloudHeight = params[1][2], cloudAlpha = params[2][0];
+    float cloudHeight = params[1][2], cloudAlpha = min(2.0 * params[2][0], 0.95);
 
     // A ray meets a sphere where `reach` plus its squared radius is positive.
     vec3 ray = normalize(vec3(2.0 * uv - 1.0, -2.5));
@@ -66,8 +68,8 @@ vec4 effect(vec2 uv) {
 
     float sunlit = smoothstep(-0.3, 0.7, facing);
     vec3 color = lit(surface, facing - reliefDepth * dot(relief, light));
-    color = mix(color, vec3(0.92, 1.0, 0.96),
-                0.7 * (1.0 - smoothstep(0.0, 0.015, ground - 0.14 * (facing - 0.2))));
+    float limb = 1.0 - smoothstep(0.0, 0.015, ground - 0.14 * (facing - 0.2));
+    color = mix(color, limbLight, 0.7 * limb);
     color = color * inside + air * halo * halo * halo * (0.15 + 0.4 * sunlit) * (1.0 - inside);
     return vec4(color * (1.0 - clouds.a) + clouds.rgb, inside);
 }
