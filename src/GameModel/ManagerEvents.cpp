@@ -30,8 +30,9 @@ bool isMapOrAbsent(const Record& record) {
 
 bool isSoundEvent(const Record& event) {
     const Record& times = event["times"];
+    const auto isTime = [](const Record& value) { return ManagerTimes::isTime(value.number()); };
     return event["t"].isText() &&
-           (times.isNull() || (times["startTime"].isNumber() && times["progressTime"].isNumber()));
+           (times.isNull() || (isTime(times["startTime"]) && isTime(times["progressTime"])));
 }
 
 bool isSoundSave(const Record& save) {

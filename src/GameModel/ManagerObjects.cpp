@@ -46,6 +46,15 @@ std::shared_ptr<T> byId(const ById<T>& objects, const std::optional<std::string>
     return found == objects.end() ? nullptr : found->second;
 }
 
+/// A hold that is not a map of lists of objects would load as an empty one, and be saved so.
+bool hasSoundHold(const Record& ship) {
+    const Record& lists = ship["params"]["capacity"]["modules"]["stock"]["params"]["capacity"];
+    const auto isObject = [](const Record& object) { return object["id"].isText(); };
+    return lists.isMap() && std::ranges::all_of(lists.items(), [&](const auto& list) {
+               return list.second.isList() && std::ranges::all_of(list.second.elements(), isObject);
+           });
+}
+
 bool isSoundPlanetSystem(const Record& save) {
     return save["capacity"].isMap() &&
            std::ranges::all_of(save["capacity"].items(),
@@ -95,7 +104,7 @@ void ManagerObjects::startGame() {
 
 std::shared_ptr<GameShip> ManagerObjects::shipOf(const Record& envelope) {
     const Record* saved = currentOf(envelope, "ships");
-    if (!saved)
+    if (!saved || !hasSoundHold(*saved))
         return nullptr;
     reserveUniqIds(*saved);
     const auto ship = gameShip(*saved);

@@ -14,13 +14,16 @@ constexpr int ticksPerMineral = 30;
 constexpr std::string_view suspendTimePreference = "suspendTime";
 /// A player who has never been away is welcomed with an hour's income.
 constexpr int assumedSecondsAway = 3600;
-/// Beyond any date; keeps a garbled preference within the range of the clock.
-constexpr double latestTime = 1e15;
 
 } // namespace
 
 std::int64_t ManagerTimes::ostime() const {
     return engine::wallClock().now();
+}
+
+bool ManagerTimes::isTime(std::optional<double> seconds) {
+    constexpr double beyondAnyDate = 1e12;
+    return seconds && std::abs(*seconds) < beyondAnyDate;
 }
 
 engine::Connection ManagerTimes::addToEventTimers(const Owner& owner, Callback performTime) {
@@ -67,8 +70,7 @@ void ManagerTimes::tick() {
 
 std::int64_t ManagerTimes::savedSuspendTime() const {
     const auto saved = engine::parseNumber(preference(suspendTimePreference).value_or(""));
-    return saved && std::abs(*saved) < latestTime ? static_cast<std::int64_t>(*saved)
-                                                  : ostime() - assumedSecondsAway;
+    return isTime(saved) ? static_cast<std::int64_t>(*saved) : ostime() - assumedSecondsAway;
 }
 
 } // namespace orbivane

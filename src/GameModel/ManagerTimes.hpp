@@ -15,6 +15,8 @@ public:
 
     /// The wall clock in whole seconds. Events measure their time by it, never by counting ticks.
     std::int64_t ostime() const;
+    /// Whether a stored number of seconds is one that the clock can reckon with.
+    static bool isTime(std::optional<double> seconds);
 
     /// Calls `performTime` on every tick from the next one on, until the owner ends.
     engine::Connection addToEventTimers(const Owner& owner, Callback performTime);

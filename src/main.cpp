@@ -1,0 +1,20 @@
+#include "Application.hpp"
+#include "Engine/Host/SystemEnvironment.hpp"
+#include "Engine/Host/WindowHost.hpp"
+#include "config.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main() {
+    using orbivane::config::applicationName;
+    try {
+        orbivane::Application application(engine::systemEnvironment(applicationName));
+        engine::WindowHost window(application.engine(), {.title = applicationName});
+        window.run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", applicationName, error.what());
+        return EXIT_FAILURE;
+    }
+}
