@@ -30,8 +30,8 @@ constexpr ResourceType mainResources[] = {features::energy, features::food, feat
                                           features::minerals};
 
 /// Chances, whose numbers are followed by a percent sign.
-constexpr ResourceType percentages[] = {features::accuracy, features::crash,   features::crashShip,
-                                        features::freeze,   features::landing};
+constexpr ResourceType percentages[] = {features::accuracy, features::crash, features::crashShip,
+                                        features::freeze, features::landing};
 
 /// The medals that each rank takes, in the order of the ranks.
 constexpr int rankThresholds[] = {0, 10, 25, 45, 70, 100, 135, 175};

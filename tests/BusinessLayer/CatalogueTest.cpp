@@ -118,7 +118,8 @@ TEST_F(Catalogue, TheStartingShipSurvivesWithEverythingInItsHold) {
     ASSERT_TRUE(hero());
     for (const ObjectData& entry : everything()) {
         if (findUnitKind(entry.classKey))
-            ship->stock().addObjectForOption(objects.gameUnit(entry), ResourceTypes::stock::trophies);
+            ship->stock().addObjectForOption(objects.gameUnit(entry),
+                                             ResourceTypes::stock::trophies);
         else if (const auto list = ResourceTypes::find("stock", entry.classKey))
             ship->stock().objects(list).push_back(objects.gameUnit(entry));
     }

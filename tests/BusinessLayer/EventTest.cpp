@@ -38,8 +38,8 @@ TEST_F(Events, AJobReportsItsProgressOnceASecondAndThenFinishes) {
     follow(flight);
     flight.start();
     passSeconds(5);
-    EXPECT_THAT(log, ElementsAre("start", "0% 3s", "50% 2s", "75% 1s", "100% 0s", "finishEvent",
-                                 "finish"));
+    EXPECT_THAT(
+        log, ElementsAre("start", "0% 3s", "50% 2s", "75% 1s", "100% 0s", "finishEvent", "finish"));
 }
 
 TEST_F(Events, StartFinishesWhatIsOverAndLeavesAStoryAlone) {

@@ -124,8 +124,10 @@ TEST_F(Options, EachDialogRewardAddsOneStepAtAnyLevel) {
 
 TEST_F(Options, ADamagedSaveOfAnOptionLoadsAtALevelThatExists) {
     const std::tuple<const char*, int, double> cases[] = {
-        {R"({"index": 99, "value": 7})", 3, 7}, {R"({"index": -4, "value": 7})", 1, 7},
-        {R"({"index": 2})", 2, 15},             {R"({"index": "a", "value": []})", 1, 10},
+        {R"({"index": 99, "value": 7})", 3, 7},
+        {R"({"index": -4, "value": 7})", 1, 7},
+        {R"({"index": 2})", 2, 15},
+        {R"({"index": "a", "value": []})", 1, 10},
         {"[true]", 1, 10},
     };
     for (const auto& [saved, index, value] : cases) {

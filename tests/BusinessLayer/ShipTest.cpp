@@ -77,7 +77,8 @@ TEST_F(Ship, MoreRoomForMetalsRaisesAllThreeCapsButNotInTheShop) {
     EXPECT_EQ(ship->apartments().currentValue(features::food), 160);
 
     const auto offered = build<ShopGameShip>("shopships", {.id = "1"});
-    offered->moduleWithType(ResourceTypes::ship::stock)->finishUpdateForOptionType(features::metals);
+    offered->moduleWithType(ResourceTypes::ship::stock)
+        ->finishUpdateForOptionType(features::metals);
     EXPECT_EQ(offered->moduleWithType(ResourceTypes::ship::jumper)->currentValue(features::energy),
               200);
     EXPECT_FALSE(offered->moduleWithType(ResourceTypes::ship::hangar));

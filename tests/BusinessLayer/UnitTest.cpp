@@ -56,7 +56,8 @@ TEST_F(Units, TheSecondHourOfARaidEndsOnTheSecond) {
 TEST_F(Units, AFallenHeroIsHealedByExactlyTheFoodThatHeEats) {
     const struct {
         double lifeSet, food, lifeAfter, foodAfter;
-    } cases[] = {{0, 30, 30, 0}, {0, 500, 100, 400}, {-50, 30, 30, 0}, {-5, 0, 0, 0}, {1, 30, 1, 30}};
+    } cases[] = {
+        {0, 30, 30, 0}, {0, 500, 100, 400}, {-50, 30, 30, 0}, {-5, 0, 0, 0}, {1, 30, 1, 30}};
     for (const auto& row : cases) {
         onHand[food] = row.food;
         hero()->setCurrentValueForOption(row.lifeSet, life);

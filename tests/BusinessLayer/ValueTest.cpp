@@ -7,9 +7,9 @@ using Values = ObjectsTest;
 
 TEST_F(Values, TextsReadByTheirSeparator) {
     const std::pair<Value, double> cases[] = {
-        {7, 7},     {"7", 7},      {" -0.5 ", -0.5}, {"7,7,7", 7},  {"3:3", 3},
-        {"3~4", 3.5}, {"x1.5", 1.5}, {"box5", 5},      {"20~10", 15}, {"1:2,3", 1},
-        {"4~", 4},  {"@insurance", 0}, {Value(), 0},
+        {7, 7},       {"7", 7},          {" -0.5 ", -0.5}, {"7,7,7", 7},  {"3:3", 3},
+        {"3~4", 3.5}, {"x1.5", 1.5},     {"box5", 5},      {"20~10", 15}, {"1:2,3", 1},
+        {"4~", 4},    {"@insurance", 0}, {Value(), 0},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(value.read(), expected) << value.text();

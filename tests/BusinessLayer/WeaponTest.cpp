@@ -10,7 +10,8 @@ protected:
 };
 
 TEST_F(Weapons, DamageFallsWithDistanceAndRingAndIsSharedOut) {
-    const auto near = gun->calculateDamage({.distance = 2, .theoretical = true, .numberOfShoots = 2});
+    const auto near =
+        gun->calculateDamage({.distance = 2, .theoretical = true, .numberOfShoots = 2});
     EXPECT_DOUBLE_EQ(near.kHpArmor.value(), 7.2);
     EXPECT_DOUBLE_EQ(near.kHpLife.value(), 4.8);
     EXPECT_DOUBLE_EQ(near.theoreticalAttackInfo.kHpArmor.value().min, 9.6);
