@@ -1,5 +1,7 @@
 #include "Application.hpp"
 
+#include "GameUi/GameInterface.hpp"
+#include "GameViews/Screens.hpp"
 #include "Utils/Constants.hpp"
 #include "Utils/audio.hpp"
 
@@ -11,6 +13,7 @@ using engine::SystemEvent;
 
 /// Android reports the screen's final size only once its bars have slid away.
 constexpr Millis androidSettleTime = 500ms;
+constexpr Millis firstFadeTime = 500ms;
 
 } // namespace
 
@@ -57,6 +60,12 @@ void Application::start() {
 void Application::showInterface() {
     if (!_options.hasInterface)
         return;
+    _interface = std::make_unique<gameui::GameInterface>();
+    registerScreens(_interface->screens());
+    if (!_options.opensFirstScreen)
+        return;
+    _interface->backgroundLoadRigAnimations();
+    gameui::showView(_options.debugMode ? views::menu : views::comics, {}, firstFadeTime);
 }
 
 bool Application::onDesktopKey(const Key& key) {

@@ -7,6 +7,10 @@
 
 namespace orbivane {
 
+namespace gameui {
+class GameInterface;
+}
+
 struct ApplicationOptions {
     bool debugMode = config::debugMode;
     bool videoMode = config::videoMode;
@@ -35,6 +39,7 @@ private:
     ApplicationOptions _options;
     engine::Engine _engine;
     GameModel _model;
+    std::unique_ptr<gameui::GameInterface> _interface;
 };
 
 } // namespace orbivane

@@ -13,25 +13,25 @@ using engine::files;
 
 constexpr std::string_view preferenceGroup = "app";
 
-const engine::Cipher& cipher() {
-    static const engine::Cipher keyed(settings::passPhrase);
-    return keyed;
-}
-
 void showFileError(const std::string& message) {
     engine::native().showAlert({.title = "File Error!", .message = message, .buttons = {"OK"}});
 }
 
 } // namespace
 
+const engine::Cipher& fileCipher() {
+    static const engine::Cipher keyed(settings::passPhrase);
+    return keyed;
+}
+
 std::string encodeRecord(const Record& record, FileForm form) {
-    return form == FileForm::plain ? record.toJson() : cipher().encrypt(record.toJson());
+    return form == FileForm::plain ? record.toJson() : fileCipher().encrypt(record.toJson());
 }
 
 Record decodeRecord(std::string_view content, FileForm form) {
     if (form == FileForm::plain)
         return Record::parse(content).value_or(Record());
-    const auto json = cipher().decrypt(content);
+    const auto json = fileCipher().decrypt(content);
     return json ? decodeRecord(*json, FileForm::plain) : Record();
 }
 

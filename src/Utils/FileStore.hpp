@@ -6,10 +6,17 @@
 
 #include <set>
 
+namespace engine {
+class Cipher;
+}
+
 namespace orbivane {
 
 /// A ciphered file is one line of base64; a plain one is the JSON text itself.
 enum class FileForm { ciphered, plain };
+
+/// The cipher of saves, data files and skeletons.
+const engine::Cipher& fileCipher();
 
 std::string encodeRecord(const Record& record, FileForm form = FileForm::ciphered);
 /// A null record when the content is not a record in that form.

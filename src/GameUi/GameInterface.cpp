@@ -1,0 +1,68 @@
+#include "GameUi/GameInterface.hpp"
+
+#include "Engine/Engine.hpp"
+#include "GameModel/GameModel.hpp"
+#include "GameUi/Navigation/ScreenRegistry.hpp"
+#include "GameUi/Panels/ResourcePanel.hpp"
+#include "GameUi/Panels/SideMenu.hpp"
+#include "GameUi/Popups/Popups.hpp"
+#include "GameUi/RigObject.hpp"
+
+#include <stdexcept>
+
+namespace orbivane::gameui {
+namespace {
+
+GameInterface* currentInterface = nullptr;
+
+} // namespace
+
+GameInterface::GameInterface()
+    : _screens(std::make_unique<ScreenRegistry>()), _rigs(std::make_unique<RigCache>()) {
+    currentInterface = this;
+    Group& stage = engine::Engine::current().stage();
+    _resourcePanel = stage.add<ResourcePanel>();
+    _sideMenu = stage.add<SideMenu>();
+    _popups = stage.add<Popups>();
+    relayResults();
+}
+
+GameInterface::~GameInterface() {
+    currentInterface = nullptr;
+}
+
+GameInterface& GameInterface::current() {
+    if (!currentInterface)
+        throw std::logic_error("the game is running without its interface");
+    return *currentInterface;
+}
+
+void GameInterface::relayResults() {
+    ResultEvents& results = GameModel::instance().results;
+    results.showAchievement.connect(*this, [](const Achievement& won) { showAchievement({won}); });
+    results.showResourceResult.connect(*this, showResourceResult);
+    results.showBattleResult.connect(*this, [](const ResultInfo& info) {
+        showBattleResult({.title = info.title, .resources = info.resources});
+    });
+    results.showBattleViewResult.connect(*this, [](const ResultInfo& info) {
+        showBattleViewResult({.title = info.title, .resources = info.resources});
+    });
+}
+
+void GameInterface::backgroundLoadRigAnimations() {
+    Millis delay = {};
+    for (const RigData& rig : ObjectFactory::rigsToPreload())
+        after(delay += engine::stepTime, [rig] { RigCache::loadRigSkeletonData(rig); });
+}
+
+void showView(ViewName view, ViewData data, Millis fade) {
+    if (!view.empty())
+        GameInterface::current().screens().show(view, std::move(data), fade);
+}
+
+void hidePanels() {
+    GameInterface::current().resourcePanel().hide();
+    GameInterface::current().sideMenu().hide();
+}
+
+} // namespace orbivane::gameui

@@ -1,0 +1,280 @@
+#include "GameUi/Popups/Popups.hpp"
+
+#include "GameModel/Globals.hpp"
+#include "GameUi/GameInterface.hpp"
+#include "GameUi/Panels/ResourcePanel.hpp"
+#include "GameUi/Prices.hpp"
+#include "GameUi/Window.hpp"
+#include "Utils/ui/ImageRect.hpp"
+
+#include <algorithm>
+
+namespace orbivane::gameui {
+namespace {
+
+namespace toast {
+constexpr float height = 80;
+constexpr float margins = 54;
+constexpr float gap = 20;
+constexpr float narrowestPrice = 65;
+constexpr float widestText = 1000;
+constexpr Millis fadeTime = 100ms;
+} // namespace toast
+
+namespace list {
+constexpr float width = 260;
+constexpr float rowHeight = 40;
+constexpr float margins = 45;
+constexpr float widestText = 190;
+} // namespace list
+
+namespace banner {
+constexpr engine::Size size{1340, 100};
+constexpr float shownY = 45;
+constexpr float hiddenY = -200;
+constexpr float iconSide = 64;
+constexpr float widestText = 1160;
+} // namespace banner
+
+namespace notice {
+constexpr float width = 450;
+constexpr float textWidth = 360;
+constexpr float centreX = screenW - 245;
+constexpr Millis displayTime = 5000ms;
+} // namespace notice
+
+Popups& popups() {
+    return GameInterface::current().popups();
+}
+
+Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
+    return createDefaultWindow({.group = group,
+                                .name = name,
+                                .x = centre.x,
+                                .y = centre.y,
+                                .width = size.width,
+                                .height = size.height,
+                                .close = false,
+                                .ignoreTouch = true});
+}
+
+/// Grows out of the screen's centre, stays, and shrinks into the top right corner.
+void popUpFor(Window& window, Millis time) {
+    window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
+    window.after(time, [&window] {
+        window.hide({.animate = Animate::popfrom, .x = screenW, .y = 0, .onComplete = [&window] {
+                         window.closeWindow();
+                     }});
+    });
+}
+
+ui::Label& addText(Group& group, const std::string& text, float maxWidth) {
+    return ui::createText({.group = group,
+                           .text = text,
+                           .size = 28,
+                           .font = pFont::panel,
+                           .align = anchors::left,
+                           .maxWidth = maxWidth});
+}
+
+PriceObject& addPrices(Group& group, const Resources& prices) {
+    return createPriceObject({.group = group,
+                              .prices = prices,
+                              .priceViewOptions = {.priceViewParamsView = PriceView::infoView,
+                                                   .priceTextColor = pColor::main}});
+}
+
+bool hasIcon(const Resource& resource) {
+    const auto look = resource.type().infoView();
+    return look && !look->icon.empty();
+}
+
+std::string inWords(const Resource& resource) {
+    return signedAmount(resource.value()) + " " + resource.title();
+}
+
+/// Lays the toast's items out from the origin to the right, and answers their whole width.
+float fillRow(Group& row, const Toast& entry) {
+    float left = 0;
+    const auto append = [&](Node& item, float narrowest) {
+        const float width = std::max(item.width(), narrowest);
+        item.x += left + width / 2 - item.bounds().center().x;
+        left += width + toast::gap;
+    };
+    if (!entry.title.empty())
+        append(addText(row, entry.title, toast::widestText), 0);
+    for (const Resource& resource : entry.resources) {
+        if (resource.value().plainNumber() == 0)
+            break;
+        if (hasIcon(resource))
+            append(addPrices(row, {resource}), toast::narrowestPrice);
+        else
+            append(addText(row, inWords(resource), toast::widestText), 0);
+    }
+    return left - toast::gap;
+}
+
+bool showToast(const Toast& entry) {
+    Group* group = entry.group ? entry.group->get() : &popups();
+    if (!group)
+        return false;
+    auto row = std::make_unique<Group>();
+    const float width = fillRow(*row, entry);
+    if (row->childCount() == 0)
+        return false;
+
+    Window& window = addWindow(*group, "toast", entry.xy, {width + toast::margins, toast::height});
+    window.content().adopt(std::move(row)).x = -width / 2;
+    window.show({.animate = Animate::fade, .time = toast::fadeTime});
+    if (entry.showFlyAnimation)
+        window.animate({.time = 2000ms,
+                        .delay = 1000ms,
+                        .x = window.x - 100,
+                        .y = window.y - 100,
+                        .scale = 0.7f});
+    window.after(Popups::displayTime, [&window] {
+        window.hide({.animate = Animate::fade, .time = toast::fadeTime, .onComplete = [&window] {
+                         window.closeWindow();
+                     }});
+    });
+    return true;
+}
+
+void announce(PopupQueue& queue, const Toast& entry) {
+    if (entry.showImmediately)
+        showToast(entry);
+    else
+        queue.push([entry] { return showToast(entry); });
+}
+
+/// Sorts the main resources among the places that they hold; any other keeps its own.
+Resources inListOrder(Resources resources) {
+    Resources sorted;
+    for (const ResourceType type : displayOrder)
+        std::ranges::copy_if(resources, std::back_inserter(sorted),
+                             [type](const Resource& resource) { return resource.type() == type; });
+    auto next = sorted.begin();
+    for (Resource& resource : resources)
+        if (std::ranges::count(displayOrder, resource.type()) > 0)
+            resource = *next++;
+    return resources;
+}
+
+bool showList(const ResultInfo& entry) {
+    const auto rows = float(entry.resources.size() + (entry.title.empty() ? 0 : 1));
+    if (rows == 0)
+        return false;
+    Window& window = addWindow(popups(), "resourceList",
+                               {screenW - list::width / 2, originY() + list::rowHeight * (rows + 1) / 2},
+                               {list::width, list::rowHeight * rows + list::margins});
+
+    Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
+    const auto append = [&](Node& row, float indent) {
+        row.moveTo({place.x + indent, place.y});
+        place.y += list::rowHeight;
+    };
+    if (!entry.title.empty())
+        append(addText(window.content(), entry.title, list::widestText), 0);
+    for (const Resource& resource : inListOrder(entry.resources)) {
+        // Amounts end at the same place, so that their icons stand in one column.
+        constexpr float iconsEnd = 120;
+        if (hasIcon(resource))
+            append(addPrices(window.content(), {resource}), iconsEnd);
+        else
+            append(addText(window.content(), inWords(resource), list::widestText), 0);
+    }
+    popUpFor(window, Popups::displayTime);
+    return true;
+}
+
+bool showBanner(const Achievement& entry) {
+    const float hiddenY = originY() + banner::hiddenY;
+    Window& window = addWindow(popups(), "achievement", {centerX, hiddenY}, banner::size);
+    const auto& text = ui::createText({.group = window.content(),
+                                       .text = entry.text + entry.value,
+                                       .x = 30,
+                                       .size = 32,
+                                       .font = pFont::button,
+                                       .maxWidth = banner::widestText});
+    if (const std::string icon = ui::buttonImage("c-" + entry.icon); ui::imageExists(icon))
+        ui::createImageRect({.group = window.content(),
+                             .image = icon,
+                             .x = text.bounds().left,
+                             .width = banner::iconSide,
+                             .height = banner::iconSide,
+                             .align = anchors::right});
+
+    window.alpha = 0;
+    window.animate({.time = Popups::bannerSlideTime,
+                    .y = originY() + banner::shownY,
+                    .alpha = 1,
+                    .easing = Easing::inOutQuad,
+                    .onComplete = [] { playSound(sounds::interface::achievement); }});
+    window.animate({.time = Popups::bannerSlideTime,
+                    .delay = Popups::bannerSlideTime + Popups::displayTime,
+                    .y = hiddenY,
+                    .easing = Easing::inOutQuad,
+                    .onComplete = [&window] { window.closeWindow(); }});
+    return true;
+}
+
+void addParagraph(Group& column, const std::string& text) {
+    ui::createText({.group = column,
+                    .text = text,
+                    .y = column.height(),
+                    .width = notice::textWidth,
+                    .size = 21,
+                    .align = anchors::top});
+}
+
+void showNotice(std::unique_ptr<Group> column, float top) {
+    constexpr float margins = 56;
+    const float height = column->height() + margins;
+    Window& window = addWindow(popups(), "damageNotice",
+                               {notice::centreX, originY() + top + height / 2}, {notice::width, height});
+    window.content().adopt(std::move(column)).y = (margins - height) / 2;
+    popUpFor(window, notice::displayTime);
+}
+
+} // namespace
+
+void showBattleResult(const Toast& toast) {
+    announce(popups().toasts, toast);
+}
+
+void showBattleViewResult(const Toast& toast) {
+    announce(popups().battleToasts, toast);
+}
+
+void showResourceResult(const ResultInfo& list) {
+    popups().resourceLists.push([list] { return showList(list); });
+}
+
+void showAchievement(const std::vector<Achievement>& banners) {
+    if (GLOBALS().videoMode)
+        return;
+    for (const Achievement& entry : banners)
+        popups().banners.push([entry] { return showBanner(entry); });
+}
+
+void showDamageInfoWindow(const DamageReport& notice) {
+    if (GLOBALS().videoMode)
+        return;
+    auto column = std::make_unique<Group>();
+    addParagraph(*column, notice.t1);
+    addParagraph(*column, notice.t2);
+    const float foot = column->height();
+    PriceObject& prices = addPrices(*column, notice.prices);
+    prices.moveTo({prices.width() / 2, foot + prices.height() / 2});
+    showNotice(std::move(column), 0);
+}
+
+void showConverterDamageInfoWindow(const std::string& t1) {
+    if (GLOBALS().videoMode)
+        return;
+    auto column = std::make_unique<Group>();
+    addParagraph(*column, t1);
+    showNotice(std::move(column), 10);
+}
+
+} // namespace orbivane::gameui

@@ -1,0 +1,47 @@
+/// The small windows that announce gains and losses above every screen and go away by themselves.
+#pragma once
+
+#include "GameModel/Results.hpp"
+#include "GameUi/Popups/PopupQueue.hpp"
+#include "Utils/ui/Parent.hpp"
+
+namespace orbivane::gameui {
+
+struct Toast {
+    std::string title = {};
+    /// One without a value shows its bare icon; one of value 0 ends the row.
+    Resources resources = {};
+    /// The toast's centre.
+    Vec2 xy = {centerX, 100};
+    /// Takes the toast in place of the pop-ups' layer; once it is gone, the toast is dropped.
+    std::optional<Handle<Group>> group = {};
+    /// Skips the queue.
+    bool showImmediately = false;
+    /// Drifts away while it is shown.
+    bool showFlyAnimation = false;
+};
+
+/// The layer that they are drawn in, with a queue for each kind but the damage notices.
+struct Popups : Group {
+    static constexpr Millis displayTime = 3000ms;
+    static constexpr Millis bannerSlideTime = 500ms;
+
+    PopupQueue toasts{displayTime};
+    PopupQueue battleToasts{displayTime};
+    PopupQueue resourceLists{displayTime};
+    PopupQueue banners{displayTime + 2 * bannerSlideTime};
+};
+
+/// One row near the top of the screen.
+void showBattleResult(const Toast& toast);
+/// The same, in the battles' own queue.
+void showBattleViewResult(const Toast& toast);
+/// A list in the top right corner.
+void showResourceResult(const ResultInfo& list);
+
+// These show nothing in video mode
+void showAchievement(const std::vector<Achievement>& banners);
+void showDamageInfoWindow(const DamageReport& notice);
+void showConverterDamageInfoWindow(const std::string& t1);
+
+} // namespace orbivane::gameui

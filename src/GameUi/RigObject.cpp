@@ -1,0 +1,58 @@
+#include "GameUi/RigObject.hpp"
+
+#include "Utils/FileStore.hpp"
+
+#include <cmath>
+
+namespace orbivane::gameui {
+namespace {
+
+RigCache* currentCache = nullptr;
+
+std::shared_ptr<const engine::RigAsset> read(const RigData& data) {
+    return engine::RigAsset::load(data.fileName, data.jsonFile, data.atlasFile, fileCipher());
+}
+
+} // namespace
+
+RigObject::RigObject(const RigData& data)
+    : Rig({.asset = RigCache::loadRigSkeletonData(data),
+           .loadScale = data.jsonScale,
+           .skin = data.skin,
+           .timeScale = data.timeScale}),
+      _data(data) {}
+
+Millis RigObject::setAnimationByType(std::string_view animation, bool loop) {
+    if (!hasAnimation(animation)) {
+        if (_data.pace != RigPace::plain && hasAnimation(unitAnimations::idle))
+            setAnimationByType(unitAnimations::idle, true);
+        return {};
+    }
+    timeScale = _data.timeScaleFor(animation).value_or(timeScale);
+    play(animation, loop);
+    return Seconds(timeScale == 0 ? 0 : lengthOf(animation) / std::abs(timeScale));
+}
+
+RigObject& loadRigObject(Group& group, const RigData& data) {
+    return group.add<RigObject>(data);
+}
+
+RigCache::RigCache() {
+    currentCache = this;
+}
+
+RigCache::~RigCache() {
+    if (currentCache == this)
+        currentCache = nullptr;
+}
+
+std::shared_ptr<const engine::RigAsset> RigCache::loadRigSkeletonData(const RigData& data) {
+    if (!currentCache)
+        return read(data);
+    const auto [entry, isNew] = currentCache->_assets.try_emplace(data.fileName + data.jsonFile);
+    if (isNew)
+        entry->second = read(data);
+    return entry->second;
+}
+
+} // namespace orbivane::gameui

@@ -1,0 +1,7 @@
+#include "GameViews/Screens.hpp"
+
+namespace orbivane {
+
+void registerBattleScreens(gameui::ScreenRegistry&) {}
+
+} // namespace orbivane

@@ -1,0 +1,7 @@
+#include "GameViews/Screens.hpp"
+
+namespace orbivane {
+
+void registerConverterScreens(gameui::ScreenRegistry&) {}
+
+} // namespace orbivane

@@ -1,0 +1,7 @@
+#include "GameViews/Screens.hpp"
+
+namespace orbivane {
+
+void registerOptionsScreens(gameui::ScreenRegistry&) {}
+
+} // namespace orbivane

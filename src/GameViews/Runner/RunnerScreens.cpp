@@ -1,0 +1,7 @@
+#include "GameViews/Screens.hpp"
+
+namespace orbivane {
+
+void registerRunnerScreens(gameui::ScreenRegistry&) {}
+
+} // namespace orbivane

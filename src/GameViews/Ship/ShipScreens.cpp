@@ -1,0 +1,7 @@
+#include "GameViews/Screens.hpp"
+
+namespace orbivane {
+
+void registerShipScreens(gameui::ScreenRegistry&) {}
+
+} // namespace orbivane

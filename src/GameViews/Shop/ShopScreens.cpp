@@ -1,0 +1,7 @@
+#include "GameViews/Screens.hpp"
+
+namespace orbivane {
+
+void registerShopScreens(gameui::ScreenRegistry&) {}
+
+} // namespace orbivane

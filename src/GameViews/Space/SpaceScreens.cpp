@@ -1,0 +1,7 @@
+#include "GameViews/Screens.hpp"
+
+namespace orbivane {
+
+void registerSpaceScreens(gameui::ScreenRegistry&) {}
+
+} // namespace orbivane
