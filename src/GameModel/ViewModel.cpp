@@ -35,9 +35,8 @@ Resources forcePricesAtSeconds(double seconds) {
 }
 
 std::shared_ptr<GameEvent> questEvent(std::string_view dialogId, std::string_view conversationId) {
-    return GameEvent::create(
-        EventType::quest,
-        Record::map({{"dialogId", dialogId}, {"conversationId", conversationId}}));
+    return GameEvent::create(EventType::quest, Record::map({{"dialogId", dialogId},
+                                                            {"conversationId", conversationId}}));
 }
 
 std::shared_ptr<GameEvent> noWorkerQuest() {

@@ -33,7 +33,8 @@ void fitInto(Node& node, const Bounds& box) {
     const Bounds drawn = node.bounds();
     if (drawn.width() <= 0 || drawn.height() <= 0)
         return;
-    const float share = std::min({1.0f, box.width() / drawn.width(), box.height() / drawn.height()});
+    const float share =
+        std::min({1.0f, box.width() / drawn.width(), box.height() / drawn.height()});
     node.xScale *= share;
     node.yScale *= share;
     node.moveBy(box.center() - node.bounds().center());

@@ -9,9 +9,10 @@ namespace orbivane::gameui {
 namespace {
 
 /// From right to left; other types follow in the order given.
-constexpr ResourceType ranking[] = {
-    features::capacity,  features::armor,  features::seconds,  features::crash,  features::crashShip,
-    features::explorers, features::energy, features::minerals, features::metals, features::food};
+constexpr ResourceType ranking[] = {features::capacity, features::armor,     features::seconds,
+                                    features::crash,    features::crashShip, features::explorers,
+                                    features::energy,   features::minerals,  features::metals,
+                                    features::food};
 
 constexpr float amountShare = 0.7f;
 constexpr float gapStep = 20;
@@ -60,8 +61,9 @@ DefaultButtonOptions longButton(const PriceButtonOptions& options) {
                                 .enabled = options.enabled,
                                 .sound = options.sound,
                                 .onpress = options.onPress};
-    const bool hasTwoLines = options.priceViewOptions.verticalAligment == VerticalAligment::bottom &&
-                             !options.priceData.empty();
+    const bool hasTwoLines =
+        options.priceViewOptions.verticalAligment == VerticalAligment::bottom &&
+        !options.priceData.empty();
     if (hasTwoLines) {
         button.offset.y = button.offset.y.value_or(upperLineShare * options.h);
         button.caption.size = button.caption.size.value_or(0.27f * options.h);
@@ -83,7 +85,8 @@ PriceObject::PriceObject(const PriceObjectOptions& options) {
     const PriceViewOptions& view = options.priceViewOptions;
     Resources prices = options.prices;
     if (view.cleanZeroPrice)
-        std::erase_if(prices, [](const Resource& price) { return price.value().plainNumber() == 0; });
+        std::erase_if(prices,
+                      [](const Resource& price) { return price.value().plainNumber() == 0; });
     std::ranges::stable_sort(prices, {}, rankOf);
     for (const Resource& price : prices)
         addItem(price, view);
@@ -100,13 +103,14 @@ void PriceObject::addItem(const Resource& price, const PriceViewOptions& view) {
             .value_or(DisplayRecord{});
     const float right = -width() - gapStep * float(_items.size());
 
-    auto& image = ui::createImageRect({.group = this,
-                                       .image = look.icon.empty() ? ui::blankImage : look.iconPath(),
-                                       .x = right,
-                                       .width = view.size,
-                                       .height = view.size,
-                                       .align = anchors::right,
-                                       .tint = findColor(look.tint).value_or(colors::white)});
+    auto& image =
+        ui::createImageRect({.group = this,
+                             .image = look.icon.empty() ? ui::blankImage : look.iconPath(),
+                             .x = right,
+                             .width = view.size,
+                             .height = view.size,
+                             .align = anchors::right,
+                             .tint = findColor(look.tint).value_or(colors::white)});
     auto& text =
         ui::createText({.group = this,
                         .text = amountText(price, look.postFix),

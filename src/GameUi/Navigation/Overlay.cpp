@@ -81,7 +81,8 @@ void Overlay::dismiss(std::optional<ViewAnswer> answer) {
     if (_isClosing)
         return;
     // The death screen names no opener, and the blacked-out scene below it wants no panels.
-    const ScreenHandle opener = viewName() == views::died ? params().parentView.get() : parentView();
+    const ScreenHandle opener =
+        viewName() == views::died ? params().parentView.get() : parentView();
     close();
     if (opener)
         opener->configurePanels();

@@ -33,10 +33,10 @@ void Screen::showDialog(std::shared_ptr<GameEvent> quest) {
 }
 
 void Screen::showShop(ShopDetail page, ReturnHandler onClosed) {
-    showView(views::shop, {.selectedShopDetail = std::move(page),
-                           .nextViewCallBack = onClosed ? whileAlive(std::move(onClosed))
-                                                        : ReturnHandler(),
-                           .parentView = *this});
+    showView(views::shop,
+             {.selectedShopDetail = std::move(page),
+              .nextViewCallBack = onClosed ? whileAlive(std::move(onClosed)) : ReturnHandler(),
+              .parentView = *this});
 }
 
 ReturnHandler Screen::returnHandler() {

@@ -39,7 +39,8 @@ Image& addPicture(Group& group, const std::string& path, Vec2 centre, engine::Si
 
 void addPlate(Group& counter) {
     float left = 0;
-    for (const auto& [part, width] : {std::pair{"l", capWidth}, {"c", middleWidth}, {"r", endWidth}}) {
+    for (const auto& [part, width] :
+         {std::pair{"l", capWidth}, {"c", middleWidth}, {"r", endWidth}}) {
         addPicture(counter, ui::interfaceImage(std::string("res-panel-bg-") + part),
                    {left + width / 2, 0}, {width, counterHeight});
         left += width;
@@ -112,7 +113,8 @@ void ResourceCounter::advance(Number& number) {
 ResourcePanel::ResourcePanel() {
     isVisible = false;
     _strip = &add<Rectangle>(
-        {.x = centerX, .gradient = engine::Gradient{colors::black.withAlpha(0.72f), colors::clear}});
+        {.x = centerX,
+         .gradient = engine::Gradient{colors::black.withAlpha(0.72f), colors::clear}});
     auto& row = add<Group>();
     for (const ResourceType type : displayOrder) {
         auto& added = row.add<ResourceCounter>(type);

@@ -8,7 +8,8 @@
 namespace orbivane::gameui {
 
 /// The main resources as the panel and the pop-ups list them.
-inline constexpr ResourceType displayOrder[] = {features::energy, features::metals, features::food, features::minerals};
+inline constexpr ResourceType displayOrder[] = {features::energy, features::metals, features::food,
+                                                features::minerals};
 
 /// An amount and its cap, which count towards new values while a ring turns round the icon.
 class ResourceCounter : public Group {

@@ -164,9 +164,10 @@ bool showList(const ResultInfo& entry) {
     const auto rows = float(entry.resources.size() + (entry.title.empty() ? 0 : 1));
     if (rows == 0)
         return false;
-    Window& window = addWindow(popups(), "resourceList",
-                               {screenW - list::width / 2, originY() + list::rowHeight * (rows + 1) / 2},
-                               {list::width, list::rowHeight * rows + list::margins});
+    Window& window =
+        addWindow(popups(), "resourceList",
+                  {screenW - list::width / 2, originY() + list::rowHeight * (rows + 1) / 2},
+                  {list::width, list::rowHeight * rows + list::margins});
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
     const auto append = [&](Node& row, float indent) {
@@ -230,8 +231,9 @@ void addParagraph(Group& column, const std::string& text) {
 void showNotice(std::unique_ptr<Group> column, float top) {
     constexpr float margins = 56;
     const float height = column->height() + margins;
-    Window& window = addWindow(popups(), "damageNotice",
-                               {notice::centreX, originY() + top + height / 2}, {notice::width, height});
+    Window& window =
+        addWindow(popups(), "damageNotice", {notice::centreX, originY() + top + height / 2},
+                  {notice::width, height});
     window.content().adopt(std::move(column)).y = (margins - height) / 2;
     popUpFor(window, notice::displayTime);
 }
