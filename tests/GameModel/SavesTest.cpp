@@ -1,0 +1,302 @@
+#include "BusinessLayer/GameObjects/GameResources/GameWeapon.hpp"
+#include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
+#include "Engine/Core/Strings.hpp"
+#include "Engine/Native/Native.hpp"
+#include "GameModel/Helpers.hpp"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace orbivane {
+namespace {
+
+using engine::Directory;
+using testing::ElementsAre;
+
+const std::string saveFiles[] = {"MainResources", "GameShips",       "GameGalaxy",
+                                 "Events",        "UserCircsEvents", "GamePlanetSystem_1"};
+
+/// A game with some progress in each of its files.
+class SavesTest : public GameTest {
+protected:
+    SavesTest() {
+        startFlight({.planetSystemId = "1"}, 0);
+        goTo({.planetSystemId = "1", .planetId = "2", .holeIds = true, .holeId = "1"});
+        model().getGalaxy()->hole->setCurrentValueForOption(1, features::researched);
+        model().events.updateUserCircsEventsWithParams({"landing", "1", "1"},
+                                                       json(R"({"count": 0})"));
+        model().incMainResources({{features::metals, -20}});
+        stock().finishUpdateForOptionType(features::armor);
+        give(lists::components, {.id = "4", .typeId = "1"});
+        model().saveAll();
+    }
+
+    std::string bytesOf(const std::string& file) const {
+        return files().read(Directory::documents, file).value_or("");
+    }
+
+    std::map<std::string, std::string> allSaves() const {
+        std::map<std::string, std::string> saves;
+        for (const std::string& file : saveFiles)
+            saves[file] = bytesOf(file);
+        return saves;
+    }
+
+    void restore(const std::map<std::string, std::string>& saves) const {
+        for (const auto& [file, bytes] : saves)
+            ASSERT_FALSE(files().write(file, bytes));
+    }
+
+    std::vector<std::string> idsIn(ResourceType list) {
+        std::vector<std::string> ids;
+        for (const auto& object : stock().objects(list))
+            ids.push_back(object->id());
+        return ids;
+    }
+
+    /// The file is kept aside, the game runs and saves, and no other file is given up.
+    void expectSetAside(const std::string& file, const std::string& damaged) {
+        SCOPED_TRACE(file + ": " + decodeRecord(damaged).toJson().substr(0, 100));
+        ASSERT_FALSE(files().write(file, damaged));
+        launch();
+        goTo({.planetSystemId = "1"});
+        run(2s);
+        quit();
+        EXPECT_FALSE(readSave(file).isNull());
+        EXPECT_EQ(bytesOf(file + ".damaged-1"), damaged);
+        files().remove(file + ".damaged-1");
+        for (const std::string& name : files().list(Directory::documents))
+            EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    }
+};
+
+TEST_F(SavesTest, AReloadedGameSavesTheSameAgain) {
+    const auto before = allSaves();
+    quit();
+    launch();
+    EXPECT_FALSE(model().isNewGame());
+    EXPECT_EQ(model().getGalaxy()->hole->currentValue(features::researched), 1);
+    model().startGame();
+    quit();
+    for (const auto& [file, bytes] : before)
+        EXPECT_EQ(readSave(file).toJson(), decodeRecord(bytes).toJson()) << file;
+    EXPECT_EQ(bytesOf("MainResources").find("metals"), std::string::npos);
+}
+
+TEST_F(SavesTest, AnyDamagedSaveIsSetAsideAndTheGameGoesOn) {
+    quit();
+    const auto sound = allSaves();
+    for (const auto& [file, bytes] : sound) {
+        std::string garbled = bytes;
+        garbled.replace(20, 8, "AAAAAAAA");
+        for (const std::string& damaged :
+             {std::string(), bytes.substr(0, bytes.size() / 2), garbled, std::string("\xff{?"),
+              decodeRecord(bytes).toJson(), encodeRecord(json("[1, 2]")),
+              encodeRecord(json(R"({"other": 1})"))}) {
+            restore(sound);
+            expectSetAside(file, damaged);
+        }
+    }
+}
+
+TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MainResources", R"({"energy": "9", "food": 1, "metals": 1, "minerals": 1})"},
+        {"MainResources", R"({"energy": -9, "food": 1, "metals": 1, "minerals": 1})"},
+        {"GameGalaxy", R"({"currentId": "1", "galaxy": {"1": {"id": "../1"}}})"},
+        {"GameGalaxy", R"({"currentId": "1", "galaxy": {"1": {"id": "1", "params": 5}}})"},
+        {"GamePlanetSystem_1", R"({"id": "1", "capacity": {"2": 7}})"},
+        {"Events", R"({"events": {"t": "fly"}})"},
+        {"Events", R"({"events": [{"t": "fly", "times": "soon"}]})"},
+        {"Events",
+         R"({"events": [{"t": "fly", "times": {"startTime": 1e30, "progressTime": 1}}]})"},
+        {"Events", R"({"storage": {"space": 3}})"},
+        {"UserCircsEvents", R"({"galaxy": {"1": {"planetSystems": {"1": {"fly": [1]}}}}})"},
+    };
+    quit();
+    const auto sound = allSaves();
+    for (const auto& [file, content] : cases) {
+        restore(sound);
+        expectSetAside(file, encodeRecord(json(content)));
+    }
+}
+
+TEST_F(SavesTest, AShipThatIsUnknownOrHasLostItsHoldOrHeroCountsAsDamaged) {
+    const std::pair<const char*, Record> cases[] = {
+        {"currentId", "2"},
+        {"ships/1/id", "99"},
+        {"ships/1/params/capacity/modules/stock/params/capacity/soldiers", "none"},
+        {"ships/1/params/capacity/modules/apartments/params/capacity/persons", Record::list()},
+    };
+    quit();
+    const Record sound = readSave("GameShips");
+    for (const auto& [path, value] : cases) {
+        Record save = sound;
+        Record* field = &save;
+        for (const std::string& key : engine::splitAt(path, '/'))
+            field = &field->edit(key);
+        *field = value;
+        expectSetAside("GameShips", encodeRecord(save));
+    }
+}
+
+TEST_F(SavesTest, NoValueOfTheWrongKindAnywhereInASaveStopsTheGame) {
+    model().events.addEvent(
+        GameEvent::createJob(EventType::upgrade, stock(), 1, json(R"({"optionName": "armor"})")));
+    startFlight({.planetSystemId = "2"}, 1);
+    quit();
+    const auto sound = allSaves();
+    const Record strays[] = {"x", -1e18, 1e300, true, json("[[]]"), json(R"({"id": []})"), {}};
+    engine::Random chance(7);
+    for (int round = 0; round < 150; ++round) {
+        restore(sound);
+        const std::string& file = chance.pick(saveFiles);
+        Record save = readSave(file);
+        Record* victim = &save;
+        do {
+            victim = victim->isMap() ? &chance.pick(victim->editItems()).second
+                                     : &chance.pick(victim->editElements());
+        } while (!victim->empty() && chance.between(1, 8) > 1);
+        *victim = chance.pick(strays);
+        writeSave(file, save);
+
+        SCOPED_TRACE("round " + std::to_string(round) + " in " + file);
+        launch();
+        run(2s);
+        EXPECT_TRUE(model().hero());
+        quit();
+    }
+}
+
+TEST_F(SavesTest, ALostShipComesBackFromItsCopyAndLostEventsStillResume) {
+    options.startsGame = false;
+    quit();
+    ASSERT_FALSE(files().write("GameShips", "garbled"));
+    ASSERT_FALSE(files().write("Events", "garbled"));
+    launch();
+    ASSERT_FALSE(model().isNewGame()) << "the menu would offer only to wipe the rest";
+    model().startGame();
+    EXPECT_THAT(idsIn(lists::components), ElementsAre("4"));
+    EXPECT_EQ(amount(features::metals), 100);
+    EXPECT_TRUE(model().events.space.empty());
+}
+
+TEST_F(SavesTest, APlaceThatDoesNotExistCountsAsNone) {
+    const std::pair<const char*, SpacePosition> cases[] = {
+        {R"({"planetSystemId": "../Events", "planetId": "1"})", {}},
+        {R"({"planetSystemId": "13"})", {}},
+        {R"({"planetSystemId": "1", "planetId": "77", "holeIds": true})", {.planetSystemId = "1"}},
+    };
+    for (const auto& [saved, expected] : cases) {
+        quit();
+        writeSave("Events", Record::map({{"storage", Record::map({{"space", json(saved)}})}}));
+        launch();
+        EXPECT_EQ(model().events.space, expected) << saved;
+    }
+}
+
+TEST_F(SavesTest, AFullDiskIsReportedAndLeavesTheOldSavesWhole) {
+    const auto before = allSaves();
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{16, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool changed = model().changeShip("2");
+    model().incMainResources({{features::food, -1}});
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_TRUE(changed);
+    ASSERT_TRUE(engine::native().currentAlert());
+    EXPECT_EQ(engine::native().currentAlert()->title, "File Error!");
+    EXPECT_EQ(allSaves(), before);
+
+    restart();
+    EXPECT_EQ(ship().id(), "2");
+}
+
+TEST_F(SavesTest, ANewShipTakesCrewAndCargoAndStartsAtItsFirstLevels) {
+    const auto model3 = model().objects.build<ShopGameShip>({.id = "3"}, "shopships");
+    const std::string heroId = hero().uniqId();
+    model().events.addEvent(GameEvent::createJob(EventType::upgrade, stock(), 5, {}))->start();
+    EXPECT_FALSE(model().changeShip("8"));
+    EXPECT_TRUE(ship().checkActiveEvents().upgradeEvent);
+
+    {
+        // A screen that still holds the old ship must not keep its drive running.
+        const auto oldShip = model().getShip();
+        ASSERT_TRUE(model().changeShip("3"));
+        setAmount(features::energy, 0);
+        run(61s);
+        EXPECT_EQ(amount(features::energy), ship().jumper().currentValue(features::generate));
+    }
+    kill();
+    launch();
+    EXPECT_EQ(ship().id(), "3");
+    EXPECT_EQ(hero().uniqId(), heroId);
+    EXPECT_EQ(hero().currentValue(missions::doneUpdates), 0);
+    EXPECT_THAT(idsIn(lists::components), ElementsAre("4"));
+    EXPECT_EQ(stock().defaultOptionsIndexForOption(features::armor), 1);
+    for (const auto& [type, module] : model3->modules())
+        for (const auto option : {features::energy, features::food, features::metals})
+            EXPECT_EQ(ship().moduleWithType(type)->currentValue(option),
+                      module->currentValue(option));
+    EXPECT_EQ(ship().weaponStandart()->currentValue(features::damage),
+              model3->weaponStandart()->currentValue(features::damage));
+}
+
+TEST_F(SavesTest, RemovingTheGameLeavesOnlyThePreferences) {
+    startFlight({.planetSystemId = "2"}, 3);
+    model().removeGameData();
+    run(31s);
+    suspend();
+    EXPECT_FALSE(model().getShip() || model().getGalaxy());
+    EXPECT_TRUE(model().isNewGame());
+    EXPECT_THAT(files().list(Directory::documents), ElementsAre("preferences.json"));
+
+    model().startGame();
+    EXPECT_TRUE(idsIn(lists::components).empty());
+    EXPECT_TRUE(model().events.space.empty());
+}
+
+TEST_F(SavesTest, ANewGameKeepsTheShipModelAndTheImmortalUnits) {
+    for (const bool isLoaded : {true, false}) {
+        model().removeGameData();
+        model().startGame();
+        model().changeShip("3");
+        const std::string veteran = give(lists::soldiers, {.id = "27"})->uniqId();
+        stock().findObject(veteran)->setCurrentValueForOption(1, features::armor);
+        give(lists::soldiers, {.id = "10"});
+        give(lists::spacesuits, {.id = "8"});
+        give(lists::spacesuits, {.id = "12"});
+        options.startsGame = isLoaded;
+        restart();
+
+        model().restoreUnitsForNewgame();
+        options.startsGame = true;
+        kill();
+        launch();
+        EXPECT_EQ(ship().id(), "3");
+        EXPECT_THAT(idsIn(lists::soldiers),
+                    testing::UnorderedElementsAre("1", "2", "3", "4", "27"));
+        EXPECT_THAT(idsIn(lists::spacesuits), ElementsAre("1", "8"));
+        ASSERT_TRUE(stock().findObject(veteran));
+        EXPECT_GT(stock().findObject(veteran)->currentValue(features::armor), 1);
+    }
+}
+
+TEST(DebugMode, AlsoSavesTheShipInPlainText) {
+    const TestGame game({.debugMode = true});
+    EXPECT_EQ(game.files().read(Directory::documents, "GameShipsClean.txt"),
+              game.readSave("GameShips").toJson());
+}
+
+TEST(BrokenInstallation, IsNotTakenForADamagedSave) {
+    TestGame game({.startsGame = false, .dataFiles = {{"Units/Ships_v3", Record::map()}}});
+    game.writeSave("GameShips", json(R"({"currentId": "1", "ships": {"1": {"id": "1"}}})"));
+    EXPECT_THROW(game.model().startGame(), std::runtime_error);
+    EXPECT_FALSE(game.readSave("GameShips").isNull());
+}
+
+} // namespace
+} // namespace orbivane
