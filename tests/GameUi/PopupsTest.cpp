@@ -1,0 +1,78 @@
+#include "GameUi/gameui.hpp"
+#include "support/game/ScreenTest.hpp"
+
+namespace orbivane::gameui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PopupsTest : public ScreenTest {
+protected:
+    explicit PopupsTest(TestGameOptions options = {}) : ScreenTest(std::move(options)) {}
+
+    std::vector<std::string> textsAfter(Millis time) {
+        run(time);
+        return texts();
+    }
+};
+
+TEST_F(PopupsTest, EachKindWaitsInItsOwnQueueAndLeavesNothingBehind) {
+    ResultEvents& results = model().results;
+    for (const char* turn : {"1", "2"}) {
+        results.showBattleResult.emit({.title = std::string("toast ") + turn});
+        results.showBattleViewResult.emit({.title = std::string("battle ") + turn});
+        results.showResourceResult.emit({.title = std::string("list ") + turn});
+        results.showAchievement.emit({.text = "medal ", .value = turn, .icon = "none"});
+    }
+    showBattleResult({.title = "at once", .showImmediately = true});
+
+    EXPECT_THAT(textsAfter(2900ms),
+                ElementsAre("toast 1", "battle 1", "list 1", "medal 1", "at once"));
+    EXPECT_THAT(textsAfter(550ms), ElementsAre("medal 1", "toast 2", "battle 2", "list 2"));
+    EXPECT_THAT(textsAfter(3500ms), ElementsAre("medal 2"));
+    run(1200ms);
+    EXPECT_EQ(GameInterface::current().popups().childCount(), 0u);
+}
+
+TEST_F(PopupsTest, AToastEndsAtAZeroAndKeepsTheIconOfAMissingValue) {
+    showBattleResult({.resources = {{features::food, 0}, {features::metals, 9}}});
+    showBattleResult(
+        {.resources = {{features::food, 5}, {features::energy, 0}, {features::metals, 3}}});
+    showShortageToast(features::metals);
+    EXPECT_THAT(textsAfter(200ms), ElementsAre("+5"));
+
+    EXPECT_THAT(textsAfter(3s), ElementsAre(LOC("main.notEnoughtResource")));
+    const auto& toast = dynamic_cast<Window&>(*shown("toast"));
+    EXPECT_EQ(toast.content().child(0).asGroup()->childCount(), 2u);
+}
+
+TEST_F(PopupsTest, TheQueueMovesOnWhenAToastsGroupIsGone) {
+    const Handle<Group> tile = onBlankScene().add<Group>();
+    showBattleViewResult({.title = "showing", .group = tile});
+    showBattleViewResult({.title = "waiting", .group = tile});
+    showBattleViewResult({.title = "next"});
+    tile->remove();
+    EXPECT_THAT(textsAfter(3200ms), ElementsAre("next"));
+}
+
+TEST_F(PopupsTest, AListSortsTheMainResourcesAmongTheirOwnPlaces) {
+    showResourceResult(
+        {.resources = {{features::food, -1}, {features::life, 0}, {features::energy, 3}}});
+    EXPECT_THAT(textsAfter(1s), ElementsAre("+3", "0", "-1"));
+}
+
+class VideoPopupsTest : public PopupsTest {
+protected:
+    VideoPopupsTest() : PopupsTest({.videoMode = true}) {}
+};
+
+TEST_F(VideoPopupsTest, BannersAndDamageStayOutOfATrailer) {
+    showAchievement({{.text = "medal"}});
+    showDamageInfoWindow({.t1 = "dent"});
+    showConverterDamageInfoWindow("crack");
+    EXPECT_THAT(textsAfter(1s), IsEmpty());
+}
+
+} // namespace
+} // namespace orbivane::gameui

@@ -1,0 +1,145 @@
+#include "Utils/ui.hpp"
+#include "support/game/ScreenTest.hpp"
+
+namespace orbivane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Phase = Touch::Phase;
+
+class WidgetsTest : public ScreenTest {
+protected:
+    /// A button of 100 by 100 at (300, 300) that notes its callbacks.
+    ui::Button& addButton(Group& group) {
+        return ui::createButton({.group = group,
+                                 .x = 300,
+                                 .y = 300,
+                                 .onpress = [this] { calls.push_back("press"); },
+                                 .onended = [this] { calls.push_back("ended"); },
+                                 .onreleased = [this] { calls.push_back("released"); }});
+    }
+
+    void drag(Vec2 from, Vec2 by) {
+        engine().touch(Phase::began, from);
+        engine().touch(Phase::moved, from + by);
+    }
+
+    void swipe(Vec2 from, Vec2 by) {
+        drag(from, by);
+        engine().touch(Phase::ended, from + by);
+    }
+
+    static constexpr Vec2 onButton{300, 300};
+    Group& scene = onBlankScene();
+    std::vector<std::string> calls;
+};
+
+TEST_F(WidgetsTest, AButtonFiresOnAReleaseInsideAndThenRests) {
+    const ui::Button& button = addButton(scene);
+    swipe(onButton, {51, 0});
+    EXPECT_THAT(calls, ElementsAre("released"));
+    EXPECT_FALSE(button.checked());
+
+    calls.clear();
+    swipe(onButton, {50, 0});
+    run(250ms);
+    engine().tap(onButton);
+    EXPECT_THAT(calls, ElementsAre("press", "ended", "released"));
+    EXPECT_TRUE(button.checked());
+
+    run(100ms);
+    engine().tap(onButton);
+    EXPECT_EQ(calls.size(), 6u);
+}
+
+TEST_F(WidgetsTest, AButtonHandsADragToTheListAroundIt) {
+    struct List : Group {
+        bool takeOverTouch(const Touch&) override { return true; }
+    };
+    const ui::Button& button = addButton(scene.add<List>());
+    swipe(onButton, {0, 11});
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_FALSE(button.isPressed());
+
+    swipe(onButton, {0, 8});
+    EXPECT_THAT(calls, ElementsAre("press", "ended", "released"));
+}
+
+TEST_F(WidgetsTest, AButtonDisabledUnderTheFingerLetsGoAndPassesTouchesOn) {
+    addButton(scene).onpress = [this] { calls.push_back("below"); };
+    ui::Button& button = addButton(scene);
+    engine().touch(Phase::began, onButton);
+    ASSERT_TRUE(button.isPressed());
+    button.enabled(false);
+    EXPECT_FALSE(button.isPressed());
+    EXPECT_FALSE(button.hasFocus());
+    engine().touch(Phase::ended, onButton);
+    EXPECT_THAT(calls, IsEmpty());
+
+    engine().tap(onButton);
+    EXPECT_EQ(calls.front(), "below");
+}
+
+TEST_F(WidgetsTest, AButtonMayRemoveItself) {
+    ui::Button& button = addButton(scene);
+    button.onpress = [&button] { button.remove(); };
+    engine().tap(onButton);
+    run(1s);
+    EXPECT_THAT(calls, ElementsAre("ended", "released"));
+}
+
+TEST_F(WidgetsTest, AMissingImageIsReportedAndLeavesABlankAtTheOrigin) {
+    const Image& image = ui::createImageRect(
+        {.group = scene, .image = "nothing.png", .x = 70, .width = 40, .height = 20, .hide = true});
+    EXPECT_EQ(image.bounds(), Bounds::centered({40, 20}));
+    EXPECT_TRUE(image.isVisible);
+    EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(WidgetsTest, TextsKeepToTheirRoomWhenTheyChange) {
+    const std::string saga(60, 'm');
+    ui::Label& line = ui::createText({.group = scene, .text = saga, .maxWidth = 200});
+    EXPECT_NEAR(line.width(), 200, 0.01);
+    line.setText("m");
+    EXPECT_EQ(line.textObject().xScale, 1);
+
+    ui::Label& box = ui::createText({.group = scene, .text = saga, .width = 400, .maxHeight = 50});
+    EXPECT_LE(box.height(), 50);
+    box.setText("m");
+    EXPECT_EQ(box.textObject().fontSize(), 24);
+
+    const auto& lines = ui::createMultiText({.group = scene, .text = "a\nb\n"}).content();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]->y, 48);
+}
+
+TEST_F(WidgetsTest, AScrollContainerFollowsTheFingerAndSpringsBack) {
+    auto& map = scene.add<Group>();
+    map.add<Rectangle>({.width = 1000, .height = 300});
+    auto& stars = scene.add<Rectangle>({.width = 800, .height = 300});
+    auto& scroll = ui::createScrollContainer(
+        {.group = scene, .init = map, .x = 400, .y = 300, .width = 600, .height = 300});
+    scroll.add(stars);
+    scroll.addAllListeners();
+
+    drag(onButton, {320, 40});
+    run(2s);
+    EXPECT_NEAR(map.x, 212.3, 0.1);
+    EXPECT_EQ(map.y, 0) << "the layer is no higher than the window";
+
+    engine().touch(Phase::ended, onButton);
+    run(2s);
+    EXPECT_NEAR(map.x, 200, 0.1);
+    EXPECT_NEAR(stars.x, 100, 0.1);
+
+    scroll.moveTo(-50, 0);
+    EXPECT_NEAR(map.x, -50, 0.01);
+    scroll.disabled = true;
+    swipe(onButton, {100, 0});
+    run(1s);
+    EXPECT_NEAR(map.x, -50, 0.01);
+}
+
+} // namespace
+} // namespace orbivane
