@@ -8,6 +8,9 @@
 
 namespace orbivane::gameui {
 
+class TimePanel;
+class Window;
+
 struct BarDescription {
     std::string heading = {};
     std::string text = {};
@@ -47,11 +50,11 @@ private:
 
     BarDescription _description;
     bool _isFlying = false;
-    Handle<class Window> _strip;
+    Handle<Window> _strip;
     Handle<engine::Group> _controls;
     Handle<engine::Node> _question;
-    Handle<class Window> _descriptionWindow;
-    Handle<class TimePanel> _timePanel;
+    Handle<Window> _descriptionWindow;
+    Handle<TimePanel> _timePanel;
 };
 
 } // namespace orbivane::gameui

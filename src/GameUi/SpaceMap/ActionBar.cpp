@@ -1,0 +1,142 @@
+#include "GameUi/SpaceMap/ActionBar.hpp"
+
+#include "GameModel/Globals.hpp"
+#include "GameUi/Buttons.hpp"
+#include "GameUi/TimePanel.hpp"
+#include "GameUi/Window.hpp"
+
+namespace orbivane::gameui {
+
+namespace {
+
+constexpr float stripHeight = 190;
+/// From the screen's bottom edge to the strip's middle; the strip's foot is off the screen.
+constexpr float stripLift = 78;
+constexpr float countdownScale = 1.2f;
+
+constexpr float descriptionGap = 4;
+constexpr Vec2 descriptionPadding{44, 28};
+constexpr float headingSize = 32;
+constexpr float textSize = 26;
+constexpr float lineGap = 6;
+
+float stripY() {
+    return screenH - originY() - stripLift;
+}
+
+/// The heading and the text, one under the other from the group's origin down; answers the height.
+float stackTexts(Group& texts, const BarDescription& description) {
+    float bottom = -lineGap;
+    const auto stack = [&](const std::string& text, float size, Color color, const char* font) {
+        if (text.empty())
+            return;
+        bottom += lineGap;
+        bottom += ui::createText({.group = texts,
+                                  .text = text,
+                                  .y = bottom,
+                                  .width = description.width - 2 * descriptionPadding.x,
+                                  .size = size,
+                                  .color = color,
+                                  .font = font,
+                                  .align = anchors::top,
+                                  .text_align = TextAlign::center})
+                      .height();
+    };
+    stack(description.heading, headingSize, description.headingColor, pFont::panel);
+    stack(description.text, textSize, description.textColor, pFont::dialog);
+    return bottom;
+}
+
+WindowAnimation intoButton(const Node& button) {
+    return {.animate = Animate::popfrom, .x = centerX + button.x, .y = stripY() + button.y};
+}
+
+} // namespace
+
+ActionBar::ActionBar(BarDescription description, Callback onclose)
+    : _description(std::move(description)) {
+    _strip = createDefaultWideWindow({.group = this,
+                                      .y = stripY(),
+                                      .height = stripHeight,
+                                      .hide = true,
+                                      .onclose = std::move(onclose)});
+    _controls = _strip->content().add<Group>();
+    _question = createRoundButton(
+        {.group = _strip,
+         .x = -_strip->closeBtn().x,
+         .y = _strip->closeBtn().y,
+         .iconParams = {.icon = "question"},
+         .onpress = [this] { isDescriptionOpen() ? closeDescription() : showDescription(); }});
+    _question->isVisible = !_description.heading.empty() || !_description.text.empty();
+    _strip->show({.animate = Animate::fromDown});
+
+    showDescription();
+    after(_description.shownFor, [this] { hideDescription(); });
+}
+
+void ActionBar::manualOnPressClose() {
+    if (!_isFlying)
+        _strip->manualOnPressClose();
+}
+
+void ActionBar::startProgress() {
+    if (std::exchange(_isFlying, true))
+        return;
+    if (!countdown) {
+        isVisible = false;
+        return;
+    }
+    _controls->isVisible = false;
+    _strip->hideClose();
+    _timePanel = createTimePanel(
+        {.group = _strip->content(), .totalTime = countdown, .changebleItems = true});
+    _timePanel->setScale(countdownScale);
+}
+
+void ActionBar::updateProgress(double secondsLeft) {
+    if (_timePanel)
+        _timePanel->setTime(secondsLeft);
+}
+
+void ActionBar::showDescription() {
+    if (!_question->isVisible || (GLOBALS().videoMode && !_description.showsInVideoMode))
+        return;
+
+    auto& texts = add<Group>();
+    const float textHeight = stackTexts(texts, _description);
+    const float height = textHeight + 2 * descriptionPadding.y;
+    auto& window = createDefaultWindow({.group = this,
+                                        .x = centerX,
+                                        .y = stripY() - (stripHeight + height) / 2 - descriptionGap,
+                                        .width = _description.width,
+                                        .height = height,
+                                        .type = WindowType::info,
+                                        .close = false});
+    window.content().insert(texts);
+    texts.y = -textHeight / 2;
+    ui::createButton({.group = window.content(),
+                      .name = "description",
+                      .width = _description.width,
+                      .height = height,
+                      .onpress = [this] { closeDescription(); }});
+    window.toBack();
+    window.show(intoButton(*_question));
+    _descriptionWindow = window;
+}
+
+void ActionBar::hideDescription() {
+    if (!_descriptionWindow)
+        return;
+    Window& window = *std::exchange(_descriptionWindow, nullptr);
+    WindowAnimation shrink = intoButton(*_question);
+    shrink.onComplete = [&window] { window.closeWindow(); };
+    window.cancelAnimations();
+    window.hide(shrink);
+}
+
+void ActionBar::closeDescription() {
+    if (_descriptionWindow)
+        _descriptionWindow->closeWindow();
+}
+
+} // namespace orbivane::gameui
