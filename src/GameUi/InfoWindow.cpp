@@ -19,11 +19,13 @@ constexpr float descriptionRoom = 150;
 // From its other corners
 constexpr Vec2 closePlace{-45, 44};
 constexpr Vec2 enterPlace{-105, -20};
-constexpr Vec2 trashPlace{-50, -20};
+constexpr Vec2 trashPlace{-135, -20};
 
 constexpr float titleMargins = 200;
 constexpr float avatarSide = 130;
-constexpr float starsY = -130;
+constexpr float starsY = -126;
+/// Below the stars and left of the description, from the origin of the avatar area.
+constexpr Bounds figureRoom{-85, -110, 85, 24};
 
 void addMedalStars(Group& group, const GameObject& unit) {
     if (!unit.getCurrentObjectForOption(features::medal) || !unit.convertationData())
@@ -71,6 +73,7 @@ void InfoWindow::setDescriptionViewParams(const DescriptionViewParams& params) {
 
     if (params.picture.rig && !_rigObject) {
         _rigObject = createObjectPicture(*_avatarGroup, params.picture);
+        fitInto(*_rigObject, figureRoom);
         _rigObject->toBack();
     }
     if (!params.picture.avatarPath.empty()) {
@@ -123,8 +126,8 @@ void InfoWindow::createTrashButton(std::string_view key, const Callback& onpress
     ui::createImageRect({.group = button.drawContent(),
                          .image = ui::buttonImage("icon-trash"),
                          .x = -86,
-                         .y = -4,
-                         .height = 64,
+                         .y = -5,
+                         .height = 46,
                          .tint = pColor::black});
     _trashButton = button;
 }

@@ -40,7 +40,7 @@ public:
 
     void setDescriptionViewParams(const DescriptionViewParams& params);
     ui::Label& description() const { return *_description; }
-    /// Its origin is where the figure stands.
+    /// Holds the figure and its stars.
     Group& avatarGroup() const { return *_avatarGroup; }
 
     // The buttons on its bottom right corner, named "enter" and "trash". An empty key makes none.

@@ -16,6 +16,7 @@ constexpr ResourceType ranking[] = {features::capacity, features::armor,     fea
 
 constexpr float amountShare = 0.7f;
 constexpr float gapStep = 20;
+constexpr float amountGap = 3;
 constexpr float clockOverlap = 5;
 constexpr float rightInset = 15;
 constexpr float bottomShare = 0.12f;
@@ -114,7 +115,7 @@ void PriceObject::addItem(const Resource& price, const PriceViewOptions& view) {
     auto& text =
         ui::createText({.group = this,
                         .text = amountText(price, look.postFix),
-                        .x = right - view.size + (type == features::seconds ? clockOverlap : 0),
+                        .x = right - view.size - amountGap + (type == features::seconds ? clockOverlap : 0),
                         .size = amountShare * view.size,
                         .color = view.priceTextColor,
                         .font = pFont::panel,

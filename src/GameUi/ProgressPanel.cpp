@@ -97,12 +97,11 @@ void ProgressPanel::addBar(const ProgressPanelOptions& options) {
 
 void ProgressPanel::addButtons(const ProgressPanelOptions& options) {
     for (const bool isPlus : {false, true}) {
-        const std::string sign = isPlus ? "+" : "-";
         createRoundButton({.group = _percentGroup,
-                           .name = options.name + sign,
+                           .name = options.name + (isPlus ? "+" : "-"),
                            .x = (isPlus ? 1.0f : -1.0f) * (_totalWidth / 2 + buttonDistance),
                            .size = buttonSize,
-                           .caption = {.text = sign},
+                           .caption = {.text = isPlus ? "+" : "−"},
                            .onpress = [step = options.plusMinusPressed, isPlus] { step(isPlus); }});
     }
 }

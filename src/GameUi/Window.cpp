@@ -54,13 +54,10 @@ Window::Window(const WindowOptions& options, bool isWide)
     blocksTouches = !options.ignoreTouch;
 
     const float k = options.straitkoef;
-    createFrame(*this,
-                {.box = _frame,
-                 .type = options.type,
-                 .titleHeight = options.caption ? std::optional(titleHeight * k) : std::nullopt,
-                 .bottomHeight = frameEdge * k,
-                 .hasLeftSide = !isWide,
-                 .hasRightSide = !isWide});
+    addFrame({.type = options.type,
+              .titleHeight = options.caption ? std::optional(titleHeight * k) : std::nullopt,
+              .bottomHeight = frameEdge * k},
+             isWide);
     if (options.caption)
         _caption =
             &ui::createText(options.caption->over({.group = this,
@@ -75,6 +72,20 @@ Window::Window(const WindowOptions& options, bool isWide)
     _closeBtn = &createCloseButton(*this, {closeX, _frame.top + closeInset.y},
                                    [this] { callIfSet(onclose); });
     _closeBtn->isVisible = options.close;
+}
+
+void Window::addFrame(FrameOptions look, bool isWide) {
+    if (!isWide) {
+        look.box = _frame;
+        createFrame(*this, look);
+        return;
+    }
+    look.hasLeftSide = look.hasRightSide = false;
+    followScreen(*this, [this, look, &holder = add<Group>()]() mutable {
+        look.box = _frame = Bounds::centered({wideWidth(), _frame.height()});
+        holder.clear();
+        createFrame(holder, look);
+    });
 }
 
 void Window::setCaption(const std::string& text) {

@@ -77,6 +77,8 @@ public:
     Callback onclose;
 
 private:
+    void addFrame(FrameOptions look, bool isWide);
+
     Bounds _frame;
     Group* _content = nullptr;
     ui::Label* _caption = nullptr;

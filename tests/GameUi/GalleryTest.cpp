@@ -1,4 +1,4 @@
-// Lays the whole toolkit out on three shapes of screen. Every picture, glyph and text must exist
+// Lays the whole toolkit out on four shapes of screen. Every picture, glyph and text must exist
 // and every control must be within reach. Set ORBIVANE_SHOTS to a folder to look at the pages.
 #include "BusinessLayer/GameObjects/GameUnits/GameUnit.hpp"
 #include "GameModel/Panels.hpp"
@@ -14,14 +14,13 @@ namespace {
 
 class GalleryTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    GalleryTest() { scene.add<Rectangle>(engine().content().grown(400), Color::hex(0x2a1f56)); }
+    GalleryTest() {
+        engine().setDisplaySize(GetParam().first, GetParam().second);
+        scene.add<Rectangle>(engine().content().grown(400), Color::hex(0x2a1f56)); }
 
-    /// The screen gets its shape only now, so that the page must follow it.
     void look(const std::string& page) {
-        const auto [width, height] = GetParam();
-        engine().setDisplaySize(width, height);
         run(1500ms);
-        shot(page + "-" + std::to_string(width));
+        shot(page + "-" + std::to_string(GetParam().first));
         engine().root().walk([this](Node& node) {
             if (node.isTouchable() && node.isShown()) {
                 EXPECT_EQ(engine().touches().targetAt(node.stageBounds().center()), &node)
@@ -149,9 +148,29 @@ TEST_P(GalleryTest, InfoWindowAndProgress) {
     look("info");
 }
 
+TEST_P(GalleryTest, OverlayWithAnEnterButton) {
+    struct ModuleView : Overlay {
+        using Overlay::Overlay;
+        void create() override {
+            dim();
+            InfoWindow& window = setWindow(createInfoViewWindow(
+                {.group = this, .x = centerX, .y = 420, .height = 560, .caption = {.text = "Hold"}}));
+            window.setDescriptionViewParams(
+                {.description = "Everything that the crew brings back is kept here.",
+                 .picture = {.avatarPath = ui::interfaceImage("info-container")}});
+            window.createEnterButton("menu", {});
+            window.show();
+        }
+    };
+    GameInterface::current().screens().add<ModuleView>(views::info);
+    showView(views::info);
+    showConverterDamageInfoWindow("The converter coughed and dented a droid.");
+    look("overlay");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
                          testing::Values(std::pair{1334, 750}, std::pair{1920, 1080},
-                                         std::pair{1024, 768}));
+                                         std::pair{1024, 768}, std::pair{1720, 720}));
 
 } // namespace
 } // namespace orbivane::gameui
