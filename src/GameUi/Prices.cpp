@@ -112,14 +112,14 @@ void PriceObject::addItem(const Resource& price, const PriceViewOptions& view) {
                              .height = view.size,
                              .align = anchors::right,
                              .tint = findColor(look.tint).value_or(colors::white)});
-    auto& text =
-        ui::createText({.group = this,
-                        .text = amountText(price, look.postFix),
-                        .x = right - view.size - amountGap + (type == features::seconds ? clockOverlap : 0),
-                        .size = amountShare * view.size,
-                        .color = view.priceTextColor,
-                        .font = pFont::panel,
-                        .align = anchors::right});
+    auto& text = ui::createText(
+        {.group = this,
+         .text = amountText(price, look.postFix),
+         .x = right - view.size - amountGap + (type == features::seconds ? clockOverlap : 0),
+         .size = amountShare * view.size,
+         .color = view.priceTextColor,
+         .font = pFont::panel,
+         .align = anchors::right});
     _items.push_back({type, &image, &text, look.postFix});
 }
 

@@ -16,7 +16,8 @@ class GalleryTest : public ScreenTest, public testing::WithParamInterface<std::p
 protected:
     GalleryTest() {
         engine().setDisplaySize(GetParam().first, GetParam().second);
-        scene.add<Rectangle>(engine().content().grown(400), Color::hex(0x2a1f56)); }
+        scene.add<Rectangle>(engine().content().grown(400), Color::hex(0x2a1f56));
+    }
 
     void look(const std::string& page) {
         run(1500ms);
@@ -153,8 +154,11 @@ TEST_P(GalleryTest, OverlayWithAnEnterButton) {
         using Overlay::Overlay;
         void create() override {
             dim();
-            InfoWindow& window = setWindow(createInfoViewWindow(
-                {.group = this, .x = centerX, .y = 420, .height = 560, .caption = {.text = "Hold"}}));
+            InfoWindow& window = setWindow(createInfoViewWindow({.group = this,
+                                                                 .x = centerX,
+                                                                 .y = 420,
+                                                                 .height = 560,
+                                                                 .caption = {.text = "Hold"}}));
             window.setDescriptionViewParams(
                 {.description = "Everything that the crew brings back is kept here.",
                  .picture = {.avatarPath = ui::interfaceImage("info-container")}});
