@@ -35,7 +35,8 @@ std::string resourcesWith(const std::map<std::string, Record>& dataFiles, const 
     return mirror;
 }
 
-/// Whether the list of content that is known to be missing names the problem's subject.
+} // namespace
+
 bool isKnownGap(const engine::Problem& problem) {
     const std::string list = engine::files().read(Directory::resources, "missing.txt").value_or("");
     for (const std::string& line : engine::splitAt(list, '\n')) {
@@ -53,14 +54,14 @@ bool isKnownGap(const engine::Problem& problem) {
     return false;
 }
 
-} // namespace
-
 TestGame::TestGame(TestGameOptions chosen)
     : options(std::move(chosen)),
       _resources(resourcesWith(options.dataFiles, _root.path() + "/resources")),
-      _files(_resources, _root.path() + "/documents") {
+      _documents(options.documents.empty() ? _root.path() + "/documents" : options.documents), _files(_resources, _documents) {
+    if (options.wasJustHere) {
     EXPECT_FALSE(
         engine::Preferences(_files).set("app", "suspendTime", std::to_string(_clock->now())));
+}
     launch();
 }
 
@@ -125,7 +126,7 @@ void TestGame::launch() {
                             .platform = options.platform,
                             .language = options.language,
                             .resourceDirectory = _resources,
-                            .documentsDirectory = _root.path() + "/documents"},
+                            .documentsDirectory = _documents},
         ApplicationOptions{.debugMode = options.debugMode,
                            .videoMode = options.videoMode,
                            .hasInterface = options.hasInterface || options.opensFirstScreen,

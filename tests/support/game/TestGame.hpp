@@ -31,6 +31,10 @@ struct TestGameOptions {
     bool opensFirstScreen = false;
     /// Loads the saved game, or begins one with its four soldiers, at every launch.
     bool startsGame = true;
+    /// The player left a moment ago, so the first launch pays no idle income.
+    bool wasJustHere = true;
+    /// Where the saves go; a temporary directory when empty.
+    std::string documents = {};
 
     /// Data files that stand in for the baked ones, by their path: {{"CircsEvents", tables}}.
     std::map<std::string, Record> dataFiles = {};
@@ -45,7 +49,6 @@ struct Announcements {
 };
 
 /// Fails the test when it ends with a missing asset or text, or an error that a timer swallowed.
-/// The player has just been here, so the first launch pays no idle income.
 class TestGame {
 public:
     explicit TestGame(TestGameOptions options = {});
@@ -86,6 +89,7 @@ public:
     /// Pulls the plug: nothing more is saved.
     void kill();
     void launch();
+    bool isRunning() const { return _application != nullptr; }
     /// Quits, and launches after a time away.
     void restart(Millis away = {});
     /// Read by the next launch.
@@ -106,6 +110,7 @@ private:
 
     engine::TemporaryDirectory _root;
     std::string _resources;
+    std::string _documents;
     engine::Files _files;
     std::shared_ptr<engine::VirtualClock> _clock = std::make_shared<engine::VirtualClock>();
     Owner _listener;
@@ -117,6 +122,9 @@ class GameTest : public ::testing::Test, public TestGame {
 protected:
     using TestGame::TestGame;
 };
+
+/// Whether content/missing.txt lists what the problem is about.
+bool isKnownGap(const engine::Problem& problem);
 
 // For readable failures
 void PrintTo(const Resource& resource, std::ostream* out);

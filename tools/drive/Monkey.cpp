@@ -1,0 +1,123 @@
+#include "drive/Monkey.hpp"
+
+#include "Engine/Engine.hpp"
+#include "drive/Expectation.hpp"
+#include "drive/Words.hpp"
+
+#include <fmt/core.h>
+
+#include <deque>
+
+namespace orbivane::drive {
+namespace {
+
+class Monkey {
+public:
+    Monkey(Session& session, bool isRestless) : _session(session), _dice(session.dice()), _isRestless(isRestless) {}
+
+    void act() {
+        if (!_session.runUntil([] { return !controlsInReach().empty(); }))
+            throw Failure("dead end: nothing to press for a whole minute");
+        const int roll = _dice.between(1, 100);
+        if (roll <= 2 && _isRestless)
+            interrupt();
+        else if (roll <= 8)
+            drag();
+        else if (roll <= 12)
+            useKeyboard();
+        else if (roll <= 16)
+            press(anywhere(), "the screen");
+        else
+            pressControl();
+    }
+
+    std::string lastActions() const {
+        std::string text;
+        for (const std::string& action : _lately)
+            text += "\n    " + action;
+        return text;
+    }
+
+private:
+    static constexpr std::size_t actionsRemembered = 12;
+
+    void note(const std::string& action) {
+        _lately.push_back(fmt::format("{}: {}", currentView(), action));
+        if (_lately.size() > actionsRemembered)
+            _lately.pop_front();
+    }
+
+    engine::Vec2 anywhere() {
+        return _session.game().engine().screen().pointAt({float(_dice.fraction()), float(_dice.fraction())});
+    }
+
+    Control anyControl() {
+        const auto controls = controlsInReach();
+        return _dice.pick(controls);
+    }
+
+    void pressControl() {
+        const Control control = anyControl();
+        press(control.point, control.name.empty() ? control.caption : control.name);
+    }
+
+    /// Often sooner than a person could, to catch what a second press does to a closing window.
+    void press(engine::Vec2 point, const std::string& what) {
+        constexpr Millis pauses[] = {0ms, 30ms, 150ms, 400ms, 400ms, 1500ms};
+        note(fmt::format("tap {} at {:.0f} {:.0f}", what, point.x, point.y));
+        _session.game().engine().tap(point);
+        _session.checkProblems();
+        _session.run(_dice.pick(pauses));
+    }
+
+    void drag() {
+        const Control control = anyControl();
+        note("drag " + control.name);
+        _session.drag(control.point, anywhere());
+    }
+
+    void useKeyboard() {
+        constexpr const char* keys[] = {"back", "back", "enter", "backspace"};
+        const std::string key = _dice.pick(keys);
+        note("key " + key);
+        _session.game().engine().type("Ёж 한");
+        _session.game().engine().pressKey(key);
+        _session.step();
+    }
+
+    void interrupt() {
+        constexpr Millis absences[] = {-2h, -5s, 1s, 10min, 3h, 100h};
+        const Millis away = _dice.pick(absences);
+        const int kind = _dice.between(0, 3);
+        note(fmt::format("{} after {} s", kind == 0 ? "kill" : kind == 1 ? "restart" : "resume", Seconds(away).count()));
+        TestGame& game = _session.game();
+        if (kind > 0)
+            game.suspend();
+        game.skip(away);
+        if (kind < 2)
+            _session.restart(kind == 0);
+        else
+            game.resume();
+        _session.step();
+    }
+
+    Session& _session;
+    engine::Random& _dice;
+    bool _isRestless;
+    std::deque<std::string> _lately;
+};
+
+} // namespace
+
+void playMonkey(Session& session, int actions, bool isRestless) {
+    Monkey monkey(session, isRestless);
+    for (int action = 1; action <= actions; ++action) {
+        try {
+            monkey.act();
+        } catch (const std::exception& error) {
+            throw Failure(fmt::format("{}\n  at action {}, after:{}", error.what(), action, monkey.lastActions()));
+        }
+    }
+}
+
+} // namespace orbivane::drive

@@ -1,0 +1,176 @@
+#include "drive/Session.hpp"
+
+#include "Engine/Engine.hpp"
+#include "Engine/Host/OffscreenHost.hpp"
+#include "Engine/Network/HttpClient.hpp"
+#include "drive/Words.hpp"
+#include "server/ServiceProcess.hpp"
+
+#include <fmt/core.h>
+
+#include <thread>
+
+namespace orbivane::drive {
+namespace {
+
+using Phase = engine::Touch::Phase;
+
+/// Longer than the time for which a pressed button ignores the next press.
+constexpr Millis pauseAfterTap = 350ms;
+/// Looking at the whole screen costs more than a step does.
+constexpr Millis lookInterval = 100ms;
+constexpr Millis patienceBeforeScrolling = 1s;
+/// Game time would outrun a real service by far.
+constexpr auto realPausePerStep = 4ms;
+
+} // namespace
+
+Session::Session(SessionOptions options)
+    : _options(std::move(options)), _game(_options.game), _dice(~_options.game.seed) {
+    setUpLaunch();
+}
+
+Session::~Session() {
+    // Whatever is left has been reported already, by the failure that ends the session.
+    if (_game.isRunning())
+        _game.takeProblems();
+}
+
+void Session::step() {
+    engine::Engine& engine = _game.engine();
+    if (engine.runtime().http().isBusy())
+        std::this_thread::sleep_for(realPausePerStep);
+    engine.step();
+    checkProblems();
+}
+
+void Session::run(Millis span) {
+    for (int steps = roundToInt(span / engine::stepTime); steps > 0; --steps)
+        step();
+}
+
+bool Session::runUntil(const std::function<bool()>& condition, Millis limit) {
+    for (Millis waited{}; !condition(); waited += lookInterval) {
+        if (waited >= limit)
+            return false;
+        if (isDeadEnd())
+            throw Failure("dead end: nothing to press and nothing pending");
+        run(lookInterval);
+    }
+    return true;
+}
+
+void Session::tap(engine::Vec2 point) {
+    _game.engine().touch(Phase::began, point);
+    step();
+    _game.engine().touch(Phase::ended, point);
+    run(pauseAfterTap);
+}
+
+void Session::drag(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int moves = 20;
+    _game.engine().touch(Phase::began, from);
+    for (int move = 1; move <= moves; ++move) {
+        step();
+        _game.engine().touch(Phase::moved, from + (to - from) * static_cast<float>(move) / moves);
+    }
+    run(pauseAfterTap);
+    _game.engine().touch(Phase::ended, to);
+    run(pauseAfterTap);
+}
+
+Control Session::awaitControl(const std::string& wanted, std::size_t place) {
+    // Only one that has stopped moving will still be under the finger when it lifts.
+    std::optional<Control> seen;
+    const auto isAtRest = [&] {
+        const auto found = findControls(wanted);
+        const auto before = std::exchange(seen, std::nullopt);
+        if (found.size() >= place)
+            seen = found[place - 1];
+        constexpr float drift = 8;
+        return seen && before && (seen->point - before->point).length() < drift;
+    };
+    const auto isInReach = [&] { return findControls(wanted).size() >= place; };
+    if (!runUntil(isInReach, patienceBeforeScrolling))
+        scrollInSearchOf(isInReach);
+    if (!runUntil(isAtRest))
+        throw Failure(fmt::format("no control \"{}\" came within reach", wanted));
+    return *seen;
+}
+
+bool Session::scrollInSearchOf(const std::function<bool()>& isFound) {
+    constexpr int notchesAtMost = 400;
+    for (const Scroller& list : scrollViewsInReach()) {
+        const auto turn = [&](float notches) {
+            const float before = list.view ? list.view->offset() : 0;
+            _game.engine().wheel({.position = list.point, .notches = {0, notches}});
+            step();
+            return list.view && list.view->offset() != before;
+        };
+        turn(notchesAtMost);
+        for (int turned = 0; turned < notchesAtMost; ++turned) {
+            if (isFound()) {
+                // One more notch brings a control that has only just appeared into full view.
+                turn(-1);
+                return isFound() || turn(1);
+            }
+            if (!turn(-1))
+                break;
+        }
+        turn(notchesAtMost);
+    }
+    return false;
+}
+
+void Session::restart(bool killed) {
+    if (killed)
+        _game.kill();
+    else
+        _game.quit();
+    launch();
+}
+
+void Session::launch() {
+    // Each launch draws afresh, as a real one does, yet the whole run follows from the first seed.
+    ++_game.options.seed;
+    _game.launch();
+    setUpLaunch();
+}
+
+void Session::setUpLaunch() {
+    _game.engine().setDisplaySize(_options.width, _options.height);
+    _game.model().server.settings().address = _service ? _service->address() : "";
+}
+
+accounts::ServiceProcess& Session::accountService() {
+    if (!_service) {
+        _service = std::make_unique<accounts::ServiceProcess>(_serviceFolder.path() + "/accounts");
+        setUpLaunch();
+    }
+    return *_service;
+}
+
+void Session::savePicture(const std::string& file) {
+    if (!_host)
+        _host = std::make_unique<engine::OffscreenHost>();
+    _host->savePng(_game.engine(), file);
+    checkProblems();
+}
+
+void Session::checkProblems() {
+    std::string report;
+    for (const engine::Problem& problem : _game.takeProblems())
+        if (!isKnownGap(problem))
+            report += (report.empty() ? "" : "; ") + problem.describe();
+    if (!report.empty())
+        throw Failure(report);
+}
+
+bool Session::isDeadEnd() {
+    engine::Engine& engine = _game.engine();
+    const bool isFlying = _game.model().events.flyEvent() != nullptr;
+    return !engine.isBusy() && !engine.isSuspended() && !engine.runtime().http().isBusy() && !isFlying &&
+           controlsInReach().empty();
+}
+
+} // namespace orbivane::drive

@@ -1,0 +1,77 @@
+/// The real game on a virtual clock, and the hands and patience of the player who drives it.
+#pragma once
+
+#include "Engine/Display/Geometry.hpp"
+#include "drive/Survey.hpp"
+#include "support/game/TestGame.hpp"
+
+namespace engine {
+class OffscreenHost;
+}
+
+namespace orbivane::accounts {
+class ServiceProcess;
+}
+
+namespace orbivane::drive {
+
+struct SessionOptions {
+    TestGameOptions game = {};
+    /// The display, in pixels.
+    int width = 1334;
+    int height = 750;
+};
+
+class Session {
+public:
+    /// How long anything that is waited for may take, in game time.
+    static constexpr Millis watchdog = 60s;
+
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    TestGame& game() { return _game; }
+    /// The driver's own chance, apart from the game's.
+    engine::Random& dice() { return _dice; }
+
+    // Time. Each of these throws a `Failure` at the first fault that the game reports.
+    void step();
+    void run(Millis span);
+    /// False when the time is up first. Throws at a dead end.
+    bool runUntil(const std::function<bool()>& condition, Millis limit = watchdog);
+
+    // Hands
+    void tap(engine::Vec2 point);
+    /// Comes to rest before it lets go, so a list does not coast.
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    /// Waits for a control, turning the wheel over the lists when it is not in sight.
+    /// `place` counts from 1 among those that match.
+    Control awaitControl(const std::string& wanted, std::size_t place = 1);
+
+    // Launches
+    /// `killed` skips the saving that closing the window brings.
+    void restart(bool killed = false);
+    /// Starts the game after `game().quit()` or `game().kill()`.
+    void launch();
+
+    /// Started at the first call, and kept across launches.
+    accounts::ServiceProcess& accountService();
+
+    void savePicture(const std::string& file);
+    void checkProblems();
+    /// Nothing to press and nothing pending.
+    bool isDeadEnd();
+
+private:
+    void setUpLaunch();
+    bool scrollInSearchOf(const std::function<bool()>& isFound);
+
+    SessionOptions _options;
+    engine::TemporaryDirectory _serviceFolder;
+    std::unique_ptr<accounts::ServiceProcess> _service;
+    std::unique_ptr<engine::OffscreenHost> _host;
+    TestGame _game;
+    engine::Random _dice;
+};
+
+} // namespace orbivane::drive

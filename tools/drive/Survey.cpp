@@ -1,0 +1,143 @@
+#include "drive/Survey.hpp"
+
+#include "Engine/Core/Strings.hpp"
+#include "Engine/Display.hpp"
+#include "Engine/Engine.hpp"
+
+#include <algorithm>
+
+namespace orbivane::drive {
+namespace {
+
+using engine::Engine;
+using engine::Node;
+using engine::Vec2;
+
+/// The middle first, then places ever nearer the edge, for controls that are partly covered.
+template <typename Accepts>
+std::optional<Vec2> probe(const Node& node, Accepts accepts) {
+    constexpr float shares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+    const auto box = node.isHitTestable ? node.stageBounds() : node.visibleBounds();
+    if (!box)
+        return std::nullopt;
+    for (const float down : shares)
+        for (const float across : shares)
+            if (const Vec2 point = box->pointAt({across, down});
+                accepts(Engine::current().touches().targetAt(point)))
+                return point;
+    return std::nullopt;
+}
+
+std::string folded(const std::string& text) {
+    return engine::utf8::upper(engine::replaceAll(text, "\n", " "));
+}
+
+std::string captionOf(const Node& node) {
+    std::string caption;
+    const auto append = [&caption](const Node& part) {
+        const auto* text = dynamic_cast<const engine::Text*>(&part);
+        if (text && text->isShown() && !engine::trim(text->text()).empty())
+            caption.append(caption.empty() ? "" : "\n").append(engine::trim(text->text()));
+    };
+    append(node);
+    if (const auto* group = node.asGroup())
+        group->walk(append);
+    return caption;
+}
+
+engine::ScrollView* asScrollable(Node& node) {
+    auto* view = dynamic_cast<engine::ScrollView*>(&node);
+    return view && !view->isLocked && view->maxOffset() > 0 ? view : nullptr;
+}
+
+bool isInsideClip(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent())
+        if (above->clipBounds())
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<Control> controlsInReach() {
+    std::vector<Control> controls;
+    if (Engine::current().scenes().isChanging())
+        return controls;
+    Engine::current().root().walk([&controls](const Node& node) {
+        if (!node.isTouchable() || dynamic_cast<const engine::ScrollView*>(&node))
+            return;
+        if (const auto point = probe(node, [&node](const Node* hit) { return hit == &node; }))
+            controls.push_back({node.name, captionOf(node), *point});
+    });
+    return controls;
+}
+
+std::vector<Control> findControls(const std::string& wanted) {
+    const std::string caption = folded(wanted);
+    const std::function<bool(const Control&)> tests[] = {
+        [&](const Control& control) { return engine::matchesGlob(wanted, control.name); },
+        [&](const Control& control) {
+            const auto lines = engine::splitAt(control.caption, '\n');
+            return std::ranges::count(lines, caption, folded) > 0;
+        },
+        [&](const Control& control) {
+            return folded(control.caption).find(caption) != std::string::npos;
+        },
+    };
+    const auto controls = controlsInReach();
+    std::vector<Control> found;
+    for (const auto& test : tests)
+        if (found.empty())
+            std::ranges::copy_if(controls, std::back_inserter(found), test);
+    return found;
+}
+
+std::optional<Vec2> findPlace(const std::string& name) {
+    std::optional<Vec2> place;
+    Engine::current().root().walk([&](const Node& node) {
+        if (const auto box = node.name == name ? node.visibleBounds() : std::nullopt)
+            place = box->center();
+    });
+    return place;
+}
+
+std::vector<const engine::Text*> textsInSight() {
+    std::vector<const engine::Text*> texts;
+    Engine::current().root().walk([&texts](const Node& node) {
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        if (text && !engine::trim(text->text()).empty() && text->isInSight())
+            texts.push_back(text);
+    });
+    return texts;
+}
+
+bool showsText(const std::string& part) {
+    return std::ranges::any_of(textsInSight(), [wanted = folded(part)](const engine::Text* text) {
+        return folded(text->text()).find(wanted) != std::string::npos;
+    });
+}
+
+std::string describeMisfit(const engine::Text& text) {
+    if (text.isTruncated())
+        return "is cut off by its box";
+    // Glyphs stop a little short of their box.
+    constexpr float slack = 4;
+    const engine::Bounds box = text.stageBounds();
+    const engine::Bounds screen = Engine::current().screen().grown(slack);
+    const bool fillsBox = text.textSize().width + slack >= text.width();
+    const bool staysAcross = box.left >= screen.left && box.right <= screen.right;
+    const bool staysDown = box.top >= screen.top && box.bottom <= screen.bottom;
+    return isInsideClip(text) || ((staysAcross || !fillsBox) && staysDown) ? "" : "leaves the screen";
+}
+
+std::vector<Scroller> scrollViewsInReach() {
+    std::vector<Scroller> views;
+    Engine::current().root().walk([&views](Node& node) {
+        const auto isWithin = [&node](const Node* hit) { return hit && hit->isWithin(node); };
+        if (const auto point = asScrollable(node) ? probe(node, isWithin) : std::nullopt)
+            views.push_back({asScrollable(node), *point});
+    });
+    return views;
+}
+
+} // namespace orbivane::drive

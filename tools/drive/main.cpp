@@ -1,0 +1,52 @@
+#include "drive/Script.hpp"
+#include "support/TestDirectories.hpp"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+using namespace orbivane::drive;
+
+namespace {
+
+int play(const std::string& file, const SessionOptions& options) {
+    const bool isPiped = file == "-";
+    const auto text = engine::readFile(isPiped ? "/dev/stdin" : file);
+    if (!text)
+        throw Failure("cannot read " + file);
+    Session session(options);
+    try {
+        Script(session, testing_support::sourceDirectory() + "/tests/scenarios").run(*text, isPiped ? "input" : file);
+        session.game().quit();
+    } catch (const Failure& failure) {
+        fmt::print(stderr, "{}\n  seed {}\n{}", failure.what(), options.game.seed,
+                   session.game().isRunning() ? describeScreen() : "");
+        return 1;
+    }
+    // A fault that showed only as a launch ended has been printed as a test's failure.
+    return testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    SessionOptions options{.game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}};
+    std::string file;
+    std::pair<int, int> size{options.width, options.height};
+
+    CLI::App command("Plays Orbivane from a script, on a virtual clock.");
+    command.add_option("script", file, "The script, or - for standard input")->required();
+    command.add_option("--seed", options.game.seed, "Decides all chance")->capture_default_str();
+    command.add_option("--language", options.game.language, "The system's language")->capture_default_str();
+    command.add_option("--platform", options.game.platform, "linux, android, ios...")->capture_default_str();
+    command.add_option("--size", size, "The display in pixels, as 1920x1080")->delimiter('x')->check(CLI::Range(64, 8192));
+    command.add_option("--documents", options.game.documents, "Keep the saves in this directory");
+    CLI11_PARSE(command, argc, argv);
+    std::tie(options.width, options.height) = size;
+
+    try {
+        return play(file, options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orbivane-drive: {}\n", error.what());
+        return 1;
+    }
+}
