@@ -27,7 +27,8 @@ protected:
 
     AccountResult logIn(const std::string& password = "open sesame") {
         AccountResult result{.error = "no answer"};
-        server().doRegistration("juno", password, [&](const AccountResult& given) { result = given; });
+        server().doRegistration("juno", password,
+                                [&](const AccountResult& given) { result = given; });
         settle();
         return result;
     }
@@ -68,7 +69,8 @@ TEST_F(Account, BringsTheShipAndTheImmortalUnitsToAnotherDeviceOnce) {
     EXPECT_EQ(server().userLogin(), "juno");
     EXPECT_FALSE(readSave(saveFiles::user).has("pas"));
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(files().path(engine::Directory::documents, saveFiles::user)).permissions(),
+    EXPECT_EQ(std::filesystem::status(files().path(engine::Directory::documents, saveFiles::user))
+                  .permissions(),
               perms::owner_read | perms::owner_write);
 }
 
@@ -78,13 +80,15 @@ TEST_F(Account, TakesOnlyWhatIsDefinedAndImmortalAndNeverAWorseShip) {
         server().processGameData(Record::parse(R"({
             "so": [{"id": "1", "uniq": "a"}, {"id": "12", "uniq": "b"}, {"id": "27", "uniq": "b"},
                    {"id": "12"}, 7],
-            "sp": {"id": "8"}})")->set("sh", Record::list({ship})));
+            "sp": {"id": "8"}})")
+                                     ->set("sh", Record::list({ship})));
     EXPECT_EQ(ship().id(), "2");
     EXPECT_EQ(stock().objects(lists::soldiers).size(), 5u);
 }
 
 TEST_F(Account, TheShipIsNotReplacedInMidBattle) {
-    const auto battle = model().events.addEvent(GameEvent::create(EventType::battle, Record::map()));
+    const auto battle =
+        model().events.addEvent(GameEvent::create(EventType::battle, Record::map()));
     server().processGameData(Record::map({{"sh", Record::list({"4"})}}));
     run(5s);
     EXPECT_EQ(ship().id(), "1");
@@ -116,7 +120,8 @@ TEST_F(Account, ARemovalThatFailsSaysSoAndStillForgets) {
     service.hang();
     std::vector<std::string> errors;
     for (int press = 0; press < 2; ++press)
-        server().removeAccount([&](const AccountResult& result) { errors.push_back(result.error); });
+        server().removeAccount(
+            [&](const AccountResult& result) { errors.push_back(result.error); });
     run(1s);
     service.kill();
     settle();
@@ -137,7 +142,8 @@ struct RecordingServices : OutsideServices {
 };
 
 TEST(OutsideServices, AreCalledOnlyOnTheirOwnPlatform) {
-    const std::pair<const char*, const char*> cases[] = {{"linux", ""}, {"android", "install attribution "}, {"ios", "consent "}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"linux", ""}, {"android", "install attribution "}, {"ios", "consent "}};
     for (const auto& [platform, calls] : cases) {
         const engine::Runtime runtime({.platform = platform});
         RecordingServices services;

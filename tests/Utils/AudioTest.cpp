@@ -67,12 +67,16 @@ TEST_F(Music, EachPieceLastsAMinuteAndLoopsWithoutAClick) {
 
         const auto samples = file.readLooping(file.length() + 100ms);
         const auto stride = static_cast<std::size_t>(file.channels());
-        const auto framesIn = [&](Millis span) { return std::size_t(std::lround(Seconds(span).count() * file.sampleRate())); };
+        const auto framesIn = [&](Millis span) {
+            return std::size_t(std::lround(Seconds(span).count() * file.sampleRate()));
+        };
         const std::size_t seam = framesIn(file.length()) * stride;
         float steepestNearby = 0;
-        for (std::size_t at = seam - framesIn(50ms) * stride; at < seam + framesIn(50ms) * stride; at += stride)
+        for (std::size_t at = seam - framesIn(50ms) * stride; at < seam + framesIn(50ms) * stride;
+             at += stride)
             if (at != seam)
-                steepestNearby = std::max(steepestNearby, std::abs(samples[at] - samples[at - stride]));
+                steepestNearby =
+                    std::max(steepestNearby, std::abs(samples[at] - samples[at - stride]));
         EXPECT_LE(std::abs(samples[seam] - samples[seam - stride]), steepestNearby) << track.file;
     }
 }

@@ -35,7 +35,10 @@ ResourceType takeType(Words& words, std::initializer_list<std::string_view> cate
 
 Expectation comparison(Words& words, Reading read) {
     using Test = std::function<bool(double, double)>;
-    const std::pair<std::string_view, Test> signs[] = {{">=", std::greater_equal()}, {"<=", std::less_equal()}, {">", std::greater()}, {"<", std::less()}};
+    const std::pair<std::string_view, Test> signs[] = {{">=", std::greater_equal()},
+                                                       {"<=", std::less_equal()},
+                                                       {">", std::greater()},
+                                                       {"<", std::less()}};
     Test test = std::equal_to();
     for (const auto& [sign, meaning] : signs)
         if (words.accept(sign))
@@ -71,13 +74,17 @@ std::optional<Expectation> aboutTheScreen(Words& words) {
     if (words.accept("text"))
         return Expectation{std::bind_front(showsText, words.take("the text")), seeBelow};
     if (words.accept("control"))
-        return Expectation{[name = words.take("the control")] { return !findControls(name).empty(); }, seeBelow};
+        return Expectation{
+            [name = words.take("the control")] { return !findControls(name).empty(); }, seeBelow};
     if (words.accept("node"))
-        return Expectation{[name = words.take("the node")] { return findPlace(name).has_value(); }, seeBelow};
+        return Expectation{[name = words.take("the node")] { return findPlace(name).has_value(); },
+                           seeBelow};
     if (words.accept("fit"))
         return Expectation{[] { return misfits().empty(); }, misfits};
     if (words.accept("link"))
-        return Expectation{[part = words.take("the link")] { return engine::native().lastLink().find(part) != std::string::npos; },
+        return Expectation{[part = words.take("the link")] {
+                               return engine::native().lastLink().find(part) != std::string::npos;
+                           },
                            [] { return "the last was " + engine::native().lastLink(); }};
     return std::nullopt;
 }

@@ -13,7 +13,8 @@ namespace {
 
 class Monkey {
 public:
-    Monkey(Session& session, bool isRestless) : _session(session), _dice(session.dice()), _isRestless(isRestless) {}
+    Monkey(Session& session, bool isRestless)
+        : _session(session), _dice(session.dice()), _isRestless(isRestless) {}
 
     void act() {
         if (!_session.runUntil([] { return !controlsInReach().empty(); }))
@@ -48,7 +49,8 @@ private:
     }
 
     engine::Vec2 anywhere() {
-        return _session.game().engine().screen().pointAt({float(_dice.fraction()), float(_dice.fraction())});
+        return _session.game().engine().screen().pointAt(
+            {float(_dice.fraction()), float(_dice.fraction())});
     }
 
     Control anyControl() {
@@ -89,7 +91,11 @@ private:
         constexpr Millis absences[] = {-2h, -5s, 1s, 10min, 3h, 100h};
         const Millis away = _dice.pick(absences);
         const int kind = _dice.between(0, 3);
-        note(fmt::format("{} after {} s", kind == 0 ? "kill" : kind == 1 ? "restart" : "resume", Seconds(away).count()));
+        note(fmt::format("{} after {} s",
+                         kind == 0   ? "kill"
+                         : kind == 1 ? "restart"
+                                     : "resume",
+                         Seconds(away).count()));
         TestGame& game = _session.game();
         if (kind > 0)
             game.suspend();
@@ -115,7 +121,8 @@ void playMonkey(Session& session, int actions, bool isRestless) {
         try {
             monkey.act();
         } catch (const std::exception& error) {
-            throw Failure(fmt::format("{}\n  at action {}, after:{}", error.what(), action, monkey.lastActions()));
+            throw Failure(fmt::format("{}\n  at action {}, after:{}", error.what(), action,
+                                      monkey.lastActions()));
         }
     }
 }

@@ -47,7 +47,8 @@ void fillHold(TestGame& game, const Record& lists) {
     for (const auto& [name, entries] : lists.items())
         for (const Record& entry : entries.elements())
             for (int made = 0; made < entry["times"].integerOr(1); ++made)
-                setOptions(*game.give(typeNamed("stock", name), ObjectData::fromRecord(entry)), entry["set"]);
+                setOptions(*game.give(typeNamed("stock", name), ObjectData::fromRecord(entry)),
+                           entry["set"]);
 }
 
 void setPosition(TestGame& game, const Record& position) {
@@ -66,9 +67,9 @@ void setPreferences(TestGame&, const Record& values) {
 
 /// In the order in which they are applied.
 constexpr std::pair<std::string_view, void (*)(TestGame&, const Record&)> keys[] = {
-    {"ship", takeShip},       {"hull", setHull},     {"hero", setHero},
-    {"empty", emptyLists},    {"hold", fillHold},    {"position", setPosition},
-    {"events", addEvents},    {"resources", setResources}, {"preferences", setPreferences},
+    {"ship", takeShip},    {"hull", setHull},           {"hero", setHero},
+    {"empty", emptyLists}, {"hold", fillHold},          {"position", setPosition},
+    {"events", addEvents}, {"resources", setResources}, {"preferences", setPreferences},
 };
 
 Record readDescription(const std::string& file) {

@@ -29,20 +29,22 @@ void Script::run(std::string_view text, const std::string& name) {
             if (Words words(line); !words.empty())
                 execute(words);
         } catch (const std::exception& error) {
-            throw Failure(fmt::format("{}:{}: {}\n  {}", name, number, engine::trim(line), error.what()));
+            throw Failure(
+                fmt::format("{}:{}: {}\n  {}", name, number, engine::trim(line), error.what()));
         }
     }
 }
 
 void Script::execute(Words& words) {
     static const std::map<std::string, void (Script::*)(Words&)> commands = {
-        {"tap", &Script::tap}, {"drag", &Script::drag}, {"type", &Script::type}, {"key", &Script::key},
-        {"wait", &Script::wait}, {"skip", &Script::skip}, {"suspend", &Script::suspend}, {"resume", &Script::resume},
-        {"restart", &Script::restart}, {"load", &Script::load}, {"wipe", &Script::wipe}, {"platform", &Script::platform},
-        {"mode", &Script::mode}, {"open", &Script::open}, {"service", &Script::service},
-        {"expect", &Script::expect}, {"list", &Script::list}, {"shot", &Script::shot},
-        {"include", &Script::include}, {"repeat", &Script::repeat}, {"until", &Script::until}, {"if", &Script::when},
-        {"monkey", &Script::monkey},
+        {"tap", &Script::tap},         {"drag", &Script::drag},     {"type", &Script::type},
+        {"key", &Script::key},         {"wait", &Script::wait},     {"skip", &Script::skip},
+        {"suspend", &Script::suspend}, {"resume", &Script::resume}, {"restart", &Script::restart},
+        {"load", &Script::load},       {"wipe", &Script::wipe},     {"platform", &Script::platform},
+        {"mode", &Script::mode},       {"open", &Script::open},     {"service", &Script::service},
+        {"expect", &Script::expect},   {"list", &Script::list},     {"shot", &Script::shot},
+        {"include", &Script::include}, {"repeat", &Script::repeat}, {"until", &Script::until},
+        {"if", &Script::when},         {"monkey", &Script::monkey},
     };
     const std::string name = words.take("a command");
     const auto command = commands.find(name);
@@ -67,7 +69,9 @@ engine::Vec2 Script::takePlace(Words& words) {
     return _session.awaitControl(wanted, static_cast<std::size_t>(std::max(1.0, place))).point;
 }
 
-void Script::tap(Words& words) { _session.tap(takePlace(words)); }
+void Script::tap(Words& words) {
+    _session.tap(takePlace(words));
+}
 
 void Script::drag(Words& words) {
     Words start = words.takeUntil("to");
@@ -102,8 +106,12 @@ void Script::skip(Words& words) {
         _session.run(1s);
 }
 
-void Script::suspend(Words&) { _session.game().suspend(); }
-void Script::resume(Words&) { _session.game().resume(); }
+void Script::suspend(Words&) {
+    _session.game().suspend();
+}
+void Script::resume(Words&) {
+    _session.game().resume();
+}
 
 void Script::restart(Words& words) {
     TestGame& game = _session.game();
@@ -117,10 +125,13 @@ void Script::restart(Words& words) {
 }
 
 void Script::load(Words& words) {
-    loadPreparedSave(_session, fmt::format("{}/saves/{}.json", _folder, words.take("the save's name")));
+    loadPreparedSave(_session,
+                     fmt::format("{}/saves/{}.json", _folder, words.take("the save's name")));
 }
 
-void Script::wipe(Words&) { wipeDocuments(_session); }
+void Script::wipe(Words&) {
+    wipeDocuments(_session);
+}
 
 void Script::platform(Words& words) {
     _session.game().options.platform = words.take("the platform's name");
@@ -161,11 +172,16 @@ void Script::expect(Words& words) {
         throw Failure("not so: " + expectation.found());
 }
 
-void Script::list(Words&) { fmt::print("{}", describeScreen()); }
-void Script::shot(Words& words) { _session.savePicture(words.take("the picture's file")); }
+void Script::list(Words&) {
+    fmt::print("{}", describeScreen());
+}
+void Script::shot(Words& words) {
+    _session.savePicture(words.take("the picture's file"));
+}
 
 void Script::include(Words& words) {
-    const std::string file = fmt::format("{}/steps/{}.drive", _folder, words.take("the steps' name"));
+    const std::string file =
+        fmt::format("{}/steps/{}.drive", _folder, words.take("the steps' name"));
     const auto text = engine::readFile(file);
     if (!text)
         throw Failure("cannot read " + file);
@@ -210,7 +226,8 @@ void Script::monkey(Words& words) {
 std::string describeScreen() {
     std::string text = fmt::format("view {}\n", currentView());
     for (const Control& control : controlsInReach())
-        text += fmt::format("  control {} \"{}\" at {:.0f} {:.0f}\n", control.name, oneLine(control.caption), control.point.x, control.point.y);
+        text += fmt::format("  control {} \"{}\" at {:.0f} {:.0f}\n", control.name,
+                            oneLine(control.caption), control.point.x, control.point.y);
     for (const engine::Text* shown : textsInSight())
         text += fmt::format("  text \"{}\" {}\n", oneLine(shown->text()), describeMisfit(*shown));
     return text;

@@ -169,8 +169,8 @@ void Session::checkProblems() {
 bool Session::isDeadEnd() {
     engine::Engine& engine = _game.engine();
     const bool isFlying = _game.model().events.flyEvent() != nullptr;
-    return !engine.isBusy() && !engine.isSuspended() && !engine.runtime().http().isBusy() && !isFlying &&
-           controlsInReach().empty();
+    return !engine.isBusy() && !engine.isSuspended() && !engine.runtime().http().isBusy() &&
+           !isFlying && controlsInReach().empty();
 }
 
 } // namespace orbivane::drive

@@ -32,6 +32,13 @@ std::string folded(const std::string& text) {
     return engine::utf8::upper(engine::replaceAll(text, "\n", " "));
 }
 
+/// "Row 2" is in "Row 2, left" but not in "Row 24".
+bool holdsWords(const std::string& text, const std::string& words) {
+    const auto at = text.find(words);
+    return at != std::string::npos &&
+           !std::isalnum(static_cast<unsigned char>(text[at + words.size()]));
+}
+
 std::string captionOf(const Node& node) {
     std::string caption;
     const auto append = [&caption](const Node& part) {
@@ -80,9 +87,7 @@ std::vector<Control> findControls(const std::string& wanted) {
             const auto lines = engine::splitAt(control.caption, '\n');
             return std::ranges::count(lines, caption, folded) > 0;
         },
-        [&](const Control& control) {
-            return folded(control.caption).find(caption) != std::string::npos;
-        },
+        [&](const Control& control) { return holdsWords(folded(control.caption), caption); },
     };
     const auto controls = controlsInReach();
     std::vector<Control> found;
@@ -127,7 +132,8 @@ std::string describeMisfit(const engine::Text& text) {
     const bool fillsBox = text.textSize().width + slack >= text.width();
     const bool staysAcross = box.left >= screen.left && box.right <= screen.right;
     const bool staysDown = box.top >= screen.top && box.bottom <= screen.bottom;
-    return isInsideClip(text) || ((staysAcross || !fillsBox) && staysDown) ? "" : "leaves the screen";
+    return isInsideClip(text) || ((staysAcross || !fillsBox) && staysDown) ? ""
+                                                                           : "leaves the screen";
 }
 
 std::vector<Scroller> scrollViewsInReach() {

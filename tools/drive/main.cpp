@@ -15,7 +15,8 @@ int play(const std::string& file, const SessionOptions& options) {
         throw Failure("cannot read " + file);
     Session session(options);
     try {
-        Script(session, testing_support::sourceDirectory() + "/tests/scenarios").run(*text, isPiped ? "input" : file);
+        Script(session, testing_support::sourceDirectory() + "/tests/scenarios")
+            .run(*text, isPiped ? "input" : file);
         session.game().quit();
     } catch (const Failure& failure) {
         fmt::print(stderr, "{}\n  seed {}\n{}", failure.what(), options.game.seed,
@@ -29,16 +30,21 @@ int play(const std::string& file, const SessionOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    SessionOptions options{.game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}};
+    SessionOptions options{
+        .game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}};
     std::string file;
     std::pair<int, int> size{options.width, options.height};
 
     CLI::App command("Plays Orbivane from a script, on a virtual clock.");
     command.add_option("script", file, "The script, or - for standard input")->required();
     command.add_option("--seed", options.game.seed, "Decides all chance")->capture_default_str();
-    command.add_option("--language", options.game.language, "The system's language")->capture_default_str();
-    command.add_option("--platform", options.game.platform, "linux, android, ios...")->capture_default_str();
-    command.add_option("--size", size, "The display in pixels, as 1920x1080")->delimiter('x')->check(CLI::Range(64, 8192));
+    command.add_option("--language", options.game.language, "The system's language")
+        ->capture_default_str();
+    command.add_option("--platform", options.game.platform, "linux, android, ios...")
+        ->capture_default_str();
+    command.add_option("--size", size, "The display in pixels, as 1920x1080")
+        ->delimiter('x')
+        ->check(CLI::Range(64, 8192));
     command.add_option("--documents", options.game.documents, "Keep the saves in this directory");
     CLI11_PARSE(command, argc, argv);
     std::tie(options.width, options.height) = size;

@@ -57,11 +57,12 @@ bool isKnownGap(const engine::Problem& problem) {
 TestGame::TestGame(TestGameOptions chosen)
     : options(std::move(chosen)),
       _resources(resourcesWith(options.dataFiles, _root.path() + "/resources")),
-      _documents(options.documents.empty() ? _root.path() + "/documents" : options.documents), _files(_resources, _documents) {
+      _documents(options.documents.empty() ? _root.path() + "/documents" : options.documents),
+      _files(_resources, _documents) {
     if (options.wasJustHere) {
-    EXPECT_FALSE(
-        engine::Preferences(_files).set("app", "suspendTime", std::to_string(_clock->now())));
-}
+        EXPECT_FALSE(
+            engine::Preferences(_files).set("app", "suspendTime", std::to_string(_clock->now())));
+    }
     launch();
 }
 

@@ -13,7 +13,8 @@ class Driver : public ::testing::Test {
 protected:
     engine::Group& stage() { return session.game().engine().stage(); }
 
-    static void addButton(engine::Group& parent, float y, const std::string& caption, Callback action) {
+    static void addButton(engine::Group& parent, float y, const std::string& caption,
+                          Callback action) {
         auto& button = parent.add<engine::Group>({.x = 150, .y = y, .name = "button"});
         button.add<engine::Rectangle>({.width = 200, .height = 80});
         button.add<engine::Text>({.text = caption});
@@ -37,20 +38,25 @@ TEST_F(Driver, ScrollsToAControlAndPressesItButNotOneThatIsCovered) {
     std::vector<int> pressed;
     auto& list = stage().add<engine::ScrollView>({.x = 150, .y = 200, .width = 300, .height = 400});
     for (int row = 0; row < 30; ++row)
-        addButton(list.content(), 50 + 100 * float(row), "Row " + std::to_string(row), [&pressed, row] { pressed.push_back(row); });
+        addButton(list.content(), 50 + 100 * float(row), "Row " + std::to_string(row),
+                  [&pressed, row] { pressed.push_back(row); });
 
     EXPECT_EQ(play("tap button 2\ntap \"row 27\"  # far down\ntap \"Row 2\""), "");
     EXPECT_EQ(pressed, (std::vector{1, 27, 2}));
 
-    stage().add<engine::Rectangle>(engine::Engine::current().screen(), engine::colors::black).blocksTouches = true;
+    stage()
+        .add<engine::Rectangle>(engine::Engine::current().screen(), engine::colors::black)
+        .blocksTouches = true;
     EXPECT_THAT(play("tap button"), HasSubstr("dead end"));
 }
 
 TEST_F(Driver, FailsNamingTheLine) {
-    addButton(stage(), 100, "Throw", [this] { stage().after(0ms, [] { throw std::runtime_error("jammed"); }); });
+    addButton(stage(), 100, "Throw",
+              [this] { stage().after(0ms, [] { throw std::runtime_error("jammed"); }); });
     addButton(stage(), 200, "Draw", [this] { stage().add<engine::Image>({.path = "absent.png"}); });
     const std::pair<const char*, const char*> cases[] = {
-        {"expect energy 200\nexpect energy < 200", "test:2: expect energy < 200\n  not so: it is 200"},
+        {"expect energy 200\nexpect energy < 200",
+         "test:2: expect energy < 200\n  not so: it is 200"},
         {"tap Throw", "timer: jammed"},
         {"tap Draw", "missing asset: absent.png"},
         {"wait text Never within 2s", "waited in vain"},
