@@ -15,13 +15,10 @@ public:
     std::shared_ptr<GameEvent> presentEvent(const std::string& id) const;
     /// Begins the wait for a present.
     std::shared_ptr<GameEvent> startMailPresent(const std::string& id, int seconds);
-
-private:
-    friend class GameModel;
-
     /// Starts every present of the catalogue that has no event.
     void startGame();
 
+private:
     GameModel& _model;
 };
 

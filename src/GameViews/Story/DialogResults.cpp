@@ -1,0 +1,150 @@
+/// What an answer changes in the game: the hold, the captain, the ship and the main resources.
+#include "GameViews/Story/DialogViewModel.hpp"
+
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
+#include "Engine/Core/Runtime.hpp"
+#include "GameModel/GameModel.hpp"
+#include "GameViews/Story/Autorunner.hpp"
+
+#include <algorithm>
+
+namespace orbivane::story {
+namespace {
+
+constexpr std::string_view changingCategories[] = {"elements", "stock", "characters", "features"};
+
+void append(Resources& list, const Resources& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+/// An empty list wipes the slate.
+Resources applyTraits(const std::vector<SpeechItem>& results, GameUnitPerson& hero) {
+    if (results.empty())
+        for (const ResourceType trait : ResourceTypes::characters::types)
+            hero.setCurrentValueForOption(0, trait);
+
+    Resources changes;
+    for (const SpeechItem& result : results) {
+        const double amount = result.getValue();
+        hero.incCurrentValueForOption(amount, result.type());
+        changes.emplace_back(result.type(), amount);
+    }
+    return changes;
+}
+
+void announceUpgrade(ResourceType option, const std::string& gain) {
+    GameModel::instance().results.showBattleResult.emit(
+        {.title = LOC("main.updateCompleted") + " " + option.title() + " +" + gain});
+}
+
+void upgrade(GameObject& object, ResourceType option, int levels) {
+    int made = 0;
+    for (; made < levels && object.canUpdateOption(option); ++made)
+        object.finishUpdateDialogForOptionType(option);
+    if (made > 0)
+        announceUpgrade(option, std::to_string(levels) + " " + LOC("main.level"));
+}
+
+void upgradeModule(const GameShip& ship, ResourceType option, const Record& order) {
+    const ResourceType moduleType = ResourceTypes::find("ship", order["moduleType"].textOr(""));
+    if (moduleType == ResourceTypes::ship::jumper) {
+        ship.jumper().incCurrentValueForOption(1, features::generate);
+        announceUpgrade(option, order["incValue"].toText().value_or("1"));
+    } else if (const auto module = ship.moduleWithType(moduleType)) {
+        upgrade(*module, option, order["incLevel"].integerOr(0));
+    }
+    GameModel::instance().updateGamePanelValues(true);
+}
+
+/// A loss takes what there is, so that no answer can be refused.
+Resources changeMainResource(ResourceType type, double amount) {
+    GameModel& model = GameModel::instance();
+    return model.incMainResources({{type, std::max(amount, -model.mainResourceAmount(type))}})
+        .resultAdded;
+}
+
+/// The repair is whole, even when the price was cut to the metals on hand.
+Resources repairHull(double cost) {
+    GameModel& model = GameModel::instance();
+    const Payment paid = model.incMainResources({{features::metals, -cost}});
+    if (paid)
+        model.getShip()->stock().finishRepairForOptionType(features::armor);
+    return paid.resultAdded;
+}
+
+} // namespace
+
+void DialogViewModel::checkResults(const SpeechGroup& results) {
+    if (results.conditions) {
+        for (const auto& [category, conditions] : results.conditions->categories)
+            for (const SpeechItem& condition : conditions)
+                if (const SpeechGroup* branch =
+                        condition.results(checkConditionResource(condition)))
+                    checkResults(*branch);
+        return;
+    }
+
+    const bool changesAnything = std::ranges::any_of(
+        changingCategories, [&results](std::string_view name) { return results.has(name); });
+    if (changesAnything && GameModel::instance().getShip())
+        applyChanges(results);
+
+    const auto& transitions = results.items("transitions");
+    if (!transitions.empty())
+        followTransition(transitions.size() == 1 ? transitions.front()
+                                                 : engine::random().pick(transitions));
+}
+
+void DialogViewModel::applyChanges(const SpeechGroup& results) {
+    GameModel& model = GameModel::instance();
+    for (const char* category : {"elements", "stock"})
+        for (const SpeechItem& result : results.items(category))
+            model.getShip()->stock().manipulateWithData(result);
+
+    Resources changes;
+    if (results.has("characters"))
+        changes = applyTraits(results.items("characters"), *model.hero());
+    for (const SpeechItem& result : results.items("features"))
+        append(changes, applyFeature(result));
+
+    if (!changes.empty())
+        model.results.showResourceResult.emit({.resources = changes});
+    model.saveShip();
+}
+
+Resources DialogViewModel::applyFeature(const SpeechItem& result) {
+    GameModel& model = GameModel::instance();
+    const ResourceType type = result.type();
+    if (result.data().has("update")) {
+        upgrade(*model.hero(), type, result.data()["update"]["incLevel"].integerOr(0));
+        return {};
+    }
+    if (result.data().has("updateModule")) {
+        upgradeModule(*model.getShip(), type, result.data()["updateModule"]);
+        return {};
+    }
+    if (placeholders::isNamedBy(result))
+        return applyPlaceholder(result.value().text());
+
+    const double amount = result.getValue();
+    if (model.isMainResourceOption(type))
+        return changeMainResource(type, amount);
+    for (const auto& [moduleType, module] : model.getShip()->modules())
+        module->incCurrentValueForOption(amount, type);
+    return {{type, amount}};
+}
+
+Resources DialogViewModel::applyPlaceholder(const std::string& name) {
+    if (name != placeholders::shipDiagnostic && name != placeholders::autorunner)
+        return {};
+    const auto remembered = _dialogSpecialResources.extract(name);
+    if (!remembered)
+        return {};
+    if (name == placeholders::shipDiagnostic)
+        return repairHull(remembered.mapped());
+    doAutorunner(_gameEvent->params()["asteroid"].isTrue());
+    return {};
+}
+
+} // namespace orbivane::story

@@ -1,0 +1,129 @@
+#include "GameViews/Story/MenuView.hpp"
+
+#include "Engine/Engine.hpp"
+#include "Engine/Native/Native.hpp"
+#include "GameUi/gameui.hpp"
+#include "GameViews/Story/Pictures.hpp"
+#include "Utils/Support.hpp"
+
+namespace orbivane::story {
+namespace {
+
+constexpr float columnX = 980;
+constexpr float titleY = 160;
+constexpr float titleWidth = 600;
+constexpr float firstButtonY = 350;
+constexpr float buttonPitch = 118;
+constexpr engine::Size buttonSize{440, 104};
+constexpr float cornerInset = 70;
+constexpr engine::Size privacySize{760, 44};
+
+ui::Button& addSupportButton(Group& group) {
+    if (platform_android())
+        return gameui::createRoundButton(
+            {.group = group,
+             .name = "support",
+             .iconParams = {.icon = "icon-mail", .tint = pColor::black},
+             .sound = sounds::interface::closeTap,
+             .onpress = writeToSupport});
+    return ui::createButton({.group = group,
+                             .name = "support",
+                             .width = 112,
+                             .height = 112,
+                             .image_default = ui::interfaceImage("mainmenu-logo"),
+                             .over_scale = {0.95f, 0.95f},
+                             .onpress = [] { engine::native().openUrl(addresses::socialPage()); }});
+}
+
+} // namespace
+
+void MenuView::create() {
+    _model = &makeModel<MenuViewModel>();
+    addMenuBackdrop(*this);
+    ui::createImageRect({.group = this,
+                         .image = ui::interfaceImage("mainmenu-title"),
+                         .x = columnX,
+                         .y = titleY,
+                         .width = titleWidth});
+    addBigButtons();
+    addCornerButtons();
+    if (!_model->canResume())
+        addPrivacyButton();
+    labelButtons();
+}
+
+void MenuView::addBigButtons() {
+    float y = firstButtonY;
+    const auto addButton = [this, &y](const char* buttonName, Callback onpress) {
+        return &gameui::createBigOvalButton({.group = this,
+                                             .name = buttonName,
+                                             .x = columnX,
+                                             .y = std::exchange(y, y + buttonPitch),
+                                             .width = buttonSize.width,
+                                             .height = buttonSize.height,
+                                             .onpress = std::move(onpress)});
+    };
+    _startBtn = addButton("newGame", [this] { _model->newGame(); });
+    _resumeBtn = addButton("resume", [this] { _model->resume(); });
+    _manualBtn = addButton("manual", [this] { _model->showManual(); });
+    _resumeBtn->enabled(_model->canResume());
+}
+
+void MenuView::addCornerButtons() {
+    auto& gear = gameui::createRoundButton({.group = this,
+                                            .name = "options",
+                                            .iconParams = {.icon = "icon-settings"},
+                                            .sound = sounds::interface::closeTap,
+                                            .onpress = [this] { _model->showOptions(); }});
+    auto& support = addSupportButton(*this);
+    gameui::followScreen(*this, [&gear, &support] {
+        gear.moveTo({originX() + cornerInset, originY() + cornerInset});
+        support.moveTo({originX() + cornerInset, screenH - originY() - cornerInset});
+    });
+}
+
+void MenuView::addPrivacyButton() {
+    _privacyButton = &ui::createButton(
+        {.group = this,
+         .name = "privacyNote",
+         .x = centerX,
+         .y = screenH - privacySize.height / 2,
+         .width = privacySize.width,
+         .height = privacySize.height,
+         .caption = {.size = 18, .maxWidth = privacySize.width, .shadow = ui::Shadow()},
+         .onpress = [] { engine::native().openUrl(addresses::privacyPolicy()); }});
+}
+
+void MenuView::labelButtons() {
+    _startBtn->setText(ui::upper(LOC("menu.newGame")));
+    _resumeBtn->setText(ui::upper(LOC("menu.resumeGame")));
+    _manualBtn->setText(ui::upper(LOC("menu.settings")));
+    _manualBtn->isVisible = _model->hasManual();
+    if (_privacyButton)
+        _privacyButton->setText(LOC("menu.privacypolicytext"));
+}
+
+void MenuView::didShow() {
+    playMusic(sounds::music::gameMusic_1);
+}
+
+void MenuView::onAnswer(const ViewAnswer& answer) {
+    if (answer.fromView != views::dialog || reactToDialog(answer))
+        return;
+    configurePanels();
+    if (answer.transitionData)
+        _model->answerGiven(*answer.transitionData);
+}
+
+void MenuView::updateButtonsLocales() {
+    labelButtons();
+    _model->showOptions();
+}
+
+bool MenuView::sceneManualOnPressClose() {
+    if (platform_android())
+        engine::Engine::current().requestExit();
+    return platform_android();
+}
+
+} // namespace orbivane::story

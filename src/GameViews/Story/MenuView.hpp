@@ -1,0 +1,36 @@
+/// The main menu.
+#pragma once
+
+#include "GameUi/Buttons.hpp"
+#include "GameUi/Navigation/Scene.hpp"
+#include "GameViews/Story/MenuViewModel.hpp"
+
+namespace orbivane::story {
+
+class MenuView : public gameui::Scene {
+public:
+    using Scene::Scene;
+
+    /// Relabels the menu, and returns the player to the options in the new language.
+    void updateButtonsLocales() override;
+    /// On Android the back key quits without asking.
+    bool sceneManualOnPressClose() override;
+
+private:
+    void create() override;
+    void didShow() override;
+    void onAnswer(const ViewAnswer& answer) override;
+
+    void addBigButtons();
+    void addCornerButtons();
+    void addPrivacyButton();
+    void labelButtons();
+
+    MenuViewModel* _model = nullptr;
+    ui::Button* _startBtn = nullptr;
+    ui::Button* _resumeBtn = nullptr;
+    ui::Button* _manualBtn = nullptr;
+    ui::Button* _privacyButton = nullptr;
+};
+
+} // namespace orbivane::story

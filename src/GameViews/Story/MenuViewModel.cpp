@@ -1,0 +1,76 @@
+#include "GameViews/Story/MenuViewModel.hpp"
+
+#include "GameModel/GameModel.hpp"
+
+namespace orbivane::story {
+namespace {
+
+constexpr std::string_view blockadeDialog = "48";
+
+ViewName sceneFor(const GameEvent* active) {
+    if (!active)
+        return views::space;
+    if (active->type() == EventType::battle)
+        return views::battle;
+    const Record& quest = active->data();
+    const bool hasLanded = quest.has("didEndLanding") && quest["didEndLanding"].boolean() != false;
+    const bool isInBlockade =
+        quest["dialogId"].toText() == blockadeDialog && quest.has("conversationId");
+    return hasLanded || isInBlockade ? views::shuttleLanding : views::space;
+}
+
+void wipeAndStart() {
+    GameModel::instance().removeGameData();
+    GameModel::instance().startGame();
+}
+
+} // namespace
+
+bool MenuViewModel::canResume() const {
+    return !GameModel::instance().isNewGame();
+}
+
+bool MenuViewModel::hasManual() const {
+    return localesLanguage() == "en" || localesLanguage() == "ru";
+}
+
+void MenuViewModel::newGame() {
+    if (canResume())
+        return showDialog(questEvent("29", "4"));
+    wipeAndStart();
+    GameModel::instance().addStartingSoldiers();
+    showIntro(false);
+}
+
+void MenuViewModel::resume() {
+    GameModel& model = GameModel::instance();
+    model.startGame();
+    const auto active = model.events.activeEvent();
+    gameModelShowView({.view = sceneFor(active.get()), .data = {.gameEvent = active}});
+}
+
+void MenuViewModel::showManual() const {
+    gameModelShowView({.view = views::books, .isModal = true, .data = {.bookType = "Manual"}});
+}
+
+void MenuViewModel::showOptions() const {
+    gameModelShowView({.view = views::options, .isModal = true});
+}
+
+void MenuViewModel::answerGiven(const TransitionData& transition) {
+    if (transition.has("menuGoToHowToPlay")) {
+        showManual();
+    } else if (transition.has("menuGoToNewGame")) {
+        wipeAndStart();
+        showIntro(true);
+    } else if (transition.has("continueStartNewGame")) {
+        GameModel::instance().restoreUnitsForNewgame();
+        showIntro(true);
+    }
+}
+
+void MenuViewModel::showIntro(bool canSkip) const {
+    gameModelShowView({.view = views::startComics, .data = {.showCloseButton = canSkip}});
+}
+
+} // namespace orbivane::story
