@@ -61,6 +61,18 @@ bool isSoundPlanetSystem(const Record& save) {
                                [](const auto& planet) { return planet.second["params"].isMap(); });
 }
 
+bool areAllResearched(const ById<GameSpaceBodyPlanet>& planets) {
+    const auto isClosed = [](const auto& site) {
+        return site.second->currentValue(features::researched) != 0;
+    };
+    return std::ranges::all_of(planets, [&isClosed](const auto& entry) {
+        const GameSpaceBodyPlanet& planet = *entry.second;
+        return isStationView(planet.viewParams().view) ||
+               (std::ranges::all_of(planet.pomps(), isClosed) &&
+                std::ranges::all_of(planet.holes(), isClosed));
+    });
+}
+
 } // namespace
 
 ById<GameSpaceBodyPlanet> ManagerObjects::planetSystemData(const std::string& planetSystemId) {
@@ -69,6 +81,14 @@ ById<GameSpaceBodyPlanet> ManagerObjects::planetSystemData(const std::string& pl
     const Record saved =
         _saves.loadObject(saveFiles::planetSystem(planetSystemId), isSoundPlanetSystem);
     return ObjectFactory::planetSystemData(*_galaxy.galaxy, planetSystemId, saved);
+}
+
+bool ManagerObjects::isPlanetSystemResearched(const std::string& planetSystemId) {
+    if (_galaxy.planetSystem && _galaxy.planetSystem->id() == planetSystemId)
+        return areAllResearched(_galaxy.planets);
+    if (!_isResearched.contains(planetSystemId))
+        _isResearched[planetSystemId] = areAllResearched(planetSystemData(planetSystemId));
+    return _isResearched[planetSystemId];
 }
 
 std::shared_ptr<GameShip> ManagerObjects::gameShips() {
@@ -98,6 +118,7 @@ void ManagerObjects::startGame() {
     auto ship = gameShips();
     const auto galaxy = loadGalaxy();
     _ship = std::move(ship);
+    _isResearched.clear();
     _galaxy = {.galaxy = galaxy, .planetSystems = galaxy->planetSystems()};
     loadGalaxyTexts();
 }
@@ -173,6 +194,8 @@ void ManagerObjects::enterPlanetSystem(std::shared_ptr<GameSpaceBodyPlanetSystem
         return;
     // The planets that are left behind will be built anew from their save.
     savePlanetSystem();
+    if (_galaxy.planetSystem)
+        _isResearched[_galaxy.planetSystem->id()] = areAllResearched(_galaxy.planets);
     _galaxy.planets = system ? planetSystemData(system->id()) : ById<GameSpaceBodyPlanet>();
     _galaxy.planetSystem = std::move(system);
     loadGalaxyTexts();

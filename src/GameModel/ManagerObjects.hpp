@@ -19,6 +19,8 @@ public:
 
     /// A planet system's planets, built anew from its data and its save.
     ById<GameSpaceBodyPlanet> planetSystemData(const std::string& planetSystemId);
+    /// Whether no site of its planets is open. The files of a system are read once at most.
+    bool isPlanetSystemResearched(const std::string& planetSystemId);
 
 private:
     friend class GameModel;
@@ -50,6 +52,8 @@ private:
     SaveStore& _saves;
     std::shared_ptr<GameShip> _ship;
     GalaxyObjects _galaxy;
+    /// Of systems other than the current one, which alone can change.
+    std::map<std::string, bool> _isResearched;
 };
 
 } // namespace orbivane

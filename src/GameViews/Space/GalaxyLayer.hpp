@@ -1,0 +1,49 @@
+/// The star map, which can be dragged about, and the jump from one of its systems to another.
+#pragma once
+
+#include "GameViews/Space/MapLayer.hpp"
+
+namespace orbivane::ui {
+class ScrollContainer;
+}
+
+namespace orbivane::space {
+
+/// Its stars are named "star1" to "star12".
+class GalaxyLayer : public MapLayer {
+public:
+    GalaxyLayer(SpaceSceneModel& model, MapHud& hud);
+
+    void showFlightStart(const SpacePosition& target) override;
+    void showFlightProgress(int leftSeconds) override;
+    void showFlightFinish() override;
+
+private:
+    struct Star {
+        std::shared_ptr<PlanetSystem> system;
+        Group* marker;
+        Group* sprite;
+        Group* labels;
+    };
+
+    void addStars();
+    Star addStar(const std::shared_ptr<PlanetSystem>& system, bool isRecommended);
+    void addScrolling();
+    /// The least shift of the map that takes the star out from under the panels and the bar.
+    Vec2 scrollRevealing(const Star& star) const;
+
+    void select(const Star& star);
+    void showPlanetSystemInfoWindow(const std::shared_ptr<PlanetSystem>& system);
+    void showTargetStar(const Star& target);
+
+    Group* _map = nullptr;
+    ui::ScrollContainer* _container = nullptr;
+    Image* _spiral = nullptr;
+    Image* _aim = nullptr;
+    Image* _hyperSpace = nullptr;
+    std::map<std::string, Star> _stars;
+    /// Null until a jump is shown.
+    const Star* _flyToObj = nullptr;
+};
+
+} // namespace orbivane::space

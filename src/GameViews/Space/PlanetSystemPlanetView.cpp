@@ -1,0 +1,58 @@
+#include "GameViews/Space/PlanetSystemPlanetView.hpp"
+
+#include "GameViews/Space/MapLayer.hpp"
+#include "Utils/graphics/Shaders.hpp"
+
+namespace orbivane::space {
+namespace {
+
+/// The globe's square leaves room round the disc for air and clouds.
+constexpr float squareToDisc = 1.349f;
+constexpr float axialTilt = -30;
+constexpr float growthInOrbit = 500;
+
+constexpr int craftFrames = 5;
+constexpr Millis craftFrameTime = 750ms;
+constexpr float craftWidthToDiameter = 1.5f;
+constexpr float craftWidthInOrbit = 340;
+
+std::string craftFrame(int index) {
+    return "GameResources/planets/12_texture_mini_" + std::to_string(index) + "@2x.png";
+}
+
+} // namespace
+
+PlanetSystemPlanetView::PlanetSystemPlanetView(const Planet& planet,
+                                               std::shared_ptr<const PlanetType> type)
+    : _type(std::move(type)), _visuals(_type->visualParams()) {
+    const float diameter = planet.coordinates().d;
+    if (isStation(planet)) {
+        _closeUpScale = craftWidthInOrbit / (craftWidthToDiameter * diameter);
+        addCraft(diameter);
+        return;
+    }
+    _closeUpScale = (diameter + growthInOrbit) / diameter;
+    const float side = diameter * squareToDisc;
+    _globe = &add<Rectangle>({.width = side, .height = side});
+    _globe->rotation = axialTilt;
+    changeTextureToMini(true);
+}
+
+void PlanetSystemPlanetView::addCraft(float diameter) {
+    auto& craft = add<Image>({.path = craftFrame(0), .width = craftWidthToDiameter * diameter});
+    craft.every(craftFrameTime, [&craft, index = 0]() mutable {
+        index = (index + 1) % craftFrames;
+        craft.setImage(craftFrame(index));
+    });
+}
+
+void PlanetSystemPlanetView::changeTextureToMini(bool toMini) {
+    if (!_globe)
+        return;
+    const auto params = _visuals.asList();
+    graphics::applyPlanet(*_globe, toMini ? _type->textureBg_mini() : _type->textureBg(),
+                          {params.begin(), params.end()},
+                          colorOf(_type->cloudColors().value_or(ColorFractions{1, 1, 1})));
+}
+
+} // namespace orbivane::space

@@ -1,0 +1,155 @@
+#include "GameViews/Space/ShuttleLandingView.hpp"
+
+#include "Engine/Engine.hpp"
+#include "GameUi/Fade.hpp"
+#include "GameViews/Runner/Camera.hpp"
+#include "GameViews/Space/Death.hpp"
+#include "GameViews/Space/Shuttle.hpp"
+#include "Utils/audio.hpp"
+#include "Utils/graphics/Shaders.hpp"
+
+namespace orbivane::space {
+namespace {
+
+constexpr float standingY = 1.2f * centerY;
+/// In the blockade the whole ship is in the middle of the screen.
+constexpr float cruisingY = centerY + 190;
+constexpr float orbitY = -2000;
+constexpr float blockadeEntryY = -500;
+
+constexpr engine::Size landscapeSize{1924, 750};
+constexpr float skyFactor = -0.7f;
+constexpr Color zenith = Color::hex(0x0a0921);
+constexpr std::string_view oceanWorld = "13";
+
+} // namespace
+
+void ShuttleLandingView::create() {
+    auto& view = add<Group>({.x = centerX, .y = centerY});
+    auto& world = view.add<Group>({.x = -centerX, .y = -centerY});
+    gameui::followScreen(*this, [&view] {
+        view.setScale(
+            std::max(visibleW() / landscapeSize.width, visibleH() / landscapeSize.height));
+    });
+    const auto addSheet = [&world](Color color) {
+        return &world.add<Rectangle>({.x = centerX,
+                                      .y = centerY,
+                                      .width = landscapeSize.width,
+                                      .height = landscapeSize.height,
+                                      .color = color});
+    };
+    addSheet(zenith);
+    _camera = &world.add<runner::Camera>();
+    if (!_model.isBlockade() && _model.planetType())
+        addLandscape(*_model.planetType());
+
+    _stars = addSheet(colors::white);
+    graphics::applyLandingStars(*_stars);
+    _stars->alpha = _model.planetType() ? 0 : 1;
+    _camera->insertObject(*_stars, 0, centerX, centerY);
+
+    _shuttle = &_camera->add<Shuttle>();
+    _camera->followObject(*_shuttle, centerX, _model.isBlockade() ? cruisingY : standingY);
+    _camera->run();
+    _groundY = _shuttle->y;
+
+    _model.onLaunch = [this](const Callback& onLaunched) { doLaunchAnimation(onLaunched); };
+    _model.onContinueToEarth = [this] { openBlockadeDialog(800ms); };
+    _model.onDeath = [this] {
+        _isBusy = true;
+        playDeath(*this);
+    };
+    onFrame([this] { goOnIfIdle(); });
+}
+
+void ShuttleLandingView::addLandscape(const PlanetType& type) {
+    const Image& sky = _camera->insertRepeat(type.runnerSkyBg(), skyFactor);
+    _camera->insertRepeat(type.runnerBg_2(), -0.45f);
+    _camera->insertRepeat(type.runnerBg(), -0.25f);
+    _camera->insertRepeat(type.runnerGroundBg(), -0.08f);
+    if (type.id() != oceanWorld)
+        _camera->insertRepeat(type.runnerFg(), 1.5f);
+
+    // The painted sky ends at the top of the screen; seen from higher up, it thins into space.
+    auto& upperAir = add<Rectangle>({.width = landscapeSize.width,
+                                     .height = 130,
+                                     .anchor = anchors::top,
+                                     .gradient = {{.from = zenith, .to = zenith.withAlpha(0)}}});
+    _camera->insertObject(upperAir, 1 + skyFactor, centerX, centerY - sky.height() / 2 - 1);
+}
+
+void ShuttleLandingView::willShow() {
+    configurePanels();
+    if (_model.isBlockade())
+        return doInfiniteLandingAnimation();
+    if (params().showLandAnimation)
+        return doLandAnimation();
+    _shuttle->stand();
+    if (!params().showLaunchAnimation)
+        didEndLanding(false);
+}
+
+void ShuttleLandingView::didShow() {
+    if (params().showLaunchAnimation)
+        doLaunchAnimation(params().showLaunchAnimation);
+}
+
+void ShuttleLandingView::goOnIfIdle() {
+    if (!_isBusy && isOnTop() && !engine::Engine::current().scenes().isChanging())
+        _model.didFallIdle();
+}
+
+void ShuttleLandingView::doLandAnimation() {
+    playSound(sounds::space::posadkaStart);
+    _shuttle->fly();
+    _stars->alpha = 1;
+    _stars->animate({.time = 750ms, .delay = 1s, .alpha = 0, .easing = Easing::inOutQuart});
+    _shuttle->y = orbitY;
+    _shuttle->animate(
+        {.time = 1750ms, .delay = 250ms, .y = _groundY, .easing = Easing::inOutQuart});
+    after(1500ms, [this] { _shuttle->touchDown([this] { didEndLanding(true); }); });
+}
+
+void ShuttleLandingView::didEndLanding(bool hasJustLanded) {
+    _isBusy = false;
+    _model.didEndLanding(hasJustLanded);
+}
+
+void ShuttleLandingView::doLaunchAnimation(const Callback& onLaunched) {
+    _isBusy = true;
+    after(_model.isBlockade() ? Millis() : _shuttle->prepareLiftOff(), [this, onLaunched] {
+        const auto roar = playSound(sounds::space::posadkaStart);
+        _shuttle->fly();
+        _shuttle->cancelAnimations();
+        _shuttle->animate({.time = 1750ms, .y = orbitY, .easing = Easing::inSine});
+        _stars->animate({.time = 600ms, .delay = 700ms, .alpha = 1, .easing = Easing::inOutSine});
+        after(1250ms, [this, onLaunched, roar] {
+            _camera->stop();
+            _model.takeOffFromPlanet();
+            onLaunched();
+            stopSound(roar);
+        });
+    });
+}
+
+void ShuttleLandingView::doInfiniteLandingAnimation() {
+    _shuttle->fly();
+    _stars->alpha = 1;
+    _shuttle->y = blockadeEntryY;
+    _shuttle->animate({.time = 1250ms, .delay = 250ms, .y = _groundY});
+    openBlockadeDialog(250ms);
+}
+
+void ShuttleLandingView::openBlockadeDialog(Millis delay) {
+    _isBusy = true;
+    playSound(sounds::space::posadkaStart);
+    // Not within the last dialog's answer: that dialog has yet to finish the same event.
+    after(0ms, [this, delay] {
+        after(delay, [this, step = _model.currentBlockadaEvent()] {
+            _isBusy = false;
+            showDialog(step);
+        });
+    });
+}
+
+} // namespace orbivane::space

@@ -1,0 +1,46 @@
+/// The space map's frame: it changes the level that is shown, and stands between the map and the
+/// panels, the back key and other screens.
+#pragma once
+
+#include "GameUi/Navigation/Scene.hpp"
+#include "GameViews/Space/MapLayer.hpp"
+
+#include <deque>
+
+namespace orbivane::space {
+
+class SpaceScene : public gameui::Scene {
+public:
+    using Scene::Scene;
+
+    /// A dialog waits its turn while any window is open.
+    void gameModelShowView(ShowRequest request) override;
+    void configurePanels() override;
+    bool sceneManualOnPressClose() override;
+
+private:
+    void create() override;
+    void willShow() override { _model.open(params()); }
+    void didShow() override;
+    void willHide() override;
+
+    void onAnswer(const ViewAnswer& answer) override;
+    void onSidePanel(ShowRequest request) override;
+    void onResourcePanel(const std::string& resourceName) override;
+
+    void showView(SubView view);
+    template <typename Layer>
+    Layer& replaceLayer();
+    void showFlightStart(const SpacePosition& target);
+    void openWaitingDialog();
+    /// From here on the map takes no input and opens no dialog.
+    void leave();
+
+    SpaceSceneModel& _model = makeModel<SpaceSceneModel>();
+    MapHud* _hud = nullptr;
+    Handle<MapLayer> _layer;
+    std::deque<ShowRequest> _waitingDialogs;
+    bool _isLeaving = false;
+};
+
+} // namespace orbivane::space
