@@ -16,6 +16,11 @@ struct Globals {
     /// For recording trailers: no panels, no damage.
     bool videoMode = false;
 
+    /// Raises of the power refused in a row: in the converter, the older one and the implant bench.
+    int powerRefusalCount = 0;
+    int oldPowerRefusalCount = 0;
+    int stakeRefusalCount = 0;
+
     /// Empty until the first screen is shown, and in a game without a display.
     Handle<ResourcePanelPort> panel = {};
     Handle<SideMenuPort> sidemenu = {};

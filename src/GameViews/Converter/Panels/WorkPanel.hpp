@@ -1,0 +1,41 @@
+/// The machine itself: object + slot = result, the power bar and the button that fits the moment.
+#pragma once
+
+#include "GameUi/JobProgress.hpp"
+#include "GameViews/Converter/ConverterCoreModel.hpp"
+
+namespace orbivane::converter {
+
+/// It follows its model by itself, toasts included, and draws nothing while the model is empty.
+/// Its controls: power+, power-, convert, slot, repairFirst, nanoClean, speedUp and done.
+class WorkPanel : public Group {
+public:
+    /// The box is in the parent, and should be at least 550 by 520.
+    WorkPanel(ConverterCoreModel& model, Bounds box);
+
+private:
+    void showObject();
+    void showSlot();
+    void updateOptions();
+
+    void addPowerBar();
+    void addProgressWindow();
+    void addConvertButton(const Offer& offer);
+    void addHint(const Offer& offer);
+    void addNanoCleanView();
+    void addRepairPrompt(const RepairPrompt& prompt);
+
+    ConverterCoreModel& _model;
+    /// Around the panel's own origin.
+    Bounds _area;
+    /// The row of boxes and the power bar, which the nano-clean and the repair prompt hide.
+    Handle<Group> _machine;
+    /// What follows the slot, and what follows the power as well.
+    Handle<Group> _slotLayer;
+    Handle<Group> _offerLayer;
+    Handle<gameui::ProgressPanel> _powerBar;
+    Handle<gameui::PriceButton> _convertButton;
+    Handle<gameui::JobProgress> _progressWindow;
+};
+
+} // namespace orbivane::converter
