@@ -85,7 +85,7 @@ public:
 
     // Dialogs
 
-    /// Whether the back button would be heeded now.
+    /// Whether the back button is on offer: only while one of the player's units waits for orders.
     bool canLeave() const;
     /// Pauses, and asks whether to leave.
     bool backButtonTapped();

@@ -29,7 +29,9 @@ struct StagedDamage {
 };
 
 struct AiRules {
-    engine::Millis stepDelay{350};
+    engine::Millis stepDelay{500};
+    /// Whether the step delay is scaled like the battle's animations.
+    bool followsBattleSpeed = true;
     engine::Millis watchdog{8000};
     /// A bomber blows itself up below this share of its health.
     double selfBombPercent = 25;
@@ -60,8 +62,6 @@ struct BattleRules {
     /// Takeovers, draining, life-first weapons and blasts that spare their bearer.
     bool hasExoticWeapons = true;
     bool showsEnemyMarks = false;
-    /// A unit under the teleport effect jumps in place of walking.
-    bool teleportJumps = false;
     bool suitAddsHeroSpeed = true;
     std::optional<int> enemySpeed = {};
     std::optional<StagedDamage> stagedDamage = {};

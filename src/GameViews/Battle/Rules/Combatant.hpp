@@ -94,6 +94,9 @@ public:
     double hitEnemyPercent(const BoardObject& target) const override;
     bool canHitEnemy(const BoardObject& target) const override;
 
+    /// Clears the flags of a round.
+    void resetRound();
+
     // Special weapons
 
     TileWeapon* specialSlot(int number);

@@ -1,0 +1,79 @@
+/// The ship in orbit, which may do one thing for the army at the start of each round.
+#pragma once
+
+#include "GameViews/Battle/Rules/BattleStage.hpp"
+
+namespace orbivane::battle {
+
+class Battle;
+
+/// The numbers of the ship's weapons.
+enum class ShipWeapon { gun = 1, repair, aiming, control };
+
+struct RepairQuote {
+    struct Item {
+        TileUnit* unit;
+        int value;
+    };
+    std::vector<Item> units = {};
+    /// In metals, one for each point.
+    int totalForArmor = 0;
+};
+
+class ShipSupport {
+public:
+    static constexpr int aimingPrice = 10;
+    static constexpr int controlPrice = 10;
+
+    explicit ShipSupport(Battle& battle) : _battle(battle) {}
+
+    /// Brings the player's ship into the battle.
+    void join();
+    /// Null when it takes no part.
+    const TileShip* combatant() const { return _ship.get(); }
+    bool isInAction() const { return _ship && _ship->bIsInAction; }
+
+    // The phase
+
+    void startMollyTurn();
+    bool isPhaseOpen() const { return _isPhaseOpen; }
+    /// Whether its targets are marked, and taps go to it.
+    bool isAiming() const { return _isAiming; }
+    /// As shown when the phase opened.
+    const ShipPrices& prices() const { return _prices; }
+    /// Closes the phase, and lets the round's first actor go on.
+    void pass();
+
+    // Its actions
+
+    bool selectShipGun();
+    bool selectShipWeapon(std::string_view key);
+    void tap(Position position);
+
+    /// Each action of the army charges the gun a little.
+    void incTileUnitShipPowerPercent();
+
+private:
+    /// Differs from call to call for units of no known generation.
+    RepairQuote calculateShipRepairWeapon() const;
+    const GameWeapon* weapon(ShipWeapon number) const;
+    bool pay(ResourceType type, int amount) const;
+    void countUse(std::string_view name) const;
+
+    bool repair();
+    bool grantAiming();
+    bool toggleAim(ShipWeapon number);
+    std::vector<BoardObject*> targetsOfTap(BoardObject& tapped) const;
+    void fire(BoardObject& tapped);
+    void afterShot(const BoardObject& target, bool wasControl);
+    void setInAction(bool isInAction);
+    void stopMollyTurn();
+
+    Battle& _battle;
+    std::unique_ptr<TileShip> _ship;
+    ShipPrices _prices;
+    bool _isPhaseOpen = false;
+    bool _isAiming = false;
+};
+
+} // namespace orbivane::battle
