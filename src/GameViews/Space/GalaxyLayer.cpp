@@ -23,7 +23,11 @@ constexpr float aimWidth = 365;
 
 /// Where a star is hidden neither by the two panels nor by a bar and its description.
 constexpr Bounds clearOfPanels{280, 170, 1180, 570};
-constexpr float topOfDescription = 390;
+constexpr float topOfDescription = 370;
+constexpr Vec2 besideSideMenu{75, 0};
+
+constexpr Color nebulaBehindSpiral = Color::hex(0x8c8ca8);
+constexpr Color nebulaInJump = Color::hex(0x30304a);
 
 Vec2 placeOf(const PlanetSystem& system) {
     return {system.coordinates().x, system.coordinates().y};
@@ -122,10 +126,13 @@ void GalaxyLayer::addScrolling() {
                                              .y = centerY,
                                              .width = visibleW(),
                                              .height = visibleH()});
-    _container->add(addBackdrop(*this, galaxyImage("nebula", ".jpg"), 1.1f));
+    _nebula = &addBackdrop(*this, galaxyImage("nebula", ".jpg"), 1.1f);
+    _nebula->color = nebulaBehindSpiral;
+    _container->add(*_nebula);
     _container->add(addBackdrop(*this, galaxyImage("galaxy-bg", ".jpg"), 1.2f, Blend::screen));
     _spiral = &addBackdrop(*this, galaxyImage("spiral", ".jpg"), 1.4f, Blend::screen);
     _container->add(*_spiral);
+    _container->moveTo(besideSideMenu.x, besideSideMenu.y);
     _container->addAllListeners();
 }
 
@@ -178,6 +185,7 @@ void GalaxyLayer::showFlightStart(const SpacePosition& target) {
 
     const SunColors suns = _flyToObj->system->colors().at(0);
     graphics::applyHyperspace(*_hyperSpace, colorOf(suns.main), colorOf(suns.secondary), 0);
+    _nebula->animate({.time = 1s, .delay = 500ms, .color = nebulaInJump});
     _spiral->animate({.time = 1s, .delay = 500ms, .alpha = 0});
     _hyperSpace->animate({.time = 1s, .delay = 500ms, .effect = {{"speed", 1}}, .onStart = [this] {
                               _hyperSpace->isVisible = true;

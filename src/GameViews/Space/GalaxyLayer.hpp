@@ -38,6 +38,7 @@ private:
 
     Group* _map = nullptr;
     ui::ScrollContainer* _container = nullptr;
+    Image* _nebula = nullptr;
     Image* _spiral = nullptr;
     Image* _aim = nullptr;
     Image* _hyperSpace = nullptr;

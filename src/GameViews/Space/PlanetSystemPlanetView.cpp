@@ -9,6 +9,8 @@ namespace {
 /// The globe's square leaves room round the disc for air and clouds.
 constexpr float squareToDisc = 1.349f;
 constexpr float axialTilt = -30;
+/// Lit from further to the side, most of a globe would lie in night.
+constexpr float lowestSun = 0.24f;
 constexpr float growthInOrbit = 500;
 
 constexpr int craftFrames = 5;
@@ -35,6 +37,7 @@ PlanetSystemPlanetView::PlanetSystemPlanetView(const Planet& planet,
     const float side = diameter * squareToDisc;
     _globe = &add<Rectangle>({.width = side, .height = side});
     _globe->rotation = axialTilt;
+    _visuals.lightDirection = std::max(_visuals.lightDirection, lowestSun);
     changeTextureToMini(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.hpp"
 #include "GameUi/Fade.hpp"
+#include "GameUi/Popups/Popups.hpp"
 #include "GameViews/Runner/Camera.hpp"
 #include "GameViews/Space/Death.hpp"
 #include "GameViews/Space/Shuttle.hpp"
@@ -12,54 +13,63 @@ namespace orbivane::space {
 namespace {
 
 constexpr float standingY = 1.2f * centerY;
-/// In the blockade the whole ship is in the middle of the screen.
-constexpr float cruisingY = centerY + 190;
 constexpr float orbitY = -2000;
 constexpr float blockadeEntryY = -500;
 
-constexpr engine::Size landscapeSize{1924, 750};
+/// The landscape's lower part is the soil of the ore run, most of which the zoom leaves out.
+constexpr float zoom = 1.28f;
+constexpr engine::Size sheetSize{1924, 750};
 constexpr float skyFactor = -0.7f;
 constexpr Color zenith = Color::hex(0x0a0921);
 constexpr std::string_view oceanWorld = "13";
+constexpr Vec2 aboveDialog{centerX, 48};
+
+Rectangle& addSheet(Group& group, Color color) {
+    return group.add<Rectangle>({.x = centerX,
+                                 .y = centerY,
+                                 .width = sheetSize.width,
+                                 .height = sheetSize.height,
+                                 .color = color});
+}
 
 } // namespace
 
 void ShuttleLandingView::create() {
-    auto& view = add<Group>({.x = centerX, .y = centerY});
-    auto& world = view.add<Group>({.x = -centerX, .y = -centerY});
-    gameui::followScreen(*this, [&view] {
-        view.setScale(
-            std::max(visibleW() / landscapeSize.width, visibleH() / landscapeSize.height));
-    });
-    const auto addSheet = [&world](Color color) {
-        return &world.add<Rectangle>({.x = centerX,
-                                      .y = centerY,
-                                      .width = landscapeSize.width,
-                                      .height = landscapeSize.height,
-                                      .color = color});
-    };
-    addSheet(zenith);
-    _camera = &world.add<runner::Camera>();
+    addCamera();
     if (!_model.isBlockade() && _model.planetType())
         addLandscape(*_model.planetType());
 
-    _stars = addSheet(colors::white);
+    _stars = &addSheet(*this, colors::white);
     graphics::applyLandingStars(*_stars);
     _stars->alpha = _model.planetType() ? 0 : 1;
     _camera->insertObject(*_stars, 0, centerX, centerY);
 
     _shuttle = &_camera->add<Shuttle>();
-    _camera->followObject(*_shuttle, centerX, _model.isBlockade() ? cruisingY : standingY);
-    _camera->run();
+    _camera->followObject(*_shuttle, centerX, standingY);
     _groundY = _shuttle->y;
 
     _model.onLaunch = [this](const Callback& onLaunched) { doLaunchAnimation(onLaunched); };
     _model.onContinueToEarth = [this] { openBlockadeDialog(800ms); };
+    _model.onLandingDamage = [](const DamageReport& report) {
+        gameui::showBattleResult(
+            {.title = report.t1, .resources = report.prices, .xy = aboveDialog});
+    };
     _model.onDeath = [this] {
         _isBusy = true;
         playDeath(*this);
     };
     onFrame([this] { goOnIfIdle(); });
+}
+
+void ShuttleLandingView::addCamera() {
+    auto& lens = add<Group>({.x = centerX});
+    gameui::followScreen(*this, [&lens] {
+        lens.y = originY();
+        lens.setScale(std::max(visibleW() / sheetSize.width, zoom * visibleH() / sheetSize.height));
+    });
+    auto& world = lens.add<Group>({.x = -centerX});
+    addSheet(world, zenith);
+    _camera = &world.add<runner::Camera>().run();
 }
 
 void ShuttleLandingView::addLandscape(const PlanetType& type) {
@@ -71,7 +81,7 @@ void ShuttleLandingView::addLandscape(const PlanetType& type) {
         _camera->insertRepeat(type.runnerFg(), 1.5f);
 
     // The painted sky ends at the top of the screen; seen from higher up, it thins into space.
-    auto& upperAir = add<Rectangle>({.width = landscapeSize.width,
+    auto& upperAir = add<Rectangle>({.width = sheetSize.width,
                                      .height = 130,
                                      .anchor = anchors::top,
                                      .gradient = {{.from = zenith, .to = zenith.withAlpha(0)}}});

@@ -23,6 +23,7 @@ private:
     void didShow() override;
     void onAnswer(const ViewAnswer& answer) override { _model.handleAnswer(answer); }
 
+    void addCamera();
     void addLandscape(const PlanetType& type);
     void goOnIfIdle();
 

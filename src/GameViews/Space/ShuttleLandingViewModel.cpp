@@ -82,7 +82,7 @@ void ShuttleLandingViewModel::didEndLanding(bool hasJustLanded) {
     GameModel& model = GameModel::instance();
     if (hasJustLanded) {
         if (const auto report = model.damages.implementDamage(DamageType::galaxyLanding))
-            model.results.showBattleResult.emit(report->toast());
+            callIfSet(onLandingDamage, *report);
         model.hero()->incCurrentValueForOption(1, missions::doneLanded);
     }
     if (_gameEvent)

@@ -2,6 +2,7 @@
 /// blockade.
 #pragma once
 
+#include "GameModel/Results.hpp"
 #include "GameModel/ViewModel.hpp"
 #include "GameViews/Space/Encounters.hpp"
 
@@ -16,6 +17,7 @@ public:
     std::function<void(Callback)> onLaunch;
     /// Fly on for a moment, then open `currentBlockadaEvent`.
     Callback onContinueToEarth;
+    std::function<void(const DamageReport&)> onLandingDamage;
     Callback onDeath;
 
     /// Null where the ship is at no planet.

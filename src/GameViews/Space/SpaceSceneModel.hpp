@@ -3,13 +3,10 @@
 #pragma once
 
 #include "GameModel/GalaxyObjects.hpp"
+#include "GameModel/Results.hpp"
 #include "GameModel/SpacePosition.hpp"
 #include "GameModel/ViewModel.hpp"
 #include "GameViews/Space/Encounters.hpp"
-
-namespace orbivane {
-struct DamageReport;
-}
 
 namespace orbivane::space {
 

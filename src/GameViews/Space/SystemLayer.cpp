@@ -35,7 +35,7 @@ Vec2 placeOf(const Planet& planet, float spread = 1) {
 }
 
 Vec2 orbitPlaceOf(const Planet& planet) {
-    return {centerX + (isStation(planet) ? 370 : 480), centerY - 20 - planet.coordinates().d / 2};
+    return {centerX + (isStation(planet) ? 370 : 450), centerY - 20 - planet.coordinates().d / 2};
 }
 
 /// The ellipse round the sun on which a body lies.
