@@ -1,0 +1,123 @@
+#include "GameViews/Shop/Cards.hpp"
+
+#include "Engine/Native/Native.hpp"
+#include "Engine/Widgets/TextField.hpp"
+#include "GameModel/GameModel.hpp"
+#include "GameUi/gameui.hpp"
+#include "Utils/Support.hpp"
+
+namespace orbivane::shop {
+namespace {
+
+constexpr float headingY = 90;
+constexpr float loginY = 200;
+constexpr float passwordY = 270;
+constexpr float fieldHeight = 48;
+constexpr float buttonY = 380;
+constexpr float removeY = 465;
+/// After this the player gets the game back, although the request goes on.
+constexpr Millis longestWait = 30s;
+
+ManagerServer& server() {
+    return GameModel::instance().server;
+}
+
+class AccountCard : public Group {
+public:
+    explicit AccountCard(Record viewParams) : _viewParams(std::move(viewParams)) { setItem(); }
+
+private:
+    void setItem() {
+        clear();
+        if (server().isLoggedIn())
+            showAccount();
+        else
+            showForm();
+    }
+
+    void addTitle(const std::string& text) {
+        ui::createText({.group = this, .text = ui::upper(text), .y = headingY, .width = cardWidth - 70, .size = 22,
+                        .color = pColor::green, .text_align = TextAlign::center, .maxHeight = 130});
+    }
+
+    void showAccount() {
+        addTitle(LOC(_viewParams["boughtTitle"].textOr(""), server().userLogin()));
+        ui::createImageRect({.group = this, .image = ui::interfaceImage("shop/registration"), .y = 230, .width = 150, .height = 150});
+        const bool hasCommunity = localesLanguage() == "ru";
+        gameui::createDefaultButton({.group = this, .name = "support", .y = buttonY, .width = 500, .height = 90,
+            .caption = {.text = LOC(hasCommunity ? "options.support.community" : "options.support.mail")},
+            .iconParams = {.icon = hasCommunity ? "" : "icon-mail", .tint = pColor::black},
+            .onpress = [hasCommunity] {
+                if (hasCommunity)
+                    engine::native().openUrl(addresses::socialRussian);
+                else
+                    mailSupport("login " + server().userLogin());
+            }});
+        ui::createButton({.group = this, .name = "removeAccount", .y = removeY, .width = 300, .height = 50,
+                          .caption = {.text = LOC("registration.removeall"), .size = 20},
+                          .onpress = [this] { request([](auto finish) { server().removeAccount(finish); }); }});
+    }
+
+    void showForm() {
+        addTitle(LOC(_viewParams["title"].textOr("")));
+        _login = &add<engine::TextField>({.y = loginY, .height = fieldHeight, .placeholder = "  " + LOC("registration.login"),
+                                          .onSubmit = [this] { submitLogin(); }, .name = "login"});
+        _password = &add<engine::TextField>({.y = passwordY, .height = fieldHeight, .placeholder = "  " + LOC("registration.pass"), .isSecure = true,
+                                             .onSubmit = [this] { submitPassword(); }, .name = "password"});
+        _confirm = &gameui::createPriceButton({.group = this, .name = "confirm", .y = buttonY, .w = 360, .h = 80,
+            .caption = {.text = LOC("menu.resumeGame"), .size = 30}, .iconParams = {.icon = "icon-save", .tint = pColor::black},
+            .enabled = false, .onPress = [this] { send(); }});
+    }
+
+    bool isComplete() const { return _login->text().size() > 1 && _password->text().size() > 1; }
+
+    void submitLogin() {
+        if (!_login->text().empty())
+            _password->takeKeyboard();
+        _confirm->enabled(isComplete());
+    }
+
+    void submitPassword() {
+        if (!_password->text().empty())
+            _password->releaseKeyboard();
+        _confirm->enabled(isComplete());
+        send();
+    }
+
+    void send() {
+        if (isComplete())
+            request([this](auto finish) { server().doRegistration(_login->text(), _password->text(), finish); });
+    }
+
+    /// The indicator belongs to the request, which may outlast this card.
+    void request(const std::function<void(ManagerServer::FinishBlock)>& start) {
+        if (server().isAwaitingAnswer())
+            return;
+        engine::native().setActivityIndicator(true);
+        Timer guard = server().after(longestWait, [] { engine::native().setActivityIndicator(false); });
+        start([guard, card = Handle(*this)](const AccountResult& result) mutable {
+            guard.cancel();
+            engine::native().setActivityIndicator(false);
+            if (!card)
+                return;
+            if (!result.error.empty())
+                engine::native().showAlert({.title = "Error", .message = result.error, .buttons = {"OK"}});
+            card->setItem();
+        });
+    }
+
+    Record _viewParams;
+    engine::TextField* _login = nullptr;
+    engine::TextField* _password = nullptr;
+    ui::Button* _confirm = nullptr;
+};
+
+} // namespace
+
+void loadRegistrationItemView(Group& card, ShopDetailViewModel&, const ShopEntry& entry) {
+    // The device keeps one account, so further records would only repeat the first.
+    if (const Record& record = entry.item["objects"].at(0); record.isMap())
+        card.add<AccountCard>(record["viewParams"]);
+}
+
+} // namespace orbivane::shop

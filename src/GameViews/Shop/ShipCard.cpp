@@ -1,0 +1,84 @@
+#include "GameViews/Shop/Cards.hpp"
+
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "GameUi/ObjectPicture.hpp"
+#include "GameUi/gameui.hpp"
+
+namespace orbivane::shop {
+namespace {
+
+constexpr Vec2 pictureAt{-162, 322};
+constexpr float pictureScale = 1.2f;
+
+constexpr Bounds block{-14, 172, 284, 380};
+constexpr float rowPitch = 46;
+constexpr float iconSize = 35;
+constexpr float gap = 6;
+
+/// Builds a row of texts and icons from left to right.
+class Line {
+public:
+    Line(Group& card, int row) : _group(card.add<Group>({block.left, block.top + float(row) * rowPitch})) {}
+
+    Line& label(const std::string& text) { return add(text, 26, pColor::green); }
+    Line& note(const std::string& text) { return add(text, 20, pColor::main); }
+
+    Line& fact(const Fact& fact) {
+        add(fact.value, 34, pColor::main);
+        ui::createImageRect({.group = _group, .image = ui::interfaceImage(fact.icon), .x = _x - gap, .width = iconSize, .height = iconSize, .align = anchors::left});
+        return advance(iconSize);
+    }
+
+private:
+    Line& add(const std::string& text, float size, Color color) {
+        return advance(ui::createText({.group = _group, .text = text, .x = _x, .size = size, .color = color, .font = pFont::panel, .align = anchors::left}).width());
+    }
+
+    Line& advance(float width) {
+        _x += width + gap;
+        _group.setScale(std::min(1.0f, block.width() / _x));
+        return *this;
+    }
+
+    Group& _group;
+    float _x = 0;
+};
+
+void addValues(Group& card, const ShipFacts& facts) {
+    Line(card, 0).label(ui::upper(LOC("features.capacity"))).note(LOC("txt_upTo"));
+    Line capacity(card, 1);
+    for (const Fact& fact : facts.capacity)
+        capacity.fact(fact);
+    if (facts.firesRockets)
+        Line(card, 2).label(LOC("ship_gun_rocket")).fact({facts.gun.icon, facts.gun.value + " (*X)"});
+    else
+        Line(card, 2).label(ui::upper(LOC("ship_gun"))).fact(facts.gun);
+    Line(card, 3).label(ui::upper(LOC("features.armor"))).fact(facts.armor);
+    Line(card, 4).label(ui::upper(LOC("features.generate"))).fact({facts.generate.icon, "+" + facts.generate.value}).note("/" + LOC("main.time.min"));
+}
+
+} // namespace
+
+void loadShipItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& entry) {
+    const auto ship = std::dynamic_pointer_cast<ShopGameShip>(model.offeredObject(entry));
+    if (!ship)
+        return;
+    if (const auto view = ship->infoViewParams().descriptionView)
+        gameui::createObjectPicture(card, view->picture, pictureAt).setScale(pictureScale);
+    addHeading(card, ui::upper(ship->name()), ship->description());
+    addValues(card, shipFacts(*ship));
+
+    const auto buy = [&card, &model, entry] {
+        if (!model.buyShip(entry))
+            return;
+        card.clear();
+        loadShipItemView(card, model, entry);
+    };
+    const ShipStanding standing = model.standingOf(entry);
+    if (standing == ShipStanding::forSale)
+        addBuyButton(card, LOC("shop.ship.buy"), ship->price(), buy);
+    else if (standing == ShipStanding::worse)
+        ui::createText({.group = card, .text = LOC("shop_ship.disabledbuy"), .x = block.left, .y = 440, .width = block.width(), .size = 20, .align = anchors::left, .maxHeight = 90});
+}
+
+} // namespace orbivane::shop

@@ -1,0 +1,159 @@
+#include "GameViews/Shop/ShopDetailViewModel.hpp"
+
+#include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
+#include "Engine/Core/Runtime.hpp"
+#include "GameModel/GameModel.hpp"
+#include "Utils/audio.hpp"
+
+#include <algorithm>
+
+namespace orbivane::shop {
+namespace {
+
+GameModel& game() {
+    return GameModel::instance();
+}
+
+void announce(std::string title) {
+    game().results.showBattleResult.emit({.title = std::move(title)});
+}
+
+/// Leaves out what has no definition, and what the hold would refuse.
+ObjectList buildKeepable(const std::vector<ObjectData>& entries) {
+    ObjectList objects;
+    for (const ObjectData& entry : entries)
+        if (auto object = game().objects.gameUnit(entry); object && GameModuleStock::accepts(*object))
+            objects.push_back(std::move(object));
+    return objects;
+}
+
+void stow(const ObjectList& objects) {
+    for (const auto& object : objects)
+        game().getShip()->stock().addObjectForOption(object, object->unitType());
+}
+
+/// Each amount is drawn once. Answers what was drawn, whatever the caps let in.
+Resources grant(const Record& amounts) {
+    Resources drawn;
+    for (const Resource& amount : resourcesFromRecord(amounts))
+        if (game().isMainResourceOption(amount.type()))
+            game().incMainResources({drawn.emplace_back(amount.type(), amount.getValue())}, {.isShop = true});
+    return drawn;
+}
+
+void drawObjects(const Record& lottery) {
+    const auto& outcomes = lottery["results"].elements();
+    if (!lottery.has("chance") || outcomes.empty() || engine::random().between(1, 100) >= lottery["chance"].numberOr(0))
+        return;
+    const Record& groups = engine::random().pick(outcomes)["stock"];
+    for (const Record& group : groups.elements())
+        if (group.has("reagents"))
+            announce(LOC("shop-reagents-bought_dscrp"));
+    stow(buildKeepable(objectsOfStockGroups(groups)));
+}
+
+void rewardAndRestart(const Record& present) {
+    const Resources gains = grant(present["result"]["features"]);
+    drawObjects(present["result"]["resources"]);
+    if (!gains.empty())
+        game().results.showResourceResult.emit({.resources = gains});
+    game().saveShip();
+    game().mails.startMailPresent(present["id"].textOr(""), present["price"]["seconds"].integerOr(0));
+}
+
+} // namespace
+
+ShopDetailViewModel::ShopDetailViewModel() : _catalogue(game().objects.getShopData()) {}
+
+std::shared_ptr<GameObject> ShopDetailViewModel::offeredObject(const ShopEntry& entry) {
+    return game().objects.gameUnit(ObjectData::fromRecord(entry.item));
+}
+
+ShipStanding ShopDetailViewModel::standingOf(const ShopEntry& ship) {
+    const std::string& owned = game().getShip()->id();
+    if (ship.id() == owned)
+        return ShipStanding::owned;
+    return engine::numericLess(owned, ship.id()) ? ShipStanding::forSale : ShipStanding::worse;
+}
+
+bool ShopDetailViewModel::buyUnit(const ShopEntry& entry) {
+    const auto unit = offeredObject(entry);
+    if (!unit || !pay(unit->price()))
+        return false;
+    _didBought = true;
+    stow({unit});
+    announce(LOC("ship.stockAdded") + ": " + unit->name() + "!");
+    game().saveShip();
+    game().server.doUpdateGameData();
+    game().analytics.logParams(eventTypes::shopUnits, std::string(unit->unitType().name()) + "_" + unit->id() + "_min");
+    return true;
+}
+
+bool ShopDetailViewModel::buyPack(const ShopEntry& entry) {
+    const Record& result = entry.item["result"];
+    const bool givesResources = result.has("features");
+    const ObjectList objects = givesResources ? ObjectList() : buildKeepable(objectsOfStockGroups(result["stock"]));
+    if ((!givesResources && objects.empty()) || !pay(resourcesFromRecord(entry.item["price"])))
+        return false;
+    _didBought |= entry.detail == Detail::reagentPack;
+    grant(result["features"]);
+    if (const auto receipt = entry.viewParams()["boughtDescription"].text(); receipt && !givesResources)
+        announce(LOC(*receipt));
+    stow(objects);
+    game().saveShip();
+    game().analytics.logParams(eventTypes::shopResources, givesResources ? result["features"] : entry.viewParams()["image"]);
+    return true;
+}
+
+bool ShopDetailViewModel::buyShip(const ShopEntry& entry) {
+    const auto ship = offeredObject(entry);
+    if (!ship || standingOf(entry) != ShipStanding::forSale || !pay(ship->price()))
+        return false;
+    _didBought = true;
+    game().changeShip(ship->id());
+    game().server.doUpdateGameData();
+    game().analytics.logParams(eventTypes::shopUnits, "ship_" + ship->id() + "_min");
+    return true;
+}
+
+bool ShopDetailViewModel::pay(const Resources& price) {
+    if (const Payment paid = game().incMainResources(price, {.isShop = true}); !paid) {
+        showShortageToast(paid.resourceType);
+        return false;
+    }
+    playSound(sounds::interface::inapp);
+    game().hero()->incCurrentValueForOption(1, missions::buyItems);
+    return true;
+}
+
+std::shared_ptr<GameEvent> ShopDetailViewModel::presentEvent(const Record& present) {
+    return game().mails.presentEvent(present["id"].textOr(""));
+}
+
+bool ShopDetailViewModel::mayOpenPresent(const Record& present) {
+    if (game().ads.needCheckATTStatus()) {
+        game().ads.checkATTStatusIfNeeded();
+        return false;
+    }
+    const auto event = presentEvent(present);
+    return event && event->finished();
+}
+
+void ShopDetailViewModel::openPresent(const Record& present, Millis boxOpening, Callback onOpened) {
+    presentEvent(present)->setChecked();
+    game().events.checkFinishedEventsAndNotify();
+    _didBought = true;
+    game().hero()->incCurrentValueForOption(1, missions::openMails);
+    playSound(sounds::interface::jampBoxOpen);
+
+    // The box shuts at twice the speed at which it opened.
+    ++_openBoxes;
+    after(boxOpening * 1.5, [this] { --_openBoxes; });
+    game().mails.after(boxOpening, [present, onOpened] {
+        rewardAndRestart(present);
+        callIfSet(onOpened);
+    });
+}
+
+} // namespace orbivane::shop
