@@ -90,6 +90,7 @@ void GameModel::startGame() {
 void GameModel::removeGameData() {
     _host->endGame();
     _mainResources.clear();
+    mails.renewLifetime();
     events.removeGameData();
     objects.removeGameData();
     saves.removeFile(saveFiles::mainResources);

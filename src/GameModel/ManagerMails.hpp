@@ -2,12 +2,14 @@
 #pragma once
 
 #include "BusinessLayer/Forward.hpp"
+#include "Utils/Common.hpp"
 
 namespace orbivane {
 
 class GameModel;
 
-class ManagerMails {
+/// It also owns the wait for a box to open, which must outlast the shop but not the game.
+class ManagerMails : public Owner {
 public:
     explicit ManagerMails(GameModel& model) : _model(model) {}
 

@@ -49,9 +49,9 @@ private:
             .iconParams = {.icon = hasCommunity ? "" : "icon-mail", .tint = pColor::black},
             .onpress = [hasCommunity] {
                 if (hasCommunity)
-                    engine::native().openUrl(addresses::socialRussian);
+                    engine::native().openUrl(addresses::socialPage());
                 else
-                    mailSupport("login " + server().userLogin());
+                    writeToSupport("login " + server().userLogin());
             }});
         ui::createButton({.group = this, .name = "removeAccount", .y = removeY, .width = 300, .height = 50,
                           .caption = {.text = LOC("registration.removeall"), .size = 20},

@@ -51,8 +51,12 @@ GameModuleStock::GameModuleStock(const DefinitionData& data, const Record& curre
     loadLists(stock::types, currentParams);
 }
 
+bool GameModuleStock::accepts(const GameObject& object) {
+    return object.unitType() != stock::containers || object.currentValue(features::fullness) > 0;
+}
+
 bool GameModuleStock::addObjectForOption(std::shared_ptr<GameObject> object, ResourceType list) {
-    if (object && list == stock::containers && object->currentValue(features::fullness) <= 0)
+    if (object && !accepts(*object))
         return false;
     return GameModule::addObjectForOption(std::move(object), list);
 }

@@ -13,7 +13,8 @@ public:
     GameModuleStock(const DefinitionData& data, const engine::Record& currentParams,
                     std::shared_ptr<GameModule> jumper, std::shared_ptr<GameModule> apartments);
 
-    /// Refuses an empty container.
+    /// All but an empty container.
+    static bool accepts(const GameObject& object);
     bool addObjectForOption(std::shared_ptr<GameObject> object, ResourceType list) override;
     /// Applies a dialog's result of the category `stock` or `elements`: "-" takes, all else gives.
     bool manipulateWithData(const SpeechItem& result);

@@ -1,0 +1,151 @@
+#include "GameViews/Shop/OfferFacts.hpp"
+#include "GameViews/Shop/SaleShopViewModel.hpp"
+#include "GameViews/Shop/ShopDetailViewModel.hpp"
+#include "support/game/TestGame.hpp"
+
+namespace orbivane::shop {
+namespace {
+
+namespace lists = ResourceTypes::stock;
+
+Record json(std::string_view text) {
+    return Record::parse(text).value();
+}
+
+class Shop : public GameTest {
+protected:
+    std::size_t held(ResourceType list) { return stock().objects(list).size(); }
+
+    void killAndLaunch() {
+        kill();
+        launch();
+    }
+
+    /// Present "1", which is ready five seconds into a new game, with other rewards.
+    static Record presentGiving(std::string_view result) {
+        return json(R"({"id": "1", "price": {"seconds": 600}})").set("result", json(result));
+    }
+};
+
+TEST_F(Shop, DeepLinksFindTheirPageOrSelectNothing) {
+    const ShopDetailViewModel shop;
+    const std::pair<ShopDetail, ShopPage> cases[] = {
+        {{"resources", "energy"}, {Category::resources, 2}},
+        {{"resources", "minerals"}, {Category::resources, 0}},
+        {{"resources", "armor"}, {Category::resources}},
+        {{"machinery", "spacesuits"}, {Category::spacesuits}},
+        {{"machinery", "ships"}, {}},
+        {{"reagents", "14"}, {Category::reagents, 2}},
+        {{"reagents", "99"}, {Category::reagents, 0}},
+        {{"reagents", ""}, {Category::reagents}},
+        {{"mail", "registration"}, {Category::surprises, 1}},
+        {{"mail", "post"}, {Category::surprises}},
+        {{"other", "food"}, {}},
+    };
+    for (const auto& [link, page] : cases)
+        EXPECT_EQ(shop.catalogue().pageFor(link), page) << link.key << ' ' << link.objects;
+
+    const ShopCatalogue sparse(json(R"({"reagents": {"objects": [{"class": "reagents"}, 7]}})"));
+    EXPECT_TRUE(sparse[Category::reagents].entries.empty());
+    EXPECT_EQ(sparse.pageFor(ShopDetail{"reagents", "2"}), ShopPage{Category::reagents});
+}
+
+TEST_F(Shop, AUnitIsPaidForInFullOrNotAtAll) {
+    const ShopEntry offer{Detail::unit, json(R"({"class": "soldiers", "id": "2"})")};
+    const double price = -amountOf(ShopDetailViewModel::offeredObject(offer)->price(), features::minerals);
+    {
+        ShopDetailViewModel shop;
+        setAmount(features::minerals, price - 1);
+        EXPECT_FALSE(shop.buyUnit(offer));
+        EXPECT_EQ(announced.battleResults.back().resources, (Resources{{features::minerals, Value()}}));
+        EXPECT_FALSE(shop.didBought());
+
+        setAmount(features::minerals, price);
+        EXPECT_TRUE(shop.buyUnit(offer));
+        EXPECT_TRUE(shop.didBought());
+    }
+    killAndLaunch();
+    EXPECT_EQ(held(lists::soldiers), 5u);
+    EXPECT_EQ(amount(features::minerals), 0);
+    EXPECT_EQ(hero().currentValue(missions::buyItems), 1);
+}
+
+TEST_F(Shop, APackOverflowsItsCapButIsNotSoldWhenNothingCanBeKept) {
+    ShopDetailViewModel shop;
+    const auto pack = [](Detail detail, std::string_view result) {
+        return ShopEntry{detail, json(R"({"price": {"minerals": -10}})").set("result", json(result))};
+    };
+    EXPECT_TRUE(shop.buyPack(pack(Detail::resourcePack, R"({"features": {"food": 9999}})")));
+    EXPECT_EQ(amount(features::food), model().mainResourceCap(features::food));
+    EXPECT_EQ(hero().currentValue(missions::productFoods), 0);
+
+    EXPECT_FALSE(shop.buyPack(pack(Detail::reagentPack, R"({"stock": [{"containers": [{"id": "1"}], "reagents": [{"id": "99"}]}]})")));
+    EXPECT_EQ(amount(features::minerals), 40);
+    EXPECT_FALSE(shop.didBought());
+
+    EXPECT_TRUE(shop.buyPack(pack(Detail::reagentPack, R"({"stock": [{"reagents": [{"id": "1", "typeId": "1", "count": 3}]}]})")));
+    EXPECT_EQ(held(lists::reagents), 3u);
+    EXPECT_TRUE(shop.didBought());
+}
+
+TEST_F(Shop, AFurtherWeaponGetsARowAfterTheDamage) {
+    const auto facts = unitFacts(*model().objects.build<GameUnit>({.id = "3"}, "soldiers"));
+    ASSERT_EQ(facts.size(), 7u);
+    EXPECT_EQ(facts[4].icon, "info-repair");
+    EXPECT_EQ(facts[5].icon, "info-hill");
+}
+
+TEST_F(Shop, APresentPaysAndRestartsEvenWhenTheShopIsGone) {
+    const Record present = presentGiving(R"({"features": {"minerals": "7:7", "armor": 5},
+        "resources": {"chance": 101, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");
+    EXPECT_FALSE(ShopDetailViewModel::mayOpenPresent(present));
+    run(7s);
+    ASSERT_TRUE(ShopDetailViewModel::mayOpenPresent(present));
+    const double before = amount(features::minerals);
+    ShopDetailViewModel().openPresent(present, 1s, {});
+    run(1100ms);
+    EXPECT_EQ(announced.resourceResults.back().resources, (Resources{{features::minerals, 7}}));
+
+    killAndLaunch();
+    EXPECT_EQ(amount(features::minerals), before + 7);
+    EXPECT_EQ(held(lists::reagents), 1u);
+    EXPECT_GT(ShopDetailViewModel::presentEvent(present)->leftSeconds(), 590);
+}
+
+TEST_F(Shop, APresentsChanceIsStrict) {
+    const Record present = presentGiving(R"({"resources": {"chance": 35, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");
+    for (const int draw : {35, 34}) {
+        skip(1h);
+        run(2s);
+        ShopDetailViewModel().openPresent(present, 0ms, {});
+        engine::random().script({draw});
+        run(100ms);
+        EXPECT_EQ(held(lists::reagents), draw < 35 ? 1u : 0u);
+    }
+}
+
+TEST_F(Shop, TheTraderGroupsPartsAndPaysOnlyForWhatHeGets) {
+    for (const auto& [id, typeId] : {std::pair("13", "1"), {"3", "2"}, {"3", "1"}, {"3", "2"}})
+        give(lists::components, {.id = id, .typeId = typeId});
+    SaleShopViewModel trader;
+    const auto& cards = trader.cards();
+    ASSERT_EQ(cards.size(), 2u + 6u + 3u);
+    EXPECT_EQ(cards[9].count, 2);
+    EXPECT_EQ(cards[10].price.getValue(), 75);
+
+    setAmount(features::food, 49);
+    EXPECT_FALSE(trader.soldItem(0));
+    EXPECT_EQ(cards[0].count, 2);
+    EXPECT_EQ(hero().currentValue(missions::soldSpaceShop), 0);
+
+    model().changeShip("2");
+    EXPECT_TRUE(trader.soldItem(2));
+    EXPECT_FALSE(trader.soldItem(2));
+    EXPECT_TRUE(trader.soldItem(9));
+    EXPECT_EQ(held(lists::soldiers), 3u);
+    EXPECT_EQ(held(lists::components), 3u);
+    EXPECT_EQ(amount(features::minerals), 50 + cards[2].price.getValue() + cards[9].price.getValue());
+}
+
+} // namespace
+} // namespace orbivane::shop
