@@ -5,8 +5,8 @@
 
 namespace orbivane {
 
-void writeToSupport() {
-    if (!engine::native().composeMail({.to = addresses::supportMail(), .subject = "Orbivane"}))
+void writeToSupport(std::string body) {
+    if (!engine::native().composeMail({.to = addresses::supportMail(), .subject = "Orbivane", .body = std::move(body)}))
         engine::native().openUrl(addresses::supportPage());
 }
 

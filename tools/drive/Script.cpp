@@ -151,7 +151,10 @@ void Script::open(Words& words) {
     if (!_session.runUntil([] { return !currentView().empty(); }) ||
         !gameui::GameInterface::current().screens().has(view))
         throw Failure("no screen is named " + view);
-    gameui::showView(view, {.parentView = gameui::topScreen()});
+    ViewData data{.parentView = gameui::topScreen()};
+    if (words.accept("at"))
+        data.selectedShopDetail = ShopDetail{words.take("the page's key"), words.take("its object")};
+    gameui::showView(view, data);
     _session.step();
 }
 

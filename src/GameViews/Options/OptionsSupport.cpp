@@ -73,7 +73,7 @@ void OptionsSupport::create() {
                     .y = noteY,
                     .size = 22,
                     .maxWidth = panelSize.width});
-    addButton(content, "mail", mailY, "options.support", "icon-mail", writeToSupport);
+    addButton(content, "mail", mailY, "options.support", "icon-mail", [] { writeToSupport(); });
 }
 
 } // namespace orbivane::options

@@ -55,7 +55,7 @@ std::vector<Fact> unitFacts(GameUnit& unit) {
     return facts;
 }
 
-ShipFacts shipFacts(const ShipObject& ship) {
+ShipFacts shipFacts(const ShopGameShip& ship) {
     const auto jumper = ship.moduleWithType(ResourceTypes::ship::jumper);
     const auto stock = ship.moduleWithType(ResourceTypes::ship::stock);
     const auto apartments = ship.moduleWithType(ResourceTypes::ship::apartments);

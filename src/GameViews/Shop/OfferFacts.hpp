@@ -28,6 +28,6 @@ struct ShipFacts {
     Fact generate = {};
 };
 
-ShipFacts shipFacts(const ShipObject& ship);
+ShipFacts shipFacts(const ShopGameShip& ship);
 
 } // namespace orbivane::shop

@@ -25,7 +25,7 @@ ui::Button& addSupportButton(Group& group) {
              .name = "support",
              .iconParams = {.icon = "icon-mail", .tint = pColor::black},
              .sound = sounds::interface::closeTap,
-             .onpress = writeToSupport});
+             .onpress = [] { writeToSupport(); }});
     return ui::createButton({.group = group,
                              .name = "support",
                              .width = 112,

@@ -96,18 +96,18 @@ TEST_F(Shop, AFurtherWeaponGetsARowAfterTheDamage) {
 }
 
 TEST_F(Shop, APresentPaysAndRestartsEvenWhenTheShopIsGone) {
-    const Record present = presentGiving(R"({"features": {"minerals": "7:7", "armor": 5},
+    const Record present = presentGiving(R"({"features": {"food": "7:7", "armor": 5},
         "resources": {"chance": 101, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");
     EXPECT_FALSE(ShopDetailViewModel::mayOpenPresent(present));
     run(7s);
     ASSERT_TRUE(ShopDetailViewModel::mayOpenPresent(present));
-    const double before = amount(features::minerals);
+    const double before = amount(features::food);
     ShopDetailViewModel().openPresent(present, 1s, {});
     run(1100ms);
-    EXPECT_EQ(announced.resourceResults.back().resources, (Resources{{features::minerals, 7}}));
+    EXPECT_EQ(announced.resourceResults.back().resources, (Resources{{features::food, 7}}));
 
     killAndLaunch();
-    EXPECT_EQ(amount(features::minerals), before + 7);
+    EXPECT_EQ(amount(features::food), before + 7);
     EXPECT_EQ(held(lists::reagents), 1u);
     EXPECT_GT(ShopDetailViewModel::presentEvent(present)->leftSeconds(), 590);
 }
