@@ -6,7 +6,8 @@
 namespace orbivane {
 
 void writeToSupport(std::string body) {
-    if (!engine::native().composeMail({.to = addresses::supportMail(), .subject = "Orbivane", .body = std::move(body)}))
+    if (!engine::native().composeMail(
+            {.to = addresses::supportMail(), .subject = "Orbivane", .body = std::move(body)}))
         engine::native().openUrl(addresses::supportPage());
 }
 

@@ -153,7 +153,8 @@ void Script::open(Words& words) {
         throw Failure("no screen is named " + view);
     ViewData data{.parentView = gameui::topScreen()};
     if (words.accept("at"))
-        data.selectedShopDetail = ShopDetail{words.take("the page's key"), words.take("its object")};
+        data.selectedShopDetail =
+            ShopDetail{words.take("the page's key"), words.take("its object")};
     gameui::showView(view, data);
     _session.step();
 }

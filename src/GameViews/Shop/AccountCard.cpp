@@ -36,37 +36,72 @@ private:
     }
 
     void addTitle(const std::string& text) {
-        ui::createText({.group = this, .text = ui::upper(text), .y = headingY, .width = cardWidth - 70, .size = 22,
-                        .color = pColor::green, .text_align = TextAlign::center, .maxHeight = 130});
+        ui::createText({.group = this,
+                        .text = ui::upper(text),
+                        .y = headingY,
+                        .width = cardWidth - 70,
+                        .size = 22,
+                        .color = pColor::green,
+                        .text_align = TextAlign::center,
+                        .maxHeight = 130});
     }
 
     void showAccount() {
         addTitle(LOC(_viewParams["boughtTitle"].textOr(""), server().userLogin()));
-        ui::createImageRect({.group = this, .image = ui::interfaceImage("shop/registration"), .y = 230, .width = 150, .height = 150});
+        ui::createImageRect({.group = this,
+                             .image = ui::interfaceImage("shop/registration"),
+                             .y = 230,
+                             .width = 150,
+                             .height = 150});
         const bool hasCommunity = localesLanguage() == "ru";
-        gameui::createDefaultButton({.group = this, .name = "support", .y = buttonY, .width = 500, .height = 90,
-            .caption = {.text = LOC(hasCommunity ? "options.support.community" : "options.support.mail")},
-            .iconParams = {.icon = hasCommunity ? "" : "icon-mail", .tint = pColor::black},
-            .onpress = [hasCommunity] {
-                if (hasCommunity)
-                    engine::native().openUrl(addresses::socialPage());
-                else
-                    writeToSupport("login " + server().userLogin());
-            }});
-        ui::createButton({.group = this, .name = "removeAccount", .y = removeY, .width = 300, .height = 50,
-                          .caption = {.text = LOC("registration.removeall"), .size = 20},
-                          .onpress = [this] { request([](auto finish) { server().removeAccount(finish); }); }});
+        gameui::createDefaultButton(
+            {.group = this,
+             .name = "support",
+             .y = buttonY,
+             .width = 500,
+             .height = 90,
+             .caption = {.text = LOC(hasCommunity ? "options.support.community"
+                                                  : "options.support.mail")},
+             .iconParams = {.icon = hasCommunity ? "" : "icon-mail", .tint = pColor::black},
+             .onpress = [hasCommunity] {
+                 if (hasCommunity)
+                     engine::native().openUrl(addresses::socialPage());
+                 else
+                     writeToSupport("login " + server().userLogin());
+             }});
+        ui::createButton(
+            {.group = this,
+             .name = "removeAccount",
+             .y = removeY,
+             .width = 300,
+             .height = 50,
+             .caption = {.text = LOC("registration.removeall"), .size = 20},
+             .onpress = [this] { request([](auto finish) { server().removeAccount(finish); }); }});
     }
 
     void showForm() {
         addTitle(LOC(_viewParams["title"].textOr("")));
-        _login = &add<engine::TextField>({.y = loginY, .height = fieldHeight, .placeholder = "  " + LOC("registration.login"),
-                                          .onSubmit = [this] { submitLogin(); }, .name = "login"});
-        _password = &add<engine::TextField>({.y = passwordY, .height = fieldHeight, .placeholder = "  " + LOC("registration.pass"), .isSecure = true,
-                                             .onSubmit = [this] { submitPassword(); }, .name = "password"});
-        _confirm = &gameui::createPriceButton({.group = this, .name = "confirm", .y = buttonY, .w = 360, .h = 80,
-            .caption = {.text = LOC("menu.resumeGame"), .size = 30}, .iconParams = {.icon = "icon-save", .tint = pColor::black},
-            .enabled = false, .onPress = [this] { send(); }});
+        _login = &add<engine::TextField>({.y = loginY,
+                                          .height = fieldHeight,
+                                          .placeholder = "  " + LOC("registration.login"),
+                                          .onSubmit = [this] { submitLogin(); },
+                                          .name = "login"});
+        _password = &add<engine::TextField>({.y = passwordY,
+                                             .height = fieldHeight,
+                                             .placeholder = "  " + LOC("registration.pass"),
+                                             .isSecure = true,
+                                             .onSubmit = [this] { submitPassword(); },
+                                             .name = "password"});
+        _confirm =
+            &gameui::createPriceButton({.group = this,
+                                        .name = "confirm",
+                                        .y = buttonY,
+                                        .w = 360,
+                                        .h = 80,
+                                        .caption = {.text = LOC("menu.resumeGame"), .size = 30},
+                                        .iconParams = {.icon = "icon-save", .tint = pColor::black},
+                                        .enabled = false,
+                                        .onPress = [this] { send(); }});
     }
 
     bool isComplete() const { return _login->text().size() > 1 && _password->text().size() > 1; }
@@ -86,7 +121,9 @@ private:
 
     void send() {
         if (isComplete())
-            request([this](auto finish) { server().doRegistration(_login->text(), _password->text(), finish); });
+            request([this](auto finish) {
+                server().doRegistration(_login->text(), _password->text(), finish);
+            });
     }
 
     /// The indicator belongs to the request, which may outlast this card.
@@ -94,14 +131,16 @@ private:
         if (server().isAwaitingAnswer())
             return;
         engine::native().setActivityIndicator(true);
-        Timer guard = server().after(longestWait, [] { engine::native().setActivityIndicator(false); });
+        Timer guard =
+            server().after(longestWait, [] { engine::native().setActivityIndicator(false); });
         start([guard, card = Handle(*this)](const AccountResult& result) mutable {
             guard.cancel();
             engine::native().setActivityIndicator(false);
             if (!card)
                 return;
             if (!result.error.empty())
-                engine::native().showAlert({.title = "Error", .message = result.error, .buttons = {"OK"}});
+                engine::native().showAlert(
+                    {.title = "Error", .message = result.error, .buttons = {"OK"}});
             card->setItem();
         });
     }

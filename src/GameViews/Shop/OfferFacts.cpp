@@ -12,7 +12,8 @@ constexpr int firstAidKit = 2;
 
 std::optional<std::string> weaponInfoIcon(const std::string& weaponId) {
     static const std::map<std::string, std::string> pictures = {
-        {"1", "1"}, {"3", "3"}, {"4", "4"}, {"8", "8"}, {"15", "3"}, {"19", "1"}, {"20", "1"}, {"23", "1"}};
+        {"1", "1"},  {"3", "3"},  {"4", "4"},  {"8", "8"},
+        {"15", "3"}, {"19", "1"}, {"20", "1"}, {"23", "1"}};
     const auto found = pictures.find(weaponId);
     return found != pictures.end() ? std::optional("info-damage-" + found->second) : std::nullopt;
 }
@@ -25,7 +26,8 @@ Fact currentFact(const GameObject* holder, ResourceType option) {
     if (!holder)
         return nothingOf(option);
     const InfoOption info = holder->createInfoOption(option);
-    const auto weaponIcon = option == features::damage ? weaponInfoIcon(holder->id()) : std::nullopt;
+    const auto weaponIcon =
+        option == features::damage ? weaponInfoIcon(holder->id()) : std::nullopt;
     return {weaponIcon.value_or(info.optionIconParams().icon), info.currentOptionValue().text()};
 }
 
@@ -60,7 +62,9 @@ ShipFacts shipFacts(const ShopGameShip& ship) {
     const auto stock = ship.moduleWithType(ResourceTypes::ship::stock);
     const auto apartments = ship.moduleWithType(ResourceTypes::ship::apartments);
     const auto gun = ship.weaponStandart();
-    return {.capacity = {bestFact(jumper.get(), features::energy), bestFact(stock.get(), features::metals), bestFact(apartments.get(), features::food)},
+    return {.capacity = {bestFact(jumper.get(), features::energy),
+                         bestFact(stock.get(), features::metals),
+                         bestFact(apartments.get(), features::food)},
             .gun = bestFact(gun.get(), features::damage),
             .firesRockets = gun && gun->id() == rocketRackId,
             .armor = bestFact(stock.get(), features::armor),

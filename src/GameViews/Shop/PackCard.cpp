@@ -24,12 +24,18 @@ std::string textNamedBy(const Record& key) {
 void loadPackItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& entry) {
     const bool isReagent = entry.detail == Detail::reagentPack;
     const PackLayout& layout = isReagent ? reagentLayout : resourceLayout;
-    ui::createImageRect({.group = card, .image = entry.picturePath(), .y = layout.pictureY, .width = layout.picture.width, .height = layout.picture.height});
+    ui::createImageRect({.group = card,
+                         .image = entry.picturePath(),
+                         .y = layout.pictureY,
+                         .width = layout.picture.width,
+                         .height = layout.picture.height});
     if (isReagent)
-        addHeading(card, textNamedBy(entry.viewParams()["title"]), textNamedBy(entry.viewParams()["description"]));
+        addHeading(card, textNamedBy(entry.viewParams()["title"]),
+                   textNamedBy(entry.viewParams()["description"]));
     if (const auto gain = entry.shownGain())
         addGain(card, layout.gainAt, gainSize, *gain);
-    addBuyButton(card, LOC("shop.buy"), resourcesFromRecord(entry.item["price"]), [&model, entry] { model.buyPack(entry); });
+    addBuyButton(card, LOC("shop.buy"), resourcesFromRecord(entry.item["price"]),
+                 [&model, entry] { model.buyPack(entry); });
 }
 
 } // namespace orbivane::shop

@@ -19,7 +19,8 @@ constexpr float openingSpeed = 0.5f;
 
 class PresentCard : public Group {
 public:
-    PresentCard(ShopDetailViewModel& model, Record present) : _model(model), _present(std::move(present)) {
+    PresentCard(ShopDetailViewModel& model, Record present)
+        : _model(model), _present(std::move(present)) {
         addBox();
         addContents();
         addControls();
@@ -29,7 +30,10 @@ public:
 private:
     void addBox() {
         const std::string rig = _present["viewParams"]["rig"].textOr("");
-        _box = &gameui::loadRigObject(*this, {.fileName = "GameResources/animations/presents/", .atlasFile = rig + "@2x.atlas", .jsonFile = rig + ".json", .jsonScale = 0.5f});
+        _box = &gameui::loadRigObject(*this, {.fileName = "GameResources/animations/presents/",
+                                              .atlasFile = rig + "@2x.atlas",
+                                              .jsonFile = rig + ".json",
+                                              .jsonScale = 0.5f});
         _box->moveTo(boxAt);
         _box->setScale(boxScale);
     }
@@ -40,17 +44,39 @@ private:
             const ResourceType type = ResourceTypes::feature(row["k"].textOr(""));
             if (!type || !type.infoView())
                 continue;
-            addFactPlate(*this, place, plateWidth, {type.infoView()->icon, row["v"].toText().value_or("")});
+            addFactPlate(*this, place, plateWidth,
+                         {type.infoView()->icon, row["v"].toText().value_or("")});
             place.y += rowPitch;
         }
-        ui::createText({.group = this, .text = LOC(_present["viewParams"]["description"].textOr("")), .x = place.x + plateWidth / 2, .y = place.y, .size = 17, .maxWidth = 250});
+        ui::createText({.group = this,
+                        .text = LOC(_present["viewParams"]["description"].textOr("")),
+                        .x = place.x + plateWidth / 2,
+                        .y = place.y,
+                        .size = 17,
+                        .maxWidth = 250});
     }
 
     void addControls() {
-        _progress = &gameui::createProgressPanel({.group = this, .y = controlY, .width = 510, .height = 0, .progressLineHeight = 40,
-            .totalTime = _present["price"]["seconds"].numberOr(0), .changebleItems = true, .showLeftSide = true, .showRightSide = true, .hideProgressText = true});
-        _btnGet = &gameui::createPriceButton({.group = this, .name = "present-" + _present["id"].textOr(""), .y = controlY, .w = 320, .h = 70,
-            .caption = {.text = LOC("shop.getJumpBox"), .size = 30}, .iconParams = {.icon = "icon-shop", .tint = pColor::black}, .onPress = [this] { open(); }});
+        _progress =
+            &gameui::createProgressPanel({.group = this,
+                                          .y = controlY,
+                                          .width = 510,
+                                          .height = 0,
+                                          .progressLineHeight = 40,
+                                          .totalTime = _present["price"]["seconds"].numberOr(0),
+                                          .changebleItems = true,
+                                          .showLeftSide = true,
+                                          .showRightSide = true,
+                                          .hideProgressText = true});
+        _btnGet =
+            &gameui::createPriceButton({.group = this,
+                                        .name = "present-" + _present["id"].textOr(""),
+                                        .y = controlY,
+                                        .w = 320,
+                                        .h = 70,
+                                        .caption = {.text = LOC("shop.getJumpBox"), .size = 30},
+                                        .iconParams = {.icon = "icon-shop", .tint = pColor::black},
+                                        .onPress = [this] { open(); }});
     }
 
     void showReady(bool isReady) {
@@ -65,9 +91,14 @@ private:
             return;
         const double whole = double(event->times().value_or(EventTimes()).progressTime);
         const double left = event->leftSeconds();
-        _progress->updateProgress({.p = whole > 0 ? 100 - 100 * left / whole : 100, .t = left, .animatedTime = 0ms});
-        event->follow(*this, {.progress = [this](EventProgress now) { _progress->updateProgress({.p = now.percents, .t = now.leftSeconds}); },
-                              .finish = [this] { showReady(true); }});
+        _progress->updateProgress(
+            {.p = whole > 0 ? 100 - 100 * left / whole : 100, .t = left, .animatedTime = 0ms});
+        event->follow(*this,
+                      {.progress =
+                           [this](EventProgress now) {
+                               _progress->updateProgress({.p = now.percents, .t = now.leftSeconds});
+                           },
+                       .finish = [this] { showReady(true); }});
     }
 
     void open() {
@@ -76,10 +107,10 @@ private:
         _btnGet->ignoreTouch(true);
         _box->timeScale = openingSpeed;
         _model.openPresent(_present, _box->setAnimationByType("open"), whileAlive([this] {
-            _box->timeScale = -1;
-            _btnGet->ignoreTouch(false);
-            attach();
-        }));
+                               _box->timeScale = -1;
+                               _btnGet->ignoreTouch(false);
+                               attach();
+                           }));
     }
 
     ShopDetailViewModel& _model;

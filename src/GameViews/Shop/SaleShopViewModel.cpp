@@ -29,13 +29,17 @@ ObjectList sortedById(ResourceType list) {
 double robotPrice(const GameObject& unit) {
     if (!findResource(unit.price(), features::minerals) || !unit.hasCurrentOption(features::medal))
         return 0;
-    return std::ceil(std::abs(amountOf(unit.price(), features::minerals)) / 2 + robotPricePerMedal * unit.currentValue(features::medal));
+    return std::ceil(std::abs(amountOf(unit.price(), features::minerals)) / 2 +
+                     robotPricePerMedal * unit.currentValue(features::medal));
 }
 
 double componentPrice(const GameObject& component) {
-    static const std::map<std::string, double> fixed = {{"13", 75}, {"14", 75}, {"15", 125}, {"16", 50}};
+    static const std::map<std::string, double> fixed = {
+        {"13", 75}, {"14", 75}, {"15", 125}, {"16", 50}};
     const auto found = fixed.find(component.id());
-    return found != fixed.end() ? found->second : std::ceil(componentPricePerMedal * component.currentValue(features::medal));
+    return found != fixed.end()
+               ? found->second
+               : std::ceil(componentPricePerMedal * component.currentValue(features::medal));
 }
 
 /// A ship bought meanwhile has rebuilt the hold, so a unit is sought by its identity.
@@ -60,7 +64,8 @@ bool SaleShopViewModel::soldItem(std::size_t index) {
     Resources exchange = {card.price};
     if (card.resource)
         exchange.emplace_back(card.resource, -batchSize);
-    if (card.sold() || (card.object && !takeFromHold(card)) || !game.incMainResources(exchange, {.isShop = true}))
+    if (card.sold() || (card.object && !takeFromHold(card)) ||
+        !game.incMainResources(exchange, {.isShop = true}))
         return false;
 
     --card.count;
@@ -72,17 +77,21 @@ bool SaleShopViewModel::soldItem(std::size_t index) {
 
 void SaleShopViewModel::addResourceCards() {
     for (const ResourceType type : {features::food, features::metals})
-        _infoArray.push_back({.t = SaleCard::Kind::resources,
-                              .caption = type.title(),
-                              .price = {features::minerals, batchPrice},
-                              .count = int(GameModel::instance().mainResourceAmount(type) / batchSize),
-                              .resource = type});
+        _infoArray.push_back(
+            {.t = SaleCard::Kind::resources,
+             .caption = type.title(),
+             .price = {features::minerals, batchPrice},
+             .count = int(GameModel::instance().mainResourceAmount(type) / batchSize),
+             .resource = type});
 }
 
 void SaleShopViewModel::addRobotCards() {
     for (const ResourceType list : {lists::soldiers, lists::workers, lists::spacesuits})
         for (const auto& unit : sortedById(list))
-            _infoArray.push_back({.t = SaleCard::Kind::robots, .caption = unit->name(), .price = {features::minerals, robotPrice(*unit)}, .object = unit});
+            _infoArray.push_back({.t = SaleCard::Kind::robots,
+                                  .caption = unit->name(),
+                                  .price = {features::minerals, robotPrice(*unit)},
+                                  .object = unit});
 }
 
 void SaleShopViewModel::addComponentCards() {
@@ -91,10 +100,14 @@ void SaleShopViewModel::addComponentCards() {
     std::ranges::stable_sort(components, engine::numericLess, &GameObject::id);
     for (const auto& component : components) {
         SaleCard& last = _infoArray.back();
-        if (last.t == SaleCard::Kind::components && last.object->id() == component->id() && last.object->typeId() == component->typeId())
+        if (last.t == SaleCard::Kind::components && last.object->id() == component->id() &&
+            last.object->typeId() == component->typeId())
             ++last.count;
         else
-            _infoArray.push_back({.t = SaleCard::Kind::components, .caption = LOC("main.component"), .price = {features::minerals, componentPrice(*component)}, .object = component});
+            _infoArray.push_back({.t = SaleCard::Kind::components,
+                                  .caption = LOC("main.component"),
+                                  .price = {features::minerals, componentPrice(*component)},
+                                  .object = component});
     }
 }
 

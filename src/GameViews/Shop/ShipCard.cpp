@@ -18,20 +18,33 @@ constexpr float gap = 6;
 /// Builds a row of texts and icons from left to right.
 class Line {
 public:
-    Line(Group& card, int row) : _group(card.add<Group>({block.left, block.top + float(row) * rowPitch})) {}
+    Line(Group& card, int row)
+        : _group(card.add<Group>({block.left, block.top + float(row) * rowPitch})) {}
 
     Line& label(const std::string& text) { return add(text, 26, pColor::green); }
     Line& note(const std::string& text) { return add(text, 20, pColor::main); }
 
     Line& fact(const Fact& fact) {
         add(fact.value, 34, pColor::main);
-        ui::createImageRect({.group = _group, .image = ui::interfaceImage(fact.icon), .x = _x - gap, .width = iconSize, .height = iconSize, .align = anchors::left});
+        ui::createImageRect({.group = _group,
+                             .image = ui::interfaceImage(fact.icon),
+                             .x = _x - gap,
+                             .width = iconSize,
+                             .height = iconSize,
+                             .align = anchors::left});
         return advance(iconSize);
     }
 
 private:
     Line& add(const std::string& text, float size, Color color) {
-        return advance(ui::createText({.group = _group, .text = text, .x = _x, .size = size, .color = color, .font = pFont::panel, .align = anchors::left}).width());
+        return advance(ui::createText({.group = _group,
+                                       .text = text,
+                                       .x = _x,
+                                       .size = size,
+                                       .color = color,
+                                       .font = pFont::panel,
+                                       .align = anchors::left})
+                           .width());
     }
 
     Line& advance(float width) {
@@ -50,11 +63,16 @@ void addValues(Group& card, const ShipFacts& facts) {
     for (const Fact& fact : facts.capacity)
         capacity.fact(fact);
     if (facts.firesRockets)
-        Line(card, 2).label(LOC("ship_gun_rocket")).fact({facts.gun.icon, facts.gun.value + " (*X)"});
+        Line(card, 2)
+            .label(LOC("ship_gun_rocket"))
+            .fact({facts.gun.icon, facts.gun.value + " (*X)"});
     else
         Line(card, 2).label(ui::upper(LOC("ship_gun"))).fact(facts.gun);
     Line(card, 3).label(ui::upper(LOC("features.armor"))).fact(facts.armor);
-    Line(card, 4).label(ui::upper(LOC("features.generate"))).fact({facts.generate.icon, "+" + facts.generate.value}).note("/" + LOC("main.time.min"));
+    Line(card, 4)
+        .label(ui::upper(LOC("features.generate")))
+        .fact({facts.generate.icon, "+" + facts.generate.value})
+        .note("/" + LOC("main.time.min"));
 }
 
 } // namespace
@@ -78,7 +96,14 @@ void loadShipItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& 
     if (standing == ShipStanding::forSale)
         addBuyButton(card, LOC("shop.ship.buy"), ship->price(), buy);
     else if (standing == ShipStanding::worse)
-        ui::createText({.group = card, .text = LOC("shop_ship.disabledbuy"), .x = block.left, .y = 440, .width = block.width(), .size = 20, .align = anchors::left, .maxHeight = 90});
+        ui::createText({.group = card,
+                        .text = LOC("shop_ship.disabledbuy"),
+                        .x = block.left,
+                        .y = 440,
+                        .width = block.width(),
+                        .size = 20,
+                        .align = anchors::left,
+                        .maxHeight = 90});
 }
 
 } // namespace orbivane::shop

@@ -7,10 +7,12 @@
 namespace orbivane::shop {
 namespace {
 
-constexpr const char* categoryKeys[] = {"surprises", "robots", "spacesuits", "resources", "reagents", "ships"};
+constexpr const char* categoryKeys[] = {"surprises", "robots",   "spacesuits",
+                                        "resources", "reagents", "ships"};
 
 template <typename T>
-std::optional<T> lookUp(std::initializer_list<std::pair<std::string_view, T>> table, std::string_view key) {
+std::optional<T> lookUp(std::initializer_list<std::pair<std::string_view, T>> table,
+                        std::string_view key) {
     for (const auto& [name, value] : table)
         if (name == key)
             return value;
@@ -18,16 +20,25 @@ std::optional<T> lookUp(std::initializer_list<std::pair<std::string_view, T>> ta
 }
 
 std::string shopPicture(std::string_view prefix, const Record& viewParams) {
-    return "GameResources/interface/shop/" + std::string(prefix) + viewParams["image"].textOr("") + "@2x.png";
+    return "GameResources/interface/shop/" + std::string(prefix) + viewParams["image"].textOr("") +
+           "@2x.png";
 }
 
 std::optional<Detail> detailOf(std::string_view category, const Record& item) {
     if (category == "surprises")
-        return lookUp<Detail>({{"presents", Detail::presents}, {"registration", Detail::registration}}, item["id"].textOr(""));
+        return lookUp<Detail>(
+            {{"presents", Detail::presents}, {"registration", Detail::registration}},
+            item["id"].textOr(""));
     const std::string kind = item["class"].textOr("");
     if (category == "resources" || category == "reagents")
-        return lookUp<Detail>({{"resources", Detail::resourcePack}, {"reagents", Detail::reagentPack}}, item.has("price") ? kind : "");
-    return lookUp<Detail>({{"workers", Detail::unit}, {"soldiers", Detail::unit}, {"spacesuits", Detail::unit}, {"shopships", Detail::ship}}, kind);
+        return lookUp<Detail>(
+            {{"resources", Detail::resourcePack}, {"reagents", Detail::reagentPack}},
+            item.has("price") ? kind : "");
+    return lookUp<Detail>({{"workers", Detail::unit},
+                           {"soldiers", Detail::unit},
+                           {"spacesuits", Detail::unit},
+                           {"shopships", Detail::ship}},
+                          kind);
 }
 
 std::optional<std::size_t> resourcePlace(std::string_view name) {
@@ -38,7 +49,9 @@ std::optional<std::size_t> resourcePlace(std::string_view name) {
 std::optional<std::size_t> reagentPlace(std::string_view id) {
     if (id.empty())
         return std::nullopt;
-    return lookUp<std::size_t>({{"13", 2}, {"14", 2}, {"15", 3}, {"7", 4}, {"6", 5}, {"1", 6}, {"2", 7}}, id).value_or(0);
+    return lookUp<std::size_t>(
+               {{"13", 2}, {"14", 2}, {"15", 3}, {"7", 4}, {"6", 5}, {"1", 6}, {"2", 7}}, id)
+        .value_or(0);
 }
 
 } // namespace
@@ -92,7 +105,8 @@ ShopPage ShopCatalogue::linkedPage(const ShopDetail& link) const {
     if (link.key == "reagents")
         return {Category::reagents, reagentPlace(link.objects)};
     if (link.key == "machinery")
-        return {lookUp<Category>({{"robots", Category::robots}, {"spacesuits", Category::spacesuits}}, link.objects)};
+        return {lookUp<Category>(
+            {{"robots", Category::robots}, {"spacesuits", Category::spacesuits}}, link.objects)};
     if (link.key != "mail")
         return {};
     const auto& entries = (*this)[Category::surprises].entries;
@@ -107,7 +121,8 @@ std::vector<ObjectData> objectsOfStockGroups(const Record& groups) {
             for (const Record& record : records.elements()) {
                 ObjectData object = ObjectData::fromRecord(record);
                 object.classKey = classKey;
-                objects.insert(objects.end(), std::size_t(std::max(0, record["count"].integerOr(1))), object);
+                objects.insert(objects.end(),
+                               std::size_t(std::max(0, record["count"].integerOr(1))), object);
             }
     return objects;
 }

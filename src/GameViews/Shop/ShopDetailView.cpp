@@ -37,10 +37,12 @@ Bounds thumbnailBox(Detail detail) {
 void addThumbnail(Group& card, const ShopEntry& entry) {
     const Bounds box = thumbnailBox(entry.detail);
     const Record& look = entry.viewParams();
-    ui::createImageRect({.group = card, .image = entry.picturePath(),
+    ui::createImageRect({.group = card,
+                         .image = entry.picturePath(),
                          .x = box.center().x + float(look["xKoefInc"].numberOr(0)),
                          .y = box.center().y + float(look["yKoefInc"].numberOr(0)),
-                         .width = box.width(), .height = box.height()})
+                         .width = box.width(),
+                         .height = box.height()})
         .setScale(float(look["scale"].numberOr(1)));
     if (const auto gain = entry.shownGain(); gain && entry.detail == Detail::resourcePack)
         addGain(card, {0, 46}, 30, *gain);
@@ -48,7 +50,8 @@ void addThumbnail(Group& card, const ShopEntry& entry) {
 
 Group& addColumn(Group& parent, float left, float width) {
     auto& column = parent.add<Group>({.x = left + width / 2});
-    gameui::createFrame(column, {.box = Bounds::centered({width, cardHeight}).grown(frameMargin), .type = gameui::WindowType::info});
+    gameui::createFrame(column, {.box = Bounds::centered({width, cardHeight}).grown(frameMargin),
+                                 .type = gameui::WindowType::info});
     return column;
 }
 
@@ -67,7 +70,9 @@ void ShopDetailView::create() {
     addCategories(window.content(), left + categoryWidth / 2);
 
     left += categoryWidth + columnGap;
-    _entries = &addColumn(window.content(), left, entryWidth).add<engine::ScrollView>({.width = entryWidth, .height = cardHeight, .name = "entries"});
+    _entries = &addColumn(window.content(), left, entryWidth)
+                    .add<engine::ScrollView>(
+                        {.width = entryWidth, .height = cardHeight, .name = "entries"});
 
     left += entryWidth + columnGap + 2 * frameMargin;
     _detail = &addColumn(window.content(), left, cardWidth).add<Group>({.y = -cardHeight / 2});
@@ -86,7 +91,10 @@ void ShopDetailView::onClosePressed() {
 }
 
 void ShopDetailView::addCategories(Group& parent, float x) {
-    _categories = &parent.add<engine::ScrollView>({.x = x, .width = categoryWidth, .height = cardHeight + 2 * frameMargin, .name = "categories"});
+    _categories = &parent.add<engine::ScrollView>({.x = x,
+                                                   .width = categoryWidth,
+                                                   .height = cardHeight + 2 * frameMargin,
+                                                   .name = "categories"});
     const std::size_t count = _model.catalogue().categories().size();
     for (std::size_t place = 0; place < count; ++place)
         addCategoryCard(Category(place), (float(place) + 0.5f) * categoryPitch);
@@ -95,12 +103,26 @@ void ShopDetailView::addCategories(Group& parent, float x) {
 
 void ShopDetailView::addCategoryCard(Category category, float y) {
     const ShopCategory& shown = _model.catalogue()[category];
-    auto& card = ui::createButton({.group = _categories->content(), .name = "category-" + shown.key, .x = categoryWidth / 2, .y = y,
-                                   .width = categoryWidth, .height = categoryPitch, .onpress = [this, category] { showPage({category}); }});
+    auto& card = ui::createButton({.group = _categories->content(),
+                                   .name = "category-" + shown.key,
+                                   .x = categoryWidth / 2,
+                                   .y = y,
+                                   .width = categoryWidth,
+                                   .height = categoryPitch,
+                                   .onpress = [this, category] { showPage({category}); }});
     gameui::createFrame(card.drawContent(), {.box = card.face(), .type = gameui::WindowType::info});
-    _categoryCaptions.push_back(&ui::createText({.group = card.drawContent(), .text = ui::upper(shown.title), .y = -42, .size = 30, .font = pFont::button, .maxWidth = categoryWidth - 50}));
+    _categoryCaptions.push_back(&ui::createText({.group = card.drawContent(),
+                                                 .text = ui::upper(shown.title),
+                                                 .y = -42,
+                                                 .size = 30,
+                                                 .font = pFont::button,
+                                                 .maxWidth = categoryWidth - 50}));
     if (!shown.picturePath.empty())
-        ui::createImageRect({.group = card.drawContent(), .image = shown.picturePath, .y = 19, .width = categoryIconSize, .height = categoryIconSize});
+        ui::createImageRect({.group = card.drawContent(),
+                             .image = shown.picturePath,
+                             .y = 19,
+                             .width = categoryIconSize,
+                             .height = categoryIconSize});
 }
 
 void ShopDetailView::listEntries(Category category) {
@@ -113,10 +135,18 @@ void ShopDetailView::listEntries(Category category) {
 
 void ShopDetailView::addEntryCard(const ShopPage& page, float y) {
     const ShopEntry& entry = _model.catalogue()[*page.category].entries[*page.entry];
-    auto& card = ui::createButton({.group = _entries->content(), .name = "entry-" + entry.viewParams()["image"].textOr(""), .x = entryWidth / 2, .y = y,
-                                   .width = entryWidth, .height = entryPitch, .onpress = [this, page] { showPage(page); }});
+    auto& card = ui::createButton({.group = _entries->content(),
+                                   .name = "entry-" + entry.viewParams()["image"].textOr(""),
+                                   .x = entryWidth / 2,
+                                   .y = y,
+                                   .width = entryWidth,
+                                   .height = entryPitch,
+                                   .onpress = [this, page] { showPage(page); }});
     addDivider(card.drawContent(), entryPitch / 2, entryWidth - 20);
-    _entryHighlights.push_back(&card.drawContent().add<Rectangle>({.width = entryWidth - 16, .height = entryPitch - 10, .cornerRadius = 10, .color = highlight}));
+    _entryHighlights.push_back(&card.drawContent().add<Rectangle>({.width = entryWidth - 16,
+                                                                   .height = entryPitch - 10,
+                                                                   .cornerRadius = 10,
+                                                                   .color = highlight}));
     addThumbnail(card.drawContent(), entry);
 }
 
@@ -130,7 +160,8 @@ void ShopDetailView::showPage(const ShopPage& page) {
             listEntries(*page.category);
     }
     for (std::size_t place = 0; place < _categoryCaptions.size(); ++place)
-        _categoryCaptions[place]->setTextColor(page.category == Category(place) ? pColor::green : pColor::main);
+        _categoryCaptions[place]->setTextColor(page.category == Category(place) ? pColor::green
+                                                                                : pColor::main);
     for (std::size_t place = 0; place < _entryHighlights.size(); ++place)
         _entryHighlights[place]->isVisible = page.entry == place;
 

@@ -23,7 +23,8 @@ void announce(std::string title) {
 ObjectList buildKeepable(const std::vector<ObjectData>& entries) {
     ObjectList objects;
     for (const ObjectData& entry : entries)
-        if (auto object = game().objects.gameUnit(entry); object && GameModuleStock::accepts(*object))
+        if (auto object = game().objects.gameUnit(entry);
+            object && GameModuleStock::accepts(*object))
             objects.push_back(std::move(object));
     return objects;
 }
@@ -38,13 +39,15 @@ Resources grant(const Record& amounts) {
     Resources drawn;
     for (const Resource& amount : resourcesFromRecord(amounts))
         if (game().isMainResourceOption(amount.type()))
-            game().incMainResources({drawn.emplace_back(amount.type(), amount.getValue())}, {.isShop = true});
+            game().incMainResources({drawn.emplace_back(amount.type(), amount.getValue())},
+                                    {.isShop = true});
     return drawn;
 }
 
 void drawObjects(const Record& lottery) {
     const auto& outcomes = lottery["results"].elements();
-    if (!lottery.has("chance") || outcomes.empty() || engine::random().between(1, 100) >= lottery["chance"].numberOr(0))
+    if (!lottery.has("chance") || outcomes.empty() ||
+        engine::random().between(1, 100) >= lottery["chance"].numberOr(0))
         return;
     const Record& groups = engine::random().pick(outcomes)["stock"];
     for (const Record& group : groups.elements())
@@ -59,7 +62,8 @@ void rewardAndRestart(const Record& present) {
     if (!gains.empty())
         game().results.showResourceResult.emit({.resources = gains});
     game().saveShip();
-    game().mails.startMailPresent(present["id"].textOr(""), present["price"]["seconds"].integerOr(0));
+    game().mails.startMailPresent(present["id"].textOr(""),
+                                  present["price"]["seconds"].integerOr(0));
 }
 
 } // namespace
@@ -86,23 +90,27 @@ bool ShopDetailViewModel::buyUnit(const ShopEntry& entry) {
     announce(LOC("ship.stockAdded") + ": " + unit->name() + "!");
     game().saveShip();
     game().server.doUpdateGameData();
-    game().analytics.logParams(eventTypes::shopUnits, std::string(unit->unitType().name()) + "_" + unit->id() + "_min");
+    game().analytics.logParams(eventTypes::shopUnits,
+                               std::string(unit->unitType().name()) + "_" + unit->id() + "_min");
     return true;
 }
 
 bool ShopDetailViewModel::buyPack(const ShopEntry& entry) {
     const Record& result = entry.item["result"];
     const bool givesResources = result.has("features");
-    const ObjectList objects = givesResources ? ObjectList() : buildKeepable(objectsOfStockGroups(result["stock"]));
+    const ObjectList objects =
+        givesResources ? ObjectList() : buildKeepable(objectsOfStockGroups(result["stock"]));
     if ((!givesResources && objects.empty()) || !pay(resourcesFromRecord(entry.item["price"])))
         return false;
     _didBought |= entry.detail == Detail::reagentPack;
     grant(result["features"]);
-    if (const auto receipt = entry.viewParams()["boughtDescription"].text(); receipt && !givesResources)
+    if (const auto receipt = entry.viewParams()["boughtDescription"].text();
+        receipt && !givesResources)
         announce(LOC(*receipt));
     stow(objects);
     game().saveShip();
-    game().analytics.logParams(eventTypes::shopResources, givesResources ? result["features"] : entry.viewParams()["image"]);
+    game().analytics.logParams(eventTypes::shopResources,
+                               givesResources ? result["features"] : entry.viewParams()["image"]);
     return true;
 }
 

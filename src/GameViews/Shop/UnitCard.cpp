@@ -21,7 +21,8 @@ constexpr Bounds figureRoom{-290, 156, 14, 480};
 void addFactGrid(Group& card, const std::vector<Fact>& facts) {
     const std::size_t perColumn = (facts.size() + 1) / 2;
     for (std::size_t index = 0; index < facts.size(); ++index) {
-        const Vec2 cell{float(index / perColumn) * gridPitch.x, float(index % perColumn) * gridPitch.y};
+        const Vec2 cell{float(index / perColumn) * gridPitch.x,
+                        float(index % perColumn) * gridPitch.y};
         addFactPlate(card, gridOrigin + cell, plateWidth, facts[index]);
     }
 }
@@ -41,11 +42,13 @@ void loadRobotItemView(Group& card, ShopDetailViewModel& model, const ShopEntry&
     const auto unit = std::dynamic_pointer_cast<GameUnit>(model.offeredObject(entry));
     if (!unit)
         return;
-    const std::string immortality = isUnitImmortal(*unit) ? " " + LOC("premiumunit_immortal_dscrp") : "";
+    const std::string immortality =
+        isUnitImmortal(*unit) ? " " + LOC("premiumunit_immortal_dscrp") : "";
     addHeading(card, ui::upper(unit->name()), unit->description() + immortality);
     addFactGrid(card, unitFacts(*unit));
     if (const auto& workshop = unit->convertationData())
-        gameui::createStarRow({.group = card, .x = starsAt.x, .y = starsAt.y, .count = workshop->medals.value_or(0)});
+        gameui::createStarRow(
+            {.group = card, .x = starsAt.x, .y = starsAt.y, .count = workshop->medals.value_or(0)});
     addFigure(card, *unit, entry.viewParams());
     addBuyButton(card, LOC("shop.buy"), unit->price(), [&model, entry] { model.buyUnit(entry); });
 }

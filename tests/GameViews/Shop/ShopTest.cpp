@@ -52,12 +52,14 @@ TEST_F(Shop, DeepLinksFindTheirPageOrSelectNothing) {
 
 TEST_F(Shop, AUnitIsPaidForInFullOrNotAtAll) {
     const ShopEntry offer{Detail::unit, json(R"({"class": "soldiers", "id": "2"})")};
-    const double price = -amountOf(ShopDetailViewModel::offeredObject(offer)->price(), features::minerals);
+    const double price =
+        -amountOf(ShopDetailViewModel::offeredObject(offer)->price(), features::minerals);
     {
         ShopDetailViewModel shop;
         setAmount(features::minerals, price - 1);
         EXPECT_FALSE(shop.buyUnit(offer));
-        EXPECT_EQ(announced.battleResults.back().resources, (Resources{{features::minerals, Value()}}));
+        EXPECT_EQ(announced.battleResults.back().resources,
+                  (Resources{{features::minerals, Value()}}));
         EXPECT_FALSE(shop.didBought());
 
         setAmount(features::minerals, price);
@@ -73,17 +75,22 @@ TEST_F(Shop, AUnitIsPaidForInFullOrNotAtAll) {
 TEST_F(Shop, APackOverflowsItsCapButIsNotSoldWhenNothingCanBeKept) {
     ShopDetailViewModel shop;
     const auto pack = [](Detail detail, std::string_view result) {
-        return ShopEntry{detail, json(R"({"price": {"minerals": -10}})").set("result", json(result))};
+        return ShopEntry{detail,
+                         json(R"({"price": {"minerals": -10}})").set("result", json(result))};
     };
     EXPECT_TRUE(shop.buyPack(pack(Detail::resourcePack, R"({"features": {"food": 9999}})")));
     EXPECT_EQ(amount(features::food), model().mainResourceCap(features::food));
     EXPECT_EQ(hero().currentValue(missions::productFoods), 0);
 
-    EXPECT_FALSE(shop.buyPack(pack(Detail::reagentPack, R"({"stock": [{"containers": [{"id": "1"}], "reagents": [{"id": "99"}]}]})")));
+    EXPECT_FALSE(shop.buyPack(
+        pack(Detail::reagentPack,
+             R"({"stock": [{"containers": [{"id": "1"}], "reagents": [{"id": "99"}]}]})")));
     EXPECT_EQ(amount(features::minerals), 40);
     EXPECT_FALSE(shop.didBought());
 
-    EXPECT_TRUE(shop.buyPack(pack(Detail::reagentPack, R"({"stock": [{"reagents": [{"id": "1", "typeId": "1", "count": 3}]}]})")));
+    EXPECT_TRUE(shop.buyPack(
+        pack(Detail::reagentPack,
+             R"({"stock": [{"reagents": [{"id": "1", "typeId": "1", "count": 3}]}]})")));
     EXPECT_EQ(held(lists::reagents), 3u);
     EXPECT_TRUE(shop.didBought());
 }
@@ -113,7 +120,8 @@ TEST_F(Shop, APresentPaysAndRestartsEvenWhenTheShopIsGone) {
 }
 
 TEST_F(Shop, APresentsChanceIsStrict) {
-    const Record present = presentGiving(R"({"resources": {"chance": 35, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");
+    const Record present = presentGiving(
+        R"({"resources": {"chance": 35, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");
     for (const int draw : {35, 34}) {
         skip(1h);
         run(2s);
@@ -144,7 +152,8 @@ TEST_F(Shop, TheTraderGroupsPartsAndPaysOnlyForWhatHeGets) {
     EXPECT_TRUE(trader.soldItem(9));
     EXPECT_EQ(held(lists::soldiers), 3u);
     EXPECT_EQ(held(lists::components), 3u);
-    EXPECT_EQ(amount(features::minerals), 50 + cards[2].price.getValue() + cards[9].price.getValue());
+    EXPECT_EQ(amount(features::minerals),
+              50 + cards[2].price.getValue() + cards[9].price.getValue());
 }
 
 } // namespace
