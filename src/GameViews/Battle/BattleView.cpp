@@ -1,0 +1,216 @@
+#include "GameViews/Battle/BattleView.hpp"
+
+#include "GameUi/Fade.hpp"
+#include "GameUi/GameInterface.hpp"
+#include "GameViews/Battle/Board/Backdrop.hpp"
+#include "GameViews/Battle/Board/BoardView.hpp"
+#include "GameViews/Battle/Board/Sequences.hpp"
+#include "GameViews/Battle/Controls/ActionMenuView.hpp"
+#include "GameViews/Battle/Controls/ArrangeWindow.hpp"
+#include "GameViews/Battle/Controls/ResultWindow.hpp"
+#include "GameViews/Battle/Controls/ShipPanel.hpp"
+
+namespace orbivane::battle {
+namespace {
+
+constexpr Vec2 backButtonInset{100, 60};
+
+} // namespace
+
+// The screen
+
+void BattleView::create() {
+    BattleStage& self = *this;
+    stage(makeModel<BattleViewModel>(params().gameEvent, self), {});
+}
+
+void BattleView::stage(BattleViewModel& model, Staging staging) {
+    _model = &model;
+    createBackdrop(*this, model);
+    staging.geometry.bottomMargin += boardLift(model);
+    _board = &add<BoardView>(model, std::move(staging));
+    if (model.hasBackButton())
+        createBackButton();
+    if (model.tileUnitShip())
+        _shipPanel = &add<ShipPanel>(model);
+    _actionMenu = &add<ActionMenuView>(model);
+    model.build();
+}
+
+void BattleView::didHide() {
+    playMusic(sounds::music::gameMusic_1);
+}
+
+void BattleView::onAnswer(const ViewAnswer& answer) {
+    _model->handleAnswer(answer);
+    updateBackButton();
+}
+
+bool BattleView::sceneManualOnPressClose() {
+    return _backButton && _backButton->isVisible && _model->backButtonTapped();
+}
+
+void BattleView::createBackButton() {
+    _backButton = &gameui::createOvalButton(
+        {.group = this, .name = "back", .icon = "arrow_left", .onpress = [this] {
+             _model->backButtonTapped();
+         }});
+    _backButton->isVisible = false;
+    gameui::followScreen(*this, [this] {
+        _backButton->moveTo(
+            {screenW - originX() - backButtonInset.x, originY() + backButtonInset.y});
+    });
+}
+
+void BattleView::updateBackButton() {
+    if (!_backButton)
+        return;
+    // The rules call in the midst of their changes; they are asked once those are through.
+    after(0ms, [this] {
+        const bool isShipsTurn = _shipPanel && _shipPanel->isOpen();
+        _backButton->isVisible = _actionMenu->isVisible && !_isLocked && !isShipsTurn &&
+                                 _model->gameType() != GameType::robberMode && _model->canLeave();
+    });
+}
+
+// The board
+
+void BattleView::createTileView(const TileData& tile) {
+    _board->createTileView(tile);
+}
+
+void BattleView::createUnitView(const TileUnit& unit) {
+    _board->createUnitView(unit);
+}
+
+void BattleView::updateTileTypeInfo(const TileData& tile, bool animated) {
+    _board->updateTileTypeInfo(tile, animated);
+}
+
+void BattleView::updateHp(const BoardObject& object) {
+    if (ObjectView* view = _board->viewOf(object))
+        view->updateHp();
+}
+
+void BattleView::updateResponse(const TileData& tile, int chance) {
+    if (ObjectView* view = _board->viewOf(tile))
+        view->updateResponse(chance);
+}
+
+void BattleView::setColorForObject(Tint tint, const BoardObject& object) {
+    _board->setColorForObject(tint, object);
+}
+
+void BattleView::turnToX(const TileUnit& unit, int column) {
+    if (UnitView* view = _board->unitViewOf(unit))
+        view->turnToX(column);
+}
+
+void BattleView::wakeUp(const TileUnit& unit) {
+    if (UnitView* view = _board->unitViewOf(unit))
+        view->idle();
+}
+
+void BattleView::showAttackInfo(const BoardObject& defender, const AttackPreview& preview) {
+    _board->showAttackInfo(defender, preview);
+}
+
+void BattleView::hideAttackInfo(const BoardObject& defender) {
+    if (ObjectView* view = _board->viewOf(defender))
+        view->hideAttackInfo();
+}
+
+void BattleView::selectUnitForTilesDamageData(const TileUnit& unit) {
+    _board->showEffects(unit);
+}
+
+void BattleView::showBattleResultAlert(const BoardObject& object, const ResultInfo& message) {
+    _board->showMessage(object, message);
+}
+
+// Controls and windows
+
+void BattleView::showActionMenuForUnit(const ActionMenu& menu) {
+    _actionMenu->show(menu);
+    lockControls(false);
+}
+
+void BattleView::hideActionMenu() {
+    _actionMenu->hide();
+    updateBackButton();
+}
+
+void BattleView::lockControls(bool locked) {
+    _isLocked = locked;
+    _actionMenu->lock(locked);
+    if (_shipPanel)
+        _shipPanel->lock(locked);
+    updateBackButton();
+}
+
+void BattleView::showTopPanelView(const ShipPrices& prices) {
+    if (_shipPanel)
+        _shipPanel->show(prices);
+    updateBackButton();
+}
+
+void BattleView::hideTopPanelView() {
+    if (_shipPanel)
+        _shipPanel->hide();
+    updateBackButton();
+}
+
+void BattleView::showArrangeWindow(const std::vector<const TileUnit*>& units) {
+    closeArrangeWindow();
+    playMusic(sounds::music::startBattleMusic);
+    _arrangeView = add<ArrangeWindow>(*_model, *_board, units);
+}
+
+void BattleView::closeArrangeWindow() {
+    if (_arrangeView)
+        _arrangeView->remove();
+}
+
+void BattleView::gameStarted() {
+    playMusic(sounds::music::gameMusic_2);
+}
+
+void BattleView::battleDidFinishGameWithParams(BattleResult result) {
+    hideActionMenu();
+    hideTopPanelView();
+    showResultWindow(*this, result);
+}
+
+// Animations
+
+void BattleView::moveTileUnitToTileData(const Step& step, Callback done) {
+    playStep(*_board, step, std::move(done));
+}
+
+void BattleView::shootFromObjectToObject(const Shot& shot, Callback onHit, Callback onComplete) {
+    playShot(*_board, shot, std::move(onHit), std::move(onComplete));
+}
+
+void BattleView::doDamageToObject(const Hurt& hurt, Callback done) {
+    playHurt(*_board, hurt, std::move(done));
+}
+
+void BattleView::shootRobber(const TileUnit& robber, const TileData& container, Callback done) {
+    playRobbery(*_board, robber, container, std::move(done));
+}
+
+void BattleView::bombRobberContainer(const TileData& container, Callback done) {
+    playAlarmBlast(*_board, container, std::move(done));
+}
+
+// Leaving
+
+void BattleView::restorePanels() {
+    configurePanels();
+}
+
+SceneChanger BattleView::sceneChanger() const {
+    return [](ViewName view, ViewData data) { gameui::showView(view, std::move(data)); };
+}
+
+} // namespace orbivane::battle

@@ -1,0 +1,124 @@
+#include "GameViews/Battle/Board/Badges.hpp"
+
+#include "Utils/ui/ImageRect.hpp"
+#include "Utils/ui/Label.hpp"
+
+#include <fmt/core.h>
+
+namespace orbivane::battle {
+namespace {
+
+// Shares of a plate's height
+constexpr float endShare = 0.6f;
+constexpr float textMarginShare = 0.32f;
+/// Slices overlap, so that no seam shows at a fractional scale.
+constexpr float sliceOverlap = 0.75f;
+
+constexpr float hpLinePitch = 26;
+constexpr float previewGap = 2;
+constexpr float glyphShare = 0.68f;
+
+PlateOptions previewPlate(const char* icon, std::string text) {
+    return {.icon = ui::interfaceImage(icon),
+            .text = std::move(text),
+            .height = 30,
+            .iconSide = 45,
+            .textSize = 24};
+}
+
+void addSlices(Group& plate, const PlateOptions& options, float length) {
+    const float end = endShare * options.height;
+    const auto addSlice = [&](char part, float left, float width) {
+        ui::createImageRect(
+            {.group = plate,
+             .image = battleImage(fmt::format("b-info{}-{}", options.isGreen ? "g" : "", part)),
+             .x = left,
+             .width = width,
+             .height = options.height,
+             .align = anchors::left});
+    };
+    addSlice('l', 0, end);
+    addSlice('r', length - end, end);
+    addSlice('c', end - sliceOverlap, length - 2 * (end - sliceOverlap));
+}
+
+} // namespace
+
+std::string battleImage(std::string_view name) {
+    return ui::interfaceImage(fmt::format("battle/{}", name));
+}
+
+Group& createPlate(Group& group, const PlateOptions& options) {
+    auto& plate = group.add<Group>({.x = options.position.x, .y = options.position.y});
+    const float margin = textMarginShare * options.height;
+    const float margins = options.iconSide / 2 + margin;
+    auto& text = ui::createText({.group = plate,
+                                 .text = options.text,
+                                 .size = options.textSize,
+                                 .color = pColor::white,
+                                 .font = pFont::panel,
+                                 .align = anchors::right,
+                                 .maxWidth = std::max(0.0f, options.length - margins)});
+    const float length = options.length > 0 ? options.length : margins + text.width();
+    addSlices(plate, options, length);
+    text.x = length - margin;
+    text.toFront();
+    ui::createImageRect({.group = plate,
+                         .image = options.icon,
+                         .width = options.iconSide,
+                         .height = options.iconSide});
+    return plate;
+}
+
+void createHpBadge(Group& group, const Hp& hp) {
+    float y = 0;
+    for (const auto& [icon, amount] :
+         {std::pair("b-shield", hp.kHpArmor), {"b-life", hp.kHpLife}}) {
+        if (!amount)
+            continue;
+        createPlate(
+            group,
+            {.position = {0, y}, .icon = battleImage(icon), .text = std::to_string(*amount)});
+        y += hpLinePitch;
+    }
+}
+
+void createResponseBadge(Group& group, int chance) {
+    createPlate(group,
+                {.icon = ui::interfaceImage("info-robber"), .text = fmt::format("{}%", chance)});
+}
+
+void createAttackBadge(Group& group, const AttackPreview& preview) {
+    PlateOptions amount = previewPlate(preview.isMending ? "info-repair" : "info-damage",
+                                       fmt::format("{}~{}", preview.low, preview.high));
+    amount.isGreen = preview.isMending;
+
+    auto& left =
+        createPlate(group, previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy)));
+    auto& right = createPlate(group, amount);
+    left.x = -(left.width() + previewGap + right.width()) / 2 - left.bounds().left;
+    right.x = left.bounds().right + previewGap - right.bounds().left;
+}
+
+Group& createToken(Group& group, float side, Color tint) {
+    auto& token = group.add<Group>();
+    ui::createImageRect({.group = token,
+                         .image = battleImage("b-token"),
+                         .width = side,
+                         .height = side,
+                         .tint = tint});
+    return token;
+}
+
+Group& createEffectToken(Group& group, WeaponEffect effect, float side) {
+    Group& token = createToken(group, side);
+    ui::createImageRect(
+        {.group = token,
+         .image = fmt::format("GameResources/animations/{0}/b-{0}.png", effectName(effect)),
+         .width = glyphShare * side,
+         .height = glyphShare * side,
+         .tint = pColor::black});
+    return token;
+}
+
+} // namespace orbivane::battle

@@ -1,0 +1,38 @@
+/// The small plates of the board: health, the chance of a robbery, and the preview of an attack.
+#pragma once
+
+#include "GameViews/Battle/Rules/BattleStage.hpp"
+#include "Utils/ui/Parent.hpp"
+
+namespace orbivane::battle {
+
+/// "b-cell" gives the path of that picture in the folder "battle".
+std::string battleImage(std::string_view name);
+
+struct PlateOptions {
+    /// The icon's centre, from which the plate runs to the right.
+    Vec2 position = {};
+    std::string icon = {};
+    std::string text = {};
+    float height = 22;
+    float iconSide = 32;
+    float textSize = 21;
+    /// Above 0 the plate has this length, and a longer text is squeezed.
+    float length = 0;
+    bool isGreen = false;
+};
+
+Group& createPlate(Group& group, const PlateOptions& options);
+
+// Both begin at the origin of the group
+void createHpBadge(Group& group, const Hp& hp);
+void createResponseBadge(Group& group, int chance);
+
+/// The chance and the damage, side by side around the origin of the group.
+void createAttackBadge(Group& group, const AttackPreview& preview);
+
+/// A round token around the origin of the group, to carry a glyph.
+Group& createToken(Group& group, float side, Color tint = colors::white);
+Group& createEffectToken(Group& group, WeaponEffect effect, float side);
+
+} // namespace orbivane::battle

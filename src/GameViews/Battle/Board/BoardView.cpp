@@ -1,0 +1,157 @@
+#include "GameViews/Battle/Board/BoardView.hpp"
+
+#include "GameUi/Popups/Popups.hpp"
+#include "GameViews/Battle/BattleViewModel.hpp"
+#include "Utils/Locales.hpp"
+
+namespace orbivane::battle {
+namespace {
+
+constexpr Color paleRim = Color::hex(0xd8f2ee, 0.3f);
+constexpr Color movementRim = pColor::green.withAlpha(0.5f);
+/// In open space there is no ground to shade.
+constexpr CellColors spaceCell{pColor::gray.withAlpha(0.4f), paleRim.withAlpha(0.55f)};
+constexpr CellColors hoveredCell{pColor::green, pColor::white};
+
+constexpr float messageScale = 0.8f;
+constexpr float messageHeight = 135;
+constexpr float messagePitch = 64;
+/// A message drifts up and to the left, and must not leave the screen on its way.
+constexpr float messageDrift = 60;
+
+} // namespace
+
+BoardView::BoardView(BattleViewModel& model, Staging staging)
+    : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
+      _unitCells(add<Group>()), _figures(add<Group>()), _badges(add<Group>()),
+      _effects(add<Group>({.name = "effects"})), _messages(add<Group>()), _previews(add<Group>()) {
+    for (Row& entry : _rows)
+        entry = {&_figures.add<Group>(), &_figures.add<Group>()};
+}
+
+void BoardView::createTileView(const TileData& tile) {
+    auto& view =
+        row(tile.position.y)
+            .obstacles->add<TileView>(ViewLayers{_squareCells, _badges, _previews}, tile,
+                                      [this, &tile] { _model.onReleaseTouch(tile.position); });
+    _views[&tile] = view;
+    view.place(footing(tile.position));
+    view.tint(colorsOf(Tint::normal));
+    updateTileTypeInfo(tile, false);
+}
+
+void BoardView::createUnitView(const TileUnit& unit) {
+    if (unit.died || viewOf(unit))
+        return;
+    auto& view = row(unit.position.y)
+                     .units->add<UnitView>(ViewLayers{_unitCells, _badges, _previews}, unit,
+                                           [this, &unit] { _model.onReleaseTouch(unit.position); });
+    _views[&unit] = view;
+    view.place(footing(unit.position));
+    if (_model.gameType() != GameType::robberMode || unit.isSpacesuit())
+        view.idle();
+}
+
+ObjectView* BoardView::viewOf(const BoardObject& object) const {
+    const auto entry = _views.find(&object);
+    return entry == _views.end() ? nullptr : entry->second.get();
+}
+
+UnitView* BoardView::unitViewOf(const BoardObject& object) const {
+    return dynamic_cast<UnitView*>(viewOf(object));
+}
+
+TileView* BoardView::tileViewOf(const BoardObject& object) const {
+    return dynamic_cast<TileView*>(viewOf(object));
+}
+
+void BoardView::moveToRow(UnitView& view, int number) {
+    row(number).units->insert(0, view);
+}
+
+void BoardView::updateTileTypeInfo(const TileData& tile, bool animated) {
+    if (TileView* view = tileViewOf(tile))
+        view->updateTileTypeInfo(_model.planetType().get(), animated);
+}
+
+CellColors BoardView::colorsOf(Tint tint) const {
+    switch (tint) {
+    case Tint::normal:
+        return _model.map() == "empty" ? spaceCell : CellColors{pColor::bnormal, paleRim};
+    case Tint::attack:
+        return {pColor::bred, Color::hex(0xffb08e)};
+    case Tint::heal:
+        return {pColor::blue.withAlpha(0.85f), Color::hex(0xb5e6ff)};
+    case Tint::movement:
+    case Tint::placement:
+        return {pColor::bgreen, movementRim};
+    case Tint::selected:
+        return {pColor::bselect, Color::hex(0xe4ff9a)};
+    case Tint::unselected:
+        return {colors::black.withAlpha(0.1f)};
+    }
+    return {};
+}
+
+void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
+    ObjectView* view = viewOf(object);
+    if (!view || (object.asUnit() && object.died))
+        return;
+    view->tint(colorsOf(tint));
+    if (!object.asTile())
+        return;
+    for (const auto& entry : _views)
+        if (UnitView* figure = unitViewOf(*entry.first))
+            figure->setTargeted(_model.tileAtPosition(entry.first->position).marks.isTarget());
+}
+
+void BoardView::setHovered(Position position, bool isHovered) {
+    if (ObjectView* view = viewOf(_model.tileAtPosition(position)))
+        view->tint(isHovered ? hoveredCell : colorsOf(Tint::placement));
+}
+
+void BoardView::showAttackInfo(const BoardObject& defender, const AttackPreview& preview) {
+    ObjectView* view = viewOf(defender);
+    if (!view)
+        return;
+    if (preview.effect && !_staging.marks(*preview.effect))
+        view->hideAttackInfo();
+    else
+        view->showAttackInfo(preview);
+}
+
+void BoardView::showEffects(const TileUnit& unit) {
+    if (UnitView* view = unitViewOf(unit); view && !unit.died)
+        for (const WeaponEffect effect : view->showEffects(_staging))
+            announce(unit, effect);
+}
+
+void BoardView::announce(const TileUnit& unit, WeaponEffect effect) {
+    showMessage(unit, {.title = LOC("battle.special_" + std::string(effectName(effect)))});
+}
+
+void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {
+    const ObjectView* view = viewOf(object);
+    if (!view)
+        return;
+    auto& floating = _floating[object.position];
+    std::erase_if(floating, [](const Handle<Group>& earlier) { return !earlier; });
+    for (const Handle<Group>& earlier : floating)
+        earlier->y -= messagePitch;
+
+    auto& holder =
+        _messages.add<Group>({.x = view->x, .y = view->y - messageHeight * view->yScale});
+    holder.setScale(messageScale);
+    holder.after(gameui::Popups::displayTime + 200ms, [&holder] { holder.remove(); });
+    floating.emplace_back(holder);
+    gameui::showBattleViewResult({.title = message.title,
+                                  .resources = message.resources,
+                                  .xy = {},
+                                  .group = Handle<Group>(holder),
+                                  .showImmediately = true,
+                                  .showFlyAnimation = true});
+    const Bounds box = holder.bounds();
+    holder.x += std::max(0.0f, messageDrift - box.left) - std::max(0.0f, box.right - screenW);
+}
+
+} // namespace orbivane::battle

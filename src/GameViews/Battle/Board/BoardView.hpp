@@ -1,0 +1,64 @@
+/// The board with all that stands on it, in its layers. It knows the view of every object.
+#pragma once
+
+#include "GameViews/Battle/Board/TileView.hpp"
+#include "GameViews/Battle/Board/UnitView.hpp"
+
+namespace orbivane::battle {
+
+class BattleViewModel;
+
+class BoardView final : public Group {
+public:
+    BoardView(BattleViewModel& model, Staging staging);
+
+    const Staging& staging() const { return _staging; }
+    const BattleViewModel& model() const { return _model; }
+    Footing footing(Position position) const { return _staging.geometry.footing(position); }
+    /// Above the figures and their badges.
+    Group& effects() const { return _effects; }
+
+    // Views. There is none for the ship, an unplaced unit or one that has faded away.
+    void createTileView(const TileData& tile);
+    void createUnitView(const TileUnit& unit);
+    ObjectView* viewOf(const BoardObject& object) const;
+    UnitView* unitViewOf(const BoardObject& object) const;
+    TileView* tileViewOf(const BoardObject& object) const;
+    /// Nearer rows cover those behind them; within its row the unit goes behind the others.
+    void moveToRow(UnitView& view, int row);
+
+    // What the views show
+    void updateTileTypeInfo(const TileData& tile, bool animated);
+    void setColorForObject(Tint tint, const BoardObject& object);
+    /// Lights up the placement square over which a unit is being dragged, or dims it again.
+    void setHovered(Position position, bool isHovered);
+    void showAttackInfo(const BoardObject& defender, const AttackPreview& preview);
+    void showEffects(const TileUnit& unit);
+    void showMessage(const BoardObject& object, const ResultInfo& message);
+    void announce(const TileUnit& unit, WeaponEffect effect);
+
+private:
+    struct Row {
+        Group* obstacles = nullptr;
+        Group* units = nullptr;
+    };
+
+    Row& row(int number) { return _rows.at(std::size_t(number - 1)); }
+    CellColors colorsOf(Tint tint) const;
+
+    BattleViewModel& _model;
+    const Staging _staging;
+    Group& _squareCells;
+    Group& _unitCells;
+    Group& _figures;
+    Group& _badges;
+    Group& _effects;
+    Group& _messages;
+    Group& _previews;
+    std::array<Row, boardHeight> _rows;
+    std::map<const BoardObject*, Handle<ObjectView>> _views;
+    /// The messages that still float over each square.
+    std::map<Position, std::vector<Handle<Group>>> _floating;
+};
+
+} // namespace orbivane::battle

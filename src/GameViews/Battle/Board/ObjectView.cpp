@@ -1,0 +1,95 @@
+#include "GameViews/Battle/Board/ObjectView.hpp"
+
+#include "GameViews/Battle/Board/Badges.hpp"
+#include "Utils/audio.hpp"
+#include "Utils/ui/ImageRect.hpp"
+
+namespace orbivane::battle {
+namespace {
+
+constexpr Vec2 badgePlace{-88, -35};
+/// Below the feet, where it hides neither the figure nor its health.
+constexpr float previewDrop = 30;
+constexpr float previewTokenSide = 60;
+constexpr Millis tapRest = 300ms;
+
+Image& addCellImage(Group& layer, std::string_view name) {
+    return ui::createImageRect({.group = layer,
+                                .image = battleImage(name),
+                                .width = squareSize.width,
+                                .height = squareSize.height,
+                                .hide = true});
+}
+
+} // namespace
+
+ObjectView::ObjectView(const ViewLayers& layers, const BoardObject& object,
+                       std::string_view cellImage)
+    : _object(object), _background(addCellImage(layers.cells, cellImage)),
+      _rim(addCellImage(layers.cells, std::string(cellImage) + "-rim")),
+      _overhead(layers.badges.add<Group>()),
+      _unitInfo(_overhead.add<Group>({.x = badgePlace.x, .y = badgePlace.y})),
+      _attackInfoView(layers.previews.add<Group>()) {}
+
+void ObjectView::place(const Footing& footing) {
+    _footing = footing;
+    for (Image* part : {&_background, &_rim}) {
+        part->moveTo(footing.centre);
+        part->setScale(footing.scale);
+        part->corners = footing.corners;
+    }
+    for (Group* part : {static_cast<Group*>(this), &_overhead}) {
+        part->moveTo(footing.centre);
+        part->setScale(footing.figureScale);
+    }
+}
+
+void ObjectView::tint(const CellColors& cell) {
+    _background.color = cell.fill;
+    _background.isVisible = cell.fill.a > 0;
+    _rim.color = cell.rim;
+    _rim.isVisible = cell.rim.a > 0;
+}
+
+void ObjectView::updateHp() {
+    hideHp();
+    createHpBadge(_unitInfo, _object.getHp());
+}
+
+void ObjectView::updateResponse(int chance) {
+    hideHp();
+    createResponseBadge(_unitInfo, chance);
+}
+
+void ObjectView::showAttackInfo(const AttackPreview& preview) {
+    hideAttackInfo();
+    auto& badge = _attackInfoView.add<Group>({.name = "preview"});
+    if (preview.effect)
+        createEffectToken(badge, *preview.effect, previewTokenSide);
+    else
+        createAttackBadge(badge, preview);
+    badge.moveTo(_footing.centre + Vec2{0, previewDrop * _footing.figureScale});
+    badge.animateFrom({.time = 140ms, .scale = 0.6f, .easing = Easing::outBack});
+}
+
+void ObjectView::hideAttackInfo() {
+    _attackInfoView.clear();
+}
+
+void ObjectView::takeTaps(Node& area, Callback action) {
+    area.onTap([this, action] {
+        if (_rest.active())
+            return;
+        _rest = after(tapRest, [] {});
+        action();
+        playSound(sounds::interface::clickTap);
+    });
+}
+
+void ObjectView::didRemove() {
+    for (Node* part :
+         std::initializer_list<Node*>{&_background, &_rim, &_overhead, &_attackInfoView})
+        part->remove();
+}
+
+} // namespace orbivane::battle

@@ -1,0 +1,33 @@
+/// One square of the board, with the obstacle or container that stands on it.
+#pragma once
+
+#include "GameViews/Battle/Board/ObjectView.hpp"
+
+namespace orbivane {
+class PlanetType;
+}
+
+namespace orbivane::battle {
+
+/// What scripted tests call a square: "square-3,2".
+std::string squareName(Position position);
+
+class TileView final : public ObjectView {
+public:
+    TileView(const ViewLayers& layers, const TileData& tile, Callback onTap);
+
+    Vec2 bodyPoint() const override;
+
+    /// Draws the square's present type, with its armour if it has any.
+    void updateTileTypeInfo(const PlanetType* planetType, bool animated);
+    /// The obstacle trembles under a hit.
+    void shake();
+    /// The obstacle collapses.
+    void onDied();
+
+private:
+    const TileData& _tile;
+    Handle<Image> _typeView;
+};
+
+} // namespace orbivane::battle

@@ -1,0 +1,199 @@
+#include "GameViews/Battle/Board/UnitView.hpp"
+
+#include "GameUi/ObjectPicture.hpp"
+#include "GameUi/RigObject.hpp"
+#include "GameUi/WeaponEffects.hpp"
+#include "GameViews/Battle/Board/Badges.hpp"
+#include "Utils/ui/ImageRect.hpp"
+
+#include <cmath>
+
+namespace orbivane::battle {
+namespace {
+
+constexpr float rigScale = 0.18f;
+constexpr engine::Size shadowSize{124, 32};
+constexpr Bounds bodyBox{-38, -125, 38, 0};
+constexpr const char* bodySlots[] = {"body", "belly", "belt", "left_shoulder"};
+
+constexpr Vec2 firstTokenPlace{72, -40};
+constexpr float tokenSide = 40;
+constexpr float signSide = 27;
+constexpr Color signTint = Color::hex(0x9a5ce0);
+
+constexpr Color hurtTint = Color::hex(0xff6a58);
+constexpr Millis blinkTime = 1000ms;
+constexpr Millis fadeAwayTime = 2000ms;
+constexpr const char* blinking = "blink";
+
+bool isTakeover(WeaponEffect effect) {
+    return effect == WeaponEffect::telepat || effect == WeaponEffect::control;
+}
+
+/// The first effect that changes how the unit stands.
+std::optional<WeaponEffect> stanceOf(const TileUnit& unit) {
+    using enum WeaponEffect;
+    for (const TileDamageData& effect : unit.currentTilesDamageData)
+        if (const WeaponEffect option = effect.option();
+            option == invisible || option == defense || option == paralyzed)
+            return option;
+    return std::nullopt;
+}
+
+} // namespace
+
+UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTap)
+    : ObjectView(layers, unit, "b-scell"), _unit(unit),
+      _rigObject(gameui::loadRigObject(*this, unit.unit->rigData())), _auras(add<Group>()),
+      _tokens(overhead().add<Group>({.x = firstTokenPlace.x, .y = firstTokenPlace.y})),
+      _body(add<Rectangle>(bodyBox, colors::clear)) {
+    ui::createImageRect({.group = this,
+                         .image = battleImage("b-shadow"),
+                         .width = shadowSize.width,
+                         .height = shadowSize.height})
+        .toBack();
+    _rigObject.setScale(rigScale * _rigObject.rigData().rigBattleScale);
+    _body.name = "target";
+    takeTaps(_body, std::move(onTap));
+    setTargeted(false);
+    turnToX(placementColumns);
+    updateHp();
+}
+
+std::optional<Vec2> UnitView::slotPoint(std::string_view slot) const {
+    const auto point = _rigObject.slotPosition(slot);
+    if (!point)
+        return std::nullopt;
+    return (transform() * _rigObject.transform()).apply(*point);
+}
+
+Vec2 UnitView::bodyPoint() const {
+    for (const char* slot : bodySlots)
+        if (const auto point = slotPoint(slot))
+            return *point;
+    return transform().apply(bodyBox.center());
+}
+
+std::optional<Vec2> UnitView::firePoint(std::size_t index) const {
+    const auto& slots = _unit.unit->viewParams().rigSlotFirePointNames;
+    return index < slots.size() ? slotPoint(slots[index]) : std::nullopt;
+}
+
+std::size_t UnitView::nextFirePoint() {
+    if (++_firePointIndex >= _unit.unit->viewParams().rigSlotFirePointNames.size())
+        _firePointIndex = 0;
+    return _firePointIndex;
+}
+
+Millis UnitView::start(std::string_view animation, bool loop) {
+    if (_isFalling)
+        return {};
+    _backToIdle.cancel();
+    _isIdling = false;
+    _rigObject.cancelAnimations(blinking);
+    _rigObject.alpha = 1;
+    return _rigObject.setAnimationByType(animation, loop);
+}
+
+void UnitView::idle() {
+    if (_isFalling)
+        return;
+    const auto stance = stanceOf(_unit);
+    if (stance == WeaponEffect::invisible) {
+        if (start(unitAnimations::invisible, true) == 0ms)
+            blink();
+    } else {
+        start(stance == WeaponEffect::defense ? unitAnimations::defense : unitAnimations::idle,
+              true);
+        if (stance == WeaponEffect::paralyzed)
+            _rigObject.stop();
+    }
+    _isIdling = true;
+}
+
+void UnitView::blink() {
+    _rigObject.animate({.time = blinkTime,
+                        .alpha = _rigObject.alpha >= 0.5f ? 0.2f : 0.8f,
+                        .tag = blinking,
+                        .onComplete = [this] { blink(); }});
+}
+
+Millis UnitView::playOnce(std::string_view animation) {
+    const Millis length = start(animation, false);
+    _backToIdle = after(length, [this] { idle(); });
+    return length;
+}
+
+void UnitView::walk() {
+    // A stride goes on from one square to the next.
+    if (_backToIdle.active() || _rigObject.animation() != unitAnimations::walk)
+        start(unitAnimations::walk, true);
+}
+
+void UnitView::flash() {
+    _rigObject.animate({.time = 320ms, .onUpdate = [this](float share) {
+                            _rigObject.tint = engine::mix(hurtTint, colors::white, share);
+                        }});
+}
+
+void UnitView::die() {
+    if (_isFalling)
+        return;
+    const Millis length = start(unitAnimations::death, false);
+    _isFalling = true;
+    setTargeted(false);
+    overhead().isVisible = _auras.isVisible = false;
+    tint({});
+    if (length == 0ms)
+        remove();
+    else
+        animate({.time = fadeAwayTime, .delay = length, .alpha = 0, .onComplete = [this] {
+                     remove();
+                 }});
+}
+
+void UnitView::turnToX(int column) {
+    if (_unit.owner != Side::unittiles && !_isFalling)
+        _rigObject.xScale = std::copysign(_rigObject.xScale, float(column - _unit.position.x));
+}
+
+std::vector<WeaponEffect> UnitView::showEffects(const Staging& staging) {
+    _auras.clear();
+    _tokens.clear();
+    std::vector<WeaponEffect> announced;
+    for (const TileDamageData& entry : _unit.currentTilesDamageData) {
+        const WeaponEffect effect = entry.option();
+        if (!staging.marks(effect)) {
+            if (staging.unmarkedEffectEndsList)
+                break;
+            continue;
+        }
+        const bool isControlSign = staging.hasControlSign && isTakeover(effect);
+        addMarker(effect, isControlSign || effect == WeaponEffect::paralyzed);
+        if (!isControlSign)
+            announced.push_back(effect);
+    }
+    if (_isIdling)
+        idle();
+    return announced;
+}
+
+void UnitView::addMarker(WeaponEffect effect, bool isSign) {
+    const gameui::WeaponEffectOptions onBody{.group = _auras, .y1 = bodyBox.center().y};
+    const float below = tokenSide * float(_tokens.childCount());
+    if (effect == WeaponEffect::aiming) {
+        gameui::createAiming(onBody);
+    } else if (effect == WeaponEffect::protected_ || effect == WeaponEffect::defense) {
+        gameui::createDefense(onBody);
+    } else if (isSign) {
+        Group& token = createToken(_tokens, tokenSide, signTint);
+        const auto createSign =
+            isTakeover(effect) ? gameui::createTelepat : gameui::createParalyzed;
+        gameui::fitInto(createSign({.group = token}), Bounds::centered({signSide, signSide}));
+        token.y = below;
+    } else {
+        createEffectToken(_tokens, effect, tokenSide).y = below;
+    }
+}
+
+} // namespace orbivane::battle

@@ -1,0 +1,60 @@
+/// A unit on the board: its animated figure, and the markers of the effects that it is under.
+#pragma once
+
+#include "GameViews/Battle/Board/ObjectView.hpp"
+#include "GameViews/Battle/Board/Staging.hpp"
+
+namespace orbivane::gameui {
+class RigObject;
+}
+
+namespace orbivane::battle {
+
+class UnitView final : public ObjectView {
+public:
+    /// It stands still until it is told to `idle`.
+    UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTap);
+
+    // Points on the screen
+    Vec2 bodyPoint() const override;
+    /// Fire points count from 0; none for one that the figure lacks.
+    std::optional<Vec2> firePoint(std::size_t index) const;
+    /// The index of the fire point after the one that was used last.
+    std::size_t nextFirePoint();
+
+    // Animations. The length is 0 for one that the figure lacks, and once the unit is falling.
+
+    /// Stands as its effects demand: hidden, guarded, frozen or at ease.
+    void idle();
+    /// Plays an animation, and idles after it unless another has begun meanwhile.
+    Millis playOnce(std::string_view animation);
+    void walk();
+    void flash();
+    /// Falls, fades and removes itself.
+    void die();
+    void turnToX(int column);
+
+    /// Answers the effects that are to be announced.
+    std::vector<WeaponEffect> showEffects(const Staging& staging);
+
+    /// A figure reaches into the square behind it, so it takes taps only while it is a target.
+    void setTargeted(bool isTargeted) { _body.isTouchEnabled = isTargeted && !_isFalling; }
+
+private:
+    Millis start(std::string_view animation, bool loop);
+    void blink();
+    std::optional<Vec2> slotPoint(std::string_view slot) const;
+    void addMarker(WeaponEffect effect, bool isSign);
+
+    const TileUnit& _unit;
+    gameui::RigObject& _rigObject;
+    Group& _auras;
+    Group& _tokens;
+    Node& _body;
+    Timer _backToIdle;
+    std::size_t _firePointIndex = 0;
+    bool _isIdling = false;
+    bool _isFalling = false;
+};
+
+} // namespace orbivane::battle

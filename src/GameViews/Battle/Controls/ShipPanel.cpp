@@ -1,0 +1,174 @@
+#include "GameViews/Battle/Controls/ShipPanel.hpp"
+
+#include "GameModel/GameModel.hpp"
+#include "GameUi/Fade.hpp"
+#include "GameViews/Battle/BattleViewModel.hpp"
+#include "GameViews/Battle/Controls/Locking.hpp"
+#include "Utils/Locales.hpp"
+#include "Utils/ui/ImageRect.hpp"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace orbivane::battle {
+namespace {
+
+// Heights are measured from the top of the screen, above which the window's upper edge lies.
+constexpr float windowHeight = 250;
+constexpr float windowY = 44;
+constexpr Vec2 portraitPlace{-574, 78};
+constexpr float portraitSide = 146;
+constexpr engine::Size buttonSize{276, 92};
+constexpr Vec2 firstButtonPlace{-346, 98};
+constexpr float buttonPitch = 286;
+constexpr Vec2 roundPlace{640, 28};
+constexpr Millis fadeTime = 200ms;
+
+constexpr const char* gunKey = "gun";
+
+struct Support {
+    std::string_view key;
+    ResourceType currency;
+    int ShipPrices::*price;
+};
+
+constexpr Support supports[] = {{"repair", features::metals, &ShipPrices::repair},
+                                {"aiming", features::metals, &ShipPrices::aiming},
+                                {"control", features::minerals, &ShipPrices::control}};
+
+/// The cost beside what the player has: "-20/150".
+void writePrice(const gameui::PriceButton& button, int price) {
+    const gameui::PriceObject::Item& item = button.price().prices().front();
+    const int held = int(GameModel::instance().mainResourceAmount(item.type));
+    item.text->setText(fmt::format("{}/{}{}", price, held, item.postFix));
+}
+
+} // namespace
+
+ShipPanel::ShipPanel(BattleViewModel& model) : _model(model), _ship(*model.tileUnitShip()) {
+    alpha = 0;
+    gameui::followScreen(*this, [this] {
+        y = originY();
+        if (_isOpen)
+            build();
+    });
+}
+
+void ShipPanel::show(const ShipPrices& prices) {
+    _prices = prices;
+    _isOpen = true;
+    _isLocked = false;
+    build();
+    _priceTimer.renewLifetime();
+    GameModel::instance().times.addToEventTimers(_priceTimer, whileAlive([this] { showPrices(); }));
+    cancelAnimations();
+    animate({.time = fadeTime, .alpha = 1});
+}
+
+void ShipPanel::hide() {
+    _isOpen = false;
+    lock(true);
+    _priceTimer.renewLifetime();
+    cancelAnimations();
+    animate({.time = fadeTime, .alpha = 0});
+}
+
+void ShipPanel::lock(bool isLocked) {
+    _isLocked = isLocked || !_isOpen;
+    lockButtons(*this, _isLocked);
+}
+
+void ShipPanel::build() {
+    clear();
+    _buttons.clear();
+    gameui::createDefaultWideWindow(
+        {.group = this, .y = windowY, .height = windowHeight, .close = false, .ignoreTouch = true});
+    _content = &add<Group>({.x = centerX});
+    ui::createImageRect({.group = _content,
+                         .image = "GameResources/dialogs/avatars/m3.png",
+                         .x = portraitPlace.x,
+                         .y = portraitPlace.y,
+                         .width = portraitSide,
+                         .height = portraitSide,
+                         .scale = {-1, 1}});
+    ui::createText({.group = _content,
+                    .text = fmt::format("{}: {}", LOC("battle.txtturn"), _model.turns() + 1),
+                    .x = roundPlace.x,
+                    .y = roundPlace.y,
+                    .size = 28,
+                    .color = pColor::green,
+                    .font = pFont::dialog,
+                    .align = anchors::right});
+    ui::createText({.group = _content,
+                    .text = LOC("battle.shipOffer"),
+                    .x = firstButtonPlace.x - buttonSize.width / 2 + 10,
+                    .y = roundPlace.y,
+                    .align = anchors::left,
+                    .maxWidth = 3 * buttonPitch + 50});
+    addGun();
+    addSupportWeapons();
+    showPrices();
+    lock(_isLocked);
+}
+
+gameui::PriceButton& ShipPanel::addButton(int place, const std::string& key,
+                                          const std::string& caption, const std::string& icon,
+                                          ResourceType currency, Callback onPress) {
+    auto& button = gameui::createPriceButton(
+        {.group = _content,
+         .name = key,
+         .x = firstButtonPlace.x + buttonPitch * float(place),
+         .y = firstButtonPlace.y,
+         .w = buttonSize.width,
+         .h = buttonSize.height,
+         .caption = {.text = caption},
+         .iconParams = {.icon = icon, .tint = pColor::black, .offset = {0, -4}},
+         .priceData = {{currency, 0}},
+         .priceViewOptions = {.size = 34, .verticalAligment = gameui::VerticalAligment::bottom},
+         .onPress = std::move(onPress)});
+    _buttons[key] = &button;
+    return button;
+}
+
+void ShipPanel::addGun() {
+    const auto& weapons = _ship.tileWeaponStandarts;
+    const bool isRocket =
+        !weapons.empty() && weapons.front().weapon->id() == weaponClass::shipRocket;
+    const std::string caption = LOC(isRocket ? "ship_gun_rocket" : "weapon-shipGun");
+    auto& button = addButton(0, gunKey, caption, isRocket ? "weapon-rocket" : "icon-ship",
+                             features::energy, [this] { _model.selectShipGun(); });
+    if (_ship.isCharged())
+        return;
+    button.isVisible = false;
+    gameui::createProgressPanel({.group = _content,
+                                 .name = "charge",
+                                 .x = button.x,
+                                 .y = button.y,
+                                 .width = buttonSize.width + gameui::frameEdge,
+                                 .height = buttonSize.height - 2 * gameui::frameEdge,
+                                 .caption = ui::Caption{.text = caption, .size = 24},
+                                 .progressLineHeight = 44,
+                                 .showLeftSide = true,
+                                 .showRightSide = true})
+        .updateProgress({.p = double(_ship.powerPercent)});
+}
+
+void ShipPanel::addSupportWeapons() {
+    for (int place = 1; place < _ship.countOfWeaponStandart(); ++place) {
+        const ViewParams& look = _ship.tileWeaponStandarts[std::size_t(place)].weapon->viewParams();
+        const auto support = std::ranges::find(supports, look.image, &Support::key);
+        if (support != std::end(supports))
+            addButton(place, look.image, LOC(look.title), "weapon-" + look.image, support->currency,
+                      [this, key = support->key] { _model.selectShipWeapon(key); })
+                .enabled(_prices.*support->price != 0);
+    }
+}
+
+void ShipPanel::showPrices() {
+    writePrice(*_buttons.at(gunKey), -_ship.gunPrice());
+    for (const Support& support : supports)
+        if (const auto button = _buttons.find(std::string(support.key)); button != _buttons.end())
+            writePrice(*button->second, _prices.*support.price);
+}
+
+} // namespace orbivane::battle

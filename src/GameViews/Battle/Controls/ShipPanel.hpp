@@ -1,0 +1,47 @@
+/// The panel from which the ship in orbit offers its help as a round begins.
+#pragma once
+
+#include "GameUi/Prices.hpp"
+#include "GameUi/ProgressPanel.hpp"
+#include "GameUi/Window.hpp"
+#include "GameViews/Battle/Rules/BattleStage.hpp"
+
+#include <map>
+
+namespace orbivane::battle {
+
+class BattleViewModel;
+
+class ShipPanel final : public Group {
+public:
+    /// The battle must have a ship.
+    explicit ShipPanel(BattleViewModel& model);
+
+    void show(const ShipPrices& prices);
+    void hide();
+    bool isOpen() const { return _isOpen; }
+    void lock(bool isLocked);
+
+private:
+    void build();
+    gameui::PriceButton& addButton(int place, const std::string& key, const std::string& caption,
+                                   const std::string& icon, ResourceType currency,
+                                   Callback onPress);
+    void addGun();
+    void addSupportWeapons();
+    void showPrices();
+
+    BattleViewModel& _model;
+    const TileShip& _ship;
+    ShipPrices _prices;
+    bool _isOpen = false;
+    bool _isLocked = false;
+    /// Holds the place on the game's clock while the panel is open.
+    Owner _priceTimer;
+
+    Group* _content = nullptr;
+    /// "gun", and the others by the image names of their weapons.
+    std::map<std::string, gameui::PriceButton*> _buttons;
+};
+
+} // namespace orbivane::battle
