@@ -6,6 +6,8 @@
 #include "GameViews/Story/Pictures.hpp"
 #include "Utils/ui.hpp"
 
+#include <algorithm>
+
 namespace orbivane::story {
 namespace {
 
@@ -139,9 +141,12 @@ void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
     addBackground(*this, "bg-s-d", 1);
     auto& list = add<engine::ScrollView>(
         {.y = panelMiddle, .width = listSize.width, .height = listSize.height, .name = "list"});
+    const float length = answerPitch * _answerScale * float(answers.size());
+    // A list that does not fill the panel stands in its middle.
+    const float top = std::max(0.0f, listSize.height - length) / 2;
     float y = 0;
     for (int number = 1; const ShownSpeech& answer : answers) {
-        y = (answerPitch * float(number) - listMargin) * _answerScale;
+        y = top + (answerPitch * float(number) - listMargin) * _answerScale;
         const std::string name = "answer" + std::to_string(number++);
         if (!answer.text)
             continue;

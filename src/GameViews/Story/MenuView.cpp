@@ -14,7 +14,8 @@ constexpr float titleY = 160;
 constexpr float titleWidth = 600;
 constexpr float firstButtonY = 350;
 constexpr float buttonPitch = 118;
-constexpr engine::Size buttonSize{440, 104};
+constexpr engine::Size buttonSize{540, 104};
+constexpr float captionWidth = 340;
 constexpr float cornerInset = 70;
 constexpr engine::Size privacySize{760, 44};
 
@@ -55,13 +56,21 @@ void MenuView::create() {
 void MenuView::addBigButtons() {
     float y = firstButtonY;
     const auto addButton = [this, &y](const char* buttonName, Callback onpress) {
-        return &gameui::createBigOvalButton({.group = this,
-                                             .name = buttonName,
-                                             .x = columnX,
-                                             .y = std::exchange(y, y + buttonPitch),
-                                             .width = buttonSize.width,
-                                             .height = buttonSize.height,
-                                             .onpress = std::move(onpress)});
+        return &ui::createButton({.group = this,
+                                  .name = buttonName,
+                                  .x = columnX,
+                                  .y = std::exchange(y, y + buttonPitch),
+                                  .width = buttonSize.width,
+                                  .height = buttonSize.height,
+                                  .image_default = ui::buttonImage("btn-menu"),
+                                  .image_over = ui::buttonImage("btn-menu-p"),
+                                  .caption = {.size = 42,
+                                              .color = pColor::black,
+                                              .font = pFont::button,
+                                              .maxWidth = captionWidth},
+                                  .offset = {0, -5},
+                                  .over_pos = {0, 7},
+                                  .onpress = std::move(onpress)});
     };
     _startBtn = addButton("newGame", [this] { _model->newGame(); });
     _resumeBtn = addButton("resume", [this] { _model->resume(); });

@@ -1,6 +1,7 @@
 #include "bake/checks/Checks.hpp"
 
 #include "bake/checks/catalogue/Catalogue.hpp"
+#include "bake/checks/dialogs/Dialogs.hpp"
 
 namespace bake {
 
@@ -9,6 +10,8 @@ void checkContent(const Content& content, Report& report) {
     checkAssetsNamedByCode(check);
     checkTranslations(check);
     checkCatalogue(check);
+    checkDialogs(check);
+    checkComics(check);
 }
 
 } // namespace bake

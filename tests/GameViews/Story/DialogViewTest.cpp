@@ -1,0 +1,90 @@
+#include "Engine/Native/Native.hpp"
+#include "support/game/ScreenTest.hpp"
+
+namespace orbivane::story {
+namespace {
+
+/// A wide picture over a wordless reply, whose conditions fail.
+const Record pictureDialog = Record::parse(R"({"conversations": [{"id": 1,
+    "questions": [{"imageData": {"key": "../../../books/closing_4"}}],
+    "answers": [{"conditions": {},
+                 "results": {"transitions": [{"key": "custom", "data": {"finish": true}}]}}]}]})")
+                                 .value();
+
+class DialogWindow : public ScreenTest {
+protected:
+    DialogWindow()
+        : ScreenTest({.platform = "android", .dataFiles = {{"Dialogs/Dialog_30", pictureDialog}}}) {
+        onBlankScene();
+    }
+
+    void open(const char* dialogId, const char* conversationId) {
+        quest = questEvent(dialogId, conversationId);
+        gameui::showView(views::dialog,
+                         {.gameEvent = quest, .nextViewCallBack = [this](const ViewAnswer& answer) {
+                              EXPECT_FALSE(answer.gameEvent->finished());
+                              answers.push_back(answer);
+                          }});
+        run(1200ms);
+    }
+    std::string conversation() const { return quest->data()["conversationId"].textOr(""); }
+
+    std::shared_ptr<GameEvent> quest;
+    std::vector<ViewAnswer> answers;
+};
+
+TEST_F(DialogWindow, TakesNoSecondChoiceUntilTheNextAnswersAreShown) {
+    open("3", "2");
+    const Vec2 firstAnswer = shown("answer1")->stageBounds().center();
+    engine().tap(firstAnswer);
+    for (int tap = 0; tap < 9; ++tap) {
+        run(100ms);
+        engine().tap(firstAnswer);
+    }
+    EXPECT_EQ(conversation(), "3");
+
+    run(300ms);
+    engine().tap(firstAnswer);
+    EXPECT_EQ(conversation(), "5");
+}
+
+TEST_F(DialogWindow, ASingleReplyGoesOnAtATapAnywhereWhateverItsConditions) {
+    open("30", "1");
+    shot("dialog-picture");
+    engine().tap({20, 20});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].dialogId, "30");
+    EXPECT_TRUE(answers[0].transitionData->has("finish"));
+    EXPECT_TRUE(quest->finished());
+    EXPECT_EQ(gameui::findScreen(views::dialog), nullptr);
+}
+
+TEST_F(DialogWindow, ASavedQuestAtALostConversationEnds) {
+    open("3", "77");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].transitionData);
+    EXPECT_TRUE(quest->finished());
+}
+
+TEST_F(DialogWindow, TheBackKeyClosesOnlyTheLanguageList) {
+    const auto backKeyAsksToLeave = [this] {
+        engine().pressKey("back");
+        run(100ms);
+        const bool asks = engine::native().currentAlert() != nullptr;
+        if (asks)
+            engine::native().answerAlert(1);
+        return asks;
+    };
+    open("29", "2");
+    EXPECT_FALSE(backKeyAsksToLeave());
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].transitionData);
+    EXPECT_TRUE(backKeyAsksToLeave()) << "the closed window must not be asked";
+
+    open("29", "4");
+    EXPECT_TRUE(backKeyAsksToLeave());
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+} // namespace
+} // namespace orbivane::story
