@@ -1,0 +1,32 @@
+/// The storage deck: the inside of the ship, with a door to each of five windows.
+#pragma once
+
+#include "GameUi/Navigation/Scene.hpp"
+#include "GameUi/RigObject.hpp"
+
+namespace orbivane {
+
+class ShipInsideView : public gameui::Scene {
+public:
+    using Scene::Scene;
+
+    /// Also shuts the doors, and shows the deck of a ship that was bought meanwhile.
+    void configurePanels() override;
+
+private:
+    void create() override;
+    void willShow() override;
+    void didShow() override;
+    void willHide() override;
+
+    void buildDeck();
+    void openDoor(int number);
+
+    Group* _deck = nullptr;
+    gameui::RigObject* _rig = nullptr;
+    /// Runs from the tap on a door until its window opens.
+    Timer _doorTimer;
+    bool _areDoorsLocked = false;
+};
+
+} // namespace orbivane
