@@ -1,0 +1,93 @@
+#include "GameModel/ViewModel.hpp"
+#include "GameUi/Panels/SideMenu.hpp"
+#include "SpaceTest.hpp"
+#include "support/game/ScreenTest.hpp"
+
+namespace orbivane::space {
+namespace {
+
+Record notice(std::string_view conversation) {
+    return questEvent("0", conversation)->data();
+}
+
+class SpaceSceneTest : public ScreenTest {
+protected:
+    SpaceSceneTest()
+        : ScreenTest(
+              {.platform = "android",
+               .dataFiles = {
+                   {"CircsEvents",
+                    tablesOf({
+                        {"12", "fly", R"({"planetId": "3"})", notice("3").toJson()},
+                        {"12", "endFlyToPlanet", R"({"planetId": "3"})", notice("2").toJson()},
+                    })}}}) {}
+
+    void showMapAt(const SpacePosition& position) {
+        goTo(position);
+        gameui::showView(views::space);
+        run(1500ms);
+    }
+    static std::string openConversation() {
+        const auto* top = gameui::topScreen();
+        return top->viewName() == views::dialog
+                   ? top->params().gameEvent->data()["conversationId"].textOr("")
+                   : "none";
+    }
+    void closeDialog() {
+        gameui::topScreen()->gameModelShowView({});
+        run(1s);
+    }
+    void pressBack() {
+        model().currentActiveViewData.pressBackKey([] {});
+    }
+};
+
+TEST_F(SpaceSceneTest, ADialogWaitsForTheOneThatIsOpenAndThePanelsComeBackAfterBoth) {
+    showMapAt({.planetSystemId = "12"});
+    tap("planet3");
+    run(500ms);
+    tap("action");
+    run(7s);
+    EXPECT_EQ(openConversation(), "3");
+    closeDialog();
+    EXPECT_EQ(openConversation(), "2");
+    closeDialog();
+    EXPECT_EQ(openConversation(), "none");
+    EXPECT_TRUE(gameui::GameInterface::current().sideMenu().userIneractionEnabled());
+    EXPECT_FALSE(model().events.activeEvent());
+}
+
+TEST_F(SpaceSceneTest, NothingInterruptsAPaidDescent) {
+    showMapAt({"1", "1"});
+    tap("planet1");
+    run(500ms);
+    tap("action");
+    pressBack();
+    run(1s);
+    EXPECT_TRUE(shown("site1"));
+}
+
+TEST_F(SpaceSceneTest, TheBackKeyClimbsToTheMenu) {
+    showMapAt({"1", "1", true});
+    for (const char* sight : {"planet1", "planet1", "star1", "resume"}) {
+        pressBack();
+        run(1500ms);
+        EXPECT_TRUE(shown(sight)) << sight;
+    }
+}
+
+TEST_F(SpaceSceneTest, ALandingWithNothingToPlayLaunchesAgain) {
+    goTo({"1", "1", true, "1"});
+    for (const char* shipId : {"1", "2"}) {
+        ASSERT_TRUE(model().changeShip(shipId));
+        gameui::showView(views::shuttleLanding, {.showLandAnimation = true});
+        run(1s);
+        EXPECT_EQ(gameui::topScreen()->viewName(), views::shuttleLanding);
+        run(6s);
+        EXPECT_EQ(gameui::topScreen()->viewName(), views::space);
+    }
+    EXPECT_EQ(hero().currentValue(missions::doneLanded), 2);
+}
+
+} // namespace
+} // namespace orbivane::space
