@@ -15,11 +15,12 @@ public:
 
 private:
     void showObject();
-    void showSlot();
     void updateOptions();
 
     void addPowerBar();
     void addProgressWindow();
+    void addButton(const char* control, const char* captionKey, const char* icon, Resources price,
+                   Callback onPress, bool isEnabled = true);
     void addConvertButton(const Offer& offer);
     void addHint(const Offer& offer);
     void addNanoCleanView();
@@ -30,11 +31,9 @@ private:
     Bounds _area;
     /// The row of boxes and the power bar, which the nano-clean and the repair prompt hide.
     Handle<Group> _machine;
-    /// What follows the slot, and what follows the power as well.
-    Handle<Group> _slotLayer;
+    /// Whatever follows the slot or the power.
     Handle<Group> _offerLayer;
     Handle<gameui::ProgressPanel> _powerBar;
-    Handle<gameui::PriceButton> _convertButton;
     Handle<gameui::JobProgress> _progressWindow;
 };
 

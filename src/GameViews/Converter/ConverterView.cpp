@@ -1,0 +1,71 @@
+#include "GameViews/Converter/ConverterView.hpp"
+
+#include "GameViews/Converter/Panels/Pieces.hpp"
+
+namespace orbivane::converter {
+namespace {
+
+constexpr float extraWidth = 9;
+/// With the gap that follows it.
+constexpr float tabColumnWidth = 150;
+
+const std::pair<Selection, ActionKey::Look> tabs[] = {
+    {Selection::t_repair, {"action-repair", "features.repair", "info-repair"}},
+    {Selection::t_demount, {"action-demount", "converter.demount", "info-owndemount"}},
+    {Selection::t_container, {"action-container", "main.containers", "info-container"}},
+    {Selection::t_unfreeze, {"action-unfreeze", "converter.unfreeze", "info-unfreeze"}},
+};
+
+} // namespace
+
+void ConverterView::create() {
+    gameui::WindowOptions window = standardWindow();
+    window.width += extraWidth;
+    if (params().isUpdateView) {
+        window.width -= tabColumnWidth;
+        window.x += tabColumnWidth / 2;
+    }
+    Bounds room = openWindow(window);
+    if (!params().isUpdateView) {
+        addTabs({room.left, room.top, room.left + tabColumnWidth - columnGap, room.bottom});
+        room.left += tabColumnWidth;
+    }
+    addColumns(room, [this](auto object) { _model.selectCard(std::move(object)); });
+    showObjects();
+}
+
+void ConverterView::addTabs(const Bounds& box) {
+    const float height = box.height() / std::size(tabs);
+    Bounds place{box.left, box.top, box.right, box.top + height};
+    for (const auto& tab : tabs) {
+        _tabs[tab.first] =
+            &content().add<ActionKey>(tab.second, place, [this, &tab] { onTab(tab.first); });
+        place.top += height;
+        place.bottom += height;
+    }
+}
+
+void ConverterView::onTab(Selection selection) {
+    if (_model.isLocked())
+        return;
+    _selection = selection;
+    _model.setContainer(nullptr);
+    showObjects();
+}
+
+void ConverterView::showObjects() {
+    for (const auto& [selection, tab] : _tabs)
+        tab->setSelectedBackground(selection == _selection);
+    objectColumn().addScrollItems(_model.objects(_selection));
+    objectColumn().scrollToTop();
+}
+
+void ConverterView::onEntryObject() {
+    const Action action = _model.load().action;
+    if (action == Action::none || action == Action::update)
+        return;
+    _selection = selectionFor(action);
+    showObjects();
+}
+
+} // namespace orbivane::converter
