@@ -50,12 +50,13 @@ void addRepairCosts(Group& slot, const GameObject& robot) {
 void addComponent(Group& slot, const GameComponent& component, GameObject* iconTarget) {
     addMedals(slot, {0, -slotSize.height / 2 - 2}, component.medals(), component.medals());
     addIcon(slot, componentIcon(component, iconTarget), {0, -16}, 58);
-    addFigures({.group = slot,
-                .text = bonusText(component.feature()->getValue(), component.calculateWithPercent()),
-                .y = 32,
-                .size = 30,
-                .color = pColor::white,
-                .maxWidth = 84});
+    addFigures(
+        {.group = slot,
+         .text = bonusText(component.feature()->getValue(), component.calculateWithPercent()),
+         .y = 32,
+         .size = 30,
+         .color = pColor::white,
+         .maxWidth = 84});
 }
 
 // The result

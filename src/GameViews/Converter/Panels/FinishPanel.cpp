@@ -31,13 +31,14 @@ void addComponentTile(Group& group, Vec2 at, const GameComponent& component) {
     if (!component.feature())
         return;
     addIcon(tile, componentIcon(component), {-40, 50}, 42);
-    addFigures({.group = tile,
-                .text = bonusText(component.feature()->getValue(), component.calculateWithPercent()),
-                .x = -12,
-                .y = 50,
-                .size = 30,
-                .color = pColor::white,
-                .align = anchors::left});
+    addFigures(
+        {.group = tile,
+         .text = bonusText(component.feature()->getValue(), component.calculateWithPercent()),
+         .x = -12,
+         .y = 50,
+         .size = 30,
+         .color = pColor::white,
+         .align = anchors::left});
 }
 
 void showFinishDemount(Group& group, const Record& results) {

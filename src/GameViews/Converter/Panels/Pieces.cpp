@@ -32,10 +32,11 @@ Node& enlargeInto(Node& picture, const Bounds& box) {
 } // namespace
 
 Image& addArt(Group& group, std::string_view name, Vec2 at, std::optional<engine::Size> size) {
-    Image& image = ui::createImageRect({.group = group,
-                                        .image = ui::interfaceImage("converter/" + std::string(name)),
-                                        .x = at.x,
-                                        .y = at.y});
+    Image& image =
+        ui::createImageRect({.group = group,
+                             .image = ui::interfaceImage("converter/" + std::string(name)),
+                             .x = at.x,
+                             .y = at.y});
     image.size = size.value_or(image.size);
     return image;
 }

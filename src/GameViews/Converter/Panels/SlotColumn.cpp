@@ -79,8 +79,8 @@ void SlotColumn::addRow(Group& group, const SlotRow& row, Vec2 size) {
         if (!_model.takeIntoSlot(row))
             callIfSet(_onShop, ShopDetail{.key = "reagents", .objects = row.classId});
     };
-    auto& plate = group.add<Plate>(nameOf(row), engine::Size{size.x, size.y},
-                                   isOffered ? take : Callback());
+    auto& plate =
+        group.add<Plate>(nameOf(row), engine::Size{size.x, size.y}, isOffered ? take : Callback());
     const Load& load = _model.load();
     plate.setSelectedBackground(_model.stage() == Stage::ready && load.item &&
                                 row.standsFor(*load.item));

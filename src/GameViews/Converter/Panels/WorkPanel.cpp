@@ -116,21 +116,22 @@ void WorkPanel::addPowerBar() {
     const Load& load = _model.load();
     const bool isRepair = load.action == Action::repair;
     const bool takesFood = load.action == Action::update && trainsOnFood(*load.object);
-    const std::string caption = isRepair ? ui::upper(features::minerals.title() + ":")
-                                         : LOC(takesFood ? "converter.foodneed" : "converter.damage");
-    _powerBar = gameui::createProgressPanel(
-        {.group = _machine,
-         .name = "power",
-         .y = _area.top + barDepth,
-         .width = _area.width() + barOverhang,
-         .caption = ui::Caption{.text = caption},
-         .showLeftSide = true,
-         .showRightSide = true,
-         .hideProgressText = takesFood,
-         .showValueText = isRepair,
-         .plusMinusPressed = [this](bool isPlus) {
-             _model.incPowerValue(isPlus ? _model.powerStep() : -_model.powerStep());
-         }});
+    const std::string caption = isRepair
+                                    ? ui::upper(features::minerals.title() + ":")
+                                    : LOC(takesFood ? "converter.foodneed" : "converter.damage");
+    _powerBar = gameui::createProgressPanel({.group = _machine,
+                                             .name = "power",
+                                             .y = _area.top + barDepth,
+                                             .width = _area.width() + barOverhang,
+                                             .caption = ui::Caption{.text = caption},
+                                             .showLeftSide = true,
+                                             .showRightSide = true,
+                                             .hideProgressText = takesFood,
+                                             .showValueText = isRepair,
+                                             .plusMinusPressed = [this](bool isPlus) {
+                                                 _model.incPowerValue(isPlus ? _model.powerStep()
+                                                                             : -_model.powerStep());
+                                             }});
 }
 
 void WorkPanel::addProgressWindow() {
