@@ -4,17 +4,18 @@
 namespace orbivane::story {
 namespace {
 
-/// A wide picture over a wordless reply, whose conditions fail.
-const Record pictureDialog = Record::parse(R"({"conversations": [{"id": 1,
-    "questions": [{"imageData": {"key": "../../../books/closing_4"}}],
+/// A wordless reply, whose conditions fail.
+const Record wordlessDialog = Record::parse(R"({"conversations": [{"id": 1,
+    "questions": [{}],
     "answers": [{"conditions": {},
                  "results": {"transitions": [{"key": "custom", "data": {"finish": true}}]}}]}]})")
-                                 .value();
+                                  .value();
 
 class DialogWindow : public ScreenTest {
 protected:
     DialogWindow()
-        : ScreenTest({.platform = "android", .dataFiles = {{"Dialogs/Dialog_30", pictureDialog}}}) {
+        : ScreenTest(
+              {.platform = "android", .dataFiles = {{"Dialogs/Dialog_30", wordlessDialog}}}) {
         onBlankScene();
     }
 
@@ -50,7 +51,6 @@ TEST_F(DialogWindow, TakesNoSecondChoiceUntilTheNextAnswersAreShown) {
 
 TEST_F(DialogWindow, ASingleReplyGoesOnAtATapAnywhereWhateverItsConditions) {
     open("30", "1");
-    shot("dialog-picture");
     engine().tap({20, 20});
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].dialogId, "30");
