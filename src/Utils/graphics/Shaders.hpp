@@ -41,4 +41,7 @@ engine::Effect& applyPlanet(engine::Shape& shape, const std::string& surface,
 engine::Effect& applySun(engine::Shape& shape, engine::Color mainColor = {1, 1, 0},
                          engine::Color secondaryColor = {1, 0, 0});
 
+/// Darkens square blocks of a shape, ever more of them as its "value" falls from 1 to 0.
+engine::Effect& applyPixelization(engine::Shape& shape, float blocks);
+
 } // namespace orbivane::graphics
