@@ -2,7 +2,7 @@
 
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
-#include "BusinessLayer/GameObjects/GameSpaceBodies/GameSpaceBody.hpp"
+#include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/CrewUnits.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "Engine/Core/Runtime.hpp"
@@ -67,6 +67,12 @@ std::shared_ptr<GameSpaceBodyPlanetHole> asteroidSite() {
     if (site)
         site->updateResourcesToDefault();
     return site;
+}
+
+std::shared_ptr<const PlanetType> asteroidType() {
+    GameModel& model = GameModel::instance();
+    const auto asteroid = findById(model.objects.planetSystemData(asteroidSystemId), asteroidPlanetId);
+    return asteroid ? model.getGalaxy()->galaxy->planetTypeForId(asteroid->viewParams().view) : nullptr;
 }
 
 ImplantReward drawImplantReward() {

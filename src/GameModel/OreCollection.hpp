@@ -17,6 +17,7 @@ std::shared_ptr<GameContainer> stowContainer(GameUnitDroidWorker& worker);
 
 /// The asteroid's site, built anew and full of ore. Nothing that happens to it is saved.
 std::shared_ptr<GameSpaceBodyPlanetHole> asteroidSite();
+std::shared_ptr<const PlanetType> asteroidType();
 
 /// What lies at the bottom of a site that has run dry.
 struct ImplantReward {

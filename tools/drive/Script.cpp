@@ -6,6 +6,7 @@
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Navigation/ScreenRegistry.hpp"
 #include "drive/Expectation.hpp"
+#include "drive/Miner.hpp"
 #include "drive/Monkey.hpp"
 #include "drive/PreparedSave.hpp"
 #include "server/ServiceProcess.hpp"
@@ -38,7 +39,7 @@ void Script::run(std::string_view text, const std::string& name) {
 void Script::execute(Words& words) {
     static const std::map<std::string, void (Script::*)(Words&)> commands = {
         {"tap", &Script::tap},         {"drag", &Script::drag},     {"type", &Script::type},
-        {"key", &Script::key},         {"wait", &Script::wait},     {"skip", &Script::skip},
+        {"key", &Script::key}, {"dig", &Script::dig},         {"wait", &Script::wait},     {"skip", &Script::skip},
         {"suspend", &Script::suspend}, {"resume", &Script::resume}, {"restart", &Script::restart},
         {"load", &Script::load},       {"wipe", &Script::wipe},     {"platform", &Script::platform},
         {"mode", &Script::mode},       {"open", &Script::open},     {"service", &Script::service},
@@ -88,6 +89,10 @@ void Script::type(Words& words) {
 void Script::key(Words& words) {
     _session.game().engine().pressKey(words.take("the key's name"));
     _session.step();
+}
+
+void Script::dig(Words&) {
+    mineUntilInterrupted(_session);
 }
 
 void Script::wait(Words& words) {

@@ -23,6 +23,7 @@ private:
     void drag(Words& words);
     void type(Words& words);
     void key(Words& words);
+    void dig(Words& words);
 
     // Time and launches
     void wait(Words& words);

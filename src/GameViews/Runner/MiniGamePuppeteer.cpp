@@ -55,6 +55,7 @@ void MiniGamePuppeteer::addCell(int cell) {
             square.animate({.time = 100ms, .effect = {{"value", pressedValue}}});
         if (touch.ended() && square.hasFocus()) {
             _grid.uncover(cell);
+            square.name = "uncovered";
             number.isVisible = true;
             _gameOver->isVisible = _grid.isSolved();
             square.cancelAnimations();

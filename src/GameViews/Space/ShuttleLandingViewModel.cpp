@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "Engine/Core/Runtime.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/OreCollection.hpp"
 
 namespace orbivane::space {
 namespace {
@@ -34,13 +35,6 @@ std::shared_ptr<GameEvent> partingDialog(const TransitionData& transition) {
         if (transition.has(words.key))
             return questEvent(words.dialogId, words.conversationId);
     return nullptr;
-}
-
-std::shared_ptr<const PlanetType> asteroidType() {
-    GameModel& model = GameModel::instance();
-    const auto asteroid = findById(model.objects.planetSystemData("1"), "2");
-    return asteroid ? model.getGalaxy()->galaxy->planetTypeForId(asteroid->viewParams().view)
-                    : nullptr;
 }
 
 } // namespace
@@ -142,6 +136,8 @@ void ShuttleLandingViewModel::didFallIdle() {
 }
 
 void ShuttleLandingViewModel::startOreRun() const {
+    if (!bestWorker())
+        return showDialog(noWorkerQuest());
     const Record params = Record::map().merge(_gameEvent ? _gameEvent->params() : Record());
     const auto run = GameEvent::create(EventType::runner, Record::map({{"params", params}}));
     gameModelShowView({.view = views::runner, .data = {.gameEvent = run}});

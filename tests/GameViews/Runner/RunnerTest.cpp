@@ -1,0 +1,138 @@
+#include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
+#include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
+#include "BusinessLayer/GameObjects/GameUnits/CrewUnits.hpp"
+#include "GameUi/RigObject.hpp"
+#include "GameViews/Runner/PuppeteerGrid.hpp"
+#include "GameViews/Runner/RunnerView.hpp"
+#include "support/game/ScreenTest.hpp"
+
+namespace orbivane::runner {
+namespace {
+
+namespace lists = ResourceTypes::stock;
+using Strings = std::vector<std::string>;
+
+const SpacePosition oreSite{.planetSystemId = "1", .planetId = "1", .holeIds = true, .holeId = "2"};
+
+class OreRun : public GameTest {
+protected:
+    OreRun() {
+        goTo(oreSite);
+        rules.emplace(nullptr);
+        rules->navigate = [this](ShowRequest request) {
+            opened.push_back(request.view == views::dialog ? request.data.gameEvent->data()["conversationId"].textOr("") : std::string(request.view));
+        };
+        rules->droidX = [] { return 0.0f; };
+        rules->resume = [this] { opened.push_back("resume"); };
+        rules->generateOre();
+    }
+
+    GameContainer& container() { return *rules->unit()->containerStandart(); }
+    void collectOne() { rules->collectOreObject(*PiecePtr(rules->pieces().front())); }
+
+    void answer(const char* key, TransitionKind kind = TransitionKind::custom) {
+        rules->onAnswer({.fromView = views::dialog, .transitionData = {{kind, Record::map({{key, true}})}}});
+    }
+
+    std::optional<RunnerViewModel> rules;
+    Strings opened;
+};
+
+TEST_F(OreRun, ASiteGivesOneImplantHoweverManyCreaturesAreStillDying) {
+    const PiecePtr dying = rules->pieces().back();
+    rules->meetCreature(*dying);
+    container().setCurrentValueForOption(9999, features::capacity);
+    while (rules->pieces().front()->form != Piece::Form::implant)
+        collectOne();
+    rules->removeOreObject(*dying);
+    ASSERT_EQ(rules->pieces().size(), 1u);
+
+    collectOne();
+    run(1100ms);
+    EXPECT_EQ(opened, Strings{"6"});
+    rules.reset();
+    kill();
+    launch();
+    EXPECT_EQ(stock().objects(lists::components).size(), 1u);
+    EXPECT_EQ(hero().currentValue(missions::finishRunnerHole), 1);
+}
+
+TEST_F(OreRun, ASecondDialogWaitsAndNoAnswerLeavesTheDroidStranded) {
+    container().setCurrentValueForOption(0, features::capacity);
+    rules->backButtonTapped();
+    collectOne();
+    EXPECT_EQ(opened, Strings{"4"});
+
+    answer("selectedShopDetail", TransitionKind::shop);
+    rules->onAnswer({.fromView = views::shop});
+    answer("finish");
+    answer("somethingElse");
+    answer("finish");
+    EXPECT_EQ(opened, (Strings{"4", std::string(views::shop), "4", "5", "5", "resume"}));
+}
+
+TEST_F(OreRun, OreIsKeptWhenTheShipIsReplacedInMidRun) {
+    collectOne();
+    model().changeShip("2");
+    collectOne();
+    const double fullness = container().currentValue(features::fullness);
+    rules->backButtonTapped();
+    answer("runnerReturnToSpace");
+    ASSERT_EQ(stock().objects(lists::containers).size(), 1u);
+    EXPECT_EQ(stock().objects(lists::containers)[0]->currentValue(features::fullness), fullness);
+    EXPECT_GE(fullness, 4);
+    EXPECT_EQ(container().currentValue(features::fullness), 0);
+}
+
+using OreRunScene = ScreenTest;
+
+TEST_F(OreRunScene, TheClawCatchesWhatItIsSeenToTouch) {
+    for (const char* workerId : {"1", "2"}) {
+        stock().objects(lists::workers).clear();
+        give(lists::workers, {.id = workerId});
+        goTo(oreSite);
+        gameui::showView(views::runner);
+        run(5s);
+        const auto& scene = dynamic_cast<RunnerView&>(*gameui::topScreen());
+        for (int steps = 0; steps < 1000 && !scene.aimedAt(); ++steps)
+            engine().step();
+        ASSERT_TRUE(scene.aimedAt());
+        const float size = scene.aimedAt()->displayObjectSize();
+
+        Group& droid = *shown("droid")->asGroup();
+        engine().tap({667, 375});
+        for (int steps = 0; steps < 100 && droid.childCount() == 1; ++steps)
+            engine().step();
+        ASSERT_EQ(droid.childCount(), 2u);
+        shot(std::string("catch-") + workerId);
+        const auto& figure = dynamic_cast<gameui::RigObject&>(droid.child(1));
+        const Vec2 drawnClaw = figure.toStage(figure.slotPosition("claw").value());
+        EXPECT_LT((drawnClaw - droid.child(0).toStage()).length(), size) << workerId;
+    }
+}
+
+TEST_F(OreRunScene, WithoutAWorkerTheRunSaysSo) {
+    stock().objects(lists::workers).clear();
+    goTo(oreSite);
+    gameui::showView(views::runner);
+    run(3s);
+    EXPECT_EQ(gameui::topScreen()->params().gameEvent->data()["conversationId"].text(), "2");
+}
+
+TEST(Puppeteers, ACellCountsItsRowColumnAndDiagonals) {
+    engine::Runtime runtime;
+    // Three by three. The second draw is taken, and moves on:  P . .  /  P . P  /  . P .
+    runtime.random().script({3, 4, 8, 6, 1, 1});
+    PuppeteerGrid grid;
+    ASSERT_EQ(grid.puppeteers(), 4);
+    EXPECT_EQ(grid.puppeteersSeenFrom(4), 4);
+    EXPECT_EQ(grid.puppeteersSeenFrom(6), 2);
+    for (const int cell : {0, 1, 5}) 
+        grid.uncover(cell);
+    EXPECT_FALSE(grid.isSolved());
+    grid.uncover(7);
+    EXPECT_TRUE(grid.isSolved());
+}
+
+} // namespace
+} // namespace orbivane::runner
