@@ -71,8 +71,10 @@ std::shared_ptr<GameSpaceBodyPlanetHole> asteroidSite() {
 
 std::shared_ptr<const PlanetType> asteroidType() {
     GameModel& model = GameModel::instance();
-    const auto asteroid = findById(model.objects.planetSystemData(asteroidSystemId), asteroidPlanetId);
-    return asteroid ? model.getGalaxy()->galaxy->planetTypeForId(asteroid->viewParams().view) : nullptr;
+    const auto asteroid =
+        findById(model.objects.planetSystemData(asteroidSystemId), asteroidPlanetId);
+    return asteroid ? model.getGalaxy()->galaxy->planetTypeForId(asteroid->viewParams().view)
+                    : nullptr;
 }
 
 ImplantReward drawImplantReward() {

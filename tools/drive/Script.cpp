@@ -38,14 +38,14 @@ void Script::run(std::string_view text, const std::string& name) {
 
 void Script::execute(Words& words) {
     static const std::map<std::string, void (Script::*)(Words&)> commands = {
-        {"tap", &Script::tap},         {"drag", &Script::drag},     {"type", &Script::type},
-        {"key", &Script::key}, {"dig", &Script::dig},         {"wait", &Script::wait},     {"skip", &Script::skip},
-        {"suspend", &Script::suspend}, {"resume", &Script::resume}, {"restart", &Script::restart},
-        {"load", &Script::load},       {"wipe", &Script::wipe},     {"platform", &Script::platform},
-        {"mode", &Script::mode},       {"open", &Script::open},     {"service", &Script::service},
-        {"expect", &Script::expect},   {"list", &Script::list},     {"shot", &Script::shot},
-        {"include", &Script::include}, {"repeat", &Script::repeat}, {"until", &Script::until},
-        {"if", &Script::when},         {"monkey", &Script::monkey},
+        {"tap", &Script::tap},           {"drag", &Script::drag},       {"type", &Script::type},
+        {"key", &Script::key},           {"dig", &Script::dig},         {"wait", &Script::wait},
+        {"skip", &Script::skip},         {"suspend", &Script::suspend}, {"resume", &Script::resume},
+        {"restart", &Script::restart},   {"load", &Script::load},       {"wipe", &Script::wipe},
+        {"platform", &Script::platform}, {"mode", &Script::mode},       {"open", &Script::open},
+        {"service", &Script::service},   {"expect", &Script::expect},   {"list", &Script::list},
+        {"shot", &Script::shot},         {"include", &Script::include}, {"repeat", &Script::repeat},
+        {"until", &Script::until},       {"if", &Script::when},         {"monkey", &Script::monkey},
     };
     const std::string name = words.take("a command");
     const auto command = commands.find(name);

@@ -26,15 +26,17 @@ constexpr float upperTurn = 60;
 constexpr float lowerTurn = -110;
 /// Points of rope for each unit of its bone's scale.
 constexpr float clawLengthUnit = 28;
+/// A catch is carried in the jaws, this many units beyond the palm.
+constexpr float jawDepth = 1;
 constexpr Bounds clawRange = Bounds{0, 0, screenW, screenH}.grown(-50);
 constexpr Millis pullBackTime = 200ms;
 
 } // namespace
 
 Droid::Droid(const GameUnit& unit)
-    : Group({.name = "droid"}), _rig(gameui::loadRigObject(*this, unit.rigData())), _damageSound(unit.soundParams().damage) {
-    const engine::rig::BonePose arm = _rig.restingBone(armSlot).value_or(engine::rig::BonePose());
-    _armBone = {arm.x, arm.y};
+    : Group({.name = "droid"}), _rig(gameui::loadRigObject(*this, unit.rigData())),
+      _damageSound(unit.soundParams().damage) {
+    _pulley = _rig.slotPosition(armSlot).value_or(Vec2()) * rigScale + Vec2{0, feetY};
     _restScale = _rig.restingBone(ropeSlot).value_or(engine::rig::BonePose()).xScale;
 
     _rig.setScale(rigScale);
@@ -121,7 +123,7 @@ void Droid::pullHookBack(PieceSprite* caught) {
     const auto reel = [this, piece = Handle(caught), length = _ropeSize](float share) {
         _ropeSize = length * (1 - share);
         if (piece)
-            piece->moveTo(getClawRelativeCoords(_ropeSize));
+            piece->moveTo(getClawRelativeCoords(_ropeSize + jawDepth));
     };
     reel(0);
     animate({.time = pullBackTime, .onUpdate = reel, .onComplete = [this, piece = Handle(caught)] {
@@ -132,7 +134,8 @@ void Droid::pullHookBack(PieceSprite* caught) {
 }
 
 void Droid::stop(State state) {
-    if (std::exchange(_state, state) == State::walking || _rig.animation() == unitAnimations::damage)
+    if (std::exchange(_state, state) == State::walking ||
+        _rig.animation() == unitAnimations::damage)
         _rig.play(unitAnimations::idle, true);
     stopSound(_walkSound);
 }
@@ -140,7 +143,7 @@ void Droid::stop(State state) {
 Vec2 Droid::getClawRelativeCoords(float ropeSize) const {
     const float angle = engine::toRadians(_hookAngle);
     const float length = clawLengthUnit * (_restScale + ropeSize) * _restScale;
-    return _armBone * rigScale + Vec2{std::cos(angle), -std::sin(angle)} * length;
+    return _pulley + Vec2{std::cos(angle), -std::sin(angle)} * length;
 }
 
 } // namespace orbivane::runner

@@ -1,4 +1,5 @@
-/// The worker of an ore run: it walks to the right, swings its arm, and throws and reels in its claw.
+/// The worker of an ore run: it walks to the right, swings its arm, and throws and reels in its
+/// claw.
 #pragma once
 
 #include "Engine/Audio/Audio.hpp"
@@ -49,7 +50,8 @@ private:
 
     gameui::RigObject& _rig;
     std::string _damageSound;
-    Vec2 _armBone;
+    /// Where the rope leaves the arm, in the rest pose.
+    Vec2 _pulley;
     float _restScale;
 
     State _state = State::resting;

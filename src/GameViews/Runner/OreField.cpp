@@ -37,7 +37,9 @@ float heightOf(Piece::Form form) {
 } // namespace
 
 OreField::OreField(std::shared_ptr<GameSpaceBodyPlanetHole> site) : _site(std::move(site)) {
-    const auto has = [this](ResourceType kind) { return _site->currentResourceOptions().contains(kind); };
+    const auto has = [this](ResourceType kind) {
+        return _site->currentResourceOptions().contains(kind);
+    };
     const Queue layout[] = {
         {kinds::stones, engine::random().between(8, 12), 0},
         {kinds::flora, has(kinds::fauna) ? 2 : 4, draw(200, 400)},
@@ -63,13 +65,18 @@ std::vector<PiecePtr> OreField::generateOre() {
 
 PiecePtr OreField::generateImplant(float x) {
     const ImplantReward reward = drawImplantReward();
-    return _oreArray[implantQueue].pieces.emplace_back(std::make_shared<Piece>(
-        Piece{.form = Piece::Form::implant, .x = x, .y = implantY, .imageName = reward.imageName, .implant = reward.implant}));
+    return _oreArray[implantQueue].pieces.emplace_back(
+        std::make_shared<Piece>(Piece{.form = Piece::Form::implant,
+                                      .x = x,
+                                      .y = implantY,
+                                      .imageName = reward.imageName,
+                                      .implant = reward.implant}));
 }
 
 bool OreField::takeOffQueue(const Piece& piece) {
     auto& queue = _oreArray[piece.kind ? piece.kind.name() : implantQueue].pieces;
-    return std::erase_if(queue, [&piece](const PiecePtr& queued) { return queued.get() == &piece; }) > 0;
+    return std::erase_if(queue,
+                         [&piece](const PiecePtr& queued) { return queued.get() == &piece; }) > 0;
 }
 
 std::vector<PiecePtr> OreField::pieces() const {
@@ -80,7 +87,8 @@ std::vector<PiecePtr> OreField::pieces() const {
 }
 
 bool OreField::hasOre() const {
-    return std::ranges::any_of(pieces(), [](const PiecePtr& piece) { return bool(piece->gameOre); });
+    return std::ranges::any_of(pieces(),
+                               [](const PiecePtr& piece) { return bool(piece->gameOre); });
 }
 
 PiecePtr OreField::spawn(const Queue& queue) const {
@@ -101,7 +109,8 @@ std::shared_ptr<GameOre> OreField::randomAvailableOreType(ResourceType kind) con
     List<GameOre> available;
     for (const auto& [typeId, amount] : _site->currentResourceOptions().at(kind)) {
         const ObjectData entry{.id = std::string(kind.name()), .typeId = typeId};
-        if (const auto ore = amount > 0 ? GameModel::instance().objects.build<GameOre>(entry, "ore") : nullptr;
+        if (const auto ore =
+                amount > 0 ? GameModel::instance().objects.build<GameOre>(entry, "ore") : nullptr;
             ore && !ore->viewParams().file.empty())
             available.push_back(ore);
     }

@@ -26,12 +26,17 @@ PieceSprite::PieceSprite(PiecePtr piece) : Group({piece->x, piece->y}), _piece(s
     isVisible = false;
     if (_piece->form == Piece::Form::implant) {
         name = "implant";
-        ui::createImageRect({.group = this, .image = "GameResources/units/ore/implants/" + _piece->imageName + "@2x.png", .width = jarSize.width, .height = jarSize.height});
+        ui::createImageRect(
+            {.group = this,
+             .image = "GameResources/units/ore/implants/" + _piece->imageName + "@2x.png",
+             .width = jarSize.width,
+             .height = jarSize.height});
         return;
     }
     const std::string folder = "GameResources/units/" + _piece->gameOre->viewParams().file + "/";
     if (!_piece->isCreature()) {
-        ui::createImageRect({.group = this, .image = folder + "ore@2x.png", .width = lumpSize, .height = lumpSize});
+        ui::createImageRect(
+            {.group = this, .image = folder + "ore@2x.png", .width = lumpSize, .height = lumpSize});
         return;
     }
     _rig = &gameui::loadRigObject(*this, {.fileName = folder});
@@ -61,8 +66,12 @@ Millis PieceSprite::showAttackAnimation() {
     return playOnce(unitAnimations::attack1);
 }
 
-Millis PieceSprite::showDeathAnimation() { return playOnce(unitAnimations::death); }
-void PieceSprite::showCaught() { playOnce(unitAnimations::damage); }
+Millis PieceSprite::showDeathAnimation() {
+    return playOnce(unitAnimations::death);
+}
+void PieceSprite::showCaught() {
+    playOnce(unitAnimations::damage);
+}
 
 void PieceSprite::wander() {
     const float dx = float(engine::random().between(-wanderRange, wanderRange));

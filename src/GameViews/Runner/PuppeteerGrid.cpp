@@ -32,7 +32,8 @@ int PuppeteerGrid::puppeteersSeenFrom(int cell) const {
 }
 
 bool PuppeteerGrid::isSolved() const {
-    return std::ranges::all_of(_cells, [](const Cell& cell) { return !cell.hidesPuppeteer || cell.isFound; });
+    return std::ranges::all_of(
+        _cells, [](const Cell& cell) { return !cell.hidesPuppeteer || cell.isFound; });
 }
 
 } // namespace orbivane::runner

@@ -27,12 +27,17 @@ constexpr Millis numberOut = 100ms;
 } // namespace
 
 void RunnerView::create() {
-    _model.showAfterLeaving = [](const ShowRequest& next) { gameui::showView(next.view, next.data); };
+    _model.showAfterLeaving = [](const ShowRequest& next) {
+        gameui::showView(next.view, next.data);
+    };
     if (!_model.canRun())
         return;
     buildWorld();
     connectModel();
-    _shipPanel = &gameui::createRunnerPanel({.group = this, .container = _model.unit()->containerStandart()->avatarPath(), .onpressBack = [this] { goBack(); }});
+    _shipPanel =
+        &gameui::createRunnerPanel({.group = this,
+                                    .container = _model.unit()->containerStandart()->avatarPath(),
+                                    .onpressBack = [this] { goBack(); }});
     _action.after(countdownDelay, [this] { countDown(countdownFrom); });
     _model.viewStarted();
 }
@@ -50,7 +55,12 @@ void RunnerView::willHide() {
 
 void RunnerView::buildWorld() {
     // Far wider than any display, since the window may be resized.
-    auto& touchArea = add<Rectangle>({.x = centerX, .y = centerY, .width = 3 * screenW, .height = 3 * screenH, .color = colors::clear, .name = "claw"});
+    auto& touchArea = add<Rectangle>({.x = centerX,
+                                      .y = centerY,
+                                      .width = 3 * screenW,
+                                      .height = 3 * screenH,
+                                      .color = colors::clear,
+                                      .name = "claw"});
     touchArea.onTouch([this](const Touch& touch) {
         if (touch.began())
             _droid->dig();
@@ -79,8 +89,12 @@ void RunnerView::connectModel() {
     _droid->check = [this](Vec2 claw) { return check(claw); };
     _droid->onCaught = [this](PieceSprite& sprite) { collect(sprite); };
 
-    _model.generateOreCallBack = [this](const PiecePtr& piece) { _sprites[piece.get()] = &_oreRow->add<PieceSprite>(piece); };
-    _model.updateUnitFullness = [this](double fullness, double capacity) { _shipPanel->updateConverterProgress(fullness, capacity); };
+    _model.generateOreCallBack = [this](const PiecePtr& piece) {
+        _sprites[piece.get()] = &_oreRow->add<PieceSprite>(piece);
+    };
+    _model.updateUnitFullness = [this](double fullness, double capacity) {
+        _shipPanel->updateConverterProgress(fullness, capacity);
+    };
     _model.droidX = [this] { return _droid->x; };
     _model.resume = [this] {
         start();
@@ -89,17 +103,25 @@ void RunnerView::connectModel() {
 }
 
 void RunnerView::countDown(int number) {
-    auto& text = ui::createText({.group = _countdown, .text = std::to_string(number), .size = 100, .font = pFont::button, .shadow = ui::Shadow{5, 5}});
+    auto& text = ui::createText({.group = _countdown,
+                                 .text = std::to_string(number),
+                                 .size = 100,
+                                 .font = pFont::button,
+                                 .shadow = ui::Shadow{5, 5}});
     text.alpha = 0;
     text.setScale(0.5f);
     const auto goOn = [this, &text, number] {
-        text.animate({.time = numberOut, .alpha = 0, .easing = Easing::inCirc, .onComplete = [&text] { text.remove(); }});
+        text.animate(
+            {.time = numberOut, .alpha = 0, .easing = Easing::inCirc, .onComplete = [&text] {
+                 text.remove();
+             }});
         if (number == countdownFrom && !_model.generateOre())
             return;
         passOverPieces();
         _action.after(numberOut, [this, number] { number > 1 ? countDown(number - 1) : start(); });
     };
-    text.animate({.time = numberIn, .scale = 1, .alpha = 1, .easing = Easing::outBack, .onComplete = goOn});
+    text.animate(
+        {.time = numberIn, .scale = 1, .alpha = 1, .easing = Easing::outBack, .onComplete = goOn});
 }
 
 void RunnerView::start() {
@@ -183,8 +205,11 @@ void RunnerView::meet(PieceSprite& creature) {
 }
 
 void RunnerView::bite(Vec2 droidAt) {
-    gameui::showBattleResult({.title = LOC("features.damage") + ":", .resources = {_model.biteDroid()},
-                              .xy = droidAt + biteToastOffset, .showImmediately = true, .showFlyAnimation = true});
+    gameui::showBattleResult({.title = LOC("features.damage") + ":",
+                              .resources = {_model.biteDroid()},
+                              .xy = droidAt + biteToastOffset,
+                              .showImmediately = true,
+                              .showFlyAnimation = true});
     _action.after(_droid->showDamageAnimation(), [this] {
         if (_model.isDroidFailing())
             _model.unitCriticalyDamaged();

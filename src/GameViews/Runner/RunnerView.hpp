@@ -2,8 +2,8 @@
 #pragma once
 
 #include "GameUi/Navigation/Scene.hpp"
-#include "GameViews/Runner/RunnerViewModel.hpp"
 #include "GameViews/Runner/Droid.hpp"
+#include "GameViews/Runner/RunnerViewModel.hpp"
 
 namespace orbivane::gameui {
 class RunnerPanel;

@@ -47,14 +47,17 @@ void RunnerViewModel::chooseDroid(const Record& params) {
     if (!worker)
         return;
     if (const auto wanted = params["currentUnitUniqId"].text()) {
-        auto workers = game().getShip()->stock().objectsAs<GameUnitDroidWorker>(ResourceTypes::stock::workers);
+        auto workers =
+            game().getShip()->stock().objectsAs<GameUnitDroidWorker>(ResourceTypes::stock::workers);
         std::erase_if(workers, [](const auto& other) { return !other->containerStandart(); });
         const auto found = std::ranges::find(workers, *wanted, &GameObject::uniqId);
         worker = found != workers.end() ? *found : workers.front();
     }
     _droidId = worker->uniqId();
     for (const auto& [name, saved] : params["containerResources"].items())
-        worker->containerStandart()->setCurrentValueForOption(Value::fromRecord(saved.isMap() ? saved["value"] : saved), ResourceTypes::feature(name));
+        worker->containerStandart()->setCurrentValueForOption(
+            Value::fromRecord(saved.isMap() ? saved["value"] : saved),
+            ResourceTypes::feature(name));
 }
 
 void RunnerViewModel::chooseSite() {
@@ -68,7 +71,8 @@ void RunnerViewModel::chooseSite() {
 
 std::shared_ptr<GameUnitDroidWorker> RunnerViewModel::unit() const {
     const auto ship = game().getShip();
-    return std::dynamic_pointer_cast<GameUnitDroidWorker>(ship ? ship->stock().findObject(_droidId) : nullptr);
+    return std::dynamic_pointer_cast<GameUnitDroidWorker>(ship ? ship->stock().findObject(_droidId)
+                                                               : nullptr);
 }
 
 void RunnerViewModel::viewStarted() {
@@ -143,7 +147,9 @@ void RunnerViewModel::updateFullness() {
 
 void RunnerViewModel::saveRunnerData() {
     const Record contents = unit()->containerStandart()->dataForSave()["params"]["features"];
-    _gameEvent->data().set("params", Record::map({{"currentUnitUniqId", _droidId}, {"containerResources", contents}, {"asteroid", _gameEvent->params()["asteroid"]}}));
+    _gameEvent->data().set("params", Record::map({{"currentUnitUniqId", _droidId},
+                                                  {"containerResources", contents},
+                                                  {"asteroid", _gameEvent->params()["asteroid"]}}));
     game().events.saveEvents();
 }
 
@@ -205,12 +211,15 @@ void RunnerViewModel::leave(bool toConverter) {
 
     ShowRequest next{.view = views::space};
     if (toConverter)
-        next = {.view = views::shipInside, .data = {.object = container, .selectedShipDetail = views::converter}};
+        next = {.view = views::shipInside,
+                .data = {.object = container, .selectedShipDetail = views::converter}};
     const auto afterLaunch = [next, show = showAfterLeaving] {
         game().events.space.holeId.reset();
         callIfSet(show, next);
     };
-    gameModelShowView({.view = views::shuttleLanding, .data = {.gameEvent = _isAsteroid ? _gameEvent : nullptr, .showLaunchAnimation = afterLaunch}});
+    gameModelShowView({.view = views::shuttleLanding,
+                       .data = {.gameEvent = _isAsteroid ? _gameEvent : nullptr,
+                                .showLaunchAnimation = afterLaunch}});
 }
 
 } // namespace orbivane::runner

@@ -16,10 +16,11 @@ vec4 effect(vec2 uv) {
 } // namespace
 
 engine::Effect& applyPixelization(engine::Shape& shape, float blocks) {
-    return apply(shape, {.category = Category::filter,
-                         .name = "pixelization",
-                         .parameters = {{"blocks", Type::scalar, {1}}, {"value", Type::scalar, {1}}},
-                         .source = program})
+    return apply(shape,
+                 {.category = Category::filter,
+                  .name = "pixelization",
+                  .parameters = {{"blocks", Type::scalar, {1}}, {"value", Type::scalar, {1}}},
+                  .source = program})
         .set("blocks", blocks);
 }
 

@@ -20,7 +20,9 @@ protected:
         goTo(oreSite);
         rules.emplace(nullptr);
         rules->navigate = [this](ShowRequest request) {
-            opened.push_back(request.view == views::dialog ? request.data.gameEvent->data()["conversationId"].textOr("") : std::string(request.view));
+            opened.push_back(request.view == views::dialog
+                                 ? request.data.gameEvent->data()["conversationId"].textOr("")
+                                 : std::string(request.view));
         };
         rules->droidX = [] { return 0.0f; };
         rules->resume = [this] { opened.push_back("resume"); };
@@ -31,7 +33,8 @@ protected:
     void collectOne() { rules->collectOreObject(*PiecePtr(rules->pieces().front())); }
 
     void answer(const char* key, TransitionKind kind = TransitionKind::custom) {
-        rules->onAnswer({.fromView = views::dialog, .transitionData = {{kind, Record::map({{key, true}})}}});
+        rules->onAnswer(
+            {.fromView = views::dialog, .transitionData = {{kind, Record::map({{key, true}})}}});
     }
 
     std::optional<RunnerViewModel> rules;
@@ -104,9 +107,10 @@ TEST_F(OreRunScene, TheClawCatchesWhatItIsSeenToTouch) {
         for (int steps = 0; steps < 100 && droid.childCount() == 1; ++steps)
             engine().step();
         ASSERT_EQ(droid.childCount(), 2u);
+        engine().step();
         shot(std::string("catch-") + workerId);
         const auto& figure = dynamic_cast<gameui::RigObject&>(droid.child(1));
-        const Vec2 drawnClaw = figure.toStage(figure.slotPosition("claw").value());
+        const Vec2 drawnClaw = figure.toStage(figure.slotPosition("firepoint").value());
         EXPECT_LT((drawnClaw - droid.child(0).toStage()).length(), size) << workerId;
     }
 }
@@ -127,7 +131,7 @@ TEST(Puppeteers, ACellCountsItsRowColumnAndDiagonals) {
     ASSERT_EQ(grid.puppeteers(), 4);
     EXPECT_EQ(grid.puppeteersSeenFrom(4), 4);
     EXPECT_EQ(grid.puppeteersSeenFrom(6), 2);
-    for (const int cell : {0, 1, 5}) 
+    for (const int cell : {0, 1, 5})
         grid.uncover(cell);
     EXPECT_FALSE(grid.isSolved());
     grid.uncover(7);
