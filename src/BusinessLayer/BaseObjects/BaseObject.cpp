@@ -16,7 +16,10 @@ Resources readPrice(const Record& params) {
                                : Resources{{features::minerals, 0}};
 }
 
-std::optional<ConvertationData> readConvertation(const Record& record) {
+/// A type block may have its own: one type of a weapon takes implants that another does not.
+std::optional<ConvertationData> readConvertation(const DefinitionData& definition) {
+    const Record& block = definition.typeInfo();
+    const Record& record = (block.has("convertation") ? block : definition.params)["convertation"];
     if (record.isNull())
         return {};
     ConvertationData data{.repairResources = resourcesFromRecord(record["repairResources"]),
@@ -46,7 +49,7 @@ BaseObject::BaseObject(const DefinitionData& data)
       _uniqId(ObjectHost::current().factory().claimUniqId(data.uniqId)),
       _price(readPrice(data.params)),
       _rank(ResourceTypes::find("ranks", data.params["rank"].textOr(""))),
-      _convertationData(readConvertation(data.params["convertation"])) {
+      _convertationData(readConvertation(data)) {
     const Record& ownUpdates = data.params["updates"]["features"];
     for (const Resource& first : resourcesFromRecord(data.params["features"])) {
         if (first.type())

@@ -10,8 +10,8 @@ constexpr float windowY = 412;
 constexpr float windowHeight = 604;
 
 // From the centre of the window
-constexpr float rowY = 98;
-constexpr Vec2 rowSize{1050, 272};
+constexpr float rowY = 100;
+constexpr Vec2 rowSize{1130, 288};
 constexpr float cardPitch = 300;
 constexpr float progressCardX = -400;
 constexpr Vec2 progressPlace{160, 40};

@@ -112,20 +112,23 @@ void ShipView::drawRepairAll(const Resources& prices) {
 }
 
 void ShipView::addCardButton(Group& group, const OptionCard& card) {
-    gameui::PriceButtonOptions button{
-        .group = group, .x = cardButtonX, .w = cardButtonSize.x, .h = cardButtonSize.y};
+    gameui::PriceButtonOptions button{.group = group,
+                                      .x = cardButtonX,
+                                      .w = cardButtonSize.x,
+                                      .h = cardButtonSize.y,
+                                      .priceViewOptions = priceUnderCaption};
     const CardOffer offer = _model.offerOf(card);
-    if (offer == CardOffer::repair)
+    if (offer == CardOffer::repair) {
+        button.caption = {.text = LOC("features.repair")};
         addRepairButton(card, button);
-    if (offer != CardOffer::upgrade)
-        return;
-    button.name = cardControlName(card, "upgrade");
-    button.caption = {.text = LOC("converter.update")};
-    button.iconParams = {.icon = "icon-update", .tint = pColor::black};
-    button.priceData = card.info().updatePriceData();
-    button.priceViewOptions = priceUnderCaption;
-    button.onPress = [this, card] { _model.doShipUpdateForOption(card); };
-    gameui::createPriceButton(button);
+    } else if (offer == CardOffer::upgrade) {
+        button.name = cardControlName(card, "upgrade");
+        button.caption = {.text = LOC("converter.update")};
+        button.iconParams = {.icon = "icon-update", .tint = pColor::black};
+        button.priceData = card.info().updatePriceData();
+        button.onPress = [this, card] { _model.doShipUpdateForOption(card); };
+        gameui::createPriceButton(button);
+    }
 }
 
 void ShipView::drawProgress(Group& group, const OptionCard& card) {
