@@ -21,7 +21,7 @@ set(ORBIVANE_APPLICATION_ID "orbivane-second-class-post-0000000000001" CACHE STR
     "Names this game to the account service")
 set(ORBIVANE_REST_KEY "orbivane-public-client-key-0000000000001" CACHE STRING
     "Lets this build talk to the account service; it opens no account")
-set(ORBIVANE_PACKAGE_ID "example.orbivane" CACHE STRING "The game's identifier on Android")
+set(ORBIVANE_PACKAGE_ID "com.brindleworks.Farhollow" CACHE STRING "The game's identifier on Android")
 set(ORBIVANE_ATTRIBUTION_KEY "" CACHE STRING "The developer key of an attribution service")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.hpp.in"

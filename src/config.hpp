@@ -7,7 +7,6 @@ namespace orbivane::config {
 
 inline constexpr const char* applicationName = "Orbivane";
 inline constexpr const char* version = settings::version;
-inline constexpr const char* packageIdentifier = "com.brindleworks.Farhollow";
 
 /// The developer's switches. Both are off in a game that is given to players.
 inline constexpr bool debugMode = false;

@@ -10,7 +10,8 @@ int main() {
     using orbivane::config::applicationName;
     try {
         orbivane::Application application(engine::systemEnvironment(applicationName));
-        engine::WindowHost window(application.engine(), {.title = applicationName});
+        engine::WindowHost window(application.engine(),
+                                  {.title = applicationName, .icon = "GameResources/icon.png"});
         window.run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
