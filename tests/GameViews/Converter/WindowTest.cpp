@@ -1,0 +1,85 @@
+#include "GameViews/Converter/ConverterTest.hpp"
+
+#include "GameUi/Navigation/Overlay.hpp"
+#include "GameViews/Converter/Panels/BoxRow.hpp"
+
+namespace orbivane::converter {
+namespace {
+
+class ConverterWindowTest : public WithHold<ScreenTest> {
+protected:
+    void open(ViewData data = {}, ViewName view = views::converter) {
+        onBlankScene();
+        data.nextViewCallBack = [this](const ViewAnswer& given) { answer = given; };
+        gameui::showView(view, std::move(data));
+        run(500ms);
+    }
+
+    std::optional<ViewAnswer> answer;
+};
+
+TEST_F(ConverterWindowTest, ItOpensOnItsObjectWithTheComponentForTheOption) {
+    component("1");
+    component("4", "2");
+    open({.object = soldier(), .componentOptionName = "accuracy", .isUpdateView = true});
+    EXPECT_TRUE(shows("(98)"));
+    EXPECT_FALSE(shown("action-repair"));
+    tap("close");
+    EXPECT_FALSE(answer->needUpdate);
+    EXPECT_EQ(held(lists::components), 2u);
+}
+
+TEST_F(ConverterWindowTest, ADeadPartnerFromTheUnitWindowIsSalvagedInTheUpgradeVariant) {
+    open({.object = wreck("gray", "23", lists::partners), .isUpdateView = true});
+    for (const char* control : {"convert", "speedUp", "done", "close"})
+        tap(control);
+    EXPECT_EQ(held(lists::partners), 0u);
+    EXPECT_TRUE(answer->needUpdate);
+}
+
+TEST_F(ConverterWindowTest, AChosenStackShowsOneLess) {
+    for (int made = 0; made < 3; ++made)
+        capsule();
+    give(lists::freezed, {"1", "freezeKontainer_1"});
+    open();
+    tap("action-unfreeze");
+    tap("card-freezed-freezeKontainer_5");
+    EXPECT_TRUE(shows("2 X"));
+    tap("card-freezed-freezeKontainer_1");
+    EXPECT_TRUE(shows("3 X"));
+}
+
+TEST_F(ConverterWindowTest, NeitherWindowClosesBetweenPaymentAndConversion) {
+    for (const ViewName view : {views::converter, views::converterOld}) {
+        answer.reset();
+        open({.object = container(5)}, view);
+        engine().tap(shown("convert")->stageBounds().center());
+        gameui::topScreen()->manualOnPressClose();
+        EXPECT_FALSE(answer);
+        run(100ms);
+        EXPECT_TRUE(shown("speedUp"));
+        tap("close");
+        EXPECT_EQ(answer->fromView, views::converter);
+        EXPECT_TRUE(answer->needUpdate);
+    }
+}
+
+TEST_F(ConverterWindowTest, AHoldOfHundredsBuildsOnlyTheCardsInSight) {
+    for (int made = 0; made < 500; ++made)
+        soldier();
+    open({.object = stock().objects(lists::soldiers).back(), .isUpdateView = true});
+    int cards = 0;
+    engine().root().walk([&](Node& node) { cards += node.name.starts_with("card-"); });
+    EXPECT_LT(cards, 8);
+    EXPECT_TRUE(shown("card-soldiers-1"));
+}
+
+TEST(ChanceColor, TellsTheOdds) {
+    for (const auto& [chance, color] :
+         {std::pair(0, pColor::main), std::pair(50, pColor::red), std::pair(51, pColor::yellow),
+          std::pair(79, pColor::yellow), std::pair(80, pColor::green)})
+        EXPECT_EQ(chanceColor(chance), color) << chance;
+}
+
+} // namespace
+} // namespace orbivane::converter
