@@ -15,10 +15,8 @@ template <typename Fixture>
 class WithHold : public Fixture {
 protected:
     WithHold() {
-        // Ship 4 has room for the loot, and finished missions pay no rewards into the sums.
+        // Ship 4 has room for the loot.
         this->model().changeShip("4");
-        for (ResourceType mission : missions::types)
-            this->hero().setCurrentValueForOption(1e6, mission);
         for (ResourceType type : mainResourceTypes)
             this->setAmount(type, plenty);
         this->stock().objects(lists::reagents).clear();
@@ -29,7 +27,7 @@ protected:
 
     /// Since the start of the test.
     double change(ResourceType type) { return this->amount(type) - plenty; }
-    double count(ResourceType mission) { return this->hero().currentValue(mission) - 1e6; }
+    double count(ResourceType mission) { return this->hero().currentValue(mission); }
     std::size_t held(ResourceType list) { return this->stock().objects(list).size(); }
 
     Object container(double metals) {
