@@ -39,8 +39,8 @@ protected:
     }
     Object wreck(const char* classKey, const char* id, ResourceType list = lists::trophies) {
         const Object unit = this->give(list, {.id = id, .classKey = classKey});
-        const bool isAlive = unit->hasDefaultOption(features::life) &&
-                             unit->unitType() != lists::spacesuits;
+        const bool isAlive =
+            unit->hasDefaultOption(features::life) && unit->unitType() != lists::spacesuits;
         unit->setCurrentValueForOption(0, isAlive ? features::life : features::armor);
         return unit;
     }
