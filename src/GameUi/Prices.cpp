@@ -44,7 +44,8 @@ std::string amountText(const Resource& price, const std::string& postFix) {
         return clockText(price.getValue());
     std::string amount = signedAmount(price.value());
     // A risk is no gain.
-    if (price.type() == features::crash && amount.starts_with('+'))
+    const bool isRisk = price.type() == features::crash || price.type() == features::crashShip;
+    if (isRisk && amount.starts_with('+'))
         amount.erase(0, 1);
     return amount + postFix;
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr float smallestStar = 0.3f;
 constexpr float smallestLabel = 0.8f;
 constexpr float labelSize = 23;
-constexpr float labelDrop = 50;
+constexpr float labelDrop = 56;
 constexpr float labelPitch = 25;
 constexpr float touchRadius = 62;
 constexpr float ringWidth = 128;
@@ -129,8 +129,7 @@ void GalaxyLayer::addScrolling() {
     _nebula = &addBackdrop(*this, galaxyImage("nebula", ".jpg"), 1.1f);
     _nebula->color = nebulaBehindSpiral;
     _container->add(*_nebula);
-    _container->add(addBackdrop(*this, galaxyImage("galaxy-bg", ".jpg"), 1.2f, Blend::screen));
-    _spiral = &addBackdrop(*this, galaxyImage("spiral", ".jpg"), 1.4f, Blend::screen);
+    _spiral = &addBackdrop(*this, galaxyImage("galaxy-bg", ".jpg"), 1.4f, Blend::screen);
     _container->add(*_spiral);
     _container->moveTo(besideSideMenu.x, besideSideMenu.y);
     _container->addAllListeners();

@@ -15,8 +15,8 @@ constexpr float growthInOrbit = 500;
 
 constexpr int craftFrames = 5;
 constexpr Millis craftFrameTime = 750ms;
-constexpr float craftWidthToDiameter = 1.5f;
-constexpr float craftWidthInOrbit = 340;
+constexpr float craftWidthToDiameter = 1.8f;
+constexpr float craftWidthInOrbit = 400;
 
 std::string craftFrame(int index) {
     return "GameResources/planets/12_texture_mini_" + std::to_string(index) + "@2x.png";

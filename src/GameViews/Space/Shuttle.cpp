@@ -15,8 +15,8 @@ struct RigFit {
     float feet;
 };
 constexpr RigFit firstShip{0.1f, 175};
-constexpr RigFit bigShip{0.18f, 200};
-constexpr float portraitHeight = 430;
+constexpr RigFit bigShip{0.16f, 180};
+constexpr float portraitHeight = 385;
 constexpr float bigShipFlightSpeed = 0.6f;
 
 /// In hundreds of points from the middle of the burst.
@@ -91,9 +91,9 @@ void Shuttle::showPortrait(bool shown) {
 }
 
 void Shuttle::raiseDust() {
-    // Beside the ship rather than in it: the dust stays on the ground when the ship rises.
+    // Beside the ship rather than in it: the dust stays on the ground.
     auto& dust = parent()->add<Group>();
-    dust.moveTo(position());
+    dust.moveTo({x, groundY});
     for (const Vec2& place : puffs) {
         auto& puff = dust.add<Image>({.path = "GameResources/animations/bang/b-bang3.png",
                                       .width = 60,

@@ -15,6 +15,9 @@ class Shuttle : public Group {
 public:
     Shuttle();
 
+    /// The `y` at which it stands.
+    float groundY = 0;
+
     void fly();
     void stand();
     void touchDown(Callback onLanded);

@@ -13,7 +13,8 @@ namespace orbivane::space {
 namespace {
 
 constexpr float standingY = 1.2f * centerY;
-constexpr float orbitY = -2000;
+/// No higher, or the ship would outrun the camera and leave the screen.
+constexpr float orbitY = -1400;
 constexpr float blockadeEntryY = -500;
 
 /// The landscape's lower part is the soil of the ore run, most of which the zoom leaves out.
@@ -46,7 +47,7 @@ void ShuttleLandingView::create() {
 
     _shuttle = &_camera->add<Shuttle>();
     _camera->followObject(*_shuttle, centerX, standingY);
-    _groundY = _shuttle->y;
+    _shuttle->groundY = _shuttle->y;
 
     _model.onLaunch = [this](const Callback& onLaunched) { doLaunchAnimation(onLaunched); };
     _model.onContinueToEarth = [this] { openBlockadeDialog(800ms); };
@@ -116,7 +117,7 @@ void ShuttleLandingView::doLandAnimation() {
     _stars->animate({.time = 750ms, .delay = 1s, .alpha = 0, .easing = Easing::inOutQuart});
     _shuttle->y = orbitY;
     _shuttle->animate(
-        {.time = 1750ms, .delay = 250ms, .y = _groundY, .easing = Easing::inOutQuart});
+        {.time = 1750ms, .delay = 250ms, .y = _shuttle->groundY, .easing = Easing::inOutQuad});
     after(1500ms, [this] { _shuttle->touchDown([this] { didEndLanding(true); }); });
 }
 
@@ -146,7 +147,7 @@ void ShuttleLandingView::doInfiniteLandingAnimation() {
     _shuttle->fly();
     _stars->alpha = 1;
     _shuttle->y = blockadeEntryY;
-    _shuttle->animate({.time = 1250ms, .delay = 250ms, .y = _groundY});
+    _shuttle->animate({.time = 1250ms, .delay = 250ms, .y = _shuttle->groundY});
     openBlockadeDialog(250ms);
 }
 

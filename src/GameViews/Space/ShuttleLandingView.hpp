@@ -37,8 +37,6 @@ private:
     runner::Camera* _camera = nullptr;
     Rectangle* _stars = nullptr;
     Shuttle* _shuttle = nullptr;
-    /// Where the shuttle stands, in the camera.
-    float _groundY = 0;
     /// While a sequence plays, which goes on by itself.
     bool _isBusy = true;
 };

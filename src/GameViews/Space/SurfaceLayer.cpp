@@ -46,10 +46,11 @@ bool arePompsGuarded() {
 } // namespace
 
 SurfaceLayer::SurfaceLayer(SpaceSceneModel& model, MapHud& hud)
-    : MapLayer(model, hud), _ground(add<Group>()), _sites(add<Group>()) {
+    : MapLayer(model, hud), _sites(add<Group>()) {
     const GalaxyObjects& galaxy = SpaceSceneModel::galaxy();
-    addBackdrop(_ground, galaxy.planetType->textureBg(), 1.02f).moveTo({centerX, centerY});
-    startDrift(_ground);
+    auto& ground = add<Group>({.x = centerX, .y = centerY});
+    addBackdrop(ground, galaxy.planetType->textureBg(), 1.02f);
+    startDrift(ground);
     if (galaxy.planetType->hasClouds())
         addClouds(*galaxy.planetType);
     _sites.toFront();
@@ -58,7 +59,7 @@ SurfaceLayer::SurfaceLayer(SpaceSceneModel& model, MapHud& hud)
         if (!isOpen(*hole))
             continue;
         if (hole->hasBolide())
-            _ground.add<Probe>().standAt(placeOf(*hole));
+            _sites.add<Probe>().standAt(placeOf(*hole));
         markHole(hole);
     }
     for (const auto& pomp : inNumericOrder(galaxy.pomps))
@@ -135,7 +136,7 @@ void SurfaceLayer::launchProbe(const HolePointer& hole) {
         return;
     playSound(sounds::space::probeFlyStart);
     _buttons.at(hole->id())->ignoreTouch(true);
-    auto& probe = _ground.add<Probe>();
+    auto& probe = _sites.add<Probe>();
     const auto ended = [this, hole] { probeEnded(hole); };
     if (*arrives)
         probe.landAt(placeOf(*hole), ended);

@@ -28,7 +28,6 @@ private:
     void launchProbe(const HolePointer& hole);
     void probeEnded(const HolePointer& hole);
 
-    Group& _ground;
     Group& _sites;
     std::map<std::string, Handle<ui::Button>> _buttons;
 };

@@ -35,7 +35,7 @@ Vec2 placeOf(const Planet& planet, float spread = 1) {
 }
 
 Vec2 orbitPlaceOf(const Planet& planet) {
-    return {centerX + (isStation(planet) ? 370 : 450), centerY - 20 - planet.coordinates().d / 2};
+    return {centerX + (isStation(planet) ? 400 : 450), centerY - 20 - planet.coordinates().d / 2};
 }
 
 /// The ellipse round the sun on which a body lies.
@@ -81,10 +81,9 @@ SystemLayer::SystemLayer(SpaceSceneModel& model, MapHud& hud) : MapLayer(model, 
 void SystemLayer::addSky() {
     const PlanetSystem& system = *SpaceSceneModel::galaxy().planetSystem;
     auto& sky = add<Group>();
-    auto& backdrops = sky.add<Group>({.x = centerX, .y = centerY});
-    addBackdrop(backdrops, galaxyImage("nebula", ".jpg"), 1.1f).color =
-        mix(colors::white, colorOf(system.colors().at(0).secondary), nebulaTint);
-    addBackdrop(backdrops, galaxyImage("galaxy-bg", ".jpg"), 1.02f, Blend::add);
+    Image& nebula = addBackdrop(sky, galaxyImage("nebula", ".jpg"), 1.1f);
+    nebula.moveTo({centerX, centerY});
+    nebula.color = mix(colors::white, colorOf(system.colors().at(0).secondary), nebulaTint);
     addSuns(sky, system);
     startDrift(sky);
     _tracks = &add<Group>();

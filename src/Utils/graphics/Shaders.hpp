@@ -27,7 +27,7 @@ engine::Effect& applyStarTunnel(engine::Shape& shape, float speed = 0);
 engine::Effect& applyHyperspace(engine::Shape& shape, engine::Color color1 = {1, 0, 0},
                                 engine::Color color2 = {1, 1, 0}, float speed = 1);
 
-/// Drifting clouds that lighten what lies below.
+/// Clouds that drift over what lies below.
 engine::Effect& applyClouds(engine::Shape& shape, const PlanetParams& params,
                             engine::Color cloudColor = {});
 

@@ -11,10 +11,10 @@ class AnswersTest : public SpaceTest {
 protected:
     AnswersTest()
         : SpaceTest({
-              {"1", "battle", R"({"dialogId": "5", "spaceBattleAnubis": true})", battle("tomb")},
-              {"1", "battle", R"({"dialogId": "5", "planetId": "1"})", battle("here")},
+              {"1", "battle", R"({"dialogId": "5", "spaceBattleAnubis": true})", battleOn("tomb")},
+              {"1", "battle", R"({"dialogId": "5", "planetId": "1"})", battleOn("here")},
               {"1", "landing", R"({"holeId": "1"})", dialog("24")},
-              {"9", "battle", R"({"eventKey": "hangar"})", battle("hangar"), 0},
+              {"9", "battle", R"({"eventKey": "hangar"})", battleOn("hangar"), 0},
               {"9", "quest", R"({"eventKey": "hangar"})", dialog("46")},
               {"2", "takeOffSpaceBody", R"({"planet": "yes", "planetVisited": 0})", dialog("1"), 1},
               {"3", "takeOffSpaceBody", R"({"planet": "yes"})", dialog("1"), 1},

@@ -76,6 +76,28 @@ TEST_F(SpaceSceneTest, TheBackKeyClimbsToTheMenu) {
     }
 }
 
+TEST_F(SpaceSceneTest, ADeathOnTheMapOrOnTheGroundLeadsToANewGame) {
+    struct Epitaph : gameui::Overlay {
+        using Overlay::Overlay;
+    };
+    gameui::GameInterface::current().screens().add<Epitaph>(views::died);
+
+    for (const ViewName scene : {views::space, views::shuttleLanding}) {
+        goTo({"1", "1", true, "1"});
+        gameui::showView(scene, {.gameEvent = questEvent("0", "3")});
+        run(1s);
+        gameui::topScreen()->gameModelShowView(
+            {.transitionData = TransitionData{.data = json(R"({"dialogDied": true})")}});
+        run(5s);
+        ASSERT_EQ(gameui::topScreen()->viewName(), views::died);
+        EXPECT_FALSE(gameui::GameInterface::current().sideMenu().userIneractionEnabled());
+
+        gameui::topScreen()->gameModelShowView({});
+        run(1s);
+        EXPECT_TRUE(gameui::findScreen(views::newGame));
+    }
+}
+
 TEST_F(SpaceSceneTest, ALandingWithNothingToPlayLaunchesAgain) {
     goTo({"1", "1", true, "1"});
     for (const char* shipId : {"1", "2"}) {

@@ -25,7 +25,7 @@ inline std::string dialog(const std::string& id) {
 }
 
 /// The tests tell battles apart by their map.
-inline std::string battle(const std::string& map) {
+inline std::string battleOn(const std::string& map) {
     return R"({"t": "battle", "map": ")" + map + R"("})";
 }
 
