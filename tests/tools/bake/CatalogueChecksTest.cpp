@@ -59,6 +59,7 @@ TEST(CatalogueChecks, NameTheFileAndKeyOfEachSlip) {
     const std::string hold = "objects.1.capacity.stock.updates.features.";
     const std::string missions = "objects.1.missions.";
     const std::string galaxy = "objects.1.capacity.";
+    const std::string battle = "galaxy.1.planetSystems.1.battle.1.results.0.eventParams.";
     const Slip slips[] = {
         // Amounts and prices
         {soldiers, "objects.1.features.armour", "40"},
@@ -118,6 +119,14 @@ TEST(CatalogueChecks, NameTheFileAndKeyOfEachSlip) {
         {"Shop_v3", "robots.objects.0.id", R"("99")"},
         {"Shop_v3", "reagents.objects.5.result.stock.0.reagents.0.id", R"("7")",
          "reagents.objects.5"},
+        // Battles
+        {"CircsEvents", battle + "map", R"("moon")"},
+        {"CircsEvents", battle + "gameType", R"("robberMode")"},
+        {"CircsEvents", battle + "tiles.0.id", R"("mountain_9")"},
+        {"CircsEvents", battle + "tiles.0.params.position", R"("7,1")"},
+        {"CircsEvents", battle + "enemies.beast.0.id", R"("99")"},
+        {"CircsEvents", battle + "enemies.beast.0.params.position", R"("2,2")"},
+        {"CircsEvents", battle + "enemies", "{}"},
     };
     for (const Slip& slip : slips) {
         const std::string& key = slip.blamed.empty() ? slip.key : slip.blamed;

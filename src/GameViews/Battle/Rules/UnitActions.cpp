@@ -18,6 +18,10 @@ bool holds(const TileUnit& unit, std::string_view weaponId) {
     return unit.tileWeapon && unit.getCurrentWeapon()->id() == weaponId;
 }
 
+bool isSelfBlastArmed(const TileUnit& unit) {
+    return unit.tileWeapon && unit.getCurrentWeapon()->info().prepareSelf;
+}
+
 } // namespace
 
 TileUnit& UnitActions::actor() const {
@@ -255,8 +259,7 @@ void UnitActions::afterWalk() {
     if (_battle.gameType == GameType::robberMode) {
         unit.resetRound();
         _battle.turnOrder.unselectUnit();
-    } else if (holds(unit, weaponClass::bomber) ||
-               (_battle.rules.hasExoticWeapons && holds(unit, weaponClass::selfBlast))) {
+    } else if (holds(unit, weaponClass::bomber) || isSelfBlastArmed(unit)) {
         offerSelfBlast();
     } else {
         offerTargets();

@@ -12,6 +12,7 @@ void checkCatalogue(Checker& check) {
     checkItems(content);
     checkGalaxy(content);
     checkShop(content);
+    checkBattles(content);
     checkCatalogueAssets(content);
 }
 

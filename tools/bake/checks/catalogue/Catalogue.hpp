@@ -15,6 +15,8 @@ void checkWeapons(const Subject& content);
 void checkItems(const Subject& content);
 void checkGalaxy(const Subject& content);
 void checkShop(const Subject& content);
+/// The boards that the circumstance tables lay out.
+void checkBattles(const Subject& content);
 /// The pictures, rigs, sounds and texts that the game will load for the entries.
 void checkCatalogueAssets(const Subject& content);
 
