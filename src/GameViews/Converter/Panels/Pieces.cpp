@@ -12,6 +12,7 @@ namespace {
 /// Lets small figures grow into their box, though not so far that a midge matches a bear.
 constexpr float greatestEnlargement = 1.4f;
 constexpr int starsPerRow = 9;
+constexpr Color medalBacking = Color::hex(0x4a8798);
 
 constexpr float plateGap = 6;
 constexpr float keyIconShare = 0.44f;
@@ -65,6 +66,17 @@ ui::Label& addFigures(ui::TextOptions options) {
     return ui::createText(options);
 }
 
+void addBacking(Node& node, Color color) {
+    const Bounds box = node.bounds();
+    node.parent()->add<Rectangle>({.x = box.center().x,
+                                   .y = box.center().y,
+                                   .width = box.width() + 16,
+                                   .height = box.height() + 2,
+                                   .cornerRadius = 12,
+                                   .color = color});
+    node.toFront();
+}
+
 Node& addObject(Group& group, const GameObject& object, const Bounds& box) {
     Node& picture = gameui::createObjectPicture(group, object.converterViewParams());
     if (auto* rig = dynamic_cast<gameui::RigObject*>(&picture)) {
@@ -83,7 +95,9 @@ Node& addLivingUnit(Group& group, const GameObject& unit, const Bounds& box) {
 }
 
 void addMedals(Group& group, Vec2 foot, int count, int filled) {
-    gameui::createStarRow({.group = group,
+    if (count <= 0)
+        return;
+    Group& stars = gameui::createStarRow({.group = group,
                            .x = foot.x,
                            .y = foot.y,
                            .align = anchors::bottom,
@@ -92,6 +106,7 @@ void addMedals(Group& group, Vec2 foot, int count, int filled) {
                            .size = 28,
                            .perRow = starsPerRow,
                            .rowSpacing = 22});
+    addBacking(stars, medalBacking);
 }
 
 Bounds boxAround(Vec2 centre, engine::Size size) {

@@ -20,6 +20,9 @@ std::string panelIcon(ResourceType mainResource);
 /// A line in the panels' font, with a shadow.
 ui::Label& addFigures(ui::TextOptions options);
 
+/// Lays a rounded tag behind something that would be lost on the wall.
+void addBacking(Node& node, Color color);
+
 /// The object as large as fits the box, posed as dead or alive.
 Node& addObject(Group& group, const GameObject& object, const Bounds& box);
 /// The unit's rig, whole and idling whatever its state.

@@ -14,7 +14,8 @@ constexpr float barDepth = 52;
 constexpr engine::Size buttonSize{500, 96};
 /// From the panel's lower edge.
 constexpr float buttonRise = 52;
-constexpr float hintRise = 122;
+constexpr float hintRise = 123;
+constexpr Color hintBacking = Color::hex(0x0c0b1e);
 
 struct ButtonLook {
     const char* captionKey;
@@ -170,14 +171,15 @@ void WorkPanel::addConvertButton(const Offer& offer) {
 
 void WorkPanel::addHint(const Offer& offer) {
     const auto hint = hintFor(_model.load(), offer);
-    if (hint && _model.policy().showsHints)
-        ui::createText({.group = _offerLayer,
-                        .text = LOC(hint->key),
-                        .y = _area.bottom - hintRise,
-                        .size = 23,
-                        .color = hint->color,
-                        .maxWidth = _area.width() - 20,
-                        .shadow = ui::Shadow{}});
+    if (!hint || !_model.policy().showsHints)
+        return;
+    addBacking(addFigures({.group = _offerLayer,
+                           .text = LOC(hint->key),
+                           .y = _area.bottom - hintRise,
+                           .size = 23,
+                           .color = hint->color,
+                           .maxWidth = _area.width() - 50}),
+               hintBacking);
 }
 
 void WorkPanel::addNanoCleanView() {
