@@ -98,14 +98,14 @@ void addMedals(Group& group, Vec2 foot, int count, int filled) {
     if (count <= 0)
         return;
     Group& stars = gameui::createStarRow({.group = group,
-                           .x = foot.x,
-                           .y = foot.y,
-                           .align = anchors::bottom,
-                           .count = count,
-                           .filled = filled,
-                           .size = 28,
-                           .perRow = starsPerRow,
-                           .rowSpacing = 22});
+                                          .x = foot.x,
+                                          .y = foot.y,
+                                          .align = anchors::bottom,
+                                          .count = count,
+                                          .filled = filled,
+                                          .size = 28,
+                                          .perRow = starsPerRow,
+                                          .rowSpacing = 22});
     addBacking(stars, medalBacking);
 }
 
