@@ -53,6 +53,15 @@ Subject planetSystems(const Subject& anywhere) {
     return anywhere.inFile("CircsEvents")["galaxy"]["1"]["planetSystems"];
 }
 
+bool hasNamedEntry(const Subject& data) {
+    const auto entries = planetSystems(data)[data["psId"].text()][data["eventType"].text()];
+    for (const auto& entry : entries.children())
+        for (const auto& condition : entry["circs"].children())
+            if (condition["eventKey"] && condition["eventKey"].text() == data["eventKey"].text())
+                return true;
+    return false;
+}
+
 bool hasBattleEntry(const Subject& anywhere, const std::string& dialogId) {
     for (const Subject& system : planetSystems(anywhere).children())
         for (const Subject& entry : system["battle"].children())
@@ -113,10 +122,8 @@ private:
                 transition.expect(hasBattleEntry(data, _id),
                                   "needs a battle in CircsEvents whose dialogId is " + _id);
             if (chainingWays.contains(way))
-                transition.expect(
-                    bool(planetSystems(data)[data["psId"].text()][data["eventType"].text()]
-                                            [data["eventKey"].text()]),
-                    "psId, eventType and eventKey name no entry of CircsEvents");
+                transition.expect(hasNamedEntry(data),
+                                  "psId, eventType and eventKey name no entry of CircsEvents");
         }
     }
 
