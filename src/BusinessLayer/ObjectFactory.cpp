@@ -163,7 +163,9 @@ std::shared_ptr<const BaseDialog> ObjectFactory::getDialogById(const std::string
 
 std::shared_ptr<const BaseDialog> ObjectFactory::getBookById(const std::string& id) const {
     const Record file = ObjectHost::current().loadDataFile("Books/" + id);
-    return dialogFrom(id == "Manual" ? file[localesLanguage()] : file);
+    if (id != "Manual")
+        return dialogFrom(file);
+    return dialogFrom(file[file.has(localesLanguage()) ? localesLanguage() : "en"]);
 }
 
 Record ObjectFactory::getShopData() const {
@@ -228,7 +230,7 @@ std::vector<RigData> ObjectFactory::rigsToPreload() {
     };
     addProp("presents", "present-1");
     addProp("presents", "present-2");
-    addProp("stock", "ap");
+    addProp("stock", "ani");
     return rigs;
 }
 

@@ -32,10 +32,11 @@ std::string languageWithin(std::string_view wish) {
     return std::string(languages.front());
 }
 
-TextTable loadTexts(const std::string& name, FileForm form) {
+TextTable loadTexts(const std::string& name, FileForm form,
+                    const std::string& language = localesLanguage()) {
     const Record file = loadResource("initData/Locales/" + name + ".json", form);
     TextTable::Texts texts;
-    for (const auto& [key, value] : file[localesLanguage()].items())
+    for (const auto& [key, value] : file[language].items())
         if (auto text = value.toText())
             texts.emplace_hint(texts.end(), key, std::move(*text));
     return TextTable(std::move(texts));
@@ -96,7 +97,12 @@ TextTable loadGalaxyLocales(std::string_view name) {
 }
 
 TextTable loadBooksLocales(std::string_view bookId) {
-    return loadTexts("Books/" + std::string(bookId), FileForm::plain);
+    const std::string name = "Books/" + std::string(bookId);
+    TextTable table = loadTexts(name, FileForm::plain);
+    // A manual in English is of more use than a list of keys.
+    if (table.texts().empty() && bookId == "Manual")
+        return loadTexts(name, FileForm::plain, "en");
+    return table;
 }
 
 TextTable loadDialogsLocales(std::string_view dialogId) {

@@ -6,6 +6,7 @@
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Navigation/ScreenRegistry.hpp"
 #include "drive/Expectation.hpp"
+#include "drive/Fight.hpp"
 #include "drive/Miner.hpp"
 #include "drive/Monkey.hpp"
 #include "drive/PreparedSave.hpp"
@@ -38,14 +39,15 @@ void Script::run(std::string_view text, const std::string& name) {
 
 void Script::execute(Words& words) {
     static const std::map<std::string, void (Script::*)(Words&)> commands = {
-        {"tap", &Script::tap},           {"drag", &Script::drag},       {"type", &Script::type},
-        {"key", &Script::key},           {"dig", &Script::dig},         {"wait", &Script::wait},
-        {"skip", &Script::skip},         {"suspend", &Script::suspend}, {"resume", &Script::resume},
-        {"restart", &Script::restart},   {"load", &Script::load},       {"wipe", &Script::wipe},
-        {"platform", &Script::platform}, {"mode", &Script::mode},       {"open", &Script::open},
-        {"service", &Script::service},   {"expect", &Script::expect},   {"list", &Script::list},
-        {"shot", &Script::shot},         {"include", &Script::include}, {"repeat", &Script::repeat},
-        {"until", &Script::until},       {"if", &Script::when},         {"monkey", &Script::monkey},
+        {"tap", &Script::tap},       {"drag", &Script::drag},         {"type", &Script::type},
+        {"key", &Script::key},       {"dig", &Script::dig},           {"fight", &Script::fight},
+        {"wait", &Script::wait},     {"skip", &Script::skip},         {"suspend", &Script::suspend},
+        {"resume", &Script::resume}, {"restart", &Script::restart},   {"load", &Script::load},
+        {"wipe", &Script::wipe},     {"platform", &Script::platform}, {"mode", &Script::mode},
+        {"open", &Script::open},     {"service", &Script::service},   {"expect", &Script::expect},
+        {"list", &Script::list},     {"shot", &Script::shot},         {"include", &Script::include},
+        {"repeat", &Script::repeat}, {"until", &Script::until},       {"if", &Script::when},
+        {"monkey", &Script::monkey},
     };
     const std::string name = words.take("a command");
     const auto command = commands.find(name);
@@ -93,6 +95,13 @@ void Script::key(Words& words) {
 
 void Script::dig(Words&) {
     mineUntilInterrupted(_session);
+}
+
+void Script::fight(Words& words) {
+    std::optional<int> touches;
+    if (words.nextIsNumber())
+        touches = roundToInt(words.number("the number of touches"));
+    playBattle(_session, touches);
 }
 
 void Script::wait(Words& words) {

@@ -24,6 +24,7 @@ private:
     void type(Words& words);
     void key(Words& words);
     void dig(Words& words);
+    void fight(Words& words);
 
     // Time and launches
     void wait(Words& words);

@@ -22,8 +22,10 @@ constexpr int captainsWeapons = 3;
 constexpr float enemyLineX = 940;
 
 // Before the scale of the row
-constexpr float figureRadius = 112;
-constexpr float figureMiddle = 48;
+constexpr float heroRadius = 128;
+constexpr float enemyRadius = 101;
+/// How far a window reaches below the feet of its figure.
+constexpr float footRoom = 48;
 constexpr float emptySquareRadius = 100;
 constexpr float weaponRadius = 56;
 
@@ -90,11 +92,10 @@ void StartBattleView::gameStarted() {
     });
 }
 
-ManualWindow StartBattleView::windowOn(Position square, Callback callback) const {
+ManualWindow StartBattleView::windowOn(Position square, float radius, Callback callback) const {
     const battle::Footing footing = board().footing(square);
-    const Vec2 middle = footing.centre - Vec2{0, figureMiddle * footing.figureScale};
-    return {.box = around(middle, figureRadius * footing.figureScale),
-            .callback = std::move(callback)};
+    const Vec2 middle = footing.centre - Vec2{0, (radius - footRoom) * footing.figureScale};
+    return {.box = around(middle, radius * footing.figureScale), .callback = std::move(callback)};
 }
 
 ManualOptions StartBattleView::manualFor(int step) {
@@ -102,28 +103,28 @@ ManualOptions StartBattleView::manualFor(int step) {
     ManualOptions manual{.title = LOC("startbattle.t_" + std::to_string(step))};
     switch (step) {
     case 1:
-        manual.titleBox = {440, 150, 1080, 330};
-        manual.windows = {windowOn(swordsman, proceed)};
+        manual.titleBox = {440, 120, 1080, 290};
+        manual.windows = {windowOn(swordsman, heroRadius, proceed)};
         break;
     case 2:
-        manual.titleBox = {640, 150, 1300, 370};
-        manual.windows = {windowOn(swordsman, {}),
+        manual.titleBox = {600, 90, 1300, 295};
+        manual.windows = {windowOn(swordsman, heroRadius, {}),
                           {.box = around(board().footing(swordsmansGoal).centre, emptySquareRadius),
                            .callback = proceed}};
         break;
     case 3:
-        manual.titleBox = {50, 210, 690, 410};
-        manual.windows = {windowOn(marksman, proceed)};
+        manual.titleBox = {50, 180, 690, 360};
+        manual.windows = {windowOn(marksman, heroRadius, proceed)};
         break;
     case 4:
         manual.titleBox = {90, 180, 730, 400};
         for (const Position enemy : enemies)
             manual.windows.push_back(
-                windowOn(enemy, [this, enemy] { _study->completeStudy(enemy); }));
+                windowOn(enemy, enemyRadius, [this, enemy] { _study->completeStudy(enemy); }));
         break;
     case 5:
         manual.titleBox = {700, 340, 1300, 600};
-        manual.windows = {windowOn(captain, {}),
+        manual.windows = {windowOn(captain, heroRadius, {}),
                           {.box = around(battle::ActionMenuView::weaponButtonPlace(captainsWeapons,
                                                                                    captainsWeapons),
                                          weaponRadius),

@@ -18,7 +18,7 @@ private:
 
     ManualOptions manualFor(int step);
     /// A round window on the figure that stands on a square.
-    ManualWindow windowOn(battle::Position square, Callback callback) const;
+    ManualWindow windowOn(battle::Position square, float radius, Callback callback) const;
 
     StartBattleViewModel* _study = nullptr;
 };

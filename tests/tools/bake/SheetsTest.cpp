@@ -42,6 +42,18 @@ TEST_F(Sheets, TakeEachIdAndStyleFromTheNearestKit) {
     EXPECT_EQ(image("c.png").pixel(5, 5), green);
 }
 
+TEST_F(Sheets, ShowAPictureOfAnotherSheetInItsOwnPaints) {
+    writeSvg("art/z.svg", "<style>.lit { fill:#00f }</style><g id='tile'>" + box +
+                              "class='lit'/></g>" + square("z.png", "<use href='#tile'/>"));
+    writeSvg("art/a.svg",
+             "<style>.lit { fill:#f00 }</style><g id='tile'>" + box + "class='lit'/></g>" +
+                 square("a.png", "<use href='#tile'/>"
+                                 "<svg data-picture='z.png' x='5' width='5' height='5'/>"));
+    bakeCleanly();
+    EXPECT_EQ(image("a.png").pixel(7, 2), blue);
+    EXPECT_EQ(image("a.png").pixel(7, 7), red);
+}
+
 TEST_F(Sheets, RebakeOnlyWhatAChangeFeeds) {
     writeSvg("art/kit.svg", "<style>.a{fill:#f00} .b{fill:#f00}</style>");
     writeSvg("art/a.svg",

@@ -1,6 +1,5 @@
 #include "GameViews/Battle/Board/BoardView.hpp"
 
-#include "GameUi/Popups/Popups.hpp"
 #include "GameViews/Battle/BattleViewModel.hpp"
 #include "Utils/Locales.hpp"
 
@@ -13,18 +12,15 @@ constexpr Color movementRim = pColor::green.withAlpha(0.5f);
 constexpr CellColors spaceCell{pColor::gray.withAlpha(0.4f), paleRim.withAlpha(0.55f)};
 constexpr CellColors hoveredCell{pColor::green, pColor::white};
 
-constexpr float messageScale = 0.8f;
-constexpr float messageHeight = 135;
-constexpr float messagePitch = 64;
-/// A message drifts up and to the left, and must not leave the screen on its way.
-constexpr float messageDrift = 60;
+constexpr float messageHeight = 140;
 
 } // namespace
 
 BoardView::BoardView(BattleViewModel& model, Staging staging)
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
       _unitCells(add<Group>()), _figures(add<Group>()), _badges(add<Group>()),
-      _effects(add<Group>({.name = "effects"})), _messages(add<Group>()), _previews(add<Group>()) {
+      _effects(add<Group>({.name = "effects"})), _messages(add<FloatingMessages>()),
+      _previews(add<Group>()) {
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
 }
@@ -131,27 +127,8 @@ void BoardView::announce(const TileUnit& unit, WeaponEffect effect) {
 }
 
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {
-    const ObjectView* view = viewOf(object);
-    if (!view)
-        return;
-    auto& floating = _floating[object.position];
-    std::erase_if(floating, [](const Handle<Group>& earlier) { return !earlier; });
-    for (const Handle<Group>& earlier : floating)
-        earlier->y -= messagePitch;
-
-    auto& holder =
-        _messages.add<Group>({.x = view->x, .y = view->y - messageHeight * view->yScale});
-    holder.setScale(messageScale);
-    holder.after(gameui::Popups::displayTime + 200ms, [&holder] { holder.remove(); });
-    floating.emplace_back(holder);
-    gameui::showBattleViewResult({.title = message.title,
-                                  .resources = message.resources,
-                                  .xy = {},
-                                  .group = Handle<Group>(holder),
-                                  .showImmediately = true,
-                                  .showFlyAnimation = true});
-    const Bounds box = holder.bounds();
-    holder.x += std::max(0.0f, messageDrift - box.left) - std::max(0.0f, box.right - screenW);
+    if (const ObjectView* view = viewOf(object))
+        _messages.show(message, view->position() - Vec2{0, messageHeight * view->yScale});
 }
 
 } // namespace orbivane::battle

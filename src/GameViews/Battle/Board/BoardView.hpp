@@ -1,6 +1,7 @@
 /// The board with all that stands on it, in its layers. It knows the view of every object.
 #pragma once
 
+#include "GameViews/Battle/Board/FloatingMessages.hpp"
 #include "GameViews/Battle/Board/TileView.hpp"
 #include "GameViews/Battle/Board/UnitView.hpp"
 
@@ -53,12 +54,10 @@ private:
     Group& _figures;
     Group& _badges;
     Group& _effects;
-    Group& _messages;
+    FloatingMessages& _messages;
     Group& _previews;
     std::array<Row, boardHeight> _rows;
     std::map<const BoardObject*, Handle<ObjectView>> _views;
-    /// The messages that still float over each square.
-    std::map<Position, std::vector<Handle<Group>>> _floating;
 };
 
 } // namespace orbivane::battle

@@ -1,0 +1,114 @@
+#include "GameViews/Apartments/Panels/Columns.hpp"
+
+#include "GameUi/gameui.hpp"
+
+namespace orbivane::apartments {
+namespace {
+
+constexpr Vec2 windowMargin{45, 55};
+constexpr float columnGap = 15;
+constexpr Vec2 frameOverhang{17, 20};
+
+/// A frame's picture ends this far inside its box.
+constexpr float tileOverhang = 8;
+constexpr float titleBar = 70;
+constexpr float titleMiddle = 30;
+constexpr float textMargin = 18;
+constexpr float imageSize = 82;
+
+} // namespace
+
+Bounds innerBox(const gameui::Window& window) {
+    const Bounds frame = window.frame();
+    return {frame.left + windowMargin.x, frame.top + windowMargin.y, frame.right - windowMargin.x,
+            frame.bottom - windowMargin.y};
+}
+
+Bounds takeColumn(Bounds& box, float width) {
+    Bounds column = box;
+    column.right = column.left + width;
+    box.left = column.right + columnGap;
+    return column;
+}
+
+void addColumnFrame(Group& group, Bounds box) {
+    gameui::createFrame(group, {.box = {box.left - frameOverhang.x, box.top - frameOverhang.y,
+                                        box.right + frameOverhang.x, box.bottom + frameOverhang.y},
+                                .type = gameui::WindowType::info});
+}
+
+engine::ScrollViewOptions scrollOver(Bounds box, bool showsScrollBar) {
+    return {.x = box.center().x,
+            .y = box.center().y,
+            .width = box.width(),
+            .height = box.height(),
+            .showsScrollBar = showsScrollBar};
+}
+
+TileList::TileList(Bounds box) : ScrollView(scrollOver(box, false)) {}
+
+void TileList::setTiles(const std::vector<Tile>& tiles, float height, ChoiceHandler onChosen) {
+    content().clear();
+    _rows.clear();
+    _onChosen = std::move(onChosen);
+    for (const Tile& tile : tiles)
+        _rows.push_back(addRow(tile, _rows.size(), height));
+    setScrollLength(height * float(tiles.size()));
+    scrollTo(0);
+}
+
+TileList::Row TileList::addRow(const Tile& tile, std::size_t index, float height) {
+    auto& group = content().add<Group>({.x = size.width / 2, .y = (float(index) + 0.5f) * height});
+    gameui::createFrame(
+        group, {.box = Bounds::centered({size.width + 2 * tileOverhang, height + 2 * tileOverhang}),
+                .titleHeight = titleBar});
+
+    const bool isPictured = !tile.image.empty();
+    const float textWidth = size.width - 2 * textMargin;
+    const float bodyY = (titleBar - textMargin - tileOverhang) / 2;
+    auto& light = ui::createImageRect({.group = group,
+                                       .image = ui::interfaceImage("kauta-chosen"),
+                                       .y = bodyY,
+                                       .width = textWidth,
+                                       .height = height - titleBar,
+                                       .hide = true});
+    auto& title = ui::createText({.group = group,
+                                  .text = isPictured ? ui::upper(tile.title) : tile.title,
+                                  .y = titleMiddle - height / 2,
+                                  .size = isPictured ? 28.0f : 20.0f,
+                                  .font = isPictured ? pFont::panel : pFont::main,
+                                  .maxWidth = textWidth});
+    Row row{&title, pColor::green, &light};
+    if (isPictured) {
+        ui::createImageRect({.group = group, .image = tile.image, .y = bodyY, .width = imageSize});
+    } else {
+        row.litColor = pColor::yellow;
+        row.caption = &ui::createText({.group = group,
+                                       .text = ui::upper(tile.subTitle),
+                                       .y = bodyY,
+                                       .width = textWidth,
+                                       .size = 26,
+                                       .font = pFont::panel,
+                                       .text_align = TextAlign::center,
+                                       .maxHeight = height - titleBar - textMargin});
+    }
+    ui::createButton({.group = group,
+                      .name = tile.name,
+                      .width = size.width,
+                      .height = height,
+                      .onpress = [this, index] { choose(index); }});
+    return row;
+}
+
+void TileList::choose(std::size_t index) {
+    if (index >= _rows.size() || (acceptsChoice && !acceptsChoice()))
+        return;
+    for (const Row& row : _rows) {
+        const bool isChosen = &row == &_rows[index];
+        row.caption->setTextColor(isChosen ? row.litColor : pColor::main);
+        row.light->isVisible = isChosen;
+    }
+    callIfSet(_onChosen, index);
+}
+
+} // namespace orbivane::apartments

@@ -1,0 +1,192 @@
+#include "BusinessLayer/ObjectHost.hpp"
+#include "GameUi/RigObject.hpp"
+#include "GameViews/Battle/BattleView.hpp"
+#include "GameViews/Battle/Board/BoardView.hpp"
+#include "GameViews/Battle/Board/Sequences.hpp"
+#include "support/game/ScreenTest.hpp"
+
+#include <deque>
+
+namespace orbivane::battle {
+namespace {
+
+/// A flier, who may fight on every map, and two turrets, of which one is in its reach.
+constexpr const char* standOff = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "enemies": {"gray": [{"id": "28", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]},
+    "tiles": [{"id": "mountain_0", "params": {"position": "2,1"}}]
+})";
+
+class BattleSceneTest : public ScreenTest {
+protected:
+    explicit BattleSceneTest(TestGameOptions given = {}) : ScreenTest(std::move(given)) {
+        give(ResourceTypes::stock::soldiers, {.id = "4", .uniqId = "900"});
+    }
+
+    /// Ends with the ship's panel open, on a map that has one.
+    void fightOn(const std::string& map) {
+        goTo({.planetSystemId = "1", .planetId = "1"});
+        Record params = *Record::parse(standOff);
+        params.set("map", map);
+        const auto event = GameEvent::create(EventType::battle, Record::map({{"params", params}}));
+        gameui::showView(views::battle, {.gameEvent = model().events.addEvent(event)});
+        run(1s);
+    }
+
+    template <typename T>
+    static T& inside(const Group& group) {
+        T* found = nullptr;
+        group.walk([&](Node& node) { found = found ? found : dynamic_cast<T*>(&node); });
+        return found ? *found : throw std::logic_error("there is no such node");
+    }
+
+    BoardView& board() { return inside<BoardView>(engine().root()); }
+
+    const TileUnit& unitAt(Position square) {
+        for (const TileUnit* unit : board().model().getUnits())
+            if (unit->position == square)
+                return *unit;
+        throw std::logic_error("nobody stands on " + square.text());
+    }
+
+    Callback note(const std::string& word) {
+        return [this, word] { log += word; };
+    }
+
+    std::string log;
+};
+
+TEST_F(BattleSceneTest, EveryWeaponReportsOneHitThenOneEndAndLeavesNothingBehind) {
+    fightOn("10");
+    const TileUnit& flier = unitAt({3, 3});
+    const TileUnit& turret = unitAt({4, 4});
+    const TileData& rock = board().model().tileAtPosition({2, 1});
+    const TileShip& ship = *board().model().tileUnitShip();
+
+    const Record catalogue = ObjectHost::current().loadDataFile("Resources/Weapons_v3");
+    ASSERT_FALSE(catalogue["objects"].empty());
+    for (const auto& [id, entry] : catalogue["objects"].items()) {
+        std::vector<std::shared_ptr<GameWeapon>> variants;
+        std::deque<std::pair<std::string, std::string>> reports;
+        for (const auto& [typeId, type] : entry["types"].items()) {
+            const GameWeapon& weapon = *variants.emplace_back(
+                model().objects.build<GameWeapon>({.id = id, .typeId = typeId}, "weapons"));
+            for (const Shot& shot :
+                 {Shot{weapon, flier, flier, turret, true}, Shot{weapon, flier, flier, rock, false},
+                  Shot{weapon, ship, ship, turret, true},
+                  Shot{.weapon = weapon,
+                  .unitAttacker = flier,
+                  .from = turret,
+                  .attackedObject = rock,
+                  .shootOnNeighbours = true}}) {
+                std::string& heard = reports.emplace_back(id + "/" + typeId, "").second;
+                playShot(
+                    board(), shot, [&heard] { heard += "hit "; }, [&heard] { heard += "end"; });
+            }
+        }
+        run(6s);
+        for (const auto& [weapon, heard] : reports)
+            EXPECT_EQ(heard, "hit end") << "weapon " << weapon;
+        ASSERT_EQ(board().effects().childCount(), 0u) << "weapon " << id;
+    }
+}
+
+TEST_F(BattleSceneTest, AnimationsCompleteOnceWhenTheFigureGoesAndNeverAfterTheScene) {
+    const auto startAll = [this] {
+        const TileUnit& flier = unitAt({3, 3});
+        playStep(board(), {.tileUnit = flier, .to = {2, 3}}, note("s"));
+        playStep(board(), {.tileUnit = flier, .to = {1, 1}, .kind = StepKind::teleport}, note("t"));
+        playHurt(board(), {.attackedObject = flier, .willKilled = true, .selfBombShoot = true},
+                 note("k"));
+        playShot(board(), {*flier.getCurrentWeapon(), flier, flier, flier, true}, note("h"),
+                 note("e"));
+    };
+    fightOn("10");
+    startAll();
+    board().viewOf(unitAt({3, 3}))->remove();
+    run(8s);
+    std::ranges::sort(log);
+    EXPECT_EQ(log, "ehkst");
+
+    fightOn("10");
+    log.clear();
+    startAll();
+    onBlankScene();
+    run(8s);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(BattleSceneTest, AFallenUnitStaysDownAndFadesWithItsBadges) {
+    fightOn("10");
+    const TileUnit& flier = unitAt({3, 3});
+    const std::string armour = std::to_string(flier.getHp().armor());
+    ASSERT_TRUE(shows(armour));
+    const Handle<UnitView> view = board().unitViewOf(flier);
+
+    playHurt(board(), {.attackedObject = flier, .willKilled = true}, note("done"));
+    while (log.empty())
+        engine().step();
+    view->playOnce(unitAnimations::attack1);
+    run(1s);
+    EXPECT_EQ(inside<gameui::RigObject>(*view).animation(), unitAnimations::death);
+    run(6s);
+    EXPECT_FALSE(view);
+    EXPECT_FALSE(shows(armour));
+}
+
+TEST_F(BattleSceneTest, ATapOnATargetsBodyAimsAtItRatherThanWalkingBehindIt) {
+    fightOn("10");
+    tap("wait");
+    const Vec2 behindTurret = board().footing({4, 3}).centre + Vec2{0, 20};
+    ASSERT_TRUE(board().model().tileAtPosition({4, 3}).marks.selectedForMovement);
+
+    // The second half of a double tap must not fire.
+    engine().tap(behindTurret);
+    engine().tap(behindTurret);
+    run(1s);
+    EXPECT_TRUE(shown("preview"));
+    EXPECT_TRUE(unitAt({4, 4}).preparedForAttack);
+
+    engine().tap(behindTurret);
+    run(100ms);
+    EXPECT_FALSE(shown("preview"));
+    EXPECT_FALSE(shown("back"));
+    EXPECT_FALSE(shown("wait")->isTouchable());
+}
+
+TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {
+    const struct {
+        const char* map;
+        bool hasShip, hasBack;
+    } places[] = {{"platform", true, true}, {"graystock", true, true}, {"empty", true, false},
+                  {"sea", false, true},     {"upiter", false, true},   {"hangar", false, false}};
+    for (const auto& [map, hasShip, hasBack] : places) {
+        fightOn(map);
+        EXPECT_EQ(shown("gun") != nullptr, hasShip) << map;
+        if (hasShip) {
+            EXPECT_FALSE(shown("back")) << map;
+            tap("wait");
+        }
+        EXPECT_FALSE(shown("gun")) << map;
+        EXPECT_EQ(shown("back") != nullptr, hasBack) << map;
+    }
+}
+
+class BattleOnAPhoneTest : public BattleSceneTest {
+protected:
+    BattleOnAPhoneTest() : BattleSceneTest({.platform = "android"}) {}
+};
+
+TEST_F(BattleOnAPhoneTest, TheBackKeyAsksAboutLeavingOnlyWhileTheButtonIsShown) {
+    fightOn("10");
+    ScreenHooks& scene = *gameui::topScreen();
+    EXPECT_FALSE(scene.sceneManualOnPressClose());
+    tap("wait");
+    engine().pressKey("back");
+    run(1s);
+    EXPECT_EQ(gameui::topScreen()->viewName(), views::dialog);
+}
+
+} // namespace
+} // namespace orbivane::battle

@@ -1,0 +1,82 @@
+#include "drive/Fight.hpp"
+
+#include "Engine/Engine.hpp"
+#include "GameViews/Battle/BattleView.hpp"
+#include "GameViews/Battle/Board/TileView.hpp"
+#include "GameViews/Battle/Controls/ArrangeWindow.hpp"
+#include "drive/BattlePlayer.hpp"
+#include "drive/Words.hpp"
+
+namespace orbivane::drive {
+namespace {
+
+/// No battle takes this many: the player and the screen disagree about a move.
+constexpr int touchesAtMost = 3000;
+/// A crowd of enemies may take several turns in a row.
+constexpr Millis longestEnemyTurn = 300s;
+
+/// Null under a window, and while the scene changes.
+const battle::BattleView* battleInPlay() {
+    if (engine::Engine::current().scenes().isChanging())
+        return nullptr;
+    return dynamic_cast<const battle::BattleView*>(gameui::topScreen());
+}
+
+std::string controlFor(const BattleMove& move) {
+    using enum BattleMove::Kind;
+    switch (move.kind) {
+    case place:
+        return battle::recruitName(*move.unit);
+    case start:
+        return "startBattle";
+    case pickWeapon:
+        return "weapon" + std::to_string(move.weapon);
+    case tapSquare:
+        return battle::squareName(move.square);
+    case wait:
+        return "wait";
+    case shipGun:
+        return "gun";
+    case shipSupport:
+        return std::string(move.support);
+    case leave:
+        return "back";
+    }
+    return {};
+}
+
+void make(Session& session, const BattleMove& move) {
+    const Vec2 point = session.awaitControl(controlFor(move)).point;
+    if (move.kind == BattleMove::Kind::place)
+        session.drag(point, findPlace(battle::squareName(move.square)).value());
+    else
+        session.tap(point);
+}
+
+} // namespace
+
+void playBattle(Session& session, std::optional<int> touches) {
+    if (!session.runUntil(battleInPlay))
+        throw Failure("there is no battle to fight");
+    const auto isOver = [] { return !battleInPlay() || battleInPlay()->find("result"); };
+    const auto isGuided = [] { return battleInPlay()->find("guide") != nullptr; };
+
+    for (int made = 0; made != touches; ++made) {
+        if (made == touchesAtMost)
+            throw Failure("the battle gets nowhere");
+        std::optional<BattleMove> move;
+        const auto isMyTurn = [&] {
+            return isOver() || isGuided() || (move = nextBattleMove(battleInPlay()->model()));
+        };
+        if (!session.runUntil(isMyTurn, longestEnemyTurn))
+            throw Failure("the battle stands still");
+        if (isOver())
+            return;
+        if (move)
+            make(session, *move);
+        else
+            session.tap(session.awaitControl("guide").point);
+    }
+}
+
+} // namespace orbivane::drive
