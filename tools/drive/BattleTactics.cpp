@@ -21,6 +21,8 @@ constexpr double mendingTheScratched = 0.4;
 
 constexpr double rocketDiscount = 0.8;
 constexpr double radiationDanger = 20;
+/// Two sides that keep mending can hold each other for ever, so from this round on it only attacks.
+constexpr int allOutRound = 25;
 
 double meanDamage(const Battle& battle, const DamageQuery& query) {
     const AttackPreview preview = previewAttack(battle.rules, query);
@@ -54,6 +56,8 @@ double harmValue(const Combatant& attacker, const BoardObject& object, double da
 }
 
 double mendingValue(const Battle& battle, const TileUnit& patient, double amount) {
+    if (battle.turns >= allOutRound)
+        return 0;
     // Healers alone cannot win, and would only put off the end.
     if (std::ranges::none_of(battle.board.livingUnits(Side::me),
                              [](const TileUnit* unit) { return isArmed(*unit); }))
