@@ -10,6 +10,7 @@
 #include "drive/Miner.hpp"
 #include "drive/Monkey.hpp"
 #include "drive/PreparedSave.hpp"
+#include "drive/campaign/Campaign.hpp"
 #include "server/ServiceProcess.hpp"
 
 #include <fmt/core.h>
@@ -47,7 +48,7 @@ void Script::execute(Words& words) {
         {"open", &Script::open},     {"service", &Script::service},   {"expect", &Script::expect},
         {"list", &Script::list},     {"shot", &Script::shot},         {"include", &Script::include},
         {"repeat", &Script::repeat}, {"until", &Script::until},       {"if", &Script::when},
-        {"monkey", &Script::monkey},
+        {"monkey", &Script::monkey}, {"campaign", &Script::campaign},
     };
     const std::string name = words.take("a command");
     const auto command = commands.find(name);
@@ -234,6 +235,10 @@ void Script::when(Words& words) {
     Words body = std::exchange(words, Words(""));
     if (expectation.holds())
         execute(body);
+}
+
+void Script::campaign(Words& words) {
+    playCampaign(_session, {.isRestless = words.accept("restless"), .isVerbose = words.accept("verbose")});
 }
 
 void Script::monkey(Words& words) {

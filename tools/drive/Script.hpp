@@ -50,6 +50,7 @@ private:
     void until(Words& words);
     void when(Words& words);
     void monkey(Words& words);
+    void campaign(Words& words);
 
     Session& _session;
     std::string _folder;

@@ -41,6 +41,7 @@ void Session::step() {
     if (engine.runtime().http().isBusy())
         std::this_thread::sleep_for(realPausePerStep);
     engine.step();
+    ++_steps;
     checkProblems();
 }
 
@@ -61,6 +62,7 @@ bool Session::runUntil(const std::function<bool()>& condition, Millis limit) {
 }
 
 void Session::tap(engine::Vec2 point) {
+    ++_touches;
     _game.engine().touch(Phase::began, point);
     step();
     _game.engine().touch(Phase::ended, point);
@@ -69,6 +71,7 @@ void Session::tap(engine::Vec2 point) {
 
 void Session::drag(engine::Vec2 from, engine::Vec2 to) {
     constexpr int moves = 20;
+    ++_touches;
     _game.engine().touch(Phase::began, from);
     for (int move = 1; move <= moves; ++move) {
         step();
@@ -80,6 +83,12 @@ void Session::drag(engine::Vec2 from, engine::Vec2 to) {
 }
 
 Control Session::awaitControl(const std::string& wanted, std::size_t place) {
+    if (const auto control = lookFor(wanted, place, watchdog))
+        return *control;
+    throw Failure(fmt::format("no control \"{}\" came within reach", wanted));
+}
+
+std::optional<Control> Session::lookFor(const std::string& wanted, std::size_t place, Millis limit) {
     // Only one that has stopped moving will still be under the finger when it lifts.
     std::optional<Control> seen;
     const auto isAtRest = [&] {
@@ -93,9 +102,7 @@ Control Session::awaitControl(const std::string& wanted, std::size_t place) {
     const auto isInReach = [&] { return findControls(wanted).size() >= place; };
     if (!runUntil(isInReach, patienceBeforeScrolling))
         scrollInSearchOf(isInReach);
-    if (!runUntil(isAtRest))
-        throw Failure(fmt::format("no control \"{}\" came within reach", wanted));
-    return *seen;
+    return runUntil(isAtRest, limit) ? seen : std::nullopt;
 }
 
 bool Session::scrollInSearchOf(const std::function<bool()>& isFound) {

@@ -20,6 +20,8 @@ struct SessionOptions {
     /// The display, in pixels.
     int width = 1334;
     int height = 750;
+    /// The command `campaign` ends on leaving this planet system.
+    int lastSystem = 12;
 };
 
 class Session {
@@ -31,6 +33,10 @@ public:
     ~Session();
 
     TestGame& game() { return _game; }
+    const SessionOptions& options() const { return _options; }
+    // Over all launches
+    Millis timePlayed() const { return engine::stepTime * static_cast<double>(_steps); }
+    int touches() const { return _touches; }
     /// The driver's own chance, apart from the game's.
     engine::Random& dice() { return _dice; }
 
@@ -47,6 +53,8 @@ public:
     /// Waits for a control, turning the wheel over the lists when it is not in sight.
     /// `place` counts from 1 among those that match.
     Control awaitControl(const std::string& wanted, std::size_t place = 1);
+    /// The same, but gives up quietly.
+    std::optional<Control> lookFor(const std::string& wanted, std::size_t place, Millis limit);
 
     // Launches
     /// `killed` skips the saving that closing the window brings.
@@ -72,6 +80,8 @@ private:
     std::unique_ptr<engine::OffscreenHost> _host;
     TestGame _game;
     engine::Random _dice;
+    long _steps = 0;
+    int _touches = 0;
 };
 
 } // namespace orbivane::drive

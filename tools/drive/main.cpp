@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->check(CLI::Range(64, 8192));
     command.add_option("--documents", options.game.documents, "Keep the saves in this directory");
+    command.add_option("--last-system", options.lastSystem, "The campaign ends on leaving it")
+        ->capture_default_str();
     CLI11_PARSE(command, argc, argv);
     std::tie(options.width, options.height) = size;
 

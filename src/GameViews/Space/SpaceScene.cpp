@@ -63,6 +63,10 @@ void SpaceScene::willHide() {
     leave();
 }
 
+bool SpaceScene::isLocked() const {
+    return _hud->isLocked();
+}
+
 void SpaceScene::leave() {
     _isLeaving = true;
     _hud->setLocked(true);

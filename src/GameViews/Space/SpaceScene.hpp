@@ -18,6 +18,10 @@ public:
     void configurePanels() override;
     bool sceneManualOnPressClose() override;
 
+    const SpaceSceneModel& model() const { return _model; }
+    /// Whether the map is busy with an arrival, a descent or a departure, and takes no input.
+    bool isLocked() const;
+
 private:
     void create() override;
     void willShow() override { _model.open(params()); }

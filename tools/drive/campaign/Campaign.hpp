@@ -1,0 +1,20 @@
+/// A player of the whole game, from a first launch to the closing comic.
+///
+/// It may read the game's state to decide, but acts only by touch and by letting time pass.
+#pragma once
+
+#include "drive/Session.hpp"
+
+namespace orbivane::drive {
+
+struct CampaignOptions {
+    /// Closes or kills the game after every few actions.
+    bool isRestless = false;
+    /// Prints every decision.
+    bool isVerbose = false;
+};
+
+/// Ends at the closing comic, or on leaving the session's `lastSystem`, and prints the log book.
+void playCampaign(Session& session, const CampaignOptions& options);
+
+} // namespace orbivane::drive
