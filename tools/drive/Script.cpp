@@ -238,7 +238,9 @@ void Script::when(Words& words) {
 }
 
 void Script::campaign(Words& words) {
-    playCampaign(_session, {.isRestless = words.accept("restless"), .isVerbose = words.accept("verbose")});
+    playCampaign(_session, {.isRestless = words.accept("restless"),
+                            .isThrifty = words.accept("thrifty"),
+                            .isVerbose = words.accept("verbose")});
 }
 
 void Script::monkey(Words& words) {

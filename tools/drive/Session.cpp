@@ -88,7 +88,8 @@ Control Session::awaitControl(const std::string& wanted, std::size_t place) {
     throw Failure(fmt::format("no control \"{}\" came within reach", wanted));
 }
 
-std::optional<Control> Session::lookFor(const std::string& wanted, std::size_t place, Millis limit) {
+std::optional<Control> Session::lookFor(const std::string& wanted, std::size_t place,
+                                        Millis limit) {
     // Only one that has stopped moving will still be under the finger when it lifts.
     std::optional<Control> seen;
     const auto isAtRest = [&] {

@@ -66,12 +66,13 @@ bool isInsideClip(const Node& node) {
 
 } // namespace
 
-std::vector<Control> controlsInReach() {
+std::vector<Control> controlsInReach(const std::string& name) {
     std::vector<Control> controls;
     if (Engine::current().scenes().isChanging())
         return controls;
-    Engine::current().root().walk([&controls](const Node& node) {
-        if (!node.isTouchable() || dynamic_cast<const engine::ScrollView*>(&node))
+    Engine::current().root().walk([&](const Node& node) {
+        if (!node.isTouchable() || !engine::matchesGlob(name, node.name) ||
+            dynamic_cast<const engine::ScrollView*>(&node))
             return;
         if (const auto point = probe(node, [&node](const Node* hit) { return hit == &node; }))
             controls.push_back({node.name, captionOf(node), *point});
@@ -80,9 +81,11 @@ std::vector<Control> controlsInReach() {
 }
 
 std::vector<Control> findControls(const std::string& wanted) {
+    // Trying the touch of every control is by far the dearest thing that the driver does.
+    if (auto named = controlsInReach(wanted); !named.empty())
+        return named;
     const std::string caption = folded(wanted);
     const std::function<bool(const Control&)> tests[] = {
-        [&](const Control& control) { return engine::matchesGlob(wanted, control.name); },
         [&](const Control& control) {
             const auto lines = engine::splitAt(control.caption, '\n');
             return std::ranges::count(lines, caption, folded) > 0;

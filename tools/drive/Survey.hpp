@@ -22,7 +22,7 @@ struct Control {
 };
 
 /// In drawing order, without scroll views; none while the scene changes.
-std::vector<Control> controlsInReach();
+std::vector<Control> controlsInReach(const std::string& name = "*");
 
 /// Those of that name (`*` stands for anything); failing that, those with a line of that caption;
 /// failing that, those whose caption holds it. Captions are compared without regard to case.

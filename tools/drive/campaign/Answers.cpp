@@ -14,12 +14,18 @@ constexpr std::string_view retreatQuestion = "0/12";
 constexpr std::string_view defeatNotice = "0/16";
 constexpr std::string_view oreSite = "24/1";
 
+constexpr std::size_t answersInSight = 3;
+
 /// Routine questions, and the key of the answer that is always given.
 constexpr std::pair<std::string_view, std::string_view> habits[] = {
-    {"0/5", "runnerReturnToShip"},       {"0/6", "runnerReturnToShip"},
-    {"0/15", "runnerReturnToShip"},      {retreatQuestion, "battleFinishDeviation"},
-    {"8/1", "finish"},                   {"30/1", "cancelRate"},
-    {"31/5", "robberFinishDeviation"},   {"33/4", "battleFreezeFinishSuccess"},
+    {"0/5", "runnerReturnToShip"},
+    {"0/6", "runnerReturnToShip"},
+    {"0/15", "runnerReturnToShip"},
+    {retreatQuestion, "battleFinishDeviation"},
+    {"8/1", "finish"},
+    {"30/1", "cancelRate"},
+    {"31/5", "robberFinishDeviation"},
+    {"33/4", "battleFreezeFinishSuccess"},
     {"33/5", "battleFreezeFinishDeviation"},
 };
 
@@ -95,6 +101,13 @@ std::size_t choose(Player& player, const std::vector<story::ShownSpeech>& answer
     return player.session.dice().pick(byMerit.rbegin()->second);
 }
 
+/// The next answer peeps in at the edge of the list, but too little of it to be pressed.
+void scrollAnswers(Player& player) {
+    constexpr engine::Vec2 twoAnswersUp{0, -200};
+    if (const auto first = player.session.lookFor("answer*", 1, 2s))
+        player.session.drag(first->point, first->point + twoAnswersUp);
+}
+
 } // namespace
 
 void answerDialog(Player& player) {
@@ -107,10 +120,11 @@ void answerDialog(Player& player) {
     };
     dialog.startConversation();
 
-    const std::string control =
-        answers.size() > 1 ? fmt::format("answer{}", choose(player, answers, conversation) + 1)
-                           : "next";
+    const std::size_t number = answers.size() > 1 ? choose(player, answers, conversation) + 1 : 0;
+    const std::string control = number > 0 ? fmt::format("answer{}", number) : "next";
     player.note(fmt::format("dialog {}: {}", conversation, control));
+    if (number > answersInSight)
+        scrollAnswers(player);
     player.press(control);
     if (conversation == retreatQuestion)
         player.noteBattle(false);

@@ -26,7 +26,7 @@ constexpr Millis glance = 200ms;
 class Campaign {
 public:
     Campaign(Session& session, const CampaignOptions& options)
-        : _session(session), _options(options), _player(session, options.isVerbose) {}
+        : _session(session), _options(options), _player(session, options) {}
 
     void play() {
         while (!isOver()) {
@@ -102,9 +102,11 @@ private:
     void fight() {
         if (gameui::topScreen()->find("result"))
             return _player.press("close");
-        const auto event = view() == views::battle ? gameui::topScreen()->params().gameEvent : nullptr;
+        const auto event =
+            view() == views::battle ? gameui::topScreen()->params().gameEvent : nullptr;
         const bool wasOver = event && event->finished();
-        playBattle(_session, _options.isRestless ? std::optional(restlessBattleTouches) : std::nullopt);
+        playBattle(_session,
+                   _options.isRestless ? std::optional(restlessBattleTouches) : std::nullopt);
         _session.run(glance);
         if (event && !wasOver && event->finished())
             _player.noteBattle(!event->data()["finishedNotSuccess"].isTrue() && !isDefeatShown());

@@ -10,6 +10,8 @@ namespace orbivane::drive {
 struct CampaignOptions {
     /// Closes or kills the game after every few actions.
     bool isRestless = false;
+    /// Buys, fits and thaws nothing for the army until a battle is lost.
+    bool isThrifty = false;
     /// Prints every decision.
     bool isVerbose = false;
 };

@@ -50,7 +50,8 @@ void LogBook::print() const {
                    asHours(page.waiting), page.touches, page.won, page.lost, page.digs,
                    page.holdings);
     };
-    fmt::print("system  play waiting touches won lost digs energy food metals minerals ship army\n");
+    fmt::print(
+        "system  play waiting touches won lost digs energy food metals minerals ship army\n");
     Page total;
     for (const Page& page : _pages) {
         printLine(std::to_string(page.system), page);

@@ -21,7 +21,7 @@ SubView level() {
 }
 
 bool isInReach(const std::string& control) {
-    return std::ranges::count(controlsInReach(), control, &Control::name) > 0;
+    return !controlsInReach(control).empty();
 }
 
 void goUp(Player& player) {

@@ -42,7 +42,7 @@ void Player::waitFor(const std::string& what, Millis span) {
 }
 
 void Player::note(const std::string& decision) const {
-    if (_isVerbose)
+    if (_options.isVerbose)
         fmt::print("{:2} {:4.0f}e {:4.0f}f {:4.0f}me {:4.0f}mi  {}\n", systemNumber(),
                    held(features::energy), held(features::food), held(features::metals),
                    held(features::minerals), decision);

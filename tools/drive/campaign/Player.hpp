@@ -3,6 +3,7 @@
 
 #include "GameModel/GameModel.hpp"
 #include "drive/Words.hpp"
+#include "drive/campaign/Campaign.hpp"
 #include "drive/campaign/LogBook.hpp"
 
 namespace orbivane::drive::campaign {
@@ -14,8 +15,8 @@ struct Miss : Failure {
 
 class Player {
 public:
-    Player(Session& session, bool isVerbose)
-        : session(session), log(session), _isVerbose(isVerbose) {}
+    Player(Session& session, const CampaignOptions& options)
+        : session(session), log(session), _options(options) {}
 
     // Both throw a `Miss`
     void press(const std::string& control, std::size_t place = 1);
@@ -28,13 +29,15 @@ public:
     void note(const std::string& decision) const;
     void noteBattle(bool isWon);
 
+    bool caresForArmy() const { return !_options.isThrifty || isOutgunned; }
+
     Session& session;
     LogBook log;
     /// A battle was lost, and the army has not grown since.
     bool isOutgunned = false;
 
 private:
-    bool _isVerbose;
+    CampaignOptions _options;
 };
 
 inline GameModel& game() {

@@ -71,14 +71,16 @@ bool isFulfilled(const Wish& wish) {
 }
 
 /// A beaten player looks ahead, for whatever would make the army stronger.
-std::optional<Wish> nextWish(bool isOutgunned) {
+std::optional<Wish> nextWish(const Player& player) {
     if (aboard(lists::spacesuits).empty())
         return Wish{.from = 1, .until = lastSystem, .goods = suit, .id = 1};
     if (aboard(lists::workers).empty())
         return Wish{.from = 1, .until = lastSystem, .goods = worker, .id = 1};
     for (const Wish& wish : wishes) {
-        const bool isDue = isOutgunned ? wish.goods == soldier || wish.goods == suit
-                                       : wish.from <= systemNumber();
+        const bool isForArmy = wish.goods == soldier || wish.goods == suit;
+        const bool isDue = player.isOutgunned ? isForArmy
+                                              : wish.from <= systemNumber() &&
+                                                    (!isForArmy || player.caresForArmy());
         if (isDue && systemNumber() <= wish.until && !isFulfilled(wish))
             return wish;
     }
@@ -103,7 +105,7 @@ bool Shopping::lacksCrew() {
 }
 
 bool Shopping::hasWish() const {
-    return nextWish(_player.isOutgunned).has_value();
+    return nextWish(_player).has_value();
 }
 
 bool Shopping::openPresent() {
@@ -124,9 +126,10 @@ bool Shopping::openPresent() {
 bool Shopping::buyPack(ResourceType resource) {
     const std::string large = fmt::format("{}-2", resource.name());
     const double room = game().mainResourceCap(resource) - held(resource);
-    const bool fitsLarge = entryPictured(Category::resources, large).shownGain()->getValue() <= room;
-    return room > 0 &&
-           ((fitsLarge && buyPackNamed(large)) || buyPackNamed(fmt::format("{}-1", resource.name())));
+    const bool fitsLarge =
+        entryPictured(Category::resources, large).shownGain()->getValue() <= room;
+    return room > 0 && ((fitsLarge && buyPackNamed(large)) ||
+                        buyPackNamed(fmt::format("{}-1", resource.name())));
 }
 
 bool Shopping::sellSpareMetals() {
@@ -135,7 +138,7 @@ bool Shopping::sellSpareMetals() {
 }
 
 bool Shopping::buyNextWish() {
-    const auto wish = nextWish(_player.isOutgunned);
+    const auto wish = nextWish(_player);
     if (!wish)
         return false;
     const Shelf shelf = shelfOf(wish->goods);

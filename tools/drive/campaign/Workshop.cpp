@@ -44,7 +44,8 @@ bool canSpareEnergy(double amount) {
 }
 
 /// The first object of a tab that is wanted, among the cards in sight.
-std::optional<Task> firstUnder(Selection selection, const char* tab, bool (*isWanted)(const GameObject&)) {
+std::optional<Task> firstUnder(Selection selection, const char* tab,
+                               bool (*isWanted)(const GameObject&)) {
     std::map<std::string, std::size_t> places;
     const auto cards = converter::listObjects(selection);
     for (std::size_t index = 0; index < std::min(cards.size(), cardsInSight); ++index) {
@@ -94,11 +95,11 @@ std::optional<Task> trophyTask() {
     return task;
 }
 
-std::optional<Task> nextTask(bool takesTrophies) {
+std::optional<Task> nextTask(const Player& player, bool takesTrophies) {
     std::optional<Task> task = resultTask();
     if (!task && canSpareEnergy(converter::fullPower))
         task = containerTask();
-    if (!task && canSpareEnergy(converter::fullPower))
+    if (!task && player.caresForArmy() && canSpareEnergy(converter::fullPower))
         task = capsuleTask();
     if (!task && takesTrophies && canSpareEnergy(converter::lowestPower))
         task = trophyTask();
@@ -145,13 +146,13 @@ bool Workshop::upgradeHull() {
 }
 
 bool Workshop::convert() {
-    if (!nextTask(aboard(lists::trophies).size() >= trophiesWorthAVisit))
+    if (!nextTask(_player, aboard(lists::trophies).size() >= trophiesWorthAVisit))
         return false;
     goThroughDoor("converter");
     // A task that the converter turns down must not keep the player here for ever.
     constexpr int tasksAtMost = 20;
     for (int done = 0; done < tasksAtMost; ++done) {
-        const auto task = nextTask(true);
+        const auto task = nextTask(_player, true);
         if (!task)
             break;
         _player.note(fmt::format("{} {}", task->buttons.front(), task->card));
@@ -164,7 +165,7 @@ bool Workshop::convert() {
 }
 
 bool Workshop::installComponent() {
-    if (aboard(lists::components).empty())
+    if (aboard(lists::components).empty() || !_player.caresForArmy())
         return false;
     for (const auto& unit : unitsWorthFitting()) {
         const bool canAfford = converter::trainsOnFood(*unit)
