@@ -73,9 +73,7 @@ void ApartmentsDetailView::addColumns(gameui::Window& window) {
         _categories = &content.add<TileList>(takeColumn(_pageBox, columnWidth));
 
     const Bounds entriesBox = takeColumn(_pageBox, columnWidth);
-    if (_categories)
-        addColumnFrame(content, entriesBox);
-    addColumnFrame(content, _pageBox);
+    _pagePlate = &addPlate(content, _pageBox);
 
     _entries = &content.add<TileList>(entriesBox);
     _components = &content.add<converter::SlotColumn>(
@@ -113,9 +111,9 @@ void ApartmentsDetailView::showTopic(Topic topic) {
     case Topic::health:
         return setHealth();
     case Topic::missions:
-        return addMissionsPanel(clearedPage(), _pageBox, _model.missions());
+        return addMissionsPanel(clearedPage(Backing::none), _pageBox, _model.missions());
     case Topic::characters:
-        return addTraitList(clearedPage(), _pageBox);
+        return addTraitList(clearedPage(Backing::none), _pageBox);
     case Topic::history:
         return showBook(bookIds::history);
     case Topic::rasy:
@@ -127,14 +125,15 @@ void ApartmentsDetailView::showTopic(Topic topic) {
 
 // The work panel
 
-Group& ApartmentsDetailView::clearedPage() {
+Group& ApartmentsDetailView::clearedPage(Backing backing) {
     _page->clear();
+    _pagePlate->isVisible = backing == Backing::plate;
     return *_page;
 }
 
 void ApartmentsDetailView::setContainer(std::shared_ptr<GameObject> object) {
     const bool showsBench = object != nullptr;
-    _page->clear();
+    clearedPage(Backing::plate);
     _model.isHeroTarget = showsBench;
     _components->isVisible = showsBench;
     if (showsBench)
@@ -144,12 +143,13 @@ void ApartmentsDetailView::setContainer(std::shared_ptr<GameObject> object) {
 
 void ApartmentsDetailView::showBook(const std::string& bookId) {
     setContainer(nullptr);
-    showBookEntries(*_entries, books(bookId),
-                    [this](const BookPage& page) { addBookPage(clearedPage(), _pageBox, page); });
+    showBookEntries(*_entries, books(bookId), [this](const BookPage& page) {
+        addBookPage(clearedPage(Backing::plate), _pageBox, page);
+    });
 }
 
 void ApartmentsDetailView::setHealth() {
-    addHealthPanel(clearedPage(), _pageBox, _model,
+    addHealthPanel(clearedPage(Backing::none), _pageBox, _model,
                    {.onHealed = [this] { setHealth(); }, .onUpgrade = [this] { upgradeHero(); }});
 }
 

@@ -32,7 +32,9 @@ private:
     void upgradeHero();
     /// Empties the work panel; with an object, it shows the implant bench.
     void setContainer(std::shared_ptr<GameObject> object);
-    Group& clearedPage();
+    /// The panels of the hero's sheet bring frames of their own.
+    enum class Backing { plate, none };
+    Group& clearedPage(Backing backing);
 
     void customShopTransition(ShopDetail page);
     void showAfterPurchase();
@@ -46,6 +48,7 @@ private:
     Group* _components = nullptr;
     /// All that the work panel shows but the bench.
     Group* _page = nullptr;
+    Group* _pagePlate = nullptr;
     Bounds _pageBox;
 };
 

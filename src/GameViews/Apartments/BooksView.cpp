@@ -20,7 +20,7 @@ void BooksView::create() {
 
     Bounds pageBox = innerBox(window);
     auto& list = content.add<TileList>(takeColumn(pageBox, listWidth));
-    addColumnFrame(content, pageBox);
+    addPlate(content, pageBox);
     auto& page = content.add<Group>();
 
     showBookEntries(list, books(params().bookType.value_or(bookIds::history)),

@@ -28,9 +28,10 @@ void DiedView::create() {
                                  .y = buttonPlace.y,
                                  .caption = {.text = ui::upper(LOC("main.capdied.resume"))},
                                  .onpress = [this] { gameModelShowView({}); }});
-    addLine(LOC("main.capdied.title"), 100, 70, amber);
-    addLine(LOC("main.capdied.description") + _model.getLifeTime(), 200, 40, pColor::white);
-    addLine(LOC("main.capdied.description_2"), 300, 32, amber);
+    // The title keeps clear of the achievement banner, which a first death always raises.
+    addLine(LOC("main.capdied.title"), 135, 70, amber);
+    addLine(LOC("main.capdied.description") + _model.getLifeTime(), 220, 40, pColor::white);
+    addLine(LOC("main.capdied.description_2"), 290, 32, amber);
 }
 
 void DiedView::addLine(const std::string& text, float top, float size, Color color) {
@@ -43,7 +44,7 @@ void DiedView::addLine(const std::string& text, float top, float size, Color col
                     .color = color,
                     .font = pFont::dialog,
                     .text_align = TextAlign::center,
-                    .maxHeight = 100,
+                    .maxHeight = 1.3f * size,
                     .shadow = ui::Shadow{}});
 }
 

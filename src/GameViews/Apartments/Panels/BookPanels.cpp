@@ -8,8 +8,10 @@
 namespace orbivane::apartments {
 namespace {
 
-constexpr float imageMargin = 6;
-constexpr float textMargin = 24;
+/// Of the plate on which the page lies.
+constexpr float rim = 14;
+constexpr float imageMargin = 4;
+constexpr float textMargin = 16;
 
 /// Answers where the image ends; 0 when there is none to show.
 float addImage(Group& sheet, float pageWidth, const BookPage& page) {
@@ -44,6 +46,7 @@ void showBookEntries(TileList& list, std::vector<BookEntry> entries,
 }
 
 void addBookPage(Group& group, Bounds box, const BookPage& page) {
+    box = {box.left + rim, box.top + rim, box.right - rim, box.bottom - rim};
     auto& scroll = group.add<engine::ScrollView>(scrollOver(box));
     const float textTop = addImage(scroll.content(), box.width(), page) + textMargin;
     const auto& text = ui::createText({.group = scroll.content(),

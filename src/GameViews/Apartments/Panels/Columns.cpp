@@ -2,18 +2,17 @@
 
 #include "GameUi/gameui.hpp"
 
+#include <algorithm>
+
 namespace orbivane::apartments {
 namespace {
 
-constexpr Vec2 windowMargin{45, 55};
-constexpr float columnGap = 15;
-constexpr Vec2 frameOverhang{17, 20};
+constexpr Vec2 windowMargin{36, 40};
+constexpr float columnGap = 8;
 
-/// A frame's picture ends this far inside its box.
-constexpr float tileOverhang = 8;
-constexpr float titleBar = 70;
-constexpr float titleMiddle = 30;
-constexpr float textMargin = 18;
+constexpr float titleBar = 64;
+constexpr float titleMiddle = 34;
+constexpr float textMargin = 20;
 constexpr float imageSize = 82;
 
 } // namespace
@@ -31,10 +30,8 @@ Bounds takeColumn(Bounds& box, float width) {
     return column;
 }
 
-void addColumnFrame(Group& group, Bounds box) {
-    gameui::createFrame(group, {.box = {box.left - frameOverhang.x, box.top - frameOverhang.y,
-                                        box.right + frameOverhang.x, box.bottom + frameOverhang.y},
-                                .type = gameui::WindowType::info});
+Group& addPlate(Group& group, Bounds box) {
+    return gameui::createFrame(group, {.box = box, .type = gameui::WindowType::info});
 }
 
 engine::ScrollViewOptions scrollOver(Bounds box, bool showsScrollBar) {
@@ -59,13 +56,12 @@ void TileList::setTiles(const std::vector<Tile>& tiles, float height, ChoiceHand
 
 TileList::Row TileList::addRow(const Tile& tile, std::size_t index, float height) {
     auto& group = content().add<Group>({.x = size.width / 2, .y = (float(index) + 0.5f) * height});
-    gameui::createFrame(
-        group, {.box = Bounds::centered({size.width + 2 * tileOverhang, height + 2 * tileOverhang}),
-                .titleHeight = titleBar});
+    gameui::createFrame(group,
+                        {.box = Bounds::centered({size.width, height}), .titleHeight = titleBar});
 
     const bool isPictured = !tile.image.empty();
-    const float textWidth = size.width - 2 * textMargin;
-    const float bodyY = (titleBar - textMargin - tileOverhang) / 2;
+    const float textWidth = size.width - 2 * textMargin - 8;
+    const float bodyY = (titleBar - textMargin) / 2;
     auto& light = ui::createImageRect({.group = group,
                                        .image = ui::interfaceImage("kauta-chosen"),
                                        .y = bodyY,
@@ -80,7 +76,10 @@ TileList::Row TileList::addRow(const Tile& tile, std::size_t index, float height
                                   .maxWidth = textWidth});
     Row row{&title, pColor::green, &light};
     if (isPictured) {
-        ui::createImageRect({.group = group, .image = tile.image, .y = bodyY, .width = imageSize});
+        ui::createImageRect({.group = group,
+                             .image = tile.image,
+                             .y = bodyY,
+                             .width = std::min(imageSize, height - titleBar - textMargin)});
     } else {
         row.litColor = pColor::yellow;
         row.caption = &ui::createText({.group = group,

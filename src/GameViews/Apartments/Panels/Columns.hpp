@@ -10,8 +10,8 @@ namespace orbivane::apartments {
 Bounds innerBox(const gameui::Window& window);
 /// Cuts a column, and the gap after it, off the left of a box.
 Bounds takeColumn(Bounds& box, float width);
-/// A frame that hugs the box from outside.
-void addColumnFrame(Group& group, Bounds box);
+/// The thin frame on which a page, a cell or a row lies.
+Group& addPlate(Group& group, Bounds box);
 /// A vertical scroll view that fills the box.
 engine::ScrollViewOptions scrollOver(Bounds box, bool showsScrollBar = true);
 

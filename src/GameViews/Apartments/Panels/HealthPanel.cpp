@@ -2,6 +2,7 @@
 
 #include "GameUi/gameui.hpp"
 #include "GameViews/Apartments/ApartmentsDetailViewModel.hpp"
+#include "GameViews/Apartments/Panels/Columns.hpp"
 
 namespace orbivane::apartments {
 namespace {
@@ -11,9 +12,9 @@ constexpr int rows = 2;
 
 // Around a cell's centre
 constexpr float avatarSize = 140;
-constexpr Vec2 avatarPlace{-72, -42};
-constexpr float figuresX = 74;
-constexpr float figuresWidth = 140;
+constexpr Vec2 avatarPlace{-68, -42};
+constexpr float figuresX = 70;
+constexpr float figuresWidth = 126;
 constexpr float buttonY = 76;
 constexpr float buttonWidth = 270;
 constexpr float buttonHeight = 68;
@@ -83,8 +84,7 @@ void addHealthPanel(Group& group, Bounds box, ApartmentsDetailViewModel& model,
         auto& cell =
             group.add<Group>({.x = box.left + (float(place % columns) + 0.5f) * cellSize.x,
                               .y = box.top + (float(place / columns) + 0.5f) * cellSize.y});
-        gameui::createFrame(cell, {.box = Bounds::centered({cellSize.x + 8, cellSize.y + 8}),
-                                   .type = gameui::WindowType::info});
+        addPlate(cell, Bounds::centered({cellSize.x, cellSize.y}));
         addFigures(cell, item);
         addButton(cell, item.info, model, handlers);
         ++place;

@@ -23,7 +23,7 @@ constexpr float barHeight = 26;
 constexpr Color ink = Color::hex(0x1b1430);
 
 void addRankHeader(Group& header, float width, const RankData& data) {
-    gameui::createFrame(header, {.box = Bounds::centered({width + 8, headerHeight + 8})});
+    gameui::createFrame(header, {.box = Bounds::centered({width, headerHeight})});
     const float left = margin - width / 2;
     const float countsWidth = barShare * width;
     ui::createImageRect({.group = header,
@@ -94,8 +94,7 @@ void addBar(Group& group, float right, float length, const MissionRow& row) {
 }
 
 void addMission(Group& group, float width, const MissionRow& row) {
-    gameui::createFrame(group, {.box = Bounds::centered({width + 8, rowHeight + 12}),
-                                .type = gameui::WindowType::info});
+    addPlate(group, Bounds::centered({width, rowHeight}));
     const float left = margin - width / 2;
     const float barLength = barShare * width;
     addStars(group, left, row);

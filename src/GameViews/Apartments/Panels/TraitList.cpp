@@ -9,8 +9,6 @@ namespace {
 /// A level panel's frame stops this short of its open end, and of its closed one.
 constexpr float openEnd = 45;
 constexpr float closedEnd = 20;
-/// The frames of neighbouring rows may share their transparent rims.
-constexpr float rimOverlap = 12;
 
 /// `side` is -1 for the left trait and 1 for the right one.
 void addBar(Group& row, Vec2 rowSize, float side, const Resource& trait, double percent) {
@@ -20,7 +18,7 @@ void addBar(Group& row, Vec2 rowSize, float side, const Resource& trait, double 
          .name = std::string(trait.type().name()),
          .x = side * (width / 2 - openEnd),
          .width = width,
-         .height = rowSize.y + rimOverlap - 2 * gameui::frameEdge,
+         .height = rowSize.y - 2 * gameui::frameEdge,
          .caption = ui::Caption{.text = ui::upper(trait.type().title()),
                                 .color = percent > 0 ? pColor::green : pColor::main,
                                 .font = pFont::panel,
