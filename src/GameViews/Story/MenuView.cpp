@@ -2,7 +2,9 @@
 
 #include "Engine/Engine.hpp"
 #include "Engine/Native/Native.hpp"
+#include "GameModel/Globals.hpp"
 #include "GameUi/gameui.hpp"
+#include "GameViews/Story/Developer/DeveloperButtons.hpp"
 #include "GameViews/Story/Pictures.hpp"
 #include "Utils/Support.hpp"
 
@@ -51,6 +53,8 @@ void MenuView::create() {
     if (!_model->canResume())
         addPrivacyButton();
     labelButtons();
+    if (GLOBALS().debugMode)
+        addDeveloperButtons(*this);
 }
 
 void MenuView::addBigButtons() {

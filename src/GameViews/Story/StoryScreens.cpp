@@ -2,6 +2,7 @@
 
 #include "GameUi/Navigation/ScreenRegistry.hpp"
 #include "GameViews/Story/ComicsView.hpp"
+#include "GameViews/Story/Developer/VideoTempView.hpp"
 #include "GameViews/Story/DialogView.hpp"
 #include "GameViews/Story/MenuView.hpp"
 #include "GameViews/Story/NewGameView.hpp"
@@ -15,6 +16,7 @@ void registerStoryScreens(gameui::ScreenRegistry& screens) {
     screens.add<story::FinishComicsView>(views::finishComics);
     screens.add<story::MenuView>(views::menu);
     screens.add<story::NewGameView>(views::newGame);
+    screens.add<story::VideoTempView>(views::videoTemp);
 }
 
 } // namespace orbivane

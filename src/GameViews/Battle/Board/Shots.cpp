@@ -2,6 +2,7 @@
 #include "Engine/Core/Runtime.hpp"
 #include "GameUi/WeaponEffects.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
+#include "GameViews/Battle/Board/LooseShot.hpp"
 #include "GameViews/Battle/Board/Sequences.hpp"
 #include "Utils/audio.hpp"
 
@@ -14,18 +15,11 @@ using EffectBuilder = gameui::WeaponEffect& (*)(const EffectOptions&);
 /// How far a second barrel's shot flies above the first, on a figure with one fire point.
 constexpr float secondBarrelLift = 30;
 constexpr Millis treatmentDelay = 100ms;
-constexpr std::string_view twinLauncher = "6";
 
 // The variants of the blast that a unit sets off around itself; any other is all animation.
 constexpr std::string_view radiationBlast = "1";
 constexpr std::string_view sporeBlast = "2";
 constexpr std::string_view teslaBlast = "3";
-
-char beamColor(const GameWeapon& weapon) {
-    static const std::map<std::string, char> colors = {{"2", 'y'}, {"3", 'g'}, {"4", 'b'}};
-    const auto color = colors.find(weapon.typeId());
-    return color == colors.end() ? 'r' : color->second;
-}
 
 /// Lives in the board's layer of effects from the first movement to the completion.
 class ShotSequence final : public Group {

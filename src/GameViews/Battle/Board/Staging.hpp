@@ -44,6 +44,9 @@ using ShotLooks = std::map<std::string, ShotLook>;
 
 ShotLooks battleShotLooks();
 
+/// The type of weapon that fires two rockets side by side.
+constexpr std::string_view twinLauncher = "6";
+
 struct Staging {
     BoardGeometry geometry = {};
 
