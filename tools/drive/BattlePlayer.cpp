@@ -129,7 +129,14 @@ struct Plan {
 
 /// The unit's own square comes first, so that it stays where moving gains nothing.
 std::vector<Position> standingRoom(const Battle& battle, const TileUnit& unit) {
-    return unit.movedThisTurn ? std::vector{unit.position} : reachableSquares(battle.board, unit);
+    if (unit.movedThisTurn)
+        return {unit.position};
+    // A square that the unit's own first shot has cleared is not on offer in this turn.
+    std::vector<Position> squares = reachableSquares(battle.board, unit);
+    std::erase_if(squares, [&](Position at) {
+        return at != unit.position && !battle.board.tileAtPosition(at).marks.selectedForMovement;
+    });
+    return squares;
 }
 
 template <typename Weigh>

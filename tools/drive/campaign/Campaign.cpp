@@ -105,11 +105,15 @@ private:
         const auto event =
             view() == views::battle ? gameui::topScreen()->params().gameEvent : nullptr;
         const bool wasOver = event && event->finished();
+        const bool isDuel = event && event->params()["enemies"].has("spacesuits");
         playBattle(_session,
                    _options.isRestless ? std::optional(restlessBattleTouches) : std::nullopt);
         _session.run(glance);
-        if (event && !wasOver && event->finished())
-            _player.noteBattle(!event->data()["finishedNotSuccess"].isTrue() && !isDefeatShown());
+        if (!event || wasOver || !event->finished())
+            return;
+        _player.noteBattle(!event->data()["finishedNotSuccess"].isTrue() && !isDefeatShown());
+        // The captain's double grows with him, and no droid can help.
+        _player.isOutgunned &= !isDuel;
     }
 
     void restartNowAndThen() {

@@ -66,6 +66,10 @@ Destination Itinerary::earth() {
     return {Kind::hole, "3", "1"};
 }
 
+bool Itinerary::isEarthOpen() {
+    return !openPlacesOf(*game().getGalaxy()->planets.at(earth().planetId)).empty();
+}
+
 void Itinerary::noteVisit(const Destination& place) {
     _lastVisited = place.name();
     ++_history[_lastVisited].visits;

@@ -25,6 +25,7 @@ public:
     /// Whether a planet is closed to the ship for its weather alone.
     static bool needsBetterShip();
     static Destination earth();
+    static bool isEarthOpen();
 
     /// A place is visited once, and again after each of a few defeats there.
     void noteVisit(const Destination& place);

@@ -101,9 +101,7 @@ void Voyage::visit(const Destination& place) {
 /// After a lost duel the site is closed, and the appeal is heard on coming back into orbit.
 void Voyage::headForEarth() {
     const Destination earth = Itinerary::earth();
-    const auto site = game().getGalaxy()->planets.at(earth.planetId)->hole(earth.siteId);
-    if (site->currentValue(features::researched) == 0 ||
-        game().events.space.planetId != earth.planetId)
+    if (Itinerary::isEarthOpen() || game().events.space.planetId != earth.planetId)
         visit(earth);
     else if (!prepareToFly(energyForTrip))
         stepTowardsPlanet(_player, "1");
