@@ -29,10 +29,11 @@ struct Wish {
 using enum Goods;
 /// The first that is due is saved for, before any other.
 constexpr Wish wishes[] = {
-    {1, 3, soldier, 1}, {1, 4, soldier, 2}, {1, 6, soldier, 3}, {1, 3, soldier, 4},
-    {2, 12, ship, 2}, {4, 12, ship, 3}, {7, 12, ship, 4}, {8, 12, ship, 5}, {10, 12, ship, 6},
-    {2, 4, suit, 2}, {3, 8, soldier, 29}, {3, 6, soldier, 9}, {4, 12, worker, 2}, {4, 9, soldier, 26}, {5, 8, suit, 6},
-    {6, 10, soldier, 28}, {7, 12, soldier, 31}, {8, 12, soldier, 30}, {8, 12, soldier, 12}, {9, 11, suit, 10},
+    {1, 3, soldier, 1},   {1, 4, soldier, 2},    {1, 6, soldier, 3},    {1, 3, soldier, 4},
+    {2, 12, ship, 2},     {4, 12, ship, 3},      {7, 12, ship, 4},      {8, 12, ship, 5},
+    {10, 12, ship, 6},    {2, 4, suit, 2},       {3, 8, soldier, 29},   {3, 6, soldier, 9},
+    {4, 12, worker, 2},   {4, 9, soldier, 26},   {5, 8, suit, 6},       {6, 10, soldier, 28},
+    {7, 12, soldier, 31}, {8, 12, soldier, 30},  {8, 12, soldier, 12},  {9, 11, suit, 10},
     {9, 12, soldier, 32}, {10, 12, soldier, 27}, {11, 12, soldier, 33}, {12, 12, suit, 13},
 };
 
