@@ -118,7 +118,7 @@ void GameModel::doEndDemountConverterEvent(const GameEvent& event) {
         } else {
             hold.addObjectForOption(part, lists::components);
             results.showBattleResult.emit(
-                {.title = LOC("main.component") + " " + LOC("ship.stockAdded") + "!"});
+                {.title = LOC("ship.stockAdded") + ": " + LOC("main.component") + "!"});
         }
         hero()->incCurrentValueForOption(1, missions::getComponents);
     }

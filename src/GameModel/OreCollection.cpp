@@ -55,7 +55,7 @@ std::shared_ptr<GameContainer> stowContainer(GameUnitDroidWorker& worker) {
     GameModel& model = GameModel::instance();
     model.getShip()->stock().addObjectForOption(worker.unloadContainer(), lists::containers);
     model.results.showBattleResult.emit(
-        {.title = LOC("main.container") + " " + LOC("ship.stockAdded")});
+        {.title = LOC("ship.stockAdded") + ": " + LOC("main.container")});
     model.hero()->incCurrentValueForOption(1, missions::collectContainers);
     return container;
 }

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/CrewUnits.hpp"
+#include "GameUi/Fade.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Panels/RunnerPanel.hpp"
 #include "GameUi/gameui.hpp"
@@ -23,6 +24,16 @@ constexpr float countdownY = 300;
 constexpr Millis countdownDelay = 1s;
 constexpr Millis numberIn = 1s;
 constexpr Millis numberOut = 100ms;
+
+/// A strip grows about the screen's centre to cover a tall or very wide window. The ground is
+/// drawn deep enough for the droid to stay on it, and the ore below it.
+void addStrip(Camera& camera, const std::string& image, float factor, bool front = false) {
+    Image& strip = camera.insertRepeat(image, factor, front);
+    gameui::followScreen(strip, [&strip, drawn = strip.size] {
+        const float zoom = std::max({1.f, visibleW() / drawn.width, visibleH() / drawn.height});
+        strip.size = {drawn.width * zoom, drawn.height * zoom};
+    });
+}
 
 } // namespace
 
@@ -69,13 +80,13 @@ void RunnerView::buildWorld() {
 
     const PlanetType& land = *_model.currentPlanetType();
     auto& back = add<Camera>().run();
-    back.insertRepeat(land.runnerSkyBg(), 0);
-    back.insertRepeat(land.runnerBg_2(), 0.25f);
-    back.insertRepeat(land.runnerBg(), 0.5f);
-    back.insertRepeat(land.runnerGroundBg(), 1);
+    addStrip(back, land.runnerSkyBg(), 0);
+    addStrip(back, land.runnerBg_2(), 0.25f);
+    addStrip(back, land.runnerBg(), 0.5f);
+    addStrip(back, land.runnerGroundBg(), 1);
     _countdown = &add<Group>({centerX, countdownY});
     auto& front = add<Camera>().run();
-    front.insertRepeat(land.runnerFg(), 1.5f, true);
+    addStrip(front, land.runnerFg(), 1.5f, true);
 
     _oreRow = &add<Group>();
     back.insertObject(*_oreRow, 1, centerX, oreRowY);

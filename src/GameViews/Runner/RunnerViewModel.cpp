@@ -25,8 +25,10 @@ constexpr int savePointPercent = 3;
 
 // Conversations of dialog 0
 constexpr const char* noWorker = "2";
+constexpr const char* turnBack = "4";
 constexpr const char* containerFull = "5";
 constexpr const char* siteDry = "6";
+constexpr const char* droidFailing = "15";
 
 GameModel& game() {
     return GameModel::instance();
@@ -135,6 +137,10 @@ Resource RunnerViewModel::biteDroid() {
     return {features::armor, loss};
 }
 
+void RunnerViewModel::unitCriticalyDamaged() {
+    tell(droidFailing);
+}
+
 void RunnerViewModel::updateFullness() {
     const auto container = unit()->containerStandart();
     const double fullness = container->currentValue(features::fullness);
@@ -162,6 +168,10 @@ void RunnerViewModel::showEmptyHoleMessage() {
     game().saveShip();
     game().analytics.logParams(eventTypes::runnerEnd);
     tell(siteDry);
+}
+
+void RunnerViewModel::backButtonTapped() {
+    tell(turnBack);
 }
 
 void RunnerViewModel::tell(const std::string& conversationId) {

@@ -43,10 +43,10 @@ public:
     bool isDroidFailing() const;
     /// Answers the loss of armour, which is negative.
     Resource biteDroid();
-    void unitCriticalyDamaged() { tell("15"); }
+    void unitCriticalyDamaged();
 
     // Dialogs
-    void backButtonTapped() { tell("4"); }
+    void backButtonTapped();
     void onAnswer(const ViewAnswer& answer);
 
     void saveRunnerData();

@@ -70,8 +70,10 @@ bool SpaceScene::isLocked() const {
 void SpaceScene::leave() {
     _isLeaving = true;
     _hud->setLocked(true);
-    // The death screen wipes the game from under the map, which must not look at it again.
+    // The death screen moves the ship from under the map, and a map that is left as it opens has
+    // no layer at all.
     _model.showView = nullptr;
+    _model.onFlightStart = nullptr;
     _model.onFlightProgress = nullptr;
     _model.onFlightFinish = nullptr;
     // These have spent no use of their entries, and so will be raised again.
@@ -115,9 +117,7 @@ void SpaceScene::showView(SubView view) {
 }
 
 void SpaceScene::showFlightStart(const SpacePosition& target) {
-    if (!_isLeaving)
-        registerPanels(target.planetId ? views::panels::flyProgressPlanet
-                                       : views::panels::flyProgress);
+    registerPanels(target.planetId ? views::panels::flyProgressPlanet : views::panels::flyProgress);
     _layer->showFlightStart(target);
 }
 

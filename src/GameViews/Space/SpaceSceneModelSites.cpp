@@ -41,6 +41,12 @@ void countVisit(GameSpaceBody& body) {
     GameModel::instance().savePlanetSystem();
 }
 
+/// Any value but false forbids it.
+bool forbidsLanding(const GameEvent& outcome) {
+    const Record& data = outcome.data();
+    return data.has("forbidLanding") && data["forbidLanding"].boolean() != false;
+}
+
 Record withoutJump() {
     return Record::map({{"jump", "no"}});
 }
@@ -163,7 +169,7 @@ void SpaceSceneModel::doLandToHole(Hole& hole, const Resources& priceLanding) {
     const auto outcome = landingOutcome(place, hole);
     if (!outcome)
         return;
-    if (outcome->data()["forbidLanding"].boolean().value_or(outcome->data().has("forbidLanding"))) {
+    if (forbidsLanding(*outcome)) {
         play(outcome);
         return;
     }

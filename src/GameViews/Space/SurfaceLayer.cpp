@@ -9,7 +9,8 @@ namespace {
 
 constexpr float markerSide = 140;
 constexpr float ringWidth = 190;
-constexpr float oreLabelDrop = 84;
+/// On the marker's rim: any lower, and the bar's description would cover it.
+constexpr float oreLabelDrop = 52;
 // From below them, the clouds of the globe look thinner and slower
 constexpr float cloudThinning = 0.1f;
 constexpr float cloudSlowing = 0.05f;

@@ -77,11 +77,6 @@ TEST_F(SpaceSceneTest, TheBackKeyClimbsToTheMenu) {
 }
 
 TEST_F(SpaceSceneTest, ADeathOnTheMapOrOnTheGroundLeadsToANewGame) {
-    struct Epitaph : gameui::Overlay {
-        using Overlay::Overlay;
-    };
-    gameui::GameInterface::current().screens().add<Epitaph>(views::died);
-
     for (const ViewName scene : {views::space, views::shuttleLanding}) {
         goTo({"1", "1", true, "1"});
         gameui::showView(scene, {.gameEvent = questEvent("0", "3")});
@@ -92,7 +87,7 @@ TEST_F(SpaceSceneTest, ADeathOnTheMapOrOnTheGroundLeadsToANewGame) {
         ASSERT_EQ(gameui::topScreen()->viewName(), views::died);
         EXPECT_FALSE(gameui::GameInterface::current().sideMenu().userIneractionEnabled());
 
-        gameui::topScreen()->gameModelShowView({});
+        tap("resume");
         run(1s);
         EXPECT_TRUE(gameui::findScreen(views::newGame));
     }

@@ -54,7 +54,7 @@ void grantOreContainer() {
                      {"capacity", Record::map({{"index", 1}, {"value", 100}})}});
     grantObject(ResourceTypes::stock::containers,
                 {.id = "1", .typeId = "1", .params = Record::map({{"features", contents}})},
-                LOC("main.container") + " " + LOC("ship.stockAdded"));
+                LOC("ship.stockAdded") + ": " + LOC("main.container"));
 }
 
 } // namespace

@@ -192,7 +192,7 @@ void collectJob(GameEvent& job, const ConverterPolicy& policy) {
     } else {
         model.doEndDemountConverterEvent(job);
         if (policy.announcesDemount)
-            announcement = LOC("main.component") + " " + LOC("ship.stockAdded");
+            announcement = LOC("ship.stockAdded") + ": " + LOC("main.component");
     }
     if (!announcement.empty())
         model.results.showBattleResult.emit({.title = announcement + "!"});
