@@ -68,10 +68,11 @@ Window::Window(const WindowOptions& options, bool isWide)
                                                    .maxWidth = _frame.width() - titleMargins}));
     _content = &add<Group>();
 
-    const float closeX = isWide ? visibleW() / 2 - wideCloseInset : _frame.right - closeInset.x;
-    _closeBtn = &createCloseButton(*this, {closeX, _frame.top + closeInset.y},
+    _closeBtn = &createCloseButton(*this, {_frame.right - closeInset.x, _frame.top + closeInset.y},
                                    [this] { callIfSet(onclose); });
     _closeBtn->isVisible = options.close;
+    if (isWide)
+        followScreen(*this, [this] { _closeBtn->x = visibleW() / 2 - wideCloseInset; });
 }
 
 void Window::addFrame(FrameOptions look, bool isWide) {

@@ -71,6 +71,19 @@ TEST_F(ActionBarsTest, AJumpCountsDownAndCannotBeCalledOff) {
     EXPECT_EQ(digits, "0007");
 }
 
+TEST_F(ActionBarsTest, AnOpenBarKeepsToTheEdgesOfAResizedDisplay) {
+    engine().setDisplaySize(2560, 1080);
+    jumpTo("2");
+    engine().setDisplaySize(1024, 768);
+    run(50ms);
+    for (const char* control : {"question", "close", "action"}) {
+        const Bounds box = map.find(control)->stageBounds();
+        EXPECT_GE(box.left, originX()) << control;
+        EXPECT_LE(box.right, screenW - originX()) << control;
+        EXPECT_GT(box.center().y, screenH - originY() - 190) << control;
+    }
+}
+
 TEST_F(ActionBarsTest, EachRouteHandsBackItsWholePrice) {
     std::vector<std::optional<Resources>> routes;
     auto& bar = showPlanetInfoWindow({.group = map,

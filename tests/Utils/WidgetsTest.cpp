@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.hpp"
 #include "Utils/ui.hpp"
 #include "support/game/ScreenTest.hpp"
 
@@ -51,6 +52,20 @@ TEST_F(WidgetsTest, AButtonFiresOnAReleaseInsideAndThenRests) {
     run(100ms);
     engine().tap(onButton);
     EXPECT_EQ(calls.size(), 6u);
+}
+
+TEST_F(WidgetsTest, AButtonClicksAfterItsActionAndOnlyWhenItFires) {
+    const auto heard = [] { return engine::audio().playing(engine::Audio::musicChannels + 1); };
+    ui::Button& button = addButton(scene);
+    swipe(onButton, {51, 0});
+    EXPECT_EQ(heard(), "");
+    engine().tap(onButton);
+    EXPECT_EQ(heard(), sounds::path(sounds::interface::clickTap));
+
+    run(1s);
+    button.onpress = [] { setSoundOn(false); };
+    engine().tap(onButton);
+    EXPECT_EQ(heard(), "");
 }
 
 TEST_F(WidgetsTest, AButtonHandsADragToTheListAroundIt) {

@@ -39,12 +39,16 @@ constexpr float widestText = 1160;
 namespace notice {
 constexpr float width = 450;
 constexpr float textWidth = 360;
-constexpr float centreX = screenW - 245;
+constexpr float centreInset = 245;
 constexpr Millis displayTime = 5000ms;
 } // namespace notice
 
 Popups& popups() {
     return GameInterface::current().popups();
+}
+
+float rightEdge() {
+    return screenW - originX();
 }
 
 Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
@@ -62,9 +66,10 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
 void popUpFor(Window& window, Millis time) {
     window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
     window.after(time, [&window] {
-        window.hide({.animate = Animate::popfrom, .x = screenW, .y = 0, .onComplete = [&window] {
-                         window.closeWindow();
-                     }});
+        window.hide({.animate = Animate::popfrom,
+                     .x = rightEdge(),
+                     .y = originY(),
+                     .onComplete = [&window] { window.closeWindow(); }});
     });
 }
 
@@ -166,7 +171,7 @@ bool showList(const ResultInfo& entry) {
         return false;
     Window& window =
         addWindow(popups(), "resourceList",
-                  {screenW - list::width / 2, originY() + list::rowHeight * (rows + 1) / 2},
+                  {rightEdge() - list::width / 2, originY() + list::rowHeight * (rows + 1) / 2},
                   {list::width, list::rowHeight * rows + list::margins});
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
@@ -231,9 +236,9 @@ void addParagraph(Group& column, const std::string& text) {
 void showNotice(std::unique_ptr<Group> column, float top) {
     constexpr float margins = 56;
     const float height = column->height() + margins;
-    Window& window =
-        addWindow(popups(), "damageNotice", {notice::centreX, originY() + top + height / 2},
-                  {notice::width, height});
+    Window& window = addWindow(popups(), "damageNotice",
+                               {rightEdge() - notice::centreInset, originY() + top + height / 2},
+                               {notice::width, height});
     window.content().adopt(std::move(column)).y = (margins - height) / 2;
     popUpFor(window, notice::displayTime);
 }

@@ -2,6 +2,7 @@
 
 #include "GameModel/Globals.hpp"
 #include "GameUi/Buttons.hpp"
+#include "GameUi/Fade.hpp"
 #include "GameUi/TimePanel.hpp"
 #include "GameUi/Window.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr float stripHeight = 190;
 /// From the screen's bottom edge to the strip's middle; the strip's foot is off the screen.
 constexpr float stripLift = 78;
+constexpr float stripY = screenH - stripLift;
 constexpr float countdownScale = 1.2f;
 
 constexpr float descriptionGap = 4;
@@ -19,10 +21,6 @@ constexpr Vec2 descriptionPadding{44, 28};
 constexpr float headingSize = 32;
 constexpr float textSize = 26;
 constexpr float lineGap = 6;
-
-float stripY() {
-    return screenH - originY() - stripLift;
-}
 
 /// The heading and the text, one under the other from the group's origin down; answers the height.
 float stackTexts(Group& texts, const BarDescription& description) {
@@ -48,7 +46,7 @@ float stackTexts(Group& texts, const BarDescription& description) {
 }
 
 WindowAnimation intoButton(const Node& button) {
-    return {.animate = Animate::popfrom, .x = centerX + button.x, .y = stripY() + button.y};
+    return {.animate = Animate::popfrom, .x = centerX + button.x, .y = stripY + button.y};
 }
 
 } // namespace
@@ -56,17 +54,20 @@ WindowAnimation intoButton(const Node& button) {
 ActionBar::ActionBar(BarDescription description, Callback onclose)
     : _description(std::move(description)) {
     _strip = createDefaultWideWindow({.group = this,
-                                      .y = stripY(),
+                                      .y = stripY,
                                       .height = stripHeight,
                                       .hide = true,
                                       .onclose = std::move(onclose)});
     _controls = _strip->content().add<Group>();
     _question = createRoundButton(
         {.group = _strip,
-         .x = -_strip->closeBtn().x,
          .y = _strip->closeBtn().y,
          .iconParams = {.icon = "question"},
          .onpress = [this] { isDescriptionOpen() ? closeDescription() : showDescription(); }});
+    followScreen(*this, [this] {
+        y = -originY();
+        _question->x = -_strip->closeBtn().x;
+    });
     _question->isVisible = !_description.heading.empty() || !_description.text.empty();
     _strip->show({.animate = Animate::fromDown});
 
@@ -107,7 +108,7 @@ void ActionBar::showDescription() {
     const float height = textHeight + 2 * descriptionPadding.y;
     auto& window = createDefaultWindow({.group = this,
                                         .x = centerX,
-                                        .y = stripY() - (stripHeight + height) / 2 - descriptionGap,
+                                        .y = stripY - (stripHeight + height) / 2 - descriptionGap,
                                         .width = _description.width,
                                         .height = height,
                                         .type = WindowType::info,

@@ -100,11 +100,12 @@ void MenuView::addPrivacyButton() {
         {.group = this,
          .name = "privacyNote",
          .x = centerX,
-         .y = screenH - privacySize.height / 2,
          .width = privacySize.width,
          .height = privacySize.height,
          .caption = {.size = 18, .maxWidth = privacySize.width, .shadow = ui::Shadow()},
          .onpress = [] { engine::native().openUrl(addresses::privacyPolicy()); }});
+    gameui::followScreen(
+        *this, [this] { _privacyButton->y = screenH - originY() - privacySize.height / 2; });
 }
 
 void MenuView::labelButtons() {
