@@ -238,9 +238,14 @@ void Script::when(Words& words) {
 }
 
 void Script::campaign(Words& words) {
-    playCampaign(_session, {.isRestless = words.accept("restless"),
+    CampaignOptions options{.isRestless = words.accept("restless"),
                             .isThrifty = words.accept("thrifty"),
-                            .isVerbose = words.accept("verbose")});
+                            .isVerbose = words.accept("verbose"),
+                            .lastSystem = _session.options().lastSystem};
+    if (words.accept("to"))
+        options.lastSystem = std::min(options.lastSystem, roundToInt(words.number("a system")));
+    words.expectEnd();
+    playCampaign(_session, options);
 }
 
 void Script::monkey(Words& words) {

@@ -64,15 +64,14 @@ bool isInsideClip(const Node& node) {
     return false;
 }
 
-} // namespace
-
-std::vector<Control> controlsInReach(const std::string& name) {
+/// Trying a touch is by far the dearest thing that the driver does, so that comes last.
+std::vector<Control> controlsWhere(const std::function<bool(const Node&)>& isWanted) {
     std::vector<Control> controls;
     if (Engine::current().scenes().isChanging())
         return controls;
     Engine::current().root().walk([&](const Node& node) {
-        if (!node.isTouchable() || !engine::matchesGlob(name, node.name) ||
-            dynamic_cast<const engine::ScrollView*>(&node))
+        if (!node.isTouchable() || dynamic_cast<const engine::ScrollView*>(&node) ||
+            !isWanted(node))
             return;
         if (const auto point = probe(node, [&node](const Node* hit) { return hit == &node; }))
             controls.push_back({node.name, captionOf(node), *point});
@@ -80,23 +79,25 @@ std::vector<Control> controlsInReach(const std::string& name) {
     return controls;
 }
 
+} // namespace
+
+std::vector<Control> controlsInReach(const std::string& name) {
+    return controlsWhere([&](const Node& node) { return engine::matchesGlob(name, node.name); });
+}
+
 std::vector<Control> findControls(const std::string& wanted) {
-    // Trying the touch of every control is by far the dearest thing that the driver does.
-    if (auto named = controlsInReach(wanted); !named.empty())
-        return named;
     const std::string caption = folded(wanted);
-    const std::function<bool(const Control&)> tests[] = {
-        [&](const Control& control) {
-            const auto lines = engine::splitAt(control.caption, '\n');
+    const std::function<bool(const Node&)> tests[] = {
+        [&](const Node& node) {
+            const auto lines = engine::splitAt(captionOf(node), '\n');
             return std::ranges::count(lines, caption, folded) > 0;
         },
-        [&](const Control& control) { return holdsWords(folded(control.caption), caption); },
+        [&](const Node& node) { return holdsWords(folded(captionOf(node)), caption); },
     };
-    const auto controls = controlsInReach();
-    std::vector<Control> found;
+    std::vector<Control> found = controlsInReach(wanted);
     for (const auto& test : tests)
         if (found.empty())
-            std::ranges::copy_if(controls, std::back_inserter(found), test);
+            found = controlsWhere(test);
     return found;
 }
 

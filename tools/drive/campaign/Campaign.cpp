@@ -33,6 +33,8 @@ public:
             if (!waitForControl())
                 continue;
             actOrMiss();
+            if (isBeyondLastSystem())
+                break;
             if (_player.log.countAction() > actionsInSystemAtMost)
                 throw Failure("the campaign gets nowhere");
             if (_options.isRestless)
@@ -49,8 +51,10 @@ private:
     }
 
     bool isOver() const {
-        return view() == views::finishComics || systemNumber() > _session.options().lastSystem;
+        return view() == views::finishComics || isBeyondLastSystem();
     }
+
+    bool isBeyondLastSystem() const { return systemNumber() > _options.lastSystem; }
 
     /// False when the game plays on by itself, and was left to for a moment.
     bool waitForControl() {

@@ -14,9 +14,11 @@ struct CampaignOptions {
     bool isThrifty = false;
     /// Prints every decision.
     bool isVerbose = false;
+    /// Ends on leaving this planet system.
+    int lastSystem = 12;
 };
 
-/// Ends at the closing comic, or on leaving the session's `lastSystem`, and prints the log book.
+/// Ends at the closing comic, or on leaving the last system, and prints the log book.
 void playCampaign(Session& session, const CampaignOptions& options);
 
 } // namespace orbivane::drive
