@@ -50,9 +50,7 @@ private:
         return top && !engine::Engine::current().scenes().isChanging() ? top->viewName() : "";
     }
 
-    bool isOver() const {
-        return view() == views::finishComics || isBeyondLastSystem();
-    }
+    bool isOver() const { return view() == views::finishComics || isBeyondLastSystem(); }
 
     bool isBeyondLastSystem() const { return systemNumber() > _options.lastSystem; }
 
