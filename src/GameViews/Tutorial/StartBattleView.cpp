@@ -15,11 +15,13 @@ using battle::Position;
 // Where the guide finds what it speaks of
 constexpr Position swordsman{4, 4};
 constexpr Position swordsmansGoal{6, 4};
+constexpr Position beforeTheGoal{6, 5};
 constexpr Position marksman{2, 5};
 constexpr Position captain{3, 4};
 constexpr Position enemies[] = {{5, 2}, {6, 3}, {5, 5}, {6, 5}};
 constexpr int captainsWeapons = 3;
-constexpr float enemyLineX = 940;
+constexpr float enemyLineX = 835;
+constexpr float seeThroughAlpha = 0.2f;
 
 // Before the scale of the row
 constexpr float heroRadius = 128;
@@ -62,7 +64,12 @@ Bounds around(Vec2 centre, float radius) {
 void StartBattleView::create() {
     battle::BattleStage& self = *this;
     _study = &makeModel<StartBattleViewModel>(params().gameEvent, self);
-    _study->launchStudy = [this](int step) { addManualScreen(*this, manualFor(step)); };
+    _study->launchStudy = [this](int step) {
+        // The enemy in front would hide the square that the second step asks for.
+        if (step == 2)
+            setFigureAlpha(beforeTheGoal, seeThroughAlpha);
+        addManualScreen(*this, manualFor(step));
+    };
     stage(*_study, tutorialStaging());
 }
 
@@ -92,6 +99,12 @@ void StartBattleView::gameStarted() {
     });
 }
 
+void StartBattleView::setFigureAlpha(Position square, float opacity) {
+    for (const battle::TileUnit* unit : model().getUnits())
+        if (Node* figure = board().viewOf(*unit); figure && unit->position == square)
+            figure->animate({.time = 150ms, .alpha = opacity});
+}
+
 ManualWindow StartBattleView::windowOn(Position square, float radius, Callback callback) const {
     const battle::Footing footing = board().footing(square);
     const Vec2 middle = footing.centre - Vec2{0, (radius - footRoom) * footing.figureScale};
@@ -99,7 +112,11 @@ ManualWindow StartBattleView::windowOn(Position square, float radius, Callback c
 }
 
 ManualOptions StartBattleView::manualFor(int step) {
-    const Callback proceed = [this] { _study->completeStudy(); };
+    const Callback proceed = [this] {
+        if (_study->studyStep() == 2)
+            setFigureAlpha(beforeTheGoal, 1);
+        _study->completeStudy();
+    };
     ManualOptions manual{.title = LOC("startbattle.t_" + std::to_string(step))};
     switch (step) {
     case 1:
@@ -131,7 +148,7 @@ ManualOptions StartBattleView::manualFor(int step) {
                            .callback = proceed}};
         break;
     default:
-        manual.titleBox = {130, 230, 810, 520};
+        manual.titleBox = {80, 230, 760, 520};
         manual.windows = {{.box = {enemyLineX, originY(), screenW - originX(), screenH - originY()},
                            .isRound = false}};
         manual.callback = proceed;
