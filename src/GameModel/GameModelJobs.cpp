@@ -1,6 +1,7 @@
 /// What upgrades and converter jobs do when they end. Their results were decided at their start.
 #include "GameModel/GameModel.hpp"
 
+#include "BusinessLayer/Announcements.hpp"
 #include "BusinessLayer/GameObjects/GameResources/GameWeapon.hpp"
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
@@ -117,8 +118,7 @@ void GameModel::doEndDemountConverterEvent(const GameEvent& event) {
             incMainResources({{features::energy, part->currentValue(features::energy)}});
         } else {
             hold.addObjectForOption(part, lists::components);
-            results.showBattleResult.emit(
-                {.title = LOC("ship.stockAdded") + ": " + LOC("main.component") + "!"});
+            results.showBattleResult.emit({.title = addedToHoldText(LOC("main.component")) + "!"});
         }
         hero()->incCurrentValueForOption(1, missions::getComponents);
     }

@@ -40,12 +40,6 @@ std::shared_ptr<T> required(std::shared_ptr<T> object) {
     return object;
 }
 
-template <typename T>
-std::shared_ptr<T> byId(const ById<T>& objects, const std::optional<std::string>& id) {
-    const auto found = objects.find(id.value_or(""));
-    return found == objects.end() ? nullptr : found->second;
-}
-
 /// A hold that is not a map of lists of objects would load as an empty one, and be saved so.
 bool hasSoundHold(const Record& ship) {
     const Record& lists = ship["params"]["capacity"]["modules"]["stock"]["params"]["capacity"];
@@ -55,10 +49,27 @@ bool hasSoundHold(const Record& ship) {
            });
 }
 
+/// Whether the parts under `capacity`, and theirs in turn, are objects with a state of their own.
+/// One that is not would load as new, and be saved so over what the player had achieved.
+bool hasSoundParts(const Record& object) {
+    const auto isSoundPart = [](const auto& part) {
+        return part.second["params"].isMap() && hasSoundParts(part.second);
+    };
+    const Record& groups = object["params"]["capacity"];
+    // Lists are a module's held objects, which may well have no state.
+    return (groups.isNull() || groups.isMap()) &&
+           std::ranges::all_of(groups.items(), [&](const auto& group) {
+               return group.second.isList() ||
+                      (group.second.isMap() &&
+                       std::ranges::all_of(group.second.items(), isSoundPart));
+           });
+}
+
 bool isSoundPlanetSystem(const Record& save) {
     return save["capacity"].isMap() &&
-           std::ranges::all_of(save["capacity"].items(),
-                               [](const auto& planet) { return planet.second["params"].isMap(); });
+           std::ranges::all_of(save["capacity"].items(), [](const auto& planet) {
+               return planet.second["params"].isMap() && hasSoundParts(planet.second);
+           });
 }
 
 bool areAllResearched(const ById<GameSpaceBodyPlanet>& planets) {
@@ -125,16 +136,15 @@ void ManagerObjects::startGame() {
 
 std::shared_ptr<GameShip> ManagerObjects::shipOf(const Record& envelope) {
     const Record* saved = currentOf(envelope, "ships");
-    if (!saved || !hasSoundHold(*saved))
+    if (!saved || !hasSoundParts(*saved) || !hasSoundHold(*saved))
         return nullptr;
-    reserveUniqIds(*saved);
     const auto ship = gameShip(*saved);
     return ship && ship->hero() ? ship : nullptr;
 }
 
 std::shared_ptr<GameGalaxy> ManagerObjects::galaxyOf(const Record& envelope) {
     const Record* saved = currentOf(envelope, "galaxy");
-    return saved ? gameGalaxy(*saved) : nullptr;
+    return saved && hasSoundParts(*saved) ? gameGalaxy(*saved) : nullptr;
 }
 
 void ManagerObjects::replaceShip(std::shared_ptr<GameShip> ship) {
@@ -182,8 +192,8 @@ void ManagerObjects::removeGameData() {
 }
 
 SpacePosition ManagerObjects::updateGalaxy(SpacePosition position) {
-    enterPlanetSystem(byId(_galaxy.planetSystems, position.planetSystemId));
-    enterPlanet(byId(_galaxy.planets, position.planetId), position);
+    enterPlanetSystem(findById(_galaxy.planetSystems, position.planetSystemId.value_or("")));
+    enterPlanet(findById(_galaxy.planets, position.planetId.value_or("")), position);
     if (!_galaxy.planetSystem)
         return {};
     return _galaxy.planet ? position : SpacePosition{.planetSystemId = position.planetSystemId};
@@ -206,8 +216,8 @@ void ManagerObjects::enterPlanet(std::shared_ptr<GameSpaceBodyPlanet> planet,
     const bool showsSites = planet && position.holeIds;
     _galaxy.holes = showsSites ? planet->holes() : ById<GameSpaceBodyPlanetHole>();
     _galaxy.pomps = showsSites ? planet->pomps() : ById<GameSpaceBodyPlanetPomp>();
-    _galaxy.hole = byId(_galaxy.holes, position.holeId);
-    _galaxy.pomp = byId(_galaxy.pomps, position.holeId);
+    _galaxy.hole = findById(_galaxy.holes, position.holeId.value_or(""));
+    _galaxy.pomp = findById(_galaxy.pomps, position.holeId.value_or(""));
     _galaxy.planetType =
         planet ? _galaxy.galaxy->planetTypeForId(planet->viewParams().view) : nullptr;
     _galaxy.planet = std::move(planet);

@@ -85,7 +85,7 @@ std::vector<BattleSite> ModelHost::getBattleEventsForPlanetSystem(const std::str
 
 std::shared_ptr<GameSpaceBodyPlanet> ModelHost::loadedPlanet(const std::string& id) {
     const GalaxyObjects* galaxy = _model.getGalaxy();
-    return galaxy && galaxy->planets.contains(id) ? galaxy->planets.at(id) : nullptr;
+    return galaxy ? findById(galaxy->planets, id) : nullptr;
 }
 
 void ModelHost::savePlanetSystem() {

@@ -1,5 +1,6 @@
 #include "GameModel/OreCollection.hpp"
 
+#include "BusinessLayer/Announcements.hpp"
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
@@ -54,8 +55,7 @@ std::shared_ptr<GameContainer> stowContainer(GameUnitDroidWorker& worker) {
         return nullptr;
     GameModel& model = GameModel::instance();
     model.getShip()->stock().addObjectForOption(worker.unloadContainer(), lists::containers);
-    model.results.showBattleResult.emit(
-        {.title = LOC("ship.stockAdded") + ": " + LOC("main.container")});
+    model.results.showBattleResult.emit({.title = addedToHoldText(LOC("main.container"))});
     model.hero()->incCurrentValueForOption(1, missions::collectContainers);
     return container;
 }
@@ -90,9 +90,7 @@ ImplantReward drawImplantReward() {
 void stowImplant(std::shared_ptr<GameComponent> implant) {
     GameModel& model = GameModel::instance();
     if (model.getShip()->stock().addObjectForOption(std::move(implant), lists::components))
-        model.results.showBattleResult.emit({.title = LOC("main.implant") + " " +
-                                                      LOC("apartment.stockAdded") + " (" +
-                                                      LOC("apartments.implants") + ")!"});
+        model.results.showBattleResult.emit({.title = implantAddedText()});
 }
 
 } // namespace orbivane

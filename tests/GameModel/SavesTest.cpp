@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orbivane {
 namespace {
@@ -83,6 +85,18 @@ TEST_F(SavesTest, AReloadedGameSavesTheSameAgain) {
     EXPECT_EQ(bytesOf("MainResources").find("metals"), std::string::npos);
 }
 
+TEST_F(SavesTest, NoShipOrSystemThatTheGameSavedIsTakenForDamaged) {
+    for (int number = 1; number <= GameGalaxy::countOfPlanetSystems(); ++number) {
+        const std::string id = std::to_string(number);
+        model().changeShip(id);
+        goTo({.planetSystemId = id});
+        restart();
+        ASSERT_EQ(model().events.space.planetSystemId, id);
+    }
+    EXPECT_THAT(files().list(Directory::documents),
+                testing::Each(testing::Not(testing::HasSubstr("damaged"))));
+}
+
 TEST_F(SavesTest, AnyDamagedSaveIsSetAsideAndTheGameGoesOn) {
     quit();
     const auto sound = allSaves();
@@ -105,7 +119,10 @@ TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {
         {"MainResources", R"({"energy": -9, "food": 1, "metals": 1, "minerals": 1})"},
         {"GameGalaxy", R"({"currentId": "1", "galaxy": {"1": {"id": "../1"}}})"},
         {"GameGalaxy", R"({"currentId": "1", "galaxy": {"1": {"id": "1", "params": 5}}})"},
+        {"GameGalaxy", R"({"currentId": "1", "galaxy": {"1": {"id": "1", "params":
+                           {"capacity": {"planetSystems": {"1": 3}}}}}})"},
         {"GamePlanetSystem_1", R"({"id": "1", "capacity": {"2": 7}})"},
+        {"GamePlanetSystem_1", R"({"capacity": {"2": {"params": {"capacity": {"holes": 7}}}}})"},
         {"Events", R"({"events": {"t": "fly"}})"},
         {"Events", R"({"events": [{"t": "fly", "times": "soon"}]})"},
         {"Events",
@@ -121,10 +138,11 @@ TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {
     }
 }
 
-TEST_F(SavesTest, AShipThatIsUnknownOrHasLostItsHoldOrHeroCountsAsDamaged) {
+TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
     const std::pair<const char*, Record> cases[] = {
         {"currentId", "2"},
         {"ships/1/id", "99"},
+        {"ships/1/params/capacity/modules/jumper", 5},
         {"ships/1/params/capacity/modules/stock/params/capacity/soldiers", "none"},
         {"ships/1/params/capacity/modules/apartments/params/capacity/persons", Record::list()},
     };
@@ -213,6 +231,22 @@ TEST_F(SavesTest, AFullDiskIsReportedAndLeavesTheOldSavesWhole) {
 
     restart();
     EXPECT_EQ(ship().id(), "2");
+}
+
+TEST_F(SavesTest, AReadOnlyDirectoryIsReportedAndLeavesTheOldSavesWhole) {
+    const auto before = allSaves();
+    const std::string file = files().path(Directory::documents, "Events");
+    const std::string directory = file.substr(0, file.rfind('/'));
+    chmod(directory.c_str(), S_IRUSR | S_IXUSR);
+    const bool isReadOnly = access(directory.c_str(), W_OK) != 0;
+    model().incMainResources({{features::food, -1}});
+    chmod(directory.c_str(), S_IRWXU);
+    if (!isReadOnly)
+        GTEST_SKIP() << "this user may write everywhere";
+
+    ASSERT_TRUE(engine::native().currentAlert());
+    EXPECT_EQ(engine::native().currentAlert()->title, "File Error!");
+    EXPECT_EQ(allSaves(), before);
 }
 
 TEST_F(SavesTest, ANewShipTakesCrewAndCargoAndStartsAtItsFirstLevels) {

@@ -1,5 +1,6 @@
 #include "GameViews/Shop/ShopDetailViewModel.hpp"
 
+#include "BusinessLayer/Announcements.hpp"
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "Engine/Core/Runtime.hpp"
@@ -87,7 +88,7 @@ bool ShopDetailViewModel::buyUnit(const ShopEntry& entry) {
         return false;
     _didBought = true;
     stow({unit});
-    announce(LOC("ship.stockAdded") + ": " + unit->name() + "!");
+    announce(addedToHoldText(unit->name()) + "!");
     game().saveShip();
     game().server.doUpdateGameData();
     game().analytics.logParams(eventTypes::shopUnits,

@@ -1,11 +1,11 @@
 #include "BusinessLayer/GameObjects/GameShips/GameModuleStock.hpp"
 
+#include "BusinessLayer/Announcements.hpp"
 #include "BusinessLayer/BaseObjects/BaseDialogs/BaseSpeech.hpp"
 #include "BusinessLayer/BaseObjects/BaseUnits/UnitKind.hpp"
 #include "BusinessLayer/ObjectFactory.hpp"
 #include "BusinessLayer/ObjectHost.hpp"
 #include "Utils/Common.hpp"
-#include "Utils/Locales.hpp"
 
 #include <algorithm>
 
@@ -28,11 +28,9 @@ ObjectData giftOf(const SpeechItem& result) {
 }
 
 std::string announcementOf(const GameObject& gift) {
-    if (gift.unitType() == stock::components) {
-        return LOC("main.implant") + " " + LOC("apartment.stockAdded") + " (" +
-               LOC("apartments.implants") + ")!";
-    }
-    return LOC("ship.stockAdded") + ": " + gift.name() + "!";
+    if (gift.unitType() == stock::components)
+        return implantAddedText();
+    return addedToHoldText(gift.name()) + "!";
 }
 
 bool hasLowerId(const std::shared_ptr<GameObject>& a, const std::shared_ptr<GameObject>& b) {
@@ -108,7 +106,7 @@ void GameModuleStock::giveElement(const SpeechItem& result) {
         return;
     stack->setCurrentValueForOption(result.getValue(), features::capacity);
     addObjectForOption(stack, stock::elements);
-    host.showBattleResult(LOC("ship.stockAdded") + ": " + stack->name());
+    host.showBattleResult(addedToHoldText(stack->name()));
 }
 
 void GameModuleStock::giveObject(const SpeechItem& result) {

@@ -1,5 +1,6 @@
 #include "GameViews/Battle/Rules/Loot.hpp"
 
+#include "BusinessLayer/Announcements.hpp"
 #include "BusinessLayer/GameObjects/GameShips/GameModuleStock.hpp"
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameSpaceBody.hpp"
 #include "Engine/Core/Runtime.hpp"
@@ -54,7 +55,7 @@ void grantOreContainer() {
                      {"capacity", Record::map({{"index", 1}, {"value", 100}})}});
     grantObject(ResourceTypes::stock::containers,
                 {.id = "1", .typeId = "1", .params = Record::map({{"features", contents}})},
-                LOC("ship.stockAdded") + ": " + LOC("main.container"));
+                addedToHoldText(LOC("main.container")));
 }
 
 } // namespace

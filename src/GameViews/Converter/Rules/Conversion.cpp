@@ -1,5 +1,6 @@
 #include "GameViews/Converter/Rules/Conversion.hpp"
 
+#include "BusinessLayer/Announcements.hpp"
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
@@ -188,11 +189,11 @@ void collectJob(GameEvent& job, const ConverterPolicy& policy) {
     } else if (job.type() == EventType::repairConverter) {
         model.doEndRepairConverterEvent(job);
         if (const auto robot = hold().findObject(job.uniqId()))
-            announcement = LOC("ship.stockAdded") + ": " + robot->name();
+            announcement = addedToHoldText(robot->name());
     } else {
         model.doEndDemountConverterEvent(job);
         if (policy.announcesDemount)
-            announcement = LOC("ship.stockAdded") + ": " + LOC("main.component");
+            announcement = addedToHoldText(LOC("main.component"));
     }
     if (!announcement.empty())
         model.results.showBattleResult.emit({.title = announcement + "!"});
