@@ -170,6 +170,19 @@ TEST_F(Robbing, EachContainerTakenMakesTheNextRiskierAndTheLastRaisesTheAlarm) {
     EXPECT_EQ(requests.back().view, views::shuttleLanding);
 }
 
+TEST_F(Robbing, TheAlarmFreesARobberWhoCanGetAtNothingMore) {
+    beginRobbery({{"stockKontainer_2", {2, 1}},
+                  {"stockKontainer_3", {6, 5}},
+                  {"stones_0", {5, 5}},
+                  {"stones_0", {5, 4}},
+                  {"stones_0", {6, 4}}});
+    EXPECT_THAT(opened(), IsEmpty());
+    engine::random().script({1});
+    tap({2, 1});
+    run(2s);
+    EXPECT_THAT(opened(), ElementsAre("31/4"));
+}
+
 TEST_F(Robbing, AFailureBlowsUpTheStoreAndBringsTheArmyDownOnce) {
     beginRobbery({{"stockKontainer_5", {2, 1}}, {"stockKontainer_3", {2, 2}}});
     engine::random().script({36});

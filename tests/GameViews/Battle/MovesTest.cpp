@@ -1,3 +1,4 @@
+#include "GameModel/Globals.hpp"
 #include "GameViews/Battle/BattleTest.hpp"
 
 namespace orbivane::battle {
@@ -97,6 +98,17 @@ TEST_F(Turns, TheQuickestGoFirstAndWhoWaitsComesAfterTheLast) {
     EXPECT_EQ(battle->turns(), 0);
     wait();
     EXPECT_EQ(battle->turns(), 1);
+}
+
+TEST_F(Turns, ForATrailerTheHeroOpensAndNobodyWalksOrAttacksTwice) {
+    GLOBALS().videoMode = true;
+    open({.army = {{"soldiers", "4", {1, 5}}, {"spacesuits", "1", {1, 1}}},
+          .enemies = {post({2, 1})}});
+    ASSERT_EQ(battle->selectedUnit(), &at({1, 1}));
+    EXPECT_THAT(marked(&TileMarks::selectedForMovement), ElementsAre(Position{1, 1}));
+    hero().setCurrentValueForOption(500, features::response);
+    shoot({2, 1});
+    EXPECT_THAT(stage->alerts, testing::Not(testing::Contains(LOC("battle.willRepeatAttack"))));
 }
 
 TEST_F(Turns, WaitingLosesTheTurnWhenTheLastOfTheListIsDead) {

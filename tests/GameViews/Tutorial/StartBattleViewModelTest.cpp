@@ -110,5 +110,17 @@ TEST_F(TutorialRules, EnemiesGoForTheScoutFirstAndRocksDoNotBreak) {
     EXPECT_TRUE(scout.died);
 }
 
+TEST_F(TutorialRules, ACautiousEnemyWithNobodyInSightStandsOnGuard) {
+    Battle& fight = tutorial.battle();
+    for (TileUnit* unit : fight.board.getUnits(Side::me))
+        unit->currentTilesDamageData.push_back({{WeaponEffect::invisible}});
+    TileUnit& cautious = at({5, 2});
+    fight.gameType = GameType::single;
+    fight.actions.selectUnit(cautious);
+    run(600ms);
+    EXPECT_TRUE(cautious.hasTileDamageDataOption(WeaponEffect::defense));
+    EXPECT_NE(tutorial.selectedUnit(), &cautious);
+}
+
 } // namespace
 } // namespace orbivane::tutorial

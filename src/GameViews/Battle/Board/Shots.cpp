@@ -16,11 +16,6 @@ using EffectBuilder = gameui::WeaponEffect& (*)(const EffectOptions&);
 constexpr float secondBarrelLift = 30;
 constexpr Millis treatmentDelay = 100ms;
 
-// The variants of the blast that a unit sets off around itself; any other is all animation.
-constexpr std::string_view radiationBlast = "1";
-constexpr std::string_view sporeBlast = "2";
-constexpr std::string_view teslaBlast = "3";
-
 /// Lives in the board's layer of effects from the first movement to the completion.
 class ShotSequence final : public Group {
 public:
@@ -75,8 +70,8 @@ ShotSequence::ShotSequence(BoardView& board, const Shot& shot, Callback onHit, C
 
 bool ShotSequence::isBodyBlast() const {
     const std::string& variant = _shot.weapon.typeId();
-    return _look == ShotLook::selfBlast && variant != radiationBlast && variant != sporeBlast &&
-           variant != teslaBlast;
+    return _look == ShotLook::selfBlast && variant != blastVariant::radiation &&
+           variant != blastVariant::spores && variant != blastVariant::tesla;
 }
 
 bool ShotSequence::attackerStandsStill() const {
@@ -251,11 +246,11 @@ void ShotSequence::fireSelfBomb(EffectOptions options) {
 void ShotSequence::fireSelfBlast(const EffectOptions& options) {
     const std::string& variant = _shot.weapon.typeId();
     if (_shot.shootOnNeighbours) {
-        if (variant == sporeBlast)
+        if (variant == blastVariant::spores)
             return fire(gameui::createSporeBeam, options);
-    } else if (variant == radiationBlast) {
+    } else if (variant == blastVariant::radiation) {
         gameui::createRadiationbombBang(options).launch();
-    } else if (variant == teslaBlast) {
+    } else if (variant == blastVariant::tesla) {
         gameui::createTeslaBang(options).launch();
     }
     hit();

@@ -124,25 +124,28 @@ void ActionMenuView::showSelector(const ActionMenu& menu) {
     int number = 0;
     for (const TileWeapon& slot : menu.actor.tileWeaponStandarts) {
         ++number;
-        auto& button =
-            ui::createButton({.group = _selector->content(),
-                              .name = "weapon" + std::to_string(number),
-                              .x = weaponX(number, count),
-                              .y = weaponY - selectorY,
-                              .width = weaponSide,
-                              .height = weaponSide,
-                              .image_default = ui::buttonImage("btn-round-cool"),
-                              .image_over = ui::buttonImage("btn-round-cool-p"),
-                              .over_pos = {0, 4},
-                              .enabled = canShoot(menu, number),
-                              .onpress = [this, number] { _model.onActionAttack(number); }});
+        auto& button = ui::createButton({.group = _selector->content(),
+                                         .name = "weapon" + std::to_string(number),
+                                         .x = weaponX(number, count),
+                                         .y = weaponY - selectorY,
+                                         .width = weaponSide,
+                                         .height = weaponSide,
+                                         .image_default = ui::buttonImage("btn-round-cool"),
+                                         .image_over = ui::buttonImage("btn-round-cool-p"),
+                                         .over_pos = {0, 4},
+                                         .enabled = canShoot(menu, number)});
         const bool isCurrent = number == menu.actor.currentWeaponIndex();
-        ui::createImageRect({.group = button.drawContent(),
-                             .image = ui::buttonImage(iconOf(*slot.weapon)),
-                             .y = -3,
-                             .width = weaponIconSide,
-                             .height = weaponIconSide,
-                             .tint = isCurrent ? pColor::white : pColor::black});
+        Image& icon = ui::createImageRect({.group = button.drawContent(),
+                                           .image = ui::buttonImage(iconOf(*slot.weapon)),
+                                           .y = -3,
+                                           .width = weaponIconSide,
+                                           .height = weaponIconSide,
+                                           .tint = isCurrent ? pColor::white : pColor::black});
+        // A weapon that is taken rebuilds the selector; one that is put away only goes dark.
+        button.onpress = [this, number, &icon] {
+            if (!_model.onActionAttack(number))
+                icon.color = pColor::black;
+        };
     }
 }
 

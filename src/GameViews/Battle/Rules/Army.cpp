@@ -28,6 +28,10 @@ constexpr int percentPerSystem = 10;
 constexpr int percentPerVisit = 10;
 constexpr int mostPercentByVisits = 200;
 
+constexpr int tileGrowthPerSystem = 3;
+constexpr std::string_view teslaTileId = "3";
+constexpr int teslaGrowthPerSystem = 2;
+
 using Builder = std::function<std::shared_ptr<GameUnit>(const ObjectData&, std::string_view kind)>;
 
 std::shared_ptr<GameUnit> buildUnit(const ObjectData& entry, std::string_view kind) {
@@ -137,7 +141,7 @@ void scaleEnemy(GameUnit& unit) {
 }
 
 void scaleUnitTile(GameUnit& unit) {
-    const int step = unit.id() == "3" ? 2 : 3;
+    const int step = unit.id() == teslaTileId ? teslaGrowthPerSystem : tileGrowthPerSystem;
     const int growth = step * (planetSystemNumber() - 1);
     changeHealth(unit, [&](double base) { return roundHalfUp(base + growth); });
     changeDamage(unit.weaponSpecial().get(), [&](Range damage) {

@@ -67,7 +67,7 @@ private:
             _battle.stage.showBattleResultAlert(_target, {.title = LOC("battle.shootNotHit")});
             ended();
         }
-        if (_weapon.id() == weaponClass::selfBlast && _weapon.typeId() == "1")
+        if (_weapon.id() == weaponClass::selfBlast && _weapon.typeId() == blastVariant::radiation)
             spreadRadiation(_battle, _attacker.position);
         if (!_blast.empty())
             spreadBlast();

@@ -7,8 +7,6 @@
 #include "GameViews/Battle/Rules/Army.hpp"
 #include "GameViews/Battle/Rules/BattleRecord.hpp"
 
-#include <algorithm>
-
 namespace orbivane::battle {
 
 Battle::Battle(ViewModel& viewModel, std::shared_ptr<GameEvent> event, BattleStage& battleStage,
@@ -49,10 +47,16 @@ const Record& Battle::params() const {
     return gameEvent->params();
 }
 
-bool Battle::isMarked(std::string_view dialogId) const {
-    return std::ranges::any_of(
-        gameEvent->data()["initParams"]["circs"].elements(),
-        [&](const Record& conditions) { return conditions["dialogId"].toText() == dialogId; });
+const Record& Battle::circs() const {
+    return gameEvent->data()["initParams"]["circs"];
+}
+
+const Record* Battle::conditionsNaming(std::string_view dialogId) const {
+    for (const Record& conditions : circs().elements()) {
+        if (conditions["dialogId"].toText() == dialogId)
+            return &conditions;
+    }
+    return nullptr;
 }
 
 bool Battle::isSteered(const TileUnit& unit) const {

@@ -18,6 +18,14 @@
 
 namespace orbivane::battle {
 
+/// The dialogs whose battles have rules of their own, as `Battle::isMarked` asks for them.
+namespace storyMark {
+inline constexpr std::string_view bearDuel = "37";
+inline constexpr std::string_view anubisCorpse = "46";
+inline constexpr std::string_view blockade = "48";
+inline constexpr std::string_view finalBattle = "49";
+} // namespace storyMark
+
 /// Where a staged battle steps in.
 struct BattleHooks {
     /// For each enemy, before it takes the board.
@@ -37,10 +45,15 @@ public:
 
     const Record& params() const;
     const BattlePlace& place() const { return battlePlace(map); }
-    /// Whether one of the conditions that led here names that dialog.
-    bool isMarked(std::string_view dialogId) const;
+    /// The list of conditions that led here.
+    const Record& circs() const;
+    /// The first of those that names the dialog, or null.
+    const Record* conditionsNaming(std::string_view dialogId) const;
+    bool isMarked(std::string_view dialogId) const { return conditionsNaming(dialogId); }
     /// The bear's challenge and the final battle: the hero alone, with no way back.
-    bool isDuel() const { return isMarked("37") || isMarked("49"); }
+    bool isDuel() const {
+        return isMarked(storyMark::bearDuel) || isMarked(storyMark::finalBattle);
+    }
 
     /// Whether the player gives this unit its orders.
     bool isSteered(const TileUnit& unit) const;

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "Engine/Core/Runtime.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/Globals.hpp"
 
 #include <algorithm>
 
@@ -109,6 +110,8 @@ bool TileUnit::isBlastingIglun() const {
 }
 
 int TileUnit::movementRange() const {
+    if (GLOBALS().videoMode && _rules.isCampaign)
+        return 0;
     if (owner == Side::enemy && _rules.enemySpeed)
         return *_rules.enemySpeed;
     const bool addsHero = isSpacesuit() && _rules.suitAddsHeroSpeed;

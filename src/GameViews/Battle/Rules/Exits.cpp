@@ -29,7 +29,6 @@ struct Exits::Leaving {
 
 namespace {
 
-constexpr std::string_view blockadeDialog = "48";
 constexpr std::string_view lastBlockadeBattle = "4";
 
 std::string conversationAfter(const std::string& won, bool fullBattles) {
@@ -51,7 +50,7 @@ void Exits::afterVictory(bool isSuitDown) const {
         return toSpace();
     if (!_battle.place().isOpenMap)
         return launchShuttle({.surface = isSuitDown, .planet = isSuitDown}, views::space);
-    if (const Record* conditions = blockade())
+    if (const Record* conditions = _battle.conditionsNaming(storyMark::blockade))
         return continueBlockade(*conditions);
     Leaving{.surface = true}.apply();
     _battle.model.gameModelShowView({.view = views::space});
@@ -77,14 +76,6 @@ void Exits::toEnding() const {
     launchShuttle({.surface = true}, views::finishComics);
 }
 
-const Record* Exits::blockade() const {
-    for (const Record& conditions : _battle.gameEvent->data()["initParams"]["circs"].elements()) {
-        if (conditions["dialogId"].toText() == blockadeDialog)
-            return &conditions;
-    }
-    return nullptr;
-}
-
 void Exits::launchShuttle(Leaving leaving, ViewName view, ViewData data) const {
     // The launch ends after this battle is gone, so its callback holds nothing of it.
     Callback arrive = [leaving, view, data, changeScene = _battle.stage.sceneChanger()] {
@@ -108,7 +99,8 @@ void Exits::continueBlockade(const Record& conditions) const {
         return leaveAtOnce({});
     }
     const Record& fullBattles = conditions["fullBattles"];
-    const auto quest = questEvent(blockadeDialog, conversationAfter(won, fullBattles.isTrue()));
+    const auto quest =
+        questEvent(storyMark::blockade, conversationAfter(won, fullBattles.isTrue()));
     quest->data().set("fullBattles", fullBattles);
     game.events.addEvent(quest)->start();
     _battle.model.gameModelShowView({.view = views::shuttleLanding, .data = {.gameEvent = quest}});

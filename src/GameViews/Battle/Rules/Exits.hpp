@@ -21,9 +21,6 @@ public:
     void toSpace() const;
     void toEnding() const;
 
-    /// The conditions that make this a battle of the blockade, or null.
-    const Record* blockade() const;
-
     Capsules capsules = Capsules::undecided;
 
 private:

@@ -7,6 +7,7 @@
 #include "GameViews/Battle/Rules/Battle.hpp"
 #include "GameViews/Battle/Rules/Impact.hpp"
 #include "GameViews/Battle/Rules/Loot.hpp"
+#include "GameViews/Battle/Rules/Pathfinding.hpp"
 #include "Utils/audio.hpp"
 
 #include <algorithm>
@@ -57,6 +58,26 @@ std::vector<TileData*> Robbery::containers() const {
     return found;
 }
 
+bool Robbery::canGetAt(const TileUnit& robber, const TileData& container) const {
+    const Board& board = _battle.board;
+    return std::ranges::any_of(
+        positionsInRange(container.position, robber.attackRange()), [&](Position stand) {
+            return stand == robber.position ||
+                   (board.canEnter(robber, stand) && pathToward(board, robber, stand));
+        });
+}
+
+void Robbery::goOn() {
+    TileUnit& robber = *_battle.selectedUnit;
+    handTool(robber);
+    if (std::ranges::none_of(containers(),
+                             [&](const TileData* left) { return canGetAt(robber, *left); }))
+        return raiseAlarm();
+    updateKontainerResponse();
+    _battle.marks.clearAll();
+    _battle.actions.selectUnit(robber);
+}
+
 bool Robbery::robFirstInReach() {
     for (TileData* container : containers()) {
         if (container->marks.selectedForAttack) {
@@ -83,11 +104,7 @@ void Robbery::take(TileData& container) {
     collectRobberContainer(*container.tileType);
     ++robberContainers;
     blowUp(container);
-    if (containers().empty())
-        return raiseAlarm();
-    updateKontainerResponse();
-    _battle.marks.clearAll();
-    _battle.actions.selectUnit(*_battle.selectedUnit);
+    goOn();
 }
 
 void Robbery::blowUp(TileData& container) {

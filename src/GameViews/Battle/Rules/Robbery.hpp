@@ -19,6 +19,9 @@ public:
     /// Shows the chance on every container.
     void updateKontainerResponse() const;
 
+    /// Gives the robber his turn. He has no way out but the alarm, so it also goes off when nothing
+    /// is left that he can get at.
+    void goOn();
     void rob(TileData& container);
     /// False when there is none in reach.
     bool robFirstInReach();
@@ -32,6 +35,7 @@ public:
 
 private:
     std::vector<TileData*> containers() const;
+    bool canGetAt(const TileUnit& robber, const TileData& container) const;
     void take(TileData& container);
     void blowUp(TileData& container);
     void raiseAlarm();

@@ -125,7 +125,7 @@ void Settlement::lose() {
     const bool isSpent = _battle.isDuel();
     if (isSpent && galaxy().hole)
         galaxy().hole->incCurrentValueForOption(1, features::researched);
-    if (exits.blockade()) {
+    if (_battle.isMarked(storyMark::blockade)) {
         game.events.updateUserCircsEventsWithParams(
             {.t = "endFlyToPlanet", .planetSystemKey = "12", .id = "3"},
             Record::map({{"count", 1}}));
@@ -212,7 +212,7 @@ void Settlement::noteVictoryOnMap() const {
 }
 
 void Settlement::addAnubiscorpse() const {
-    if (!_battle.isMarked("46"))
+    if (!_battle.isMarked(storyMark::anubisCorpse))
         return;
     const ObjectData entry{.id = std::string(ResourceTypes::elements::anubiscorpse.name()),
                            .typeId = "1"};
@@ -224,9 +224,9 @@ void Settlement::addAnubiscorpse() const {
 
 /// The first condition that names a story decides which one follows.
 void Settlement::showStory() const {
-    for (const Record& conditions : _battle.gameEvent->data()["initParams"]["circs"].elements()) {
+    for (const Record& conditions : _battle.circs().elements()) {
         const auto mark = conditions["dialogId"].toText();
-        if (mark == "49")
+        if (mark == storyMark::finalBattle)
             return exits.toEnding();
         for (const VictoryDialog& dialog : victoryDialogs) {
             if (mark == dialog.mark)

@@ -37,6 +37,13 @@ inline constexpr std::string_view selfBlast = "22";
 inline constexpr std::string_view shipControl = "27";
 } // namespace weaponClass
 
+/// The variants of `weaponClass::selfBlast`, by `GameWeapon::typeId`; any other is all animation.
+namespace blastVariant {
+inline constexpr std::string_view radiation = "1";
+inline constexpr std::string_view spores = "2";
+inline constexpr std::string_view tesla = "3";
+} // namespace blastVariant
+
 /// Whether the weapon repairs armour or heals life.
 bool isMending(const GameWeapon& weapon);
 

@@ -2,6 +2,7 @@
 
 #include "BusinessLayer/GameObjects/GameEvents/GameEvent.hpp"
 #include "Engine/Core/Runtime.hpp"
+#include "GameModel/Globals.hpp"
 #include "GameViews/Battle/Rules/Attack.hpp"
 #include "GameViews/Battle/Rules/Battle.hpp"
 #include "GameViews/Battle/Rules/BattleRecord.hpp"
@@ -52,6 +53,8 @@ void TurnOrder::beginGame() {
     _battle.selectedUnit = firstActor();
     saveBattleData(_battle);
     _battle.stage.gameStarted();
+    if (_battle.gameType == GameType::robberMode)
+        return _battle.robbery.goOn();
     if (_battle.turns == 0)
         _battle.ship.startMollyTurn();
     _battle.actions.selectUnit(*_battle.selectedUnit);
@@ -61,6 +64,11 @@ TileUnit* TurnOrder::firstActor() const {
     const Board& board = _battle.board;
     if (_battle.gameType == GameType::robberMode)
         return board.livingUnits(Side::me).front();
+    if (GLOBALS().videoMode) {
+        if (TileUnit* hero =
+                firstOf(board.livingUnits(Side::me), std::mem_fn(&TileUnit::isSpacesuit)))
+            return hero;
+    }
     const auto savedId = _battle.params()["currentUnitUniqId"].toText();
     if (TileUnit* saved = firstOf(board.getUnits(), [&](const TileUnit& unit) {
             return !unit.died && unit.unit->uniqId() == savedId;

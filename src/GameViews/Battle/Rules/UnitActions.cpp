@@ -1,6 +1,7 @@
 #include "GameViews/Battle/Rules/UnitActions.hpp"
 
 #include "Engine/Core/Runtime.hpp"
+#include "GameModel/Globals.hpp"
 #include "GameViews/Battle/Rules/Attack.hpp"
 #include "GameViews/Battle/Rules/Battle.hpp"
 #include "GameViews/Battle/Rules/Effects.hpp"
@@ -305,7 +306,7 @@ void UnitActions::afterAttack() {
 
 bool UnitActions::canRepeatAttack() {
     const TileUnit& unit = actor();
-    return _battle.rules.hasChance && !unit.died && !unit.repeatedAttack &&
+    return _battle.rules.hasChance && !GLOBALS().videoMode && !unit.died && !unit.repeatedAttack &&
            _battle.turnOrder.checkForMoreUnits() &&
            unit.response() / 2 > engine::random().between(1, 100);
 }
