@@ -47,6 +47,17 @@ bool forbidsLanding(const GameEvent& outcome) {
     return data.has("forbidLanding") && data["forbidLanding"].boolean() != false;
 }
 
+/// It is the launch that closes a site, and there is none after a defeat or a death.
+void closeSpentHoles() {
+    GameModel& model = GameModel::instance();
+    for (const auto& [id, hole] : model.getGalaxy()->holes) {
+        const bool wasLeftOpen = hole->currentValue(features::visits) > 0 &&
+                                 hole->currentValue(features::researched) == 0;
+        if (wasLeftOpen && !landingOutcome(model.events.space.movedBy(hole->idData()), *hole))
+            hole->incCurrentValueForOption(1, features::researched);
+    }
+}
+
 Record withoutJump() {
     return Record::map({{"jump", "no"}});
 }
@@ -105,6 +116,7 @@ void SpaceSceneModel::doFlyToHolesAtPlanet(Planet& planet) {
     SpacePosition surface = positionAt(planet);
     surface.holeIds = true;
     moveTo(surface);
+    closeSpentHoles();
     updateViews();
     countVisit(planet);
     play(check(EventType::flyToHoles, surface.toRecord()));

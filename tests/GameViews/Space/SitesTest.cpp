@@ -163,6 +163,14 @@ TEST_F(SitesTest, ALaunchClosesASiteThatHoldsNothingMore) {
     EXPECT_EQ(hole("1").currentValue(features::researched), 0) << "its battle is not won yet";
 }
 
+TEST_F(SitesTest, ASpentSiteThatWasLeftWithoutALaunchClosesAtTheNextDescent) {
+    landAt({"1", "1", true, "2"});
+    landAt({"1", "1", true, "1"}).gameEvent->finish();
+    openMapAt({"1", "1"}).descend(planet("1"));
+    EXPECT_EQ(hole("1").currentValue(features::researched), 1);
+    EXPECT_EQ(hole("2").currentValue(features::researched), 0) << "it still has ore";
+}
+
 TEST_F(SitesTest, APompLeadsToItsDialogOrStraightToItsBattle) {
     auto& map = openMapAt({"3", "3", true});
     map.doTapPomp(*galaxy().pomps.at("1"));

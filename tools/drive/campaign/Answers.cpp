@@ -56,7 +56,7 @@ bool hasKeyLike(const BaseSpeech& answer, std::string_view part) {
 /// The stores are seen to by the player's own rounds, not from a dialog.
 bool isDetour(const BaseSpeech& answer) {
     const auto opensScreen = [](const SpeechItem& item) {
-        return item.name() == "shop" || item.name() == "asteroid";
+        return item.name() == "shop" || item.name() == "ship" || item.name() == "asteroid";
     };
     return std::ranges::any_of(answer.results().items("transitions"), opensScreen) ||
            hasKeyLike(answer, "ToConverter");

@@ -62,10 +62,12 @@ bool stepOnSurface(Player& player, const Destination& place) {
     if (!isInReach("site" + place.siteId) && isInReach("close"))
         player.press("close");
     player.press("site" + place.siteId);
-    player.press("action");
+    if (mapOnTop())
+        player.press("action");
     if (!isProbed)
         player.session.run(probeFlight);
-    return isProbed;
+    // Guards challenge the probe itself.
+    return isProbed || !mapOnTop();
 }
 
 } // namespace
