@@ -1,5 +1,6 @@
 #include "drive/Session.hpp"
 
+#include "Engine/Display/Text.hpp"
 #include "Engine/Engine.hpp"
 #include "Engine/Host/OffscreenHost.hpp"
 #include "Engine/Network/HttpClient.hpp"
@@ -61,7 +62,19 @@ bool Session::runUntil(const std::function<bool()>& condition, Millis limit) {
     return true;
 }
 
+void Session::proofread() {
+    constexpr float smallestReadable = 15;
+    for (const engine::Text* text : textsInSight()) {
+        const bool isPoor = text->isTruncated() || text->fontSize() < smallestReadable;
+        if (isPoor && _poorTexts.insert(text->text()).second)
+            fmt::print("{} at size {}: {}\n", text->isTruncated() ? "cut off" : "small",
+                       text->fontSize(), text->text());
+    }
+}
+
 void Session::tap(engine::Vec2 point) {
+    if (_options.proofreads)
+        proofread();
     ++_touches;
     _game.engine().touch(Phase::began, point);
     step();

@@ -5,6 +5,8 @@
 #include "drive/Survey.hpp"
 #include "support/game/TestGame.hpp"
 
+#include <set>
+
 namespace engine {
 class OffscreenHost;
 }
@@ -22,6 +24,8 @@ struct SessionOptions {
     int height = 750;
     /// The command `campaign` ends on leaving this planet system.
     int lastSystem = 12;
+    /// Prints each text that is cut off, or had to shrink until it is hard to read.
+    bool proofreads = false;
 };
 
 class Session {
@@ -74,6 +78,8 @@ private:
     void setUpLaunch();
     bool scrollInSearchOf(const std::function<bool()>& isFound);
 
+    void proofread();
+
     SessionOptions _options;
     engine::TemporaryDirectory _serviceFolder;
     std::unique_ptr<accounts::ServiceProcess> _service;
@@ -82,6 +88,7 @@ private:
     engine::Random _dice;
     long _steps = 0;
     int _touches = 0;
+    std::set<std::string> _poorTexts;
 };
 
 } // namespace orbivane::drive

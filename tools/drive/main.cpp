@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     command.add_option("--documents", options.game.documents, "Keep the saves in this directory");
     command.add_option("--last-system", options.lastSystem, "The campaign ends on leaving it")
         ->capture_default_str();
+    command.add_flag("--proofread", options.proofreads, "Print texts that are cut off or tiny");
     CLI11_PARSE(command, argc, argv);
     std::tie(options.width, options.height) = size;
 
