@@ -120,6 +120,8 @@ void Service::addRoutes() {
     _server->set_error_handler(httplib::Server::Handler(explainError));
     _server->set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) {
+            // Answers go out whole; the library would cut them to any ranges asked for.
+            const_cast<httplib::Request&>(request).ranges.clear();
             const auto refusal = screen(request, _options);
             if (refusal)
                 refuse(response, *refusal);

@@ -66,7 +66,10 @@ void ManagerServer::doLogin() {
 }
 
 void ManagerServer::doUpdateGameData() {
-    if (isLoggedIn())
+    // Sent now, the old ship would replace the better one that the account is about to deliver.
+    if (_shipChange.active())
+        after(1s, [this] { doUpdateGameData(); });
+    else if (isLoggedIn())
         _backend.updateAccountGameData(_key, configGameData(), whileKeyHolds({}));
 }
 

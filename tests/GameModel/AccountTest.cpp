@@ -97,6 +97,27 @@ TEST_F(Account, TheShipIsNotReplacedInMidBattle) {
     EXPECT_EQ(ship().id(), "4");
 }
 
+TEST_F(Account, APurchaseWhileABetterShipIsDueDoesNotTakeThatShipFromTheAccount) {
+    model().changeShip("4");
+    ASSERT_TRUE(logIn().success);
+
+    moveToAnotherDevice();
+    const auto battle =
+        model().events.addEvent(GameEvent::create(EventType::battle, Record::map()));
+    ASSERT_TRUE(logIn().success);
+    const std::string bought = give(lists::soldiers, {.id = "12"})->uniqId();
+    server().doUpdateGameData();
+    settle();
+    model().events.deleteEventAndSave(battle);
+    run(3s);
+    settle();
+
+    moveToAnotherDevice();
+    ASSERT_TRUE(logIn().success);
+    EXPECT_EQ(ship().id(), "4");
+    EXPECT_TRUE(stock().findObject(bought));
+}
+
 TEST_F(Account, ARefusedTokenAsksForTheLoginAgainButAnOutageDoesNot) {
     ASSERT_TRUE(logIn().success);
     server().settings().address.clear();

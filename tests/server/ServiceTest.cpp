@@ -95,6 +95,8 @@ TEST_F(AccountService, RefusesWithAReasonAndChangesNothing) {
     stranger.headers[1] = "X-Rest-Key: guessed";
     auto chunked = request("PUT", path, withShip("7"), token);
     chunked.headers.push_back("Transfer-Encoding: chunked");
+    auto ranged = request("GET", path);
+    ranged.headers.push_back("Range: bytes=0-1,500-600");
 
     const std::pair<engine::HttpRequest, int> cases[] = {
         {request("GET", path), 401},
@@ -110,6 +112,7 @@ TEST_F(AccountService, RefusesWithAReasonAndChangesNothing) {
         {request("GET", "SpaceUsers", "", token), 404},
         {stranger, 403},
         {chunked, 411},
+        {ranged, 401},
     };
     for (const auto& [refused, status] : cases) {
         const Answer answer = send(refused);
