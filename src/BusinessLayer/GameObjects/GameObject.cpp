@@ -2,6 +2,7 @@
 
 #include "BusinessLayer/GameObjects/GameEvents/GameEvent.hpp"
 #include "BusinessLayer/ObjectHost.hpp"
+#include "Utils/Common.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -193,8 +194,12 @@ void GameObject::finishUpdateDialogForOptionType(ResourceType type) {
 void GameObject::finishRepairForOptionType(ResourceType option, std::optional<double> value) {
     const double amount =
         value ? std::abs(*value) : avaliableIncrementValueForOption(option).value_or(0);
-    if (amount > 0)
-        setCurrentValueForOption(currentValue(option) + amount, option);
+    if (amount <= 0)
+        return;
+    // Repairs are priced in whole points; the fraction that a battle left goes with the last one.
+    const double restored = currentValue(option) + amount;
+    const bool isFull = roundHalfUp(restored) == maxValue(option);
+    setCurrentValueForOption(isFull ? maxValue(option) : restored, option);
 }
 
 void GameObject::setBaseValueForOption(const Value& value, ResourceType type) {

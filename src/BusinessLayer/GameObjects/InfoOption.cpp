@@ -97,7 +97,8 @@ DisplayRecord InfoOption::optionIconParamsConverter() const {
 
 bool InfoOption::canRepair() const {
     const bool isCap = ObjectHost::current().mainResourceAmount(_option).has_value();
-    return !isCap && _object->avaliableIncrementValueForOption(_option).value_or(0) > 0;
+    // A scratch that rounds away has no price, and shows as the full value.
+    return !isCap && _object->avaliableIncrementValueForOption(_option).value_or(0) > 0.5;
 }
 
 double InfoOption::repairValue() const {

@@ -102,6 +102,7 @@ bool ApartmentsDetailViewModel::repair(ResourceType option) {
     const double healed = price.empty() ? 0 : std::abs(price.front().getValue());
     hero->incCurrentValueForOption(healed, missions::healLife);
     hero->finishRepairForOptionType(option, healed);
+    model.saveShip();
     return true;
 }
 

@@ -14,8 +14,7 @@ double missingPoints(const GameObject& object, ResourceType option) {
 
 CardOffer OptionCardsModel::offerOf(const OptionCard& card) const {
     const InfoViewParams allowed = subject()->infoViewParams();
-    if (allowed.showRepairButton && card.info().canRepair() &&
-        missingPoints(*card.object, card.option) > 0)
+    if (allowed.showRepairButton && card.info().canRepair())
         return CardOffer::repair;
     if (allowed.showUpdateButton && offersUpgrade(card))
         return CardOffer::upgrade;
@@ -25,11 +24,7 @@ CardOffer OptionCardsModel::offerOf(const OptionCard& card) const {
 void OptionCardsModel::doRepairForOption(const OptionCard& card, const Resources& price) {
     if (!pay(price, Purchase::repair))
         return;
-    // Battles leave fractions of a point, which a full repair takes in its stride.
-    const double points = -price.front().getValue();
-    const bool isFull = points >= missingPoints(*card.object, card.option);
-    card.object->finishRepairForOptionType(card.option,
-                                           isFull ? std::nullopt : std::optional(points));
+    card.object->finishRepairForOptionType(card.option, price.front().getValue());
     finishRepair(price);
 }
 

@@ -38,6 +38,17 @@ TEST_F(HeroSheetTest, HealingTakesTheFoodThereIsAndThenAsksForMore) {
     EXPECT_THAT(opened, testing::ElementsAre(views::dialog));
 }
 
+TEST_F(HeroSheetTest, AHealingThatWasPaidForOutlivesAKilledProcess) {
+    setAmount(features::food, 0);
+    hero().setCurrentValueForOption(5, features::life);
+    GameModel::instance().saveShip();
+    setAmount(features::food, 2);
+    ASSERT_TRUE(sheet.repair(features::life));
+    kill();
+    launch();
+    EXPECT_EQ(hero().currentValue(features::life), 7);
+}
+
 TEST_F(HeroSheetTest, ReadingTheMissionsPaysForLevelsThatACounterHasPassed) {
     // Its thresholds are 3, 7, 15 and 50, and one setting gains two levels at most.
     hero().setCurrentValueForOption(57, missions::diedUnits);

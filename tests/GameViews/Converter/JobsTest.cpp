@@ -133,6 +133,18 @@ TEST_F(ConverterTest, ADentIsMendedFirstAtThePriceShownAndSaved) {
     EXPECT_EQ(stock().findObject(uniqId)->currentValue(features::armor), 40);
 }
 
+TEST_F(ConverterTest, AFractionOfAPointDoesNotBarAnUpgrade) {
+    const Object unit = soldier();
+    unit->setCurrentValueForOption(30.6, features::armor);
+    load(unit, component("1"));
+    rules.payRepairPrompt(*rules.repairPrompt());
+    EXPECT_EQ(change(features::metals), -9);
+    EXPECT_EQ(unit->currentValue(features::armor), 40);
+
+    unit->setCurrentValueForOption(39.5, features::armor);
+    EXPECT_TRUE(rules.canConvert());
+}
+
 TEST_F(ConverterTest, ADemountYieldsByChanceAndAFailedOneGivesAllTheScrapAtOnce) {
     load(wreck("beast", "6"));
     lowerPower(2);

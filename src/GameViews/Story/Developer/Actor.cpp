@@ -3,27 +3,15 @@
 #include "BusinessLayer/GameObjects/GameResources/GameWeapon.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnit.hpp"
 #include "Engine/Core/Runtime.hpp"
-#include "GameModel/GameModel.hpp"
 #include "GameViews/Battle/Board/LooseShot.hpp"
 #include "Utils/Constants.hpp"
 #include "Utils/audio.hpp"
 
 namespace orbivane::story {
-namespace {
 
-std::shared_ptr<GameUnit> unitFor(const Role& role) {
-    auto unit =
-        GameModel::instance().objects.build<GameUnit>({.id = std::string(role.id)}, role.classKey);
-    if (!unit)
-        throw std::runtime_error("the trailer's cast lacks " + std::string(role.id));
-    return unit;
-}
-
-} // namespace
-
-Actor::Actor(const Role& part)
+Actor::Actor(const Role& part, std::shared_ptr<GameUnit> unit)
     : Group({part.pos.x, part.pos.y, "actor-" + std::string(part.id)}), role(part),
-      _unit(unitFor(part)), _rig(gameui::loadRigObject(*this, _unit->rigData())) {
+      _unit(std::move(unit)), _rig(gameui::loadRigObject(*this, _unit->rigData())) {
     _rig.xScale = role.scale;
     _rig.yScale = std::abs(role.scale);
     _rig.setAnimationByType(unitAnimations::idle, true);

@@ -21,7 +21,7 @@ struct Role {
 
 class Actor : public Group {
 public:
-    explicit Actor(const Role& part);
+    Actor(const Role& part, std::shared_ptr<GameUnit> unit);
 
     Role role;
     bool is(std::string_view id) const { return role.id == id; }

@@ -1,5 +1,6 @@
 #include "GameViews/Story/Developer/VideoTempView.hpp"
 
+#include "BusinessLayer/GameObjects/GameUnits/GameUnit.hpp"
 #include "Engine/Engine.hpp"
 #include "GameModel/GameModel.hpp"
 #include "GameUi/gameui.hpp"
@@ -48,7 +49,11 @@ void VideoTempView::create() {
                          .width = backdrop.width,
                          .height = backdrop.height});
     for (const Role& role : cast) {
-        Actor& actor = *_sps.emplace_back(&add<Actor>(role));
+        const auto unit = GameModel::instance().objects.build<GameUnit>(
+            {.id = std::string(role.id)}, role.classKey);
+        if (!unit)
+            continue;
+        Actor& actor = *_sps.emplace_back(&add<Actor>(role, unit));
         if (!role.moveBy) {
             after(curtain + role.delay, [this, &actor] { shoot(actor); });
             continue;
