@@ -2,6 +2,7 @@
 // engine-showcase.png, to be looked at after a change to the renderer.
 
 #include "Engine/Render/RenderTest.hpp"
+#include "support/TestDirectories.hpp"
 
 namespace engine {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(Showcase, LooksTheSameOnADenseDisplay) {
     engine.scenes().go<ShowcaseScene>(200ms);
     engine.run(500ms);
     const Pixels plain = render();
-    plain.savePng("engine-showcase.png");
+    plain.savePng(testing_support::resourceDirectory() + "/../engine-showcase.png");
     engine.setDisplaySize(2 * plain.width, 2 * plain.height);
     const Pixels dense = render();
 
