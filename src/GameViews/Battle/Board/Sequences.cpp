@@ -30,10 +30,12 @@ void putDown(BoardView& board, UnitView& view, Position square) {
 void walk(BoardView& board, UnitView& view, const Step& step, Callback done) {
     if (step.to.y >= step.tileUnit.position.y)
         board.moveToRow(view, step.to.y);
-    view.walk();
+    const Millis time = stepTime * (board.staging().walksBriskly ? GLOBALS().battlespeedk : 1);
+    const Vec2 way = board.footing(step.to).centre - view.footing().centre;
+    view.walk(way.length() * float(1000ms / time));
     playUnitSound(step.tileUnit.unit->soundParams().walk);
     board.animate(
-        {.time = stepTime * (board.staging().walksBriskly ? GLOBALS().battlespeedk : 1),
+        {.time = time,
          .onUpdate = view.whileAlive([&view, from = view.footing(), to = board.footing(step.to)](
                                          float share) { view.place(mix(from, to, share)); }),
          .onComplete = [&board, figure = Figure(view), step, done] {

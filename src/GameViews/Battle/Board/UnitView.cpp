@@ -7,11 +7,14 @@
 #include "Utils/ui/ImageRect.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace orbivane::battle {
 namespace {
 
 constexpr float rigScale = 0.18f;
+/// The points a second that a figure of that scale covers with its stride as drawn.
+constexpr float drawnWalkingSpeed = 140;
 constexpr engine::Size shadowSize{124, 32};
 constexpr Bounds bodyBox{-38, -125, 38, 0};
 constexpr const char* bodySlots[] = {"body", "belly", "belt", "left_shoulder"};
@@ -92,6 +95,7 @@ Millis UnitView::start(std::string_view animation, bool loop) {
     _isIdling = false;
     _rigObject.cancelAnimations(blinking);
     _rigObject.alpha = 1;
+    _rigObject.timeScale /= std::exchange(_pace, 1.0f);
     return _rigObject.setAnimationByType(animation, loop);
 }
 
@@ -124,10 +128,12 @@ Millis UnitView::playOnce(std::string_view animation) {
     return length;
 }
 
-void UnitView::walk() {
+void UnitView::walk(float speed) {
     // A stride goes on from one square to the next.
     if (_backToIdle.active() || _rigObject.animation() != unitAnimations::walk)
         start(unitAnimations::walk, true);
+    const float pace = speed / (drawnWalkingSpeed * std::abs(xScale));
+    _rigObject.timeScale *= pace / std::exchange(_pace, pace);
 }
 
 void UnitView::flash() {

@@ -28,7 +28,8 @@ public:
     void idle();
     /// Plays an animation, and idles after it unless another has begun meanwhile.
     Millis playOnce(std::string_view animation);
-    void walk();
+    /// The stride quickens with the speed, in points a second, so that the feet keep to the ground.
+    void walk(float speed);
     void flash();
     /// Falls, fades and removes itself.
     void die();
@@ -54,6 +55,7 @@ private:
     Timer _backToIdle;
     std::size_t _firePointIndex = 0;
     bool _isIdling = false;
+    float _pace = 1;
     bool _isFalling = false;
 };
 
