@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
+// The one engine of this process, set for its lifetime.
+Engine* currentEngine = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 /// The time of effects starts again after this long, before floats get too coarse for it.
 constexpr double effectPeriodSeconds = 3600;
@@ -34,7 +35,7 @@ Engine::Registration::~Registration() {
     currentEngine = nullptr;
 }
 
-Engine::Engine(Environment environment, EngineOptions options)
+Engine::Engine(Environment environment, const EngineOptions& options)
     : _registration(*this), _runtime(std::move(environment)), _content(options.content),
       _display(_content), _screen(content()),
       _fonts(std::make_unique<Fonts>(options.defaultFont, options.fallbackFonts)),

@@ -27,7 +27,7 @@ struct EngineOptions {
 class Engine {
 public:
     /// Becomes the current engine until it is destroyed. There is one at a time.
-    explicit Engine(Environment environment = {}, EngineOptions options = {});
+    explicit Engine(Environment environment = {}, const EngineOptions& options = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
@@ -115,6 +115,8 @@ private:
 
     struct Registration {
         explicit Registration(Engine& engine);
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
         ~Registration();
     };
     struct KeyListener;

@@ -28,7 +28,7 @@ std::optional<Voice> Audio::loopEffect(const std::string& path, Lifetime owner) 
 }
 
 std::optional<Voice> Audio::startEffect(const std::string& path,
-                                        std::optional<Lifetime> loopOwner) {
+                                        const std::optional<Lifetime>& loopOwner) {
     const auto length = lengthOf(path);
     int channel = musicChannels + 1;
     while (channel <= channelCount && isPlaying(channel))

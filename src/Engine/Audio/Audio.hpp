@@ -30,6 +30,8 @@ public:
 
     /// Silent without speakers.
     explicit Audio(std::unique_ptr<Speakers> speakers);
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
     ~Audio();
 
     // Effects; empty when the file is missing or every channel is taken
@@ -75,7 +77,8 @@ private:
         return _channels.at(static_cast<std::size_t>(channel - 1));
     }
     std::optional<Millis> lengthOf(const std::string& path);
-    std::optional<Voice> startEffect(const std::string& path, std::optional<Lifetime> loopOwner);
+    std::optional<Voice> startEffect(const std::string& path,
+                                     const std::optional<Lifetime>& loopOwner);
     void stepChannel(int channel, Millis elapsed);
     void silence(int channel);
 

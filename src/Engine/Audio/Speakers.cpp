@@ -70,7 +70,7 @@ void Speakers::play(int channel, const std::string& fullPath, bool looping, floa
     stop(channel);
     const ALuint name = source(channel).name;
     alSourcei(name, AL_BUFFER, static_cast<ALint>(effectBuffer(fullPath)));
-    alSourcei(name, AL_LOOPING, looping);
+    alSourcei(name, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     alSourcef(name, AL_GAIN, gain);
     alSourcePlay(name);
 }

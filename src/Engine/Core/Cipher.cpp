@@ -46,16 +46,16 @@ std::optional<std::string> Cipher::apply(Direction direction, std::string_view i
     std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int body = 0;
     int tail = 0;
-    const bool done =
-        context &&
-        EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, _material.data(),
-                          _material.data() + keySize, direction == Direction::encrypt) &&
-        EVP_CipherUpdate(context.get(), bufferOf(output), &body, bytesOf(input),
-                         static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(context.get(), bufferOf(output) + body, &tail);
+    const bool done = context &&
+                      EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, _material.data(),
+                                        _material.data() + keySize,
+                                        direction == Direction::encrypt ? 1 : 0) == 1 &&
+                      EVP_CipherUpdate(context.get(), bufferOf(output), &body, bytesOf(input),
+                                       static_cast<int>(input.size())) == 1 &&
+                      EVP_CipherFinal_ex(context.get(), bufferOf(output) + body, &tail) == 1;
     if (!done)
         return std::nullopt;
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

@@ -52,7 +52,7 @@ Record& Record::operator=(Record other) noexcept {
 }
 
 Record Record::list(std::initializer_list<Record> elements) {
-    return Record(List(elements));
+    return {List(elements)};
 }
 
 Record Record::map(std::initializer_list<Map::value_type> items) {

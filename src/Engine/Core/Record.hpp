@@ -15,6 +15,8 @@
 
 namespace engine {
 
+// Its one assignment takes a copy or a move alike.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class Record {
 public:
     using List = std::vector<Record>;

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-Runtime* currentRuntime = nullptr;
+// The one runtime of this process, set for its lifetime.
+Runtime* currentRuntime = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 } // namespace
 

@@ -20,6 +20,8 @@ public:
 
     Group() = default;
     explicit Group(const GroupOptions& options);
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
     ~Group() override;
 
     /// False: the children's origin sits at the group's position and `anchor` is ignored.

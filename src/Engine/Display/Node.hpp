@@ -35,6 +35,8 @@ struct Mask {
 class Node : public Owner {
 public:
     Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
     ~Node() override;
 
     float x = 0;
@@ -71,6 +73,8 @@ public:
     bool isWithin(const Node& ancestor) const;
     /// This node if it is a group, else null.
     virtual Group* asGroup() { return nullptr; }
+    // One override serves both; asking changes nothing.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     const Group* asGroup() const { return const_cast<Node*>(this)->asGroup(); }
 
     // Measuring. Hidden children count towards a group's bounds.

@@ -32,6 +32,8 @@ public:
     using Options = TextOptions;
 
     explicit Text(const TextOptions& options);
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
     ~Text() override;
 
     Color color;

@@ -33,7 +33,8 @@ ImageHeader readPngHeader(std::FILE* file) {
 }
 
 ImageHeader readJpegHeader(std::FILE* file) {
-    constexpr int baselineFrame = 0xFFC0, progressiveFrame = 0xFFC2;
+    constexpr int baselineFrame = 0xFFC0;
+    constexpr int progressiveFrame = 0xFFC2;
     while (true) {
         const int marker = readNumber(file, 2);
         const int length = readNumber(file, 2);
@@ -50,7 +51,8 @@ ImageHeader readJpegHeader(std::FILE* file) {
 
 /// Without size when the file is missing or no picture.
 ImageHeader readHeader(const std::string& path) {
-    constexpr int pngSignature = 0x8950, jpegSignature = 0xFFD8;
+    constexpr int pngSignature = 0x8950;
+    constexpr int jpegSignature = 0xFFD8;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                std::fclose);
     if (!file)
@@ -92,12 +94,13 @@ TextureRef Textures::get(const std::string& path) {
 
 TextureRef Textures::add(const std::string& path, Pixels pixels, float density) {
     pixels.requireWhole();
-    return _known[path] = std::make_shared<Texture>(Texture{.name = path,
-                                                            .width = pixels.width,
-                                                            .height = pixels.height,
-                                                            .density = density,
-                                                            .isOpaque = pixels.isOpaque(),
-                                                            .pixels = std::move(pixels)});
+    auto texture = std::make_shared<Texture>(Texture{.name = path,
+                                                     .width = pixels.width,
+                                                     .height = pixels.height,
+                                                     .density = density,
+                                                     .isOpaque = pixels.isOpaque()});
+    texture->pixels = std::move(pixels);
+    return _known[path] = std::move(texture);
 }
 
 void Textures::remove(const std::string& path) {

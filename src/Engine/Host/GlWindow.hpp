@@ -24,6 +24,7 @@ private:
     struct Video {
         Video();
         Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
         ~Video();
     };
 

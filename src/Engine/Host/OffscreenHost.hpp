@@ -12,6 +12,8 @@ class OffscreenHost {
 public:
     /// Throws std::runtime_error without OpenGL ES 3.
     OffscreenHost();
+    OffscreenHost(const OffscreenHost&) = delete;
+    OffscreenHost& operator=(const OffscreenHost&) = delete;
     ~OffscreenHost();
 
     /// The stage as it is now, at the engine's display size.

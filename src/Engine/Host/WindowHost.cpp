@@ -108,7 +108,8 @@ private:
             _window.setFullScreen(_isFullScreen);
         if (std::exchange(_takesText, _engine.wantsText) != _engine.wantsText)
             _takesText ? SDL_StartTextInput() : SDL_StopTextInput();
-        int width = 0, height = 0;
+        int width = 0;
+        int height = 0;
         SDL_GL_GetDrawableSize(_window.get(), &width, &height);
         _engine.setDisplaySize(width, height);
     }
@@ -195,7 +196,8 @@ private:
 
     /// From the window's own units, which on a dense display are not pixels.
     Vec2 toStage(int x, int y) const {
-        int width = 1, height = 1;
+        int width = 1;
+        int height = 1;
         SDL_GetWindowSize(_window.get(), &width, &height);
         return _engine.screen().pointAt({float(x) / float(width), float(y) / float(height)});
     }

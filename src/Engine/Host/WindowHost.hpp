@@ -19,6 +19,8 @@ public:
     /// Opens the window (full screen if the engine wishes it) and tells the engine its size.
     /// Throws std::runtime_error, worded for the player, without a display or OpenGL ES 3.
     WindowHost(Engine& engine, const WindowOptions& options);
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
     ~WindowHost();
 
     /// Delivers `start`, and returns after `suspend` and `exit` once the window is closed or the

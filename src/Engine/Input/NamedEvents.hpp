@@ -22,7 +22,8 @@ public:
 
     /// For a listener that needs no value.
     Connection listen(const Owner& owner, const std::string& name, Callback listener) {
-        return _signals[name].connect(owner, [listener](const std::any&) { listener(); });
+        return _signals[name].connect(
+            owner, [listener = std::move(listener)](const std::any&) { listener(); });
     }
 
     void dispatch(const std::string& name, const std::any& value = {}) {

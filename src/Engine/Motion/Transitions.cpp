@@ -162,7 +162,7 @@ Transition Transitions::start(Node& node, Tween tween) {
 }
 
 Transition Transitions::startFrom(Node& node, Tween tween) {
-    const Transition transition = start(node, std::move(tween));
+    Transition transition = start(node, std::move(tween));
     RunningTween& running = *_running.back();
     if (running.isActive()) {
         running.findEnds();

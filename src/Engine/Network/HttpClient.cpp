@@ -45,6 +45,8 @@ public:
         : _pool(pool), _owner(std::move(owner)), _handler(std::move(handler)) {
         describe(request);
         secure(request);
+        // Only a described request can join the pool.
+        // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
         _isDone = curl_multi_add_handle(_pool, _easy) != CURLM_OK;
     }
     Exchange(const Exchange&) = delete;
@@ -126,10 +128,11 @@ void HttpClient::step() {
             exchange->hear(*message);
 
     // A handler may send the next request, so the list is settled before any is called.
-    const auto over = std::ranges::stable_partition(_exchanges, std::not_fn(&Exchange::isOver));
-    const std::vector<std::unique_ptr<Exchange>> finished(std::make_move_iterator(over.begin()),
-                                                          std::make_move_iterator(over.end()));
-    _exchanges.erase(over.begin(), over.end());
+    const auto over =
+        std::stable_partition(_exchanges.begin(), _exchanges.end(), std::not_fn(&Exchange::isOver));
+    const std::vector<std::unique_ptr<Exchange>> finished(
+        std::make_move_iterator(over), std::make_move_iterator(_exchanges.end()));
+    _exchanges.erase(over, _exchanges.end());
     for (const auto& exchange : finished)
         exchange->answer();
 }

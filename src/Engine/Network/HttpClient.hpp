@@ -33,6 +33,8 @@ public:
     using Handler = std::function<void(const HttpResponse&)>;
 
     HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
     ~HttpClient();
 
     /// The request is dropped when its owner ends.

@@ -11,9 +11,9 @@ using Points = std::vector<Vec2>;
 Points roundedBox(const Painter& painter, const Bounds& box, float radius);
 
 /// Fills a convex outline; `vertexAt` gives the colour and texture coordinates of a point.
-void fill(Painter& painter, const Fill& fill, const Points& points,
+void fill(Painter& painter, const Fill& fill, const Points& outline,
           const std::function<MeshVertex(Vec2)>& vertexAt);
 
-void stroke(Painter& painter, const Points& points, bool isClosed, float width, Color color);
+void stroke(Painter& painter, const Points& outline, bool isClosed, float width, Color color);
 
 } // namespace engine::outline

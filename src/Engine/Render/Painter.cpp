@@ -16,7 +16,7 @@ constexpr float smallestUnblended = 128 * 128;
 constexpr float mostTexelsPerPixel = 4.6f;
 
 std::uint8_t toByte(float share) {
-    return std::uint8_t(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
 }
 
 std::array<std::uint8_t, 4> premultiplied(Color color, float alpha) {

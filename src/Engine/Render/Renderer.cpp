@@ -15,13 +15,14 @@ GLenum toGl(Blend::Factor factor) {
 }
 
 const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // OpenGL takes an offset into the bound buffer in the place of a pointer.
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          bufferOffset(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT ? GL_TRUE : GL_FALSE,
+                          sizeof(Vertex), bufferOffset(offset));
 }
 
 template <class T>

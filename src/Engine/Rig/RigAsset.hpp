@@ -33,8 +33,8 @@ struct Atlas {
 struct Sprite {
     const Region& region;
     Transform transform; ///< From `region.place` to the figure's coordinates.
-    float alpha;
-    bool isAdditive;
+    float alpha = 0;
+    bool isAdditive = false;
 };
 
 } // namespace rig

@@ -37,7 +37,7 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::isBold() const {
-    return _face->style_flags & FT_STYLE_FLAG_BOLD;
+    return (_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
 }
 
 float FontFace::ascent() const {
@@ -89,7 +89,7 @@ GlyphPicture FontFace::rasterize(unsigned index, float pixelSize, float shift) {
     GlyphPicture picture{{int(bitmap.width), int(bitmap.rows), 1},
                          {float(glyph->bitmap_left), float(-glyph->bitmap_top)}};
     for (int row = 0; row < picture.coverage.height; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
+        std::copy_n(bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch, bitmap.width,
                     std::back_inserter(picture.coverage.bytes));
     return picture;
 }

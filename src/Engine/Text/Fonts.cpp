@@ -147,7 +147,7 @@ TextLayout Fonts::layOut(const TextOptions& style) {
 std::u32string Fonts::missingGlyphs(std::string_view text, const std::string& font) {
     std::u32string missing;
     for (const char32_t character : printable(text))
-        if (!faceWith(chain(font), character) && missing.find(character) == missing.npos)
+        if (!faceWith(chain(font), character) && missing.find(character) == std::u32string::npos)
             missing += character;
     return missing;
 }

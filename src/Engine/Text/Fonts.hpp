@@ -33,6 +33,8 @@ public:
     /// Fonts are paths in the resource directory. Fallbacks are tried in order, those as bold as
     /// the text's own font first.
     Fonts(std::string defaultFont, std::vector<std::string> fallbacks);
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
     /// A missing font, and a character that no font has, are reported to the diagnostics.

@@ -38,7 +38,7 @@ AtlasGlyph GlyphAtlas::place(const Pixels& coverage) {
     if (!_page || _y + height > pageSide)
         startPage();
     for (int row = 0; row < coverage.height; ++row)
-        std::copy_n(&coverage.bytes[row * coverage.width], coverage.width,
+        std::copy_n(&coverage.bytes[std::size_t(row) * std::size_t(coverage.width)], coverage.width,
                     &_page->pixels.bytes[(_y + margin + row) * pageSide + _x + margin]);
     ++_page->revision;
 
@@ -59,7 +59,8 @@ void GlyphAtlas::startPage() {
         Texture{.name = "glyphs",
                 .width = pageSide,
                 .height = pageSide,
-                .pixels = {pageSide, pageSide, 1, std::vector<std::uint8_t>(pageSide * pageSide)}});
+                .pixels = {pageSide, pageSide, 1,
+                           std::vector<std::uint8_t>(std::size_t{pageSide} * pageSide)}});
     _x = _y = _rowHeight = 0;
 }
 

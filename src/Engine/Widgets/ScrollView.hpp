@@ -40,7 +40,7 @@ public:
     float offset() const { return -along(_content.position()); }
     float maxOffset() const;
     /// Limited to what can be scrolled.
-    void scrollTo(float offset, Millis time = {});
+    void scrollTo(float target, Millis time = {});
 
     /// The offset changed.
     Signal<> scrolled;
