@@ -6,8 +6,9 @@
 namespace orbivane {
 
 namespace {
-ObjectHost* currentHost = nullptr;
-}
+// The host of the objects now alive, set for its lifetime.
+ObjectHost* currentHost = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+} // namespace
 
 ObjectHost::ObjectHost() : _previous(std::exchange(currentHost, this)) {}
 

@@ -31,7 +31,9 @@ public:
     constexpr std::string_view parentType() const { return _parentType; }
     constexpr std::string_view name() const { return _name; }
     constexpr explicit operator bool() const { return !_name.empty(); }
-    constexpr auto operator<=>(const ResourceType&) const = default;
+    // clang-tidy mistakes the zero that a defaulted comparison compares with for a pointer.
+    constexpr auto
+    operator<=>(const ResourceType&) const = default; // NOLINT(modernize-use-nullptr)
 
     /// The interface text of "<category>.<name>"; empty without a type.
     std::string title() const;

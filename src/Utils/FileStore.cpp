@@ -87,7 +87,7 @@ std::optional<std::string> preference(std::string_view key) {
     return engine::preferences().get(preferenceGroup, key).toText();
 }
 
-void setPreference(std::string_view key, std::optional<std::string> value) {
+void setPreference(std::string_view key, const std::optional<std::string>& value) {
     if (preference(key) == value)
         return;
     // The value holds for this run, and a disk that refuses it is reported by the next save.

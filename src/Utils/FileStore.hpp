@@ -50,6 +50,6 @@ private:
 
 // The game's preferences, all texts: "lang", "rated", "is_sound_on" and so on
 std::optional<std::string> preference(std::string_view key);
-void setPreference(std::string_view key, std::optional<std::string> value);
+void setPreference(std::string_view key, const std::optional<std::string>& value);
 
 } // namespace orbivane

@@ -7,7 +7,9 @@
 namespace orbivane {
 namespace {
 
-const Locales* currentLocales = nullptr;
+// The texts of the running game, set for their lifetime.
+const Locales* currentLocales =
+    nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 constexpr std::string_view languagePreference = "lang";
 
@@ -113,7 +115,8 @@ std::string constructLocalizedData(std::string text,
                                    std::initializer_list<const TextTable*> tables) {
     for (const TextTable* table : tables)
         for (const auto& [key, value] : table->texts())
-            text = engine::replaceAll(std::move(text), "${" + key + "}", value);
+            text = engine::replaceAll(std::move(text), std::string("${").append(key).append("}"),
+                                      value);
     return text;
 }
 

@@ -72,6 +72,8 @@ Resource* GameObject::currentResourceOf(GameObject& other, ResourceType type) {
 }
 
 const Resource* GameObject::getCurrentObjectForOption(ResourceType type) const {
+    // One lookup serves both; asking changes nothing.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     return const_cast<GameObject*>(this)->currentResource(type);
 }
 

@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags, mode_t mode = 0)
-        // open() takes the mode as a variadic argument.
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
         : _number(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;

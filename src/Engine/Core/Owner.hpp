@@ -67,7 +67,8 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         _life.require();
-        return *_target;
+        // A live handle always has its target.
+        return *_target; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     }
 
     bool operator==(const Handle& other) const { return get() == other.get(); }

@@ -42,7 +42,8 @@ Button::Button(const ButtonOptions& options)
     _images.over = addState(options.createOverImage, options.image_over);
     _images.over->isVisible = false;
 
-    _drawContent = &add<Group>();
+    // Above the states' images.
+    _drawContent = &add<Group>(); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     const TextOptions text =
         options.caption.over({.group = _drawContent, .x = options.offset.x, .y = options.offset.y});
     if (options.caption.multyLine)

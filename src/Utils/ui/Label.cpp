@@ -61,7 +61,7 @@ Label::Label(const TextOptions& options) : TextGroup(options) {
     if (options.shadow)
         _shadow = &addLine(*this, options, {options.shadow->dx, options.shadow->dy});
     _line = &addLine(*this, options, {});
-    refresh();
+    Label::refresh();
 }
 
 void Label::refresh() {
@@ -87,7 +87,7 @@ void Label::lay(engine::Text& line, Color color) const {
 }
 
 MultiText::MultiText(const TextOptions& options) : TextGroup(options) {
-    refresh();
+    MultiText::refresh();
 }
 
 void MultiText::refresh() {

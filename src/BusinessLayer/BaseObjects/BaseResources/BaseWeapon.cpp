@@ -57,7 +57,7 @@ std::string_view effectName(WeaponEffect effect) {
 }
 
 std::optional<WeaponEffect> effectNamed(std::string_view name) {
-    const auto found = std::find(std::begin(effectNames), std::end(effectNames), name);
+    const auto* const found = std::find(std::begin(effectNames), std::end(effectNames), name);
     if (found == std::end(effectNames))
         return {};
     return WeaponEffect(found - std::begin(effectNames));

@@ -67,7 +67,7 @@ std::string_view eventTypeName(EventType type) {
 }
 
 EventType eventTypeNamed(std::string_view name) {
-    const auto found = std::find(std::begin(typeNames), std::end(typeNames), name);
+    const auto* const found = std::find(std::begin(typeNames), std::end(typeNames), name);
     return found == std::end(typeNames) ? EventType::unknown
                                         : EventType(found - std::begin(typeNames));
 }

@@ -68,6 +68,8 @@ struct EventFollower {
 class GameEvent : public std::enable_shared_from_this<GameEvent> {
 public:
     explicit GameEvent(engine::Record data);
+    GameEvent(const GameEvent&) = delete;
+    GameEvent& operator=(const GameEvent&) = delete;
     ~GameEvent();
 
     static std::shared_ptr<GameEvent> newWithData(engine::Record data = {});

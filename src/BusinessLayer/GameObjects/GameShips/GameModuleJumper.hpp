@@ -12,6 +12,8 @@ namespace orbivane {
 class GameModuleJumper : public GameModule {
 public:
     GameModuleJumper(const DefinitionData& data, const engine::Record& currentParams);
+    GameModuleJumper(const GameModuleJumper&) = delete;
+    GameModuleJumper& operator=(const GameModuleJumper&) = delete;
     ~GameModuleJumper() override;
 
     /// Pays for the minutes away: energy at half the rate, and a mineral for each.

@@ -47,6 +47,8 @@ private:
 class GameShip : public ShipObject {
 public:
     GameShip(const DefinitionData& data, const engine::Record& currentParams);
+    GameShip(const GameShip&) = delete;
+    GameShip& operator=(const GameShip&) = delete;
     ~GameShip() override;
 
     // Every ship has all five.

@@ -95,7 +95,7 @@ bool GameUnitDroidWorker::removeContainer(const GameContainer& container) {
 }
 
 std::shared_ptr<GameContainer> GameUnitDroidWorker::unloadContainer() {
-    const auto loaded = containerStandart();
+    auto loaded = containerStandart();
     if (loaded) {
         removeContainer(*loaded);
         addToContainersStandart(loaded->emptyTwin());

@@ -25,7 +25,7 @@ constexpr double minutesPerHour = 60;
 
 struct Portrait {
     ResourceType option;
-    const char* avatar;
+    const char* avatar = nullptr;
 };
 
 constexpr Portrait optionPortraits[] = {{features::intellect, "a2"},

@@ -20,6 +20,8 @@ class GameUnitPerson : public GameUnit {
 public:
     GameUnitPerson(const DefinitionData& data, const engine::Record& currentParams,
                    const UnitKind& kind);
+    GameUnitPerson(const GameUnitPerson&) = delete;
+    GameUnitPerson& operator=(const GameUnitPerson&) = delete;
     ~GameUnitPerson() override;
 
     CurrentOptions characters() const { return optionsOf("characters"); }
