@@ -24,6 +24,8 @@ struct ApplicationOptions {
 class Application : private Owner {
 public:
     explicit Application(engine::Environment environment, ApplicationOptions options = {});
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
     ~Application() override;
 
     engine::Engine& engine() { return _engine; }

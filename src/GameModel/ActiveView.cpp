@@ -13,7 +13,7 @@ template <typename Argument>
 std::function<void(Argument)> whileShown(ScreenHandle scene, std::function<void(Argument)> press) {
     if (!scene)
         return press;
-    return [scene, press = std::move(press)](Argument argument) {
+    return [scene = std::move(scene), press = std::move(press)](Argument argument) {
         if (scene)
             callIfSet(press, std::move(argument));
     };

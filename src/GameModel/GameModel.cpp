@@ -9,7 +9,8 @@
 namespace orbivane {
 namespace {
 
-GameModel* currentModel = nullptr;
+// The model of the running game, set for its lifetime.
+GameModel* currentModel = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 } // namespace
 

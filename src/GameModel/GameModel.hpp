@@ -29,6 +29,8 @@ class GameModel {
 public:
     /// Becomes the instance until it is destroyed. Needs a running `engine::Runtime`.
     explicit GameModel(Globals switches = {});
+    GameModel(const GameModel&) = delete;
+    GameModel& operator=(const GameModel&) = delete;
     ~GameModel();
 
     /// Throws `std::logic_error` when there is none.

@@ -26,7 +26,7 @@ std::shared_ptr<GameEvent> ManagerMails::presentEvent(const std::string& id) con
 }
 
 std::shared_ptr<GameEvent> ManagerMails::startMailPresent(const std::string& id, int seconds) {
-    const auto event = GameEvent::create(EventType::mailPresent, Record::map({{"presentId", id}}));
+    auto event = GameEvent::create(EventType::mailPresent, Record::map({{"presentId", id}}));
     event->setDuration(seconds);
     _model.events.addEvent(event)->start();
     return event;

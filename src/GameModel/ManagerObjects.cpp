@@ -191,7 +191,9 @@ void ManagerObjects::removeGameData() {
         _saves.removeFile(saveFiles::planetSystem(std::to_string(id)));
 }
 
-SpacePosition ManagerObjects::updateGalaxy(SpacePosition position) {
+// A copy: the caller hands in the position that the answer replaces.
+SpacePosition ManagerObjects::updateGalaxy(
+    SpacePosition position) { // NOLINT(performance-unnecessary-value-param)
     enterPlanetSystem(findById(_galaxy.planetSystems, position.planetSystemId.value_or("")));
     enterPlanet(findById(_galaxy.planets, position.planetId.value_or("")), position);
     if (!_galaxy.planetSystem)

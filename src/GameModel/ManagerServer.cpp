@@ -95,7 +95,7 @@ void ManagerServer::noteScreen(const PanelRequest& request) {
 
 ManagerServer::FinishBlock ManagerServer::awaitAnswer(FinishBlock finishBlock) {
     _isAwaitingAnswer = true;
-    return [this, finishBlock](const AccountResult& result) {
+    return [this, finishBlock = std::move(finishBlock)](const AccountResult& result) {
         _isAwaitingAnswer = false;
         callIfSet(finishBlock, result);
     };
@@ -104,7 +104,9 @@ ManagerServer::FinishBlock ManagerServer::awaitAnswer(FinishBlock finishBlock) {
 void ManagerServer::createAccount(const std::string& login, const std::string& pas,
                                   FinishBlock finish) {
     _backend.createAccount(login, pas, configGameData(),
-                           [=, this](const BackendAnswer& made) { finish(enter(login, made)); });
+                           [this, login, finish = std::move(finish)](const BackendAnswer& made) {
+                               finish(enter(login, made));
+                           });
 }
 
 AccountResult ManagerServer::enter(const std::string& login, const BackendAnswer& answer) {
@@ -127,7 +129,7 @@ void ManagerServer::rememberAccount(AccountKey key, std::string login) {
 
 /// An answer about an account that the player has left meanwhile is dropped.
 AccountBackend::Handler ManagerServer::whileKeyHolds(AccountBackend::Handler handler) {
-    return [this, handler, token = _key.token](const BackendAnswer& answer) {
+    return [this, handler = std::move(handler), token = _key.token](const BackendAnswer& answer) {
         if (token != _key.token)
             return;
         if (answer.isKeyRefused)

@@ -50,7 +50,7 @@ std::shared_ptr<GameUnitDroidWorker> bestWorker() {
 }
 
 std::shared_ptr<GameContainer> stowContainer(GameUnitDroidWorker& worker) {
-    const auto container = worker.containerStandart();
+    auto container = worker.containerStandart();
     if (!container || container->currentValue(features::fullness) <= 0)
         return nullptr;
     GameModel& model = GameModel::instance();
@@ -63,7 +63,7 @@ std::shared_ptr<GameContainer> stowContainer(GameUnitDroidWorker& worker) {
 std::shared_ptr<GameSpaceBodyPlanetHole> asteroidSite() {
     const auto planets = GameModel::instance().objects.planetSystemData(asteroidSystemId);
     const auto planet = planets.find(asteroidPlanetId);
-    const auto site = planet == planets.end() ? nullptr : planet->second->hole(asteroidHoleId);
+    auto site = planet == planets.end() ? nullptr : planet->second->hole(asteroidHoleId);
     if (site)
         site->updateResourcesToDefault();
     return site;

@@ -83,7 +83,8 @@ ui::ButtonOptions longButton(const DefaultButtonOptions& options) {
         .disabled_alpha = 0.444f,
         .sound = options.sound,
         .onpress = options.onpress};
-}
+    // The analyser loses track of the std::function that threeSlices builds.
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 ui::Button& addOval(const OvalButtonOptions& options, engine::Size size, const std::string& shape,
                     const std::string& colour) {

@@ -13,7 +13,7 @@ constexpr float lift = 20;
 constexpr float stretched = 0;
 
 struct Piece {
-    const char* name;
+    const char* name = nullptr;
     engine::Size size;
     /// The edge or corner that it keeps to.
     Vec2 anchor;

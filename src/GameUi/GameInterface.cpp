@@ -13,7 +13,9 @@
 namespace orbivane::gameui {
 namespace {
 
-GameInterface* currentInterface = nullptr;
+// The interface of the running game, set for its lifetime.
+GameInterface* currentInterface =
+    nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 } // namespace
 

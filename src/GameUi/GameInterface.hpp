@@ -18,6 +18,8 @@ inline constexpr Millis sceneFadeTime = 200ms;
 class GameInterface : public Owner {
 public:
     GameInterface();
+    GameInterface(const GameInterface&) = delete;
+    GameInterface& operator=(const GameInterface&) = delete;
     ~GameInterface() override;
 
     /// Throws `std::logic_error` when there is none.

@@ -53,7 +53,8 @@ InfoWindow::InfoWindow(const InfoWindowOptions& options)
     caption()->setMaxWidth(options.width - titleMargins);
 
     const Vec2 corner = frame().pointAt(anchors::topLeft);
-    _avatarGroup = &content().add<Group>();
+    // In the frame, which the base builds first.
+    _avatarGroup = &content().add<Group>(); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     _avatarGroup->moveTo(corner + avatarPlace);
     if (options.unit)
         addMedalStars(*_avatarGroup, *options.unit);

@@ -7,7 +7,8 @@
 namespace orbivane::gameui {
 namespace {
 
-RigCache* currentCache = nullptr;
+// The figures' cache of the running game, set for its lifetime.
+RigCache* currentCache = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 std::shared_ptr<const engine::RigAsset> read(const RigData& data) {
     return engine::RigAsset::load(data.fileName, data.jsonFile, data.atlasFile, fileCipher());

@@ -18,7 +18,7 @@ public:
 
     /// Starts an animation at the figure's own pace for it, and answers how long one run takes.
     /// For one that it lacks the answer is 0; a plain rig plays on, any other goes back to idling.
-    Millis setAnimationByType(std::string_view name, bool loop = false);
+    Millis setAnimationByType(std::string_view animation, bool loop = false);
     bool hasAnimationByType(std::string_view name) const { return hasAnimation(name); }
 
     // Resume and freeze its motion

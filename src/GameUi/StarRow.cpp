@@ -11,14 +11,16 @@ Group& createStarRow(const StarRowOptions& options) {
 
     const int perRow = options.perRow > 0 ? options.perRow : options.count;
     // From the last to the first, so that filled stars lie on top of empty ones.
-    for (int index = options.count - 1; index >= 0; --index)
+    for (int index = options.count - 1; index >= 0; --index) {
+        const int line = index / perRow;
         ui::createImageRect(
             {.group = row,
              .image = ui::interfaceImage(index < options.filled ? "lstar-f" : "lstar-e"),
              .x = options.spacing * float(index % perRow),
-             .y = options.rowSpacing * float(index / perRow),
+             .y = options.rowSpacing * float(line),
              .width = options.size,
              .height = options.size});
+    }
     return row;
 }
 

@@ -65,7 +65,7 @@ void AccountBackend::clearRemoteRequest(const AccountKey& key, Handler handler) 
 
 void AccountBackend::send(const Call& call, Handler handler) {
     if (settings.address.empty()) {
-        after(0ms, [handler] { handler(interpret({})); });
+        after(0ms, [handler = std::move(handler)] { handler(interpret({})); });
         return;
     }
     engine::HttpRequest request{.method = call.method,
@@ -77,8 +77,9 @@ void AccountBackend::send(const Call& call, Handler handler) {
     if (!call.token.empty())
         request.headers.push_back("Authorization: Bearer " + engine::percentEncode(call.token));
     engine::Runtime::current().http().send(
-        *this, request,
-        [handler](const engine::HttpResponse& response) { handler(interpret(response)); });
+        *this, request, [handler = std::move(handler)](const engine::HttpResponse& response) {
+            handler(interpret(response));
+        });
 }
 
 } // namespace orbivane

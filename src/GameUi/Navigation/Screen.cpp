@@ -37,7 +37,8 @@ void Screen::showShop(ShopDetail page, ReturnHandler onClosed) {
              {.selectedShopDetail = std::move(page),
               .nextViewCallBack = onClosed ? whileAlive(std::move(onClosed)) : ReturnHandler(),
               .parentView = *this});
-}
+    // The analyser loses track of the std::function that whileAlive builds.
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 ReturnHandler Screen::returnHandler() {
     return [self = Handle<Screen>(this)](const ViewAnswer& answer) {

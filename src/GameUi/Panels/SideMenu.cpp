@@ -87,7 +87,7 @@ void SideMenu::build() {
 }
 
 void SideMenu::addButton(const SidePanelButton& button) {
-    const auto look = std::ranges::find(catalogue, button.key, &Look::key);
+    const auto* const look = std::ranges::find(catalogue, button.key, &Look::key);
     if (look == std::end(catalogue))
         return;
     const std::string key(button.key);

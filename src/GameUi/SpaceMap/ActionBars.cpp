@@ -101,7 +101,8 @@ bool isSystemOutOfReach(const std::string& id) {
 }
 
 void addLanding(ActionBar& bar, const Resources& price, std::function<void(SiteAction)> onPress) {
-    addAction(bar, {"ship.toLand", "icon-land", price, answering(onPress, SiteAction::landing)});
+    addAction(bar, {"ship.toLand", "icon-land", price,
+                    answering(std::move(onPress), SiteAction::landing)});
 }
 
 } // namespace

@@ -25,9 +25,10 @@ constexpr Millis fragmentFlight = 600ms;
 constexpr Millis sprayTime = Millis(longestWait) + fragmentFlight;
 
 struct Spray {
-    float side;
+    float side = 0;
     Color color;
-    int leastShift, mostShift;
+    int leastShift = 0;
+    int mostShift = 0;
     float grownScale = 1.5f, finalScale = 0.3f;
 };
 
@@ -35,7 +36,7 @@ struct Spray {
 void throwFragments(engine::Group& effect, Vec2 origin, const Spray& spray) {
     for (const Vec2 direction : fragmentDirections) {
         const Millis wait{engine::random().between(shortestWait, longestWait)};
-        const float shift = float(engine::random().between(spray.leastShift, spray.mostShift));
+        const auto shift = float(engine::random().between(spray.leastShift, spray.mostShift));
         const Vec2 goal = origin + direction * fragmentReach + Vec2{shift, shift};
         const Millis half = fragmentFlight / 2;
 
