@@ -129,7 +129,7 @@ bool BattleViewModel::awaitsPlace(const TileUnit& unit) const {
 std::vector<Position> BattleViewModel::selectArrangeTilesForUnit(const TileUnit& unit) {
     if (!awaitsPlace(unit))
         return {};
-    const std::vector<Position> squares = _battle->placement.squaresFor(unit);
+    std::vector<Position> squares = _battle->placement.squaresFor(unit);
     _battle->marks.set(squares, &TileMarks::selectedForPlayerArrange);
     return squares;
 }

@@ -26,6 +26,8 @@ public:
     /// Calls nothing on the stage yet.
     BattleViewModel(std::shared_ptr<GameEvent> gameEvent, BattleStage& stage,
                     BattleRules rules = {});
+    BattleViewModel(const BattleViewModel&) = delete;
+    BattleViewModel& operator=(const BattleViewModel&) = delete;
     ~BattleViewModel() override;
 
     /// Draws the board and everybody on it, and opens the placement or resumes the fight.

@@ -44,7 +44,9 @@ void ConverterCoreModel::finishView() {
 
 // The object
 
-bool ConverterCoreModel::setContainer(std::shared_ptr<GameObject> object) {
+// A copy, because callers hand in the load's own object, which `put` replaces.
+bool ConverterCoreModel::setContainer(
+    std::shared_ptr<GameObject> object) { // NOLINT(performance-unnecessary-value-param)
     if (isLocked())
         return false;
     put(object ? aboard(*object) : nullptr);

@@ -56,9 +56,9 @@ void MiniGamePuppeteer::drawGrid() {
 
 void MiniGamePuppeteer::addCell(int cell) {
     const float side = gridSide / float(_grid.size());
-    const Vec2 at =
-        Vec2{centerX - gridSide / 2, centerY - gridSide / 2} +
-        Vec2{float(cell / _grid.size()) + 0.5f, float(cell % _grid.size()) + 0.5f} * side;
+    const int column = cell / _grid.size();
+    const Vec2 at = Vec2{centerX - gridSide / 2, centerY - gridSide / 2} +
+                    Vec2{float(column) + 0.5f, float(cell % _grid.size()) + 0.5f} * side;
     auto& square = _board->add<Rectangle>({.x = at.x,
                                            .y = at.y,
                                            .width = 0.95f * side,

@@ -74,8 +74,8 @@ void PieceSprite::showCaught() {
 }
 
 void PieceSprite::wander() {
-    const float dx = float(engine::random().between(-wanderRange, wanderRange));
-    const float dy = float(engine::random().between(-wanderRange, wanderRange));
+    const auto dx = float(engine::random().between(-wanderRange, wanderRange));
+    const auto dy = float(engine::random().between(-wanderRange, wanderRange));
     _rig->xScale = dx < 0 ? -creatureScale : creatureScale;
     animate({.time = wanderStep, .x = _piece->x + dx, .y = _piece->y + dy});
 }

@@ -6,7 +6,8 @@
 
 namespace orbivane::runner {
 
-PuppeteerGrid::PuppeteerGrid() : _size(engine::random().between(3, 6)), _cells(_size * _size) {
+PuppeteerGrid::PuppeteerGrid()
+    : _size(engine::random().between(3, 6)), _cells(std::size_t(_size) * std::size_t(_size)) {
     const int count = engine::random().between(_size * 3 / 2, _size * 2);
     for (int placed = 0; placed < count; ++placed) {
         // The draw leaves as many cells after it as are taken, so a free one follows.
@@ -26,7 +27,8 @@ int PuppeteerGrid::puppeteersSeenFrom(int cell) const {
     for (int other = 0; other < _size * _size; ++other) {
         const int across = std::abs(other / _size - cell / _size);
         const int down = std::abs(other % _size - cell % _size);
-        seen += hidesPuppeteer(other) && (across == 0 || down == 0 || across == down);
+        if (hidesPuppeteer(other) && (across == 0 || down == 0 || across == down))
+            ++seen;
     }
     return seen;
 }

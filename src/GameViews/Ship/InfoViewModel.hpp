@@ -13,7 +13,7 @@ struct OptionName {
     std::string customDescription = {};
 };
 
-class InfoViewModel : public OptionCardsModel {
+class InfoViewModel final : public OptionCardsModel {
 public:
     explicit InfoViewModel(const ViewData& params);
 

@@ -14,8 +14,8 @@ namespace {
 constexpr int doorCount = 5;
 
 struct DeckArt {
-    const char* folder;
-    float scale;
+    const char* folder = nullptr;
+    float scale = 1;
     /// The name plates, from the centre of the screen; each door stands below its own.
     std::array<Vec2, doorCount> plates;
 };

@@ -6,7 +6,7 @@ namespace orbivane::shop {
 namespace {
 
 struct PackLayout {
-    float pictureY;
+    float pictureY = 0;
     engine::Size picture;
     Vec2 gainAt;
 };

@@ -85,7 +85,7 @@ private:
     }
 
     void attach() {
-        const auto event = _model.presentEvent(_present);
+        const auto event = ShopDetailViewModel::presentEvent(_present);
         showReady(event && event->finished());
         if (!event || event->finished())
             return;
@@ -102,7 +102,7 @@ private:
     }
 
     void open() {
-        if (!_model.mayOpenPresent(_present))
+        if (!ShopDetailViewModel::mayOpenPresent(_present))
             return;
         _btnGet->ignoreTouch(true);
         _box->timeScale = openingSpeed;

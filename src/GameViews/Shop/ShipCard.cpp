@@ -78,7 +78,8 @@ void addValues(Group& card, const ShipFacts& facts) {
 } // namespace
 
 void loadShipItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& entry) {
-    const auto ship = std::dynamic_pointer_cast<ShopGameShip>(model.offeredObject(entry));
+    const auto ship =
+        std::dynamic_pointer_cast<ShopGameShip>(ShopDetailViewModel::offeredObject(entry));
     if (!ship)
         return;
     if (const auto view = ship->infoViewParams().descriptionView)
@@ -92,7 +93,7 @@ void loadShipItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& 
         card.clear();
         loadShipItemView(card, model, entry);
     };
-    const ShipStanding standing = model.standingOf(entry);
+    const ShipStanding standing = ShopDetailViewModel::standingOf(entry);
     if (standing == ShipStanding::forSale)
         addBuyButton(card, LOC("shop.ship.buy"), ship->price(), buy);
     else if (standing == ShipStanding::worse)

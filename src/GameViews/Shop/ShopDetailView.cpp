@@ -175,7 +175,7 @@ void ShopDetailView::showPage(const ShopPage& page) {
 }
 
 void ShopDetailView::showDetail(const ShopEntry& entry) {
-    Group& card = _detail->add<Group>({.name = "card-" + entry.viewParams()["image"].textOr("")});
+    auto& card = _detail->add<Group>({.name = "card-" + entry.viewParams()["image"].textOr("")});
     switch (entry.detail) {
     case Detail::presents:
         return loadPresentItemView(card, _model, entry);

@@ -159,7 +159,7 @@ void ShopDetailViewModel::openPresent(const Record& present, Millis boxOpening, 
     // The box shuts at twice the speed at which it opened.
     ++_openBoxes;
     after(boxOpening * 1.5, [this] { --_openBoxes; });
-    game().mails.after(boxOpening, [present, onOpened] {
+    game().mails.after(boxOpening, [present, onOpened = std::move(onOpened)] {
         rewardAndRestart(present);
         callIfSet(onOpened);
     });

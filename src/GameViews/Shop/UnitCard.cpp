@@ -21,8 +21,8 @@ constexpr Bounds figureRoom{-290, 156, 14, 480};
 void addFactGrid(Group& card, const std::vector<Fact>& facts) {
     const std::size_t perColumn = (facts.size() + 1) / 2;
     for (std::size_t index = 0; index < facts.size(); ++index) {
-        const Vec2 cell{float(index / perColumn) * gridPitch.x,
-                        float(index % perColumn) * gridPitch.y};
+        const std::size_t column = index / perColumn;
+        const Vec2 cell{float(column) * gridPitch.x, float(index % perColumn) * gridPitch.y};
         addFactPlate(card, gridOrigin + cell, plateWidth, facts[index]);
     }
 }
@@ -39,7 +39,8 @@ void addFigure(Group& card, const GameUnit& unit, const Record& viewParams) {
 } // namespace
 
 void loadRobotItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& entry) {
-    const auto unit = std::dynamic_pointer_cast<GameUnit>(model.offeredObject(entry));
+    const auto unit =
+        std::dynamic_pointer_cast<GameUnit>(ShopDetailViewModel::offeredObject(entry));
     if (!unit)
         return;
     const std::string immortality =

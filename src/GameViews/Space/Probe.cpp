@@ -48,7 +48,7 @@ void Probe::flyTo(Vec2 site, float scale, Callback onArrived) {
 }
 
 void Probe::landAt(Vec2 site, Callback onLanded) {
-    flyTo(site, 1, [this, onLanded] {
+    flyTo(site, 1, [this, onLanded = std::move(onLanded)] {
         _hub.animate(
             {.time = 300ms, .delay = 700ms, .scale = landedHub, .easing = Easing::outQuad});
         _rotor.animate(
@@ -62,7 +62,7 @@ void Probe::landAt(Vec2 site, Callback onLanded) {
 }
 
 void Probe::crashNear(Vec2 site, Callback onCrashed) {
-    flyTo(site, 1.5f, [this, onCrashed] {
+    flyTo(site, 1.5f, [this, onCrashed = std::move(onCrashed)] {
         for (Image* part : {&_legs, &_rotor, &_hub})
             part->animate({.time = 300ms, .delay = 200ms, .color = scorched});
         animate({.time = 300ms,

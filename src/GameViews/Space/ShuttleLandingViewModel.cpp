@@ -62,7 +62,7 @@ ShuttleLandingViewModel::ShuttleLandingViewModel(const ViewData& params)
 std::shared_ptr<GameEvent> ShuttleLandingViewModel::currentBlockadaEvent() {
     Record& data = _gameEvent->data();
     const std::string reached = data["conversationId"].toText().value_or("");
-    const auto step = std::ranges::find(blockadeSteps, reached, &BlockadeStep::from);
+    const auto* const step = std::ranges::find(blockadeSteps, reached, &BlockadeStep::from);
     if (step != std::end(blockadeSteps)) {
         const bool slips = !step->slippedPast.empty() && !data["fullBattles"].isTrue() &&
                            engine::random().between(1, 2) == 2;
@@ -144,7 +144,7 @@ void ShuttleLandingViewModel::startOreRun() const {
 }
 
 void ShuttleLandingViewModel::returnToOrbit(std::shared_ptr<GameEvent> event) {
-    callIfSet(onLaunch, Callback([this, event] {
+    callIfSet(onLaunch, Callback([this, event = std::move(event)] {
                   gameModelShowView({.view = views::space,
                                      .data = {.gameEvent = event ? listed(event) : nullptr}});
               }));

@@ -70,6 +70,8 @@ void SpaceSceneModel::followTransition(const TransitionData& transition,
         gameModelShowView(shopRequest(transition.selectedShopDetail()));
     } else if (transition.kind == TransitionKind::ship) {
         gameModelShowView({.view = views::ship, .isModal = true});
+        // These answers, and the deviations below, are for the dialog alone.
+        // NOLINTNEXTLINE(bugprone-branch-clone)
     } else if (says({"finish", "newGameFinishWithCharactersView", "newGameToSpace"})) {
         return;
     } else if (says({"spaceBattleAbordaz", "spaceBattlePlatform", "spaceBattlePomp"})) {

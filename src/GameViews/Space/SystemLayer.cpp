@@ -35,7 +35,8 @@ Vec2 placeOf(const Planet& planet, float spread = 1) {
 }
 
 Vec2 orbitPlaceOf(const Planet& planet) {
-    return {centerX + (isStation(planet) ? 400 : 450), centerY - 20 - planet.coordinates().d / 2};
+    return {centerX + (isStation(planet) ? 400.f : 450.f),
+            centerY - 20 - planet.coordinates().d / 2};
 }
 
 /// The ellipse round the sun on which a body lies.
@@ -68,7 +69,8 @@ std::string tripDescription(const Planet& planet, const TripData& trip) {
 
 SystemLayer::SystemLayer(SpaceSceneModel& model, MapHud& hud) : MapLayer(model, hud) {
     addSky();
-    _field = &add<Group>();
+    // Above the sky.
+    _field = &add<Group>(); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     for (const auto& planet : inNumericOrder(SpaceSceneModel::galaxy().planets))
         if (!hasVanished(*planet))
             addMarker(planet);

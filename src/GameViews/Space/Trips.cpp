@@ -39,7 +39,7 @@ TripData tripData(const GameSpaceBody& to, int seconds, double energy) {
 } // namespace
 
 TripData tripDataToBodyFromBody(const PlanetSystem& to, const PlanetSystem* from) {
-    const PlanetSystem& dearer = from && numberOf(*from) > numberOf(to) ? *from : to;
+    const PlanetSystem& dearer = from != nullptr && numberOf(*from) > numberOf(to) ? *from : to;
     const Resource* energy = findResource(dearer.price(), features::energy);
     return tripData(dearer, jumpSeconds, energy ? energy->getValue() : usualJumpEnergy);
 }

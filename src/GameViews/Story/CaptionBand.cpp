@@ -29,7 +29,8 @@ CaptionBand::CaptionBand(float height, const Callback& onTap)
                                       .height = tapAreaHeight,
                                       .align = anchors::bottom,
                                       .onpress = onTap});
-    _caption = &add<Group>();
+    // Above the band's button.
+    _caption = &add<Group>(); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     gameui::createOvalButton({.group = this,
                               .name = "next",
                               .x = (screenW - arrowWidth) / 2,

@@ -49,7 +49,9 @@ std::vector<const SpeechItem*> itemsOf(const SpeechGroup& group) {
 
 /// In minutes, or in hours when that would take three digits.
 double insuredTime() {
-    constexpr double minute = 60, hour = 3600, hoursFrom = 100 * minute;
+    constexpr double minute = 60;
+    constexpr double hour = 3600;
+    constexpr double hoursFrom = 100 * minute;
     const double seconds = heldAmount(features::insurance).value_or(0);
     return std::floor(seconds / (seconds >= hoursFrom ? hour : minute));
 }
@@ -114,7 +116,7 @@ double DialogViewModel::placeholderValue(std::string_view name) const {
 
 std::string DialogViewModel::localizedString(const std::string& key) {
     using namespace placeholders;
-    const std::string text = _locale[key];
+    std::string text = _locale[key];
     for (const std::string_view name : {insurance, shipDiagnostic, containerFullness}) {
         if (text.find(name) == std::string::npos)
             continue;

@@ -33,8 +33,9 @@ void NewGameViewModel::answerGiven(const ViewAnswer& answer) {
     const TransitionData transition = answer.transitionData.value_or(TransitionData());
     if (transition.kind == TransitionKind::shop)
         gameModelShowView(shopRequest(transition.selectedShopDetail()));
+    // Before the asteroid's test: these leave whatever the kind.
     else if (transition.has("finish") || transition.has("newGameToSpace"))
-        leaveForSpace();
+        leaveForSpace(); // NOLINT(bugprone-branch-clone)
     else if (transition.has("newGameFinishWithCharactersView"))
         gameModelShowView({.view = views::characters, .isModal = true});
     else if (transition.kind == TransitionKind::asteroid)

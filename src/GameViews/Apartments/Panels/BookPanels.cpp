@@ -36,6 +36,7 @@ float addImage(Group& sheet, float pageWidth, const BookPage& page) {
 void showBookEntries(TileList& list, std::vector<BookEntry> entries,
                      std::function<void(const BookPage&)> onChosen) {
     std::vector<Tile> tiles;
+    tiles.reserve(entries.size());
     for (const BookEntry& entry : entries)
         tiles.push_back({.name = "entry" + std::to_string(tiles.size() + 1),
                          .title = entry.title,

@@ -43,9 +43,9 @@ public:
 
 private:
     struct Row {
-        ui::Label* caption;
+        ui::Label* caption = nullptr;
         Color litColor;
-        Node* light;
+        Node* light = nullptr;
     };
 
     Row addRow(const Tile& tile, std::size_t index, float height);

@@ -81,9 +81,9 @@ void addHealthPanel(Group& group, Bounds box, ApartmentsDetailViewModel& model,
     const Vec2 cellSize{box.width() / columns, box.height() / rows};
     int place = 0;
     for (const HealthItem& item : model.health()) {
-        auto& cell =
-            group.add<Group>({.x = box.left + (float(place % columns) + 0.5f) * cellSize.x,
-                              .y = box.top + (float(place / columns) + 0.5f) * cellSize.y});
+        const int row = place / columns;
+        auto& cell = group.add<Group>({.x = box.left + (float(place % columns) + 0.5f) * cellSize.x,
+                                       .y = box.top + (float(row) + 0.5f) * cellSize.y});
         addPlate(cell, Bounds::centered({cellSize.x, cellSize.y}));
         addFigures(cell, item);
         addButton(cell, item.info, model, handlers);

@@ -61,8 +61,8 @@ TileView* BoardView::tileViewOf(const BoardObject& object) const {
     return dynamic_cast<TileView*>(viewOf(object));
 }
 
-void BoardView::moveToRow(UnitView& view, int number) {
-    row(number).units->insert(0, view);
+void BoardView::moveToRow(UnitView& view, int rowNumber) {
+    row(rowNumber).units->insert(0, view);
 }
 
 void BoardView::updateTileTypeInfo(const TileData& tile, bool animated) {

@@ -26,7 +26,7 @@ public:
     UnitView* unitViewOf(const BoardObject& object) const;
     TileView* tileViewOf(const BoardObject& object) const;
     /// Nearer rows cover those behind them; within its row the unit goes behind the others.
-    void moveToRow(UnitView& view, int row);
+    void moveToRow(UnitView& view, int rowNumber);
 
     // What the views show
     void updateTileTypeInfo(const TileData& tile, bool animated);

@@ -77,7 +77,7 @@ void ObjectView::hideAttackInfo() {
 }
 
 void ObjectView::takeTaps(Node& area, Callback action) {
-    area.onTap([this, action] {
+    area.onTap([this, action = std::move(action)] {
         if (_rest.active())
             return;
         _rest = after(tapRest, [] {});

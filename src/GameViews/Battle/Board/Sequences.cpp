@@ -38,7 +38,7 @@ void walk(BoardView& board, UnitView& view, const Step& step, Callback done) {
         {.time = time,
          .onUpdate = view.whileAlive([&view, from = view.footing(), to = board.footing(step.to)](
                                          float share) { view.place(mix(from, to, share)); }),
-         .onComplete = [&board, figure = Figure(view), step, done] {
+         .onComplete = [&board, figure = Figure(view), step, done = std::move(done)] {
              if (figure)
                  putDown(board, *figure, step.to);
              if (figure && step.theLastMovement)
@@ -50,14 +50,15 @@ void walk(BoardView& board, UnitView& view, const Step& step, Callback done) {
 /// A polzun sinks into the ground and comes up elsewhere.
 void burrow(BoardView& board, UnitView& view, const Step& step, Callback done) {
     playUnitSound(step.tileUnit.unit->soundParams().walk);
-    board.after(view.playOnce(unitAnimations::walk), [&board, figure = Figure(view), step, done] {
-        Millis emerging{};
-        if (figure) {
-            putDown(board, *figure, step.to);
-            emerging = figure->playOnce(unitAnimations::walk2);
-        }
-        board.after(emerging * emergingShare, done);
-    });
+    board.after(view.playOnce(unitAnimations::walk),
+                [&board, figure = Figure(view), step, done = std::move(done)] {
+                    Millis emerging{};
+                    if (figure) {
+                        putDown(board, *figure, step.to);
+                        emerging = figure->playOnce(unitAnimations::walk2);
+                    }
+                    board.after(emerging * emergingShare, done);
+                });
 }
 
 /// The figure thins to nothing, crosses unseen and takes shape again.
@@ -71,7 +72,7 @@ void jump(BoardView& board, UnitView& view, const Step& step, Callback done) {
     board.animate({.time = jumpTime,
                    .easing = Easing::inOutQuad,
                    .onUpdate = view.whileAlive(fly),
-                   .onComplete = [&board, figure = Figure(view), step, done] {
+                   .onComplete = [&board, figure = Figure(view), step, done = std::move(done)] {
                        if (figure)
                            putDown(board, *figure, step.to);
                        done();

@@ -72,7 +72,9 @@ struct Staging {
     /// A unit that is taken over bears a sign, and no message announces it.
     bool hasControlSign = true;
 
-    bool marks(WeaponEffect effect) const { return !std::ranges::count(unmarkedEffects, effect); }
+    bool marks(WeaponEffect effect) const {
+        return std::ranges::count(unmarkedEffects, effect) == 0;
+    }
 };
 
 } // namespace orbivane::battle

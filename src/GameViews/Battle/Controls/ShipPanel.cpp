@@ -156,7 +156,7 @@ void ShipPanel::addGun() {
 void ShipPanel::addSupportWeapons() {
     for (int place = 1; place < _ship.countOfWeaponStandart(); ++place) {
         const ViewParams& look = _ship.tileWeaponStandarts[std::size_t(place)].weapon->viewParams();
-        const auto support = std::ranges::find(supports, look.image, &Support::key);
+        const auto* const support = std::ranges::find(supports, look.image, &Support::key);
         if (support != std::end(supports))
             addButton(place, look.image, LOC(look.title), "weapon-" + look.image, support->currency,
                       [this, key = support->key] { _model.selectShipWeapon(key); })

@@ -45,7 +45,7 @@ void takeFromHold(List<GameUnit>& chosen, ResourceType list,
     std::ranges::stable_sort(
         units, [](const auto& a, const auto& b) { return engine::numericLess(a->id(), b->id()); });
     for (auto& unit : units) {
-        if (ids.empty() || std::ranges::count(ids, unit->id()))
+        if (ids.empty() || std::ranges::count(ids, unit->id()) > 0)
             chosen.push_back(std::move(unit));
     }
 }

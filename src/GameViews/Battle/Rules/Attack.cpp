@@ -172,7 +172,8 @@ void launchAttack(Battle& battle, Combatant& attacker, BoardObject& target, Call
 
 void mendUnit(Battle& battle, TileUnit& unit, const GameWeapon& weapon, Hp gain, Callback done) {
     battle.stage.shootFromObjectToObject(
-        {weapon, unit, unit, unit, false, true}, [] {}, battle.once([&battle, &unit, gain, done] {
+        {weapon, unit, unit, unit, false, true}, [] {},
+        battle.once([&battle, &unit, gain, done = std::move(done)] {
             const Hp hp = unit.getHp();
             unit.setHp({hp.armor() + gain.armor(), hp.life() + gain.life()});
             battle.stage.updateHp(unit);

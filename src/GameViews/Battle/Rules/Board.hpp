@@ -42,7 +42,7 @@ public:
     bool canEnter(const TileUnit& unit, Position position) const;
 
 private:
-    using Tiles = std::array<TileData, boardWidth * boardHeight>;
+    using Tiles = std::array<TileData, std::size_t{boardWidth} * boardHeight>;
 
     std::unique_ptr<Tiles> _tiles = std::make_unique<Tiles>();
     std::vector<std::unique_ptr<TileUnit>> _owned;

@@ -105,8 +105,9 @@ bool TileUnit::isTrubaTile() const {
 }
 
 bool TileUnit::isBlastingIglun() const {
-    return is(ResourceTypes::units::iglun) && (specialWeaponForOption(WeaponEffect::selfsting) ||
-                                               specialWeaponForOption(WeaponEffect::selfflame));
+    return is(ResourceTypes::units::iglun) &&
+           (specialWeaponForOption(WeaponEffect::selfsting) != 0 ||
+            specialWeaponForOption(WeaponEffect::selfflame) != 0);
 }
 
 int TileUnit::movementRange() const {
@@ -119,7 +120,8 @@ int TileUnit::movementRange() const {
 }
 
 bool TileUnit::canWalkOverTile(const TileData& tile) const {
-    return tile.tileType->isOpenGround() || std::ranges::count(unit->tiles(), tile.tileType->id);
+    return tile.tileType->isOpenGround() ||
+           std::ranges::count(unit->tiles(), tile.tileType->id) > 0;
 }
 
 double TileUnit::accuracy(const GameWeapon& weapon, int distance) const {
@@ -180,7 +182,7 @@ int TileUnit::specialWeaponForOption(WeaponEffect option) const {
 int TileUnit::usableSpecial(WeaponEffect option) const {
     const int number = specialWeaponForOption(option);
     const bool isUsable =
-        number && currentTilesDamageData.empty() && tileWeaponSpecials[number - 1].canSelect();
+        number != 0 && currentTilesDamageData.empty() && tileWeaponSpecials[number - 1].canSelect();
     return isUsable ? number : 0;
 }
 

@@ -91,8 +91,8 @@ public:
     double response() const { return unit->currentValue(features::response); }
     double accuracy(const GameWeapon& weapon, int distance) const;
     int numberOfShoots(const GameWeapon* weapon = nullptr) const override;
-    double hitEnemyPercent(const BoardObject& target) const override;
-    bool canHitEnemy(const BoardObject& target) const override;
+    double hitEnemyPercent(const BoardObject& object) const override;
+    bool canHitEnemy(const BoardObject& object) const override;
 
     /// Clears the flags of a round.
     void resetRound();

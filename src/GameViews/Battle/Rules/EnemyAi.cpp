@@ -15,7 +15,7 @@ constexpr int telepathyPeriod = 4;
 constexpr double cautiousBehavior = 2;
 
 bool isUnitTileWith(const TileUnit& unit, WeaponEffect effect) {
-    return unit.owner == Side::unittiles && unit.specialWeaponForOption(effect);
+    return unit.owner == Side::unittiles && unit.specialWeaponForOption(effect) != 0;
 }
 
 } // namespace
@@ -26,7 +26,8 @@ TileUnit& EnemyAi::actor() const {
 
 void EnemyAi::start() {
     const TileUnit& unit = actor();
-    const bool isRecharging = isUnitTileWith(unit, WeaponEffect::selftesla) && _battle.turns % 2;
+    const bool isRecharging =
+        isUnitTileWith(unit, WeaponEffect::selftesla) && _battle.turns % 2 != 0;
     if (isRecharging || (unit.isTrubaTile() && !unit.isAboutToBurst()))
         return endActivation();
     _battle.stage.hideActionMenu();
@@ -59,7 +60,7 @@ bool EnemyAi::blastAsUnitTile() {
 bool EnemyAi::blowSelfUp() {
     TileUnit& unit = actor();
     const int bomb = unit.usableSpecial(WeaponEffect::selfbomb);
-    if (!bomb || unit.hpPercent() >= _battle.rules.ai.selfBombPercent)
+    if (bomb == 0 || unit.hpPercent() >= _battle.rules.ai.selfBombPercent)
         return false;
 
     int victims = 0;
@@ -78,7 +79,7 @@ bool EnemyAi::takeOverHero() {
     const int special = actor().usableSpecial(WeaponEffect::telepat);
     const Board::Units army = _battle.board.livingUnits(Side::me);
     const auto hero = std::find_if(army.rbegin(), army.rend(), std::mem_fn(&TileUnit::isSpacesuit));
-    if (!_battle.rules.ai.usesTelepat || !isDue || !special || army.size() < 2 ||
+    if (!_battle.rules.ai.usesTelepat || !isDue || special == 0 || army.size() < 2 ||
         hero == army.rend())
         return false;
     actor().tileWeapon = actor().specialSlot(special);
@@ -95,7 +96,7 @@ bool EnemyAi::takeAim() {
 
 bool EnemyAi::raise(WeaponEffect effect) {
     const int special = actor().usableSpecial(effect);
-    return special && _battle.actions.onActionSpec(special);
+    return special != 0 && _battle.actions.onActionSpec(special);
 }
 
 // Attacking and moving

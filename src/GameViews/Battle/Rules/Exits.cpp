@@ -78,7 +78,8 @@ void Exits::toEnding() const {
 
 void Exits::launchShuttle(Leaving leaving, ViewName view, ViewData data) const {
     // The launch ends after this battle is gone, so its callback holds nothing of it.
-    Callback arrive = [leaving, view, data, changeScene = _battle.stage.sceneChanger()] {
+    Callback arrive = [leaving, view, data = std::move(data),
+                       changeScene = _battle.stage.sceneChanger()] {
         leaving.apply();
         changeScene(view, data);
     };

@@ -175,7 +175,7 @@ void hitUnit(Battle& battle, TileUnit& unit, const Hit& hit, const DamageRecord&
          .willKilled = isKilled,
          .selfBombShoot = isKilled && isBomber,
          .forHill = !isKilled && isMending(hit.weapon)},
-        battle.once([done, isKilled] { callIfSet(done, !isKilled); }));
+        battle.once([done = std::move(done), isKilled] { callIfSet(done, !isKilled); }));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ private:
     }
 
     const TileUnit& _unit;
-    std::array<Node, boardWidth* boardHeight> _nodes = {};
+    std::array<Node, std::size_t{boardWidth}* boardHeight> _nodes = {};
 };
 
 } // namespace

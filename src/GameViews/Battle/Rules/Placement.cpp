@@ -33,7 +33,7 @@ std::vector<Position> Placement::squaresFor(const TileUnit& unit) const {
 bool Placement::place(const TileUnit& unit, Position position) {
     const Board::Units units = waiting();
     const auto found = std::ranges::find(units, &unit);
-    if (!_isOpen || found == units.end() || !std::ranges::count(squaresFor(unit), position))
+    if (!_isOpen || found == units.end() || std::ranges::count(squaresFor(unit), position) == 0)
         return false;
 
     (*found)->position = position;

@@ -13,7 +13,7 @@ std::string Position::text() const {
 
 std::optional<Position> Position::fromText(std::string_view text) {
     const auto comma = text.find(',');
-    if (comma == text.npos)
+    if (comma == std::string_view::npos)
         return {};
     const auto column = engine::parseNumber(text.substr(0, comma));
     const auto row = engine::parseNumber(text.substr(comma + 1));

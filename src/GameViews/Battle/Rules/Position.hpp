@@ -26,7 +26,8 @@ struct Position {
     /// None unless the text names a square of the board.
     static std::optional<Position> fromText(std::string_view text);
 
-    auto operator<=>(const Position&) const = default;
+    // clang-tidy mistakes the zero that a defaulted comparison compares with for a pointer.
+    auto operator<=>(const Position&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// As the crow flies, rounded: a diagonal neighbour is at distance 1.

@@ -145,7 +145,7 @@ TileUnit* TurnOrder::nextInList() const {
     auto from = std::ranges::find(units, _battle.selectedUnit);
     if (from == units.end() || ++from == units.end())
         from = units.begin();
-    return firstOf(std::ranges::subrange(from, units.end()),
+    return firstOf(std::span(from, units.end()),
                    [](const TileUnit& unit) { return unit.canAct() && !unit.movedThisTurn; });
 }
 

@@ -90,7 +90,8 @@ void showUnit(Group& group, GameObject& unit, const Record& resultFeatures) {
         if (!holder)
             continue;
         const InfoOption info = holder->createInfoOption(option);
-        const Vec2 at = firstOption + Vec2{optionPitch.x * float(place / optionsPerColumn),
+        const int column = place / optionsPerColumn;
+        const Vec2 at = firstOption + Vec2{optionPitch.x * float(column),
                                            optionPitch.y * float(place % optionsPerColumn)};
         addArt(group, "readout", at, engine::Size{138, 50});
         addIcon(group, info.optionIconParams().icon, at + Vec2{-42, 0}, 42);

@@ -32,7 +32,7 @@ void Actor::reelAndDie() {
 }
 
 void Actor::doShoot(Callback onDone) {
-    const auto reachEnd = [onDone, openEnds = std::make_shared<int>(2)] {
+    const auto reachEnd = [onDone = std::move(onDone), openEnds = std::make_shared<int>(2)] {
         if (--*openEnds == 0)
             onDone();
     };

@@ -43,7 +43,7 @@ void showList(gameui::Screen& menu, Group& place, const std::vector<ShortCut>& c
 } // namespace
 
 void addDeveloperButtons(gameui::Screen& menu) {
-    Group& listPlace = menu.add<Group>();
+    auto& listPlace = menu.add<Group>();
     const auto showBattles = [&menu, &listPlace] {
         if (GLOBALS().videoMode)
             menu.gameModelShowView({.view = views::videoTemp});
