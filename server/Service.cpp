@@ -121,7 +121,8 @@ void Service::addRoutes() {
     _server->set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) {
             // Answers go out whole; the library would cut them to any ranges asked for.
-            const_cast<httplib::Request&>(request).ranges.clear();
+            // It hands over as constant a request that it made as a plain object.
+            const_cast<httplib::Request&>(request).ranges.clear(); // NOLINT(*-const-cast)
             const auto refusal = screen(request, _options);
             if (refusal)
                 refuse(response, *refusal);

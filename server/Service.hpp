@@ -35,6 +35,8 @@ class Service {
 public:
     /// Opens the database and the port. Throws `std::runtime_error` when it cannot.
     explicit Service(ServiceOptions options);
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
     ~Service();
 
     /// What a game must be given as the service's address.

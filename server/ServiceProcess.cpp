@@ -26,6 +26,7 @@ ServiceProcess::ServiceProcess(const std::string& database, std::vector<std::str
     const std::string program = engine::programDirectory() + "/orbivane-accounts";
     arguments.insert(arguments.begin(), {program, "--port", "0", "--database", database});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

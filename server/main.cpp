@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     orbivane::accounts::ServiceOptions options;
     CLI::App command("Keeps the accounts of Orbivane's players.");
     command.add_option("--database", options.database, "The SQLite file, made when missing")
@@ -27,13 +27,12 @@ int main(int argc, char** argv) {
 
     // A player who hangs up must not end the service.
     std::signal(SIGPIPE, SIG_IGN);
-    try {
-        orbivane::accounts::Service service(options);
-        fmt::print("Listening on {}\n", service.address());
-        std::fflush(stdout);
-        service.run();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "orbivane-accounts: {}\n", error.what());
-    }
+    orbivane::accounts::Service service(options);
+    fmt::print("Listening on {}\n", service.address());
+    std::fflush(stdout);
+    service.run();
+    return 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "orbivane-accounts: {}\n", error.what());
     return 1;
 }

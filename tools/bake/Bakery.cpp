@@ -12,7 +12,7 @@ namespace {
 
 /// A file's name, or its folder's where all files are called alike.
 std::string captionOf(const Path& image) {
-    const std::string name = between(image.stem().string(), "", "@2x");
+    std::string name = between(image.stem().string(), "", "@2x");
     if (name != "avatar" && name != "ore")
         return name;
     return between(image.parent_path().string(), "GameResources/units/", "");

@@ -26,7 +26,7 @@ std::string pack(const Products& products) {
 
 std::optional<Products> unpack(const std::string& entry) {
     const std::size_t headerEnd = entry.find('\n');
-    if (headerEnd == entry.npos)
+    if (headerEnd == std::string::npos)
         return std::nullopt;
     Products products;
     std::size_t position = headerEnd + 1;

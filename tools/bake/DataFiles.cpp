@@ -56,7 +56,7 @@ Job plainJob(std::string source, std::string output, std::string bytes) {
     return {.source = std::move(source),
             .outputs = {std::move(output)},
             .key = Cache::keyOf(bytes),
-            .make = [bytes] { return Products{bytes}; }};
+            .make = [bytes = std::move(bytes)] { return Products{bytes}; }};
 }
 
 DataFiles readData(const Path& content, Report& report) {

@@ -65,7 +65,7 @@ std::vector<std::string> listFiles(const Path& root, const std::string& folder,
 
 std::vector<std::string> filesAbove(const std::string& file, const std::string& name) {
     std::vector<std::string> found;
-    for (auto slash = file.find('/'); slash != file.npos; slash = file.find('/', slash + 1))
+    for (auto slash = file.find('/'); slash != std::string::npos; slash = file.find('/', slash + 1))
         found.push_back(file.substr(0, slash + 1) + name);
     return found;
 }
@@ -90,7 +90,7 @@ std::string between(std::string_view text, std::string_view prefix, std::string_
 std::vector<std::string> words(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     std::vector<std::string> found;
-    for (auto start = text.find_first_not_of(blanks); start != text.npos;) {
+    for (auto start = text.find_first_not_of(blanks); start != std::string::npos;) {
         const auto end = text.find_first_of(blanks, start);
         found.emplace_back(text.substr(start, end - start));
         start = text.find_first_not_of(blanks, end);

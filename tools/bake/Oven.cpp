@@ -15,7 +15,7 @@ public:
         if (!std::filesystem::exists(file()))
             return;
         for (const std::string& line : lines(readFile(file()))) {
-            if (const auto blank = line.find(' '); blank != line.npos)
+            if (const auto blank = line.find(' '); blank != std::string::npos)
                 _keys[line.substr(blank + 1)] = line.substr(0, blank);
         }
     }
@@ -45,7 +45,7 @@ public:
     void save() const {
         std::string text;
         for (const auto& [output, key] : _keys)
-            text += key + ' ' + output + '\n';
+            text.append(key).append(1, ' ').append(output).append(1, '\n');
         writeFile(file(), text);
     }
 
@@ -59,7 +59,7 @@ private:
 /// Enters the job's outputs into `sources`, unless one is taken or leaves the directory.
 bool claimOutputs(const Job& job, std::map<std::string, std::string>& sources, Report& report) {
     for (const std::string& output : job.outputs) {
-        if (output.starts_with('/') || output.find("..") != output.npos) {
+        if (output.starts_with('/') || output.find("..") != std::string::npos) {
             report.error(job.source, output + " lies outside the resource directory");
             return false;
         }

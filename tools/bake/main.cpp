@@ -65,7 +65,7 @@ void run(const CLI::App& app, const Arguments& arguments, bake::Report& report) 
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Bakes Orbivane's content into its resource directory; see content/README.md.");
     Arguments arguments;
     describe(app, arguments);
@@ -78,4 +78,7 @@ int main(int argc, char** argv) {
     for (const std::string& error : report.errors())
         fmt::print(stderr, "error: {}\n", error);
     return report.clean() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "orbivane-bake: {}\n", error.what());
+    return 1;
 }

@@ -173,7 +173,7 @@ BattleMove carryOut(const Battle& battle, const TileUnit& unit, const Plan& plan
     if (plan.from != unit.position)
         return tap(plan.from);
     const bool isMarked = battle.board.tileAtPosition(plan.target).marks.isTarget();
-    if (plan.weapon && (plan.weapon != unit.currentWeaponIndex() || !isMarked))
+    if (plan.weapon != 0 && (plan.weapon != unit.currentWeaponIndex() || !isMarked))
         return {.kind = Kind::pickWeapon, .weapon = plan.weapon};
     return tap(plan.target);
 }

@@ -34,6 +34,8 @@ public:
     static constexpr Millis watchdog = 60s;
 
     explicit Session(SessionOptions options);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
     ~Session();
 
     TestGame& game() { return _game; }

@@ -36,7 +36,7 @@ std::string folded(const std::string& text) {
 bool holdsWords(const std::string& text, const std::string& words) {
     const auto at = text.find(words);
     return at != std::string::npos &&
-           !std::isalnum(static_cast<unsigned char>(text[at + words.size()]));
+           std::isalnum(static_cast<unsigned char>(text[at + words.size()])) == 0;
 }
 
 std::string captionOf(const Node& node) {

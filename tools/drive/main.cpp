@@ -29,7 +29,7 @@ int play(const std::string& file, const SessionOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     SessionOptions options{
         .game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}};
     std::string file;
@@ -52,10 +52,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
     std::tie(options.width, options.height) = size;
 
-    try {
-        return play(file, options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "orbivane-drive: {}\n", error.what());
-        return 1;
-    }
+    return play(file, options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "orbivane-drive: {}\n", error.what());
+    return 1;
 }

@@ -102,10 +102,14 @@ Bitmap Bitmap::decode(const std::string& pngOrJpeg) {
 
 PixelBox Bitmap::inkBox(unsigned alpha) const {
     const int columns = width();
-    int left = columns, right = -1, top = -1, bottom = -1;
+    int left = columns;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
     for (int y = 0; y < height(); ++y) {
         const std::uint32_t* pixels = row(y);
-        int first = 0, last = columns - 1;
+        int first = 0;
+        int last = columns - 1;
         while (first < columns && pixels[first] >> 24 <= alpha)
             ++first;
         if (first == columns)

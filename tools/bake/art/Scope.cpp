@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view urlOpening = "url(#";
 
 std::string withoutComments(std::string css) {
-    for (auto start = css.find("/*"); start != css.npos; start = css.find("/*", start)) {
+    for (auto start = css.find("/*"); start != std::string::npos; start = css.find("/*", start)) {
         const auto end = css.find("*/", start + 2);
-        css.erase(start, end == css.npos ? end : end + 2 - start);
+        css.erase(start, end == std::string::npos ? end : end + 2 - start);
     }
     return css;
 }
@@ -24,7 +24,7 @@ std::string withoutComments(std::string css) {
 void parseRules(const std::string& text, std::vector<Drawing::StyleRule>& rules) {
     const std::string css = withoutComments(text);
     std::size_t start = 0;
-    for (auto open = css.find('{'); open != css.npos; open = css.find('{', start)) {
+    for (auto open = css.find('{'); open != std::string::npos; open = css.find('{', start)) {
         const auto close = std::min(css.find('}', open), css.size());
         while (start < open) {
             const auto end = std::min(css.find(',', start), open);
@@ -40,7 +40,7 @@ void parseRules(const std::string& text, std::vector<Drawing::StyleRule>& rules)
 std::vector<std::string> namesAfter(std::string_view mark, const std::string& text,
                                     const char* endings) {
     std::vector<std::string> names;
-    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at)) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
         at += mark.size();
         names.push_back(text.substr(at, text.find_first_of(endings, at) - at));
     }
@@ -48,7 +48,8 @@ std::vector<std::string> namesAfter(std::string_view mark, const std::string& te
 }
 
 void prefixUrls(std::string& text, const std::string& prefix) {
-    for (auto at = text.find(urlOpening); at != text.npos; at = text.find(urlOpening, at + 1))
+    for (auto at = text.find(urlOpening); at != std::string::npos;
+         at = text.find(urlOpening, at + 1))
         text.insert(at + urlOpening.size(), prefix);
 }
 

@@ -18,6 +18,7 @@ struct Drawing {
     Drawing(std::string source, Element document);
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
+    ~Drawing() = default;
 
     bool isKit() const { return file.ends_with("/kit.svg"); }
     /// "art/kit.svg:12"

@@ -120,7 +120,7 @@ Job imageJob(const std::string& path, const Element& image,
     const bool isJpeg = path.ends_with(".jpg");
     if (!isJpeg && !path.ends_with(".png"))
         throw std::runtime_error(path + " ends in neither .png nor .jpg");
-    const bool isDouble = path.find("@2x") != path.npos;
+    const bool isDouble = path.find("@2x") != std::string::npos;
     const float density = toNumber(image.get("data-density", isDouble ? "2" : "1"));
     const ImageSize size = sizeOf(image);
     const int width = static_cast<int>(std::lround(size.width * density));

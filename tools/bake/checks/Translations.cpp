@@ -18,7 +18,7 @@ std::set<std::string> placeholders(const std::string& text) {
         } else if (text.compare(at, 2, "${") == 0) {
             end = std::min(text.find('}', at), text.size() - 1) + 1;
         } else if (text[at] == '@') {
-            while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])))
+            while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])) != 0)
                 ++end;
         }
         if (end > at + 1)
@@ -49,7 +49,8 @@ void compare(const TextTable& english, const TextTable& translated, const std::s
 void checkTranslations(Checker& check) {
     const TextTable none;
     for (const auto& [file, tables] : check.content().texts) {
-        const auto tableOf = [&](const std::string& language) -> const TextTable& {
+        const auto tableOf = [&tables = tables,
+                              &none](const std::string& language) -> const TextTable& {
             return tables.contains(language) ? tables.at(language) : none;
         };
         for (const std::string language : languages) {

@@ -103,7 +103,7 @@ private:
         if (slot.isOptional)
             return {};
         throw std::runtime_error(
-            fmt::format("draw a part with the id \"{0}\", or say \"omit {0}\"", slot.name));
+            fmt::format(R"(draw a part with the id "{0}", or say "omit {0}")", slot.name));
     }
 
     /// Equal pictures share a region.

@@ -50,13 +50,13 @@ struct WrittenCurve {
 /// "[time:][=]value[/easing]"
 WrittenKey readKey(std::string word) {
     WrittenKey key;
-    if (const auto slash = word.find('/'); slash != word.npos) {
+    if (const auto slash = word.find('/'); slash != std::string::npos) {
         key.easing = word.substr(slash + 1);
         word.erase(slash);
         if (!isEasing(key.easing))
             throw std::runtime_error(fmt::format("there is no easing \"{}\"", key.easing));
     }
-    if (const auto colon = word.find(':'); colon != word.npos) {
+    if (const auto colon = word.find(':'); colon != std::string::npos) {
         key.time = toNumber(word.substr(0, colon)) / percent;
         word.erase(0, colon + 1);
     }

@@ -62,7 +62,8 @@ std::vector<stbrp_rect> pack(const std::vector<Cutout>& parts) {
 }
 
 Bitmap pageFor(const std::vector<stbrp_rect>& places) {
-    int width = 1, height = 1;
+    int width = 1;
+    int height = 1;
     for (const stbrp_rect& place : places) {
         width = std::max(width, place.x + place.w);
         height = std::max(height, place.y + place.h);

@@ -86,7 +86,8 @@ Bitmap drawFrame(const BakedRig& rig, const Pose& pose, const Bounds& view, floa
 void addAnimationRows(const BakedRig& rig, const RigSheetOptions& options, int width,
                       ContactSheet& sheet) {
     constexpr int roomBetweenFrames = 10;
-    const auto frameWidth = static_cast<float>(width / options.frames - roomBetweenFrames);
+    const int framePixels = width / options.frames - roomBetweenFrames;
+    const auto frameWidth = static_cast<float>(framePixels);
     const float tallestFrame = 2 * frameWidth;
     for (const auto& animation : rig.asset.skeleton.animations) {
         if (!matchesAny(options.animations, animation.name))
@@ -109,7 +110,7 @@ void addToLineUp(const BakedRig& rig, const std::string& name, const RigSheetOpt
     for (const std::string& poseName : options.poses) {
         const Pose pose = poseOf(rig.asset.skeleton, poseName);
         const Bounds view = rig.asset.boundsOf(pose).value_or(Bounds{}).united({}).grown(1);
-        sheet.add(drawFrame(rig, pose, view, zoom, options), name + ' ' + poseName);
+        sheet.add(drawFrame(rig, pose, view, zoom, options), fmt::format("{} {}", name, poseName));
     }
 }
 

@@ -43,7 +43,8 @@ public:
     /// Takes the next word if it is this one.
     bool takes(std::string_view keyword) {
         const bool found = !done() && _words[_next] == keyword;
-        _next += found;
+        if (found)
+            ++_next;
         return found;
     }
 
@@ -281,7 +282,8 @@ private:
         const float length = line.positiveNumber();
         AnimationPlan animation = line.takes("from") ? resolved(line.word()) : AnimationPlan{};
         animation.length = length;
-        animation.isReversed ^= line.takes("reversed");
+        if (line.takes("reversed"))
+            animation.isReversed = !animation.isReversed;
         define(name, std::move(animation));
     }
 

@@ -95,7 +95,7 @@ Pose poseOf(const engine::rig::Skeleton& skeleton, const std::string& pose) {
     if (parts.empty())
         return Pose(skeleton);
     const float percent = parts.size() > 1 ? toNumber(parts[1]) : 0;
-    return Pose(skeleton, named(skeleton.animations, parts[0], "animation"), percent / 100);
+    return {skeleton, named(skeleton.animations, parts[0], "animation"), percent / 100};
 }
 
 void drawFigureInto(Element& element, const std::string& sheet, FigureLibrary& figures,
@@ -106,7 +106,7 @@ void drawFigureInto(Element& element, const std::string& sheet, FigureLibrary& f
 
     std::string mark = "figure-" + figure.name;
     std::replace_if(
-        mark.begin(), mark.end(), [](unsigned char c) { return !std::isalnum(c); }, '-');
+        mark.begin(), mark.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '-');
     Element drawing = figure.scope.isolated(posedParts(figure, pose, element), mark);
 
     Transform placement;

@@ -18,7 +18,7 @@ constexpr double silentSecondsAtEnd = 2;
 constexpr double longestRingOut = 60;
 
 /// Csound's instances play side by side, but share some state while they start and end.
-std::mutex setUpMutex;
+std::mutex setUpMutex; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 class Performance {
 public:
@@ -26,7 +26,8 @@ public:
         const std::lock_guard lock(setUpMutex);
         csoundInitialize(CSOUNDINIT_NO_SIGNAL_HANDLER | CSOUNDINIT_NO_ATEXIT);
         csoundSetDefaultMessageCallback(keepMessage);
-        _csound = csoundCreate(this);
+        // Only once the library is set up.
+        _csound = csoundCreate(this); // NOLINT(cppcoreguidelines-prefer-member-initializer)
         for (const char* option : {"--nosound", "--nodisplays", "--messagelevel=0"})
             csoundSetOption(_csound, option);
     }
@@ -54,7 +55,7 @@ public:
         const bool goesOn = csoundPerformKsmps(_csound) == 0;
         require(!_hasFailed);
         const MYFLT* block = csoundGetSpout(_csound);
-        samples.insert(samples.end(), block, block + framesPerBlock * channels);
+        samples.insert(samples.end(), block, block + std::ptrdiff_t{framesPerBlock} * channels);
         return goesOn;
     }
 
@@ -68,7 +69,7 @@ private:
         // Its error stream also carries news, so a fault is known by its wording.
         const std::string_view message = text;
         for (const char* sign : {"ERROR", "rror:", "not found", "note deleted", "illegal"})
-            self->_hasFailed |= message.find(sign) != message.npos;
+            self->_hasFailed |= message.find(sign) != std::string::npos;
         if (self->_hasFailed || (attributes & CSOUNDMSG_TYPE_MASK) == CSOUNDMSG_WARNING)
             self->_complaints += message;
     }

@@ -84,7 +84,9 @@ Merit meritOf(const story::ShownSpeech& shown, std::string_view conversation) {
 
 /// The first load of each system is dug by hand, and Frank digs the rest.
 std::size_t chooseDig(Player& player, const std::vector<story::ShownSpeech>& answers) {
-    constexpr std::size_t byHand = 0, byFrank = 1, leave = 2;
+    constexpr std::size_t byHand = 0;
+    constexpr std::size_t byFrank = 1;
+    constexpr std::size_t leave = 2;
     player.log.countDig();
     if (player.log.digsInSystem() > 1 && answers[byFrank].isEnabled)
         return byFrank;

@@ -51,11 +51,11 @@ std::string rigFolder(const Subject& entry) {
 
 RigNeeds rigNeedsOfUnit(const Subject& unit, std::string_view kind) {
     RigNeeds needs = {.animations = {"idle", "damage", "death"}};
-    needs.animations.push_back(kind == "workers" ? "attack2" : "attack1");
+    needs.animations.emplace_back(kind == "workers" ? "attack2" : "attack1");
     if (unit["features"]["speed"]->numberOr(0) > 0)
-        needs.animations.push_back("walk");
+        needs.animations.emplace_back("walk");
     if (kind == "polzun")
-        needs.animations.push_back("walk2");
+        needs.animations.emplace_back("walk2");
     if (kind == "workers")
         needs.slots = {"right_arm_shoulder", "rope"};
     for (const Subject& name : unit["viewParams"]["rigSlotAttackNames"].children())
@@ -66,8 +66,8 @@ RigNeeds rigNeedsOfUnit(const Subject& unit, std::string_view kind) {
 }
 
 struct UnitKind {
-    const char* classKey;
-    const char* textStem;
+    const char* classKey = nullptr;
+    const char* textStem = nullptr;
     bool isDescribed = false;
     /// The stem of its shop picture, for kinds that the player can buy.
     const char* shopStem = nullptr;

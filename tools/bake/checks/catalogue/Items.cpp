@@ -18,7 +18,7 @@ constexpr std::string_view nanoCleanId = "16";
 /// Checks what all type blocks of a class share, and answers them.
 std::vector<Subject> checkedTypes(const Subject& entry, std::string_view classKey) {
     entry["types"].expect(!entry["types"]->empty(), "must hold at least one type");
-    const std::vector<Subject> blocks = entry["types"].children();
+    std::vector<Subject> blocks = entry["types"].children();
     for (const Subject& block : blocks)
         checkDefinition(block, updatesOfClass(entry, classKey));
     return blocks;

@@ -120,7 +120,7 @@ void checkAnswer(const Subject& answer) {
     checkResults(answer["results"]);
     if (mentions(answer["results"], "@autorunner"))
         answer.expect(mentions(answer["conditions"], "autorunner"),
-                      "\"@autorunner\" works only under the condition \"autorunner\"");
+                      R"("@autorunner" works only under the condition "autorunner")");
 }
 
 } // namespace
