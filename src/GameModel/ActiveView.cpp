@@ -70,7 +70,7 @@ bool ActiveView::screenTakesBackKey() const {
     if (!_scene->hasWindow())
         return _scene->sceneManualOnPressClose();
     const PanelRow* row = findPanelRow(_view);
-    return row && row->manualOnPressClose && _scene->manualOnPressClose();
+    return row != nullptr && row->manualOnPressClose && _scene->manualOnPressClose();
 }
 
 } // namespace orbivane

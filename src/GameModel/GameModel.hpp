@@ -65,7 +65,9 @@ public:
     Payment incMainResources(const Resources& resources, IncomeOptions options = {});
     /// Null for any other type, and without a game.
     const Resource* mainResourceWithType(ResourceType type) const;
-    bool isMainResourceOption(ResourceType type) const { return mainResourceWithType(type); }
+    bool isMainResourceOption(ResourceType type) const {
+        return mainResourceWithType(type) != nullptr;
+    }
     /// 0 for any other type, and without a game.
     double mainResourceAmount(ResourceType type) const;
     double mainResourceCap(ResourceType type) const;

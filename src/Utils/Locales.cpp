@@ -91,7 +91,7 @@ std::string LOC(std::string_view key, double parameter) {
 }
 
 bool hasText(std::string_view key) {
-    return currentLocales && currentLocales->interface().has(key);
+    return currentLocales != nullptr && currentLocales->interface().has(key);
 }
 
 TextTable loadGalaxyLocales(std::string_view name) {

@@ -92,7 +92,7 @@ BattleMove shipMove(const Battle& battle, const BattleReserves& reserves) {
     const auto hasTarget = [&](ShipWeapon number) {
         const int index = int(number) - 1;
         return index < ship.countOfWeaponStandart() &&
-               shipTarget(battle, *ship.tileWeaponStandarts[index].weapon);
+               (shipTarget(battle, *ship.tileWeaponStandarts[index].weapon) != nullptr);
     };
     const auto support = [](std::string_view key) {
         return BattleMove{.kind = Kind::shipSupport, .support = key};
@@ -202,7 +202,7 @@ double clearingValue(const GameWeapon&, Position, const BoardObject& target) {
 
 BattleMove unitMove(const Battle& battle, const TileUnit& unit) {
     const std::vector<Position> squares = standingRoom(battle, unit);
-    const bool isBomb = unit.tileWeapon && unit.getCurrentWeapon()->info().prepareSelf;
+    const bool isBomb = unit.tileWeapon != nullptr && unit.getCurrentWeapon()->info().prepareSelf;
     const auto weighShot = [&](const GameWeapon& weapon, Position from, const BoardObject& target) {
         return shotValue(battle, unit, weapon, from, target);
     };
@@ -229,7 +229,7 @@ std::optional<BattleMove> robberMove(const Battle& battle, const TileUnit& robbe
     const TileData* best = nullptr;
     for (const TileData& tile : battle.board.tiles()) {
         if (tile.tileType->isRobbable() && pathToward(battle.board, robber, tile.position) &&
-            (!best || tile.tileType->addRisk < best->tileType->addRisk))
+            (best == nullptr || tile.tileType->addRisk < best->tileType->addRisk))
             best = &tile;
     }
     if (!best)

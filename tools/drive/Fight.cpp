@@ -58,7 +58,9 @@ void make(Session& session, const BattleMove& move) {
 void playBattle(Session& session, std::optional<int> touches) {
     if (!session.runUntil(battleInPlay))
         throw Failure("there is no battle to fight");
-    const auto isOver = [] { return !battleInPlay() || battleInPlay()->find("result"); };
+    const auto isOver = [] {
+        return battleInPlay() == nullptr || (battleInPlay()->find("result") != nullptr);
+    };
     const auto isGuided = [] { return battleInPlay()->find("guide") != nullptr; };
 
     for (int made = 0; made != touches; ++made) {

@@ -43,7 +43,7 @@ std::string captionOf(const Node& node) {
     std::string caption;
     const auto append = [&caption](const Node& part) {
         const auto* text = dynamic_cast<const engine::Text*>(&part);
-        if (text && text->isShown() && !engine::trim(text->text()).empty())
+        if (text != nullptr && text->isShown() && !engine::trim(text->text()).empty())
             caption.append(caption.empty() ? "" : "\n").append(engine::trim(text->text()));
     };
     append(node);
@@ -114,7 +114,7 @@ std::vector<const engine::Text*> textsInSight() {
     std::vector<const engine::Text*> texts;
     Engine::current().root().walk([&texts](const Node& node) {
         const auto* text = dynamic_cast<const engine::Text*>(&node);
-        if (text && !engine::trim(text->text()).empty() && text->isInSight())
+        if (text != nullptr && !engine::trim(text->text()).empty() && text->isInSight())
             texts.push_back(text);
     });
     return texts;
@@ -143,7 +143,9 @@ std::string describeMisfit(const engine::Text& text) {
 std::vector<Scroller> scrollViewsInReach() {
     std::vector<Scroller> views;
     Engine::current().root().walk([&views](Node& node) {
-        const auto isWithin = [&node](const Node* hit) { return hit && hit->isWithin(node); };
+        const auto isWithin = [&node](const Node* hit) {
+            return hit != nullptr && hit->isWithin(node);
+        };
         if (const auto point = asScrollable(node) ? probe(node, isWithin) : std::nullopt)
             views.push_back({asScrollable(node), *point});
     });

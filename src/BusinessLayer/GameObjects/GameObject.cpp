@@ -128,7 +128,7 @@ bool GameObject::setCurrentValueForOption(Value value, ResourceType type) {
 
 bool GameObject::incCurrentValueForOption(double delta, ResourceType type) {
     const Resource* current = getCurrentObjectForOption(type);
-    return current && setCurrentValueForOption(current->getValue() + delta, type);
+    return current != nullptr && setCurrentValueForOption(current->getValue() + delta, type);
 }
 
 // Levels

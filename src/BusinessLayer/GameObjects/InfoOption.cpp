@@ -46,7 +46,7 @@ Value InfoOption::currentOptionValue(const GameObject* parent) const {
     const bool isDamage = _option == features::damage;
     if (!value.hasValue())
         return isDamage ? Value(tokenDamage) : Value(0);
-    if (value.plainNumber() || !isDamage || !parent)
+    if (value.plainNumber() || !isDamage || parent == nullptr)
         return value.rounded();
 
     const auto range = value.range();

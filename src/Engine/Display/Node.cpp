@@ -38,7 +38,7 @@ void Node::toBack() {
 }
 
 bool Node::isWithin(const Node& ancestor) const {
-    return this == &ancestor || (_parent && _parent->isWithin(ancestor));
+    return this == &ancestor || (_parent != nullptr && _parent->isWithin(ancestor));
 }
 
 Transform Node::transform() const {

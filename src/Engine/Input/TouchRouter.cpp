@@ -12,7 +12,7 @@ bool isClippedAway(const Node& node, Vec2 point) {
     if (const auto clip = node.clipBounds(); clip && !clip->contains(point))
         return true;
     const Mask* mask = node.mask();
-    return mask && !mask->bounds().contains(mask->transform().inverted().apply(point));
+    return mask != nullptr && !mask->bounds().contains(mask->transform().inverted().apply(point));
 }
 
 void collectHits(Node& node, Vec2 inParent, std::vector<Node*>& hits) {
@@ -103,7 +103,7 @@ void TouchRouter::cancel() {
 
 void TouchRouter::setFocus(Node* node) {
     _focus = _isDown ? node : nullptr;
-    _isFocused = _isDown && node;
+    _isFocused = _isDown && node != nullptr;
 }
 
 } // namespace engine

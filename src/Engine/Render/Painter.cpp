@@ -148,7 +148,7 @@ void Painter::mesh(const Fill& fill, std::span<const MeshVertex> vertices,
     DrawState state = stateOf(fill);
     state.isOpaque = seen.width() * seen.height() >= smallestUnblended && isOpaque(state, vertices);
     // An effect may wrap its coordinates, and mipmaps would show a seam there.
-    state.isMinified = fill.texture && !fill.effect &&
+    state.isMinified = fill.texture && fill.effect == nullptr &&
                        isMinified(*fill.texture, toPixels(), vertices[indices[0]],
                                   vertices[indices[1]], vertices[indices[2]]);
     if (state.isOpaque && indices.data() == quadIndices && coversTarget(vertices)) {

@@ -47,7 +47,7 @@ void BattleView::onAnswer(const ViewAnswer& answer) {
 }
 
 bool BattleView::sceneManualOnPressClose() {
-    return _backButton && _backButton->isVisible && _model->backButtonTapped();
+    return _backButton != nullptr && _backButton->isVisible && _model->backButtonTapped();
 }
 
 void BattleView::createBackButton() {
@@ -67,7 +67,7 @@ void BattleView::updateBackButton() {
         return;
     // The rules call in the midst of their changes; they are asked once those are through.
     after(0ms, [this] {
-        const bool isShipsTurn = _shipPanel && _shipPanel->isOpen();
+        const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isOpen();
         _backButton->isVisible = _actionMenu->isVisible && !_isLocked && !isShipsTurn &&
                                  _model->gameType() != GameType::robberMode && _model->canLeave();
     });

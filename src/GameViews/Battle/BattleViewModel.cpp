@@ -28,7 +28,7 @@ std::shared_ptr<GameEvent> leavingDialog(const Battle& battle) {
 /// An enemy that was interrupted decides anew; one in the middle of an action just goes on.
 void resumeGame(Battle& battle) {
     TileUnit* actor = battle.selectedUnit;
-    if (!std::exchange(battle.gameIsPaused, false) || battle.gameFinished || !actor ||
+    if (!std::exchange(battle.gameIsPaused, false) || battle.gameFinished || actor == nullptr ||
         battle.isSteered(*actor) || battle.isBusy() || battle.ship.isPhaseOpen())
         return;
     battle.marks.clearAll();

@@ -171,7 +171,7 @@ void GalaxyLayer::showPlanetSystemInfoWindow(const std::shared_ptr<PlanetSystem>
 
 void GalaxyLayer::showFlightStart(const SpacePosition& target) {
     const auto found = _stars.find(target.planetSystemId.value_or(""));
-    if (target.planetId || found == _stars.end() || _flyToObj)
+    if (target.planetId || found == _stars.end() || _flyToObj != nullptr)
         return;
     _flyToObj = &found->second;
     playSound(sounds::space::hyperFlyStart);

@@ -14,7 +14,7 @@ SubView levelOf(const SpacePosition& position) {
 }
 
 bool holdsTheShipDown(const GameEvent* ambush) {
-    return ambush &&
+    return ambush != nullptr &&
            (dialogIdOf(*ambush) == dialogs::vines || dialogIdOf(*ambush) == dialogs::storm);
 }
 

@@ -42,7 +42,7 @@ void drawPicture(Group& group, const StockCardOptions& options) {
     node.setScale(picture.rig ? rigScale * picture.rigScale : imageScale);
 
     auto* rig = dynamic_cast<gameui::RigObject*>(&node);
-    const bool isWreck = rig && options.card.kind == CardKind::salvage;
+    const bool isWreck = rig != nullptr && options.card.kind == CardKind::salvage;
     if (isWreck) {
         rig->setAnimationByType(unitAnimations::death);
         rig->seek(rig->lengthOf(unitAnimations::death));

@@ -111,7 +111,7 @@ void StartBattleViewModel::launch(int step) {
         const TileUnit* unit = guidedUnit(lesson.unitId);
         const bool needsWeapon = lesson.unitId == switchingWeapon.unitId;
         const bool isPossible =
-            unit && (!needsWeapon || unit->countOfWeaponStandart() >= taughtWeapon);
+            unit != nullptr && (!needsWeapon || unit->countOfWeaponStandart() >= taughtWeapon);
         if (step == lesson.firstStep && !isPossible)
             step = lesson.nextStep;
     }

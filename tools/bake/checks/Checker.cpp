@@ -96,11 +96,11 @@ const engine::rig::Skeleton* Checker::needRig(const Field& where, const std::str
         return nullptr;
     const engine::rig::Skeleton& skeleton = *found->second;
     for (const std::string& animation : needs.animations) {
-        expect(findNamed(skeleton.animations, animation), where,
+        expect(findNamed(skeleton.animations, animation) != nullptr, where,
                fmt::format("the rig {} has no animation \"{}\"", target, animation));
     }
     for (const std::string& slot : needs.slots) {
-        expect(findNamed(skeleton.slots, slot), where,
+        expect(findNamed(skeleton.slots, slot) != nullptr, where,
                fmt::format("the rig {} has no slot \"{}\"", target, slot));
     }
     return &skeleton;

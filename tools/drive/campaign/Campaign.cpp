@@ -102,7 +102,7 @@ private:
     }
 
     void fight() {
-        if (gameui::topScreen()->find("result"))
+        if (gameui::topScreen()->find("result") != nullptr)
             return _player.press("close");
         const auto event =
             view() == views::battle ? gameui::topScreen()->params().gameEvent : nullptr;

@@ -30,7 +30,8 @@ void goUp(Player& player) {
 
 void setOff(Player& player, const std::string& button) {
     player.press(button);
-    player.session.runUntil([] { return !space::SpaceSceneModel::isFlying() || !mapOnTop(); });
+    player.session.runUntil(
+        [] { return !space::SpaceSceneModel::isFlying() || mapOnTop() == nullptr; });
     player.session.run(braking);
 }
 
@@ -67,7 +68,7 @@ bool stepOnSurface(Player& player, const Destination& place) {
     if (!isProbed)
         player.session.run(probeFlight);
     // Guards challenge the probe itself.
-    return isProbed || !mapOnTop();
+    return isProbed || mapOnTop() == nullptr;
 }
 
 } // namespace
@@ -93,7 +94,7 @@ void stepTowardsPlanet(Player& player, const std::string& planetId) {
     if (level() != SubView::planetSystem)
         return goUp(player);
     player.press("planet" + planetId);
-    if (mapOnTop() && player.session.lookFor("action", 1, 1s))
+    if (mapOnTop() != nullptr && player.session.lookFor("action", 1, 1s))
         setOff(player, isInReach("safeRoute") ? "safeRoute" : "action");
 }
 
@@ -111,7 +112,7 @@ double energyForJump(int system) {
 }
 
 bool isMapAtRest() {
-    return mapOnTop() && !mapOnTop()->isLocked() && !space::SpaceSceneModel::isFlying();
+    return mapOnTop() != nullptr && !mapOnTop()->isLocked() && !space::SpaceSceneModel::isFlying();
 }
 
 } // namespace orbivane::drive::campaign

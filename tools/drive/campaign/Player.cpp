@@ -24,7 +24,8 @@ void Player::open(const std::string& control, ViewName view) {
     press(control);
     const auto shows = [](ViewName wanted) {
         const gameui::Screen* top = gameui::topScreen();
-        return top && top->viewName() == wanted && !engine::Engine::current().scenes().isChanging();
+        return top != nullptr && top->viewName() == wanted &&
+               !engine::Engine::current().scenes().isChanging();
     };
     session.runUntil([&] { return shows(view) || shows(views::dialog); }, patience);
     if (!shows(view))

@@ -42,7 +42,7 @@ ObjectPicture GameUnitMachinery::shopPicture(float share, float offsetY) const {
 
 ObjectPicture GameUnitMachinery::converterViewParams() const {
     const Resource* armor = getCurrentObjectForOption(features::armor);
-    const bool isBroken = armor && armor->getValue() <= 0;
+    const bool isBroken = armor != nullptr && armor->getValue() <= 0;
     return isBroken ? GameUnit::converterViewParams() : shopPicture(converterShare);
 }
 

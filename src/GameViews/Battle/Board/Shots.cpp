@@ -212,7 +212,7 @@ void ShotSequence::fire(EffectBuilder build, EffectOptions options) {
 void ShotSequence::fireSecondBarrel(EffectBuilder build, EffectOptions options,
                                     bool hasOwnFirePoint) const {
     const UnitView* view = _board.unitViewOf(_shot.unitAttacker);
-    const bool leavesFigure = view && &_shot.from == &_shot.unitAttacker;
+    const bool leavesFigure = view != nullptr && &_shot.from == &_shot.unitAttacker;
     if (const auto point = hasOwnFirePoint && leavesFigure ? view->firePoint(1) : std::nullopt) {
         options.x1 = point->x;
         options.y1 = point->y;

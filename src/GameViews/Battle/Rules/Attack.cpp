@@ -97,7 +97,7 @@ private:
     bool hasAnotherShot() const {
         const TileUnit* unit = _target.asUnit();
         return _shotsFired < _attacker.numberOfShoots(&_weapon) && !isMending(_weapon) &&
-               !_attacker.died && !(unit && unit->isAboutToBurst()) &&
+               !_attacker.died && !(unit != nullptr && unit->isAboutToBurst()) &&
                checkCanSelectForAttack(_battle.board, _attacker, _weapon, _target.position) ==
                    &_target;
     }
@@ -121,8 +121,8 @@ private:
 
 /// Nobody shoots back at the ship, a friend, or what is out of reach.
 bool canReach(const TileUnit& defender, const Combatant& attacker) {
-    return attacker.asUnit() && !attacker.died && attacker.owner != defender.owner &&
-           defender.tileWeapon &&
+    return attacker.asUnit() != nullptr && !attacker.died && attacker.owner != defender.owner &&
+           defender.tileWeapon != nullptr &&
            distanceBetween(defender.position, attacker.position) <= defender.attackRange();
 }
 

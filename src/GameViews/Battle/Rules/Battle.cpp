@@ -64,7 +64,7 @@ bool Battle::isSteered(const TileUnit& unit) const {
 }
 
 bool Battle::isBusy() const {
-    return (selectedUnit && selectedUnit->bIsInAction) || ship.isInAction();
+    return (selectedUnit != nullptr && selectedUnit->bIsInAction) || ship.isInAction();
 }
 
 Callback Battle::once(Callback completion) const {

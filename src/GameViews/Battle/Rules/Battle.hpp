@@ -49,7 +49,7 @@ public:
     const Record& circs() const;
     /// The first of those that names the dialog, or null.
     const Record* conditionsNaming(std::string_view dialogId) const;
-    bool isMarked(std::string_view dialogId) const { return conditionsNaming(dialogId); }
+    bool isMarked(std::string_view dialogId) const { return conditionsNaming(dialogId) != nullptr; }
     /// The bear's challenge and the final battle: the hero alone, with no way back.
     bool isDuel() const {
         return isMarked(storyMark::bearDuel) || isMarked(storyMark::finalBattle);

@@ -80,7 +80,7 @@ BoardObject& Board::objectAt(Position position) const {
 }
 
 bool Board::canEnter(const TileUnit& unit, Position position) const {
-    return !otherUnitInTile(position) && unit.canWalkOverTile(tileAtPosition(position));
+    return (otherUnitInTile(position) == nullptr) && unit.canWalkOverTile(tileAtPosition(position));
 }
 
 } // namespace orbivane::battle

@@ -33,7 +33,7 @@ public:
 
     /// The first effect of that kind, or null.
     const TileDamageData* effect(WeaponEffect option) const;
-    bool hasTileDamageDataOption(WeaponEffect option) const { return effect(option); }
+    bool hasTileDamageDataOption(WeaponEffect option) const { return effect(option) != nullptr; }
 
     /// With the current weapon when none is given.
     virtual int numberOfShoots(const GameWeapon* weapon = nullptr) const = 0;

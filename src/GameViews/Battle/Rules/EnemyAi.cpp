@@ -90,8 +90,8 @@ bool EnemyAi::takeOverHero() {
 /// One who has missed, and has never been hit, takes the time to aim.
 bool EnemyAi::takeAim() {
     const AttackStatistic& past = actor().attackStatistic;
-    return !actor().attackedThisTurn && past.defender && !past.hit && !past.attacker &&
-           raise(WeaponEffect::aiming);
+    return !actor().attackedThisTurn && past.defender != nullptr && !past.hit &&
+           past.attacker == nullptr && raise(WeaponEffect::aiming);
 }
 
 bool EnemyAi::raise(WeaponEffect effect) {
@@ -210,8 +210,8 @@ void EnemyAi::approachObstacleNear(const TileUnit& target) {
 
 /// One who has been hit hides, as long as somebody else is left to fight.
 void EnemyAi::hideOrEnd() {
-    const bool wantsToHide =
-        actor().attackStatistic.attacker && _battle.board.livingUnits(Side::enemy).size() > 1;
+    const bool wantsToHide = actor().attackStatistic.attacker != nullptr &&
+                             _battle.board.livingUnits(Side::enemy).size() > 1;
     if (!wantsToHide || !raise(WeaponEffect::invisible))
         endActivation();
 }

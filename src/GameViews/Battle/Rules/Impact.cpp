@@ -171,7 +171,8 @@ void hitUnit(Battle& battle, TileUnit& unit, const Hit& hit, const DamageRecord&
     const bool isBomber = damage.kHpSpecial && damage.kHpSpecial->option == WeaponEffect::selfbomb;
     battle.stage.doDamageToObject(
         {.attackedObject = unit,
-         .willDamage = isKilled || shooter || hit.weapon.id() != weaponClass::shipControl,
+         .willDamage =
+             isKilled || shooter != nullptr || hit.weapon.id() != weaponClass::shipControl,
          .willKilled = isKilled,
          .selfBombShoot = isKilled && isBomber,
          .forHill = !isKilled && isMending(hit.weapon)},

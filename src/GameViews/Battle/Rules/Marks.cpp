@@ -107,7 +107,8 @@ void Marks::updateColorForAction(const TileData& tile) const {
 
 Tint Marks::tintOf(const TileMarks& marks) const {
     const TileUnit* actor = _battle.selectedUnit;
-    const bool isEnemyActing = actor && !_battle.isSteered(*actor) && !_battle.ship.isAiming();
+    const bool isEnemyActing =
+        actor != nullptr && !_battle.isSteered(*actor) && !_battle.ship.isAiming();
     if (isEnemyActing && !_battle.rules.showsEnemyMarks)
         return Tint::normal;
     if (marks.selectedForAttack)

@@ -37,7 +37,7 @@ bool isWorthShooting(const Board& board, const TileUnit& unitTile) {
         return true;
     const BoardObject* struck = unitTile.attackStatistic.defender;
     const TileUnit* victim = struck ? struck->asUnit() : nullptr;
-    return around.front() == Side::enemy && victim && victim->owner == Side::enemy;
+    return around.front() == Side::enemy && victim != nullptr && victim->owner == Side::enemy;
 }
 
 bool mayAttackUnit(const Board& board, const Combatant& attacker, const TileUnit& target,

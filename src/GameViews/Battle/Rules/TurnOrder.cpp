@@ -190,14 +190,14 @@ std::optional<Side> TurnOrder::winner() const {
     const Board& board = _battle.board;
     // The unarmed staff give up with the last of their guards.
     const bool doesEnemyFight = firstOf(board.getUnits(Side::enemy), [](const TileUnit& unit) {
-        return unit.canAct() && !unit.isGray({"2", "3", "22"});
-    });
+                                    return unit.canAct() && !unit.isGray({"2", "3", "22"});
+                                }) != nullptr;
     const bool isCapsuleBuried = std::ranges::any_of(board.tiles(), [](const TileData& tile) {
         return tile.tileType->group == TileGroup::freezeMountain && tile.isDestroyable();
     });
     if (!doesEnemyFight && !isCapsuleBuried)
         return Side::me;
-    if (!firstOf(board.getUnits(Side::me), std::mem_fn(&TileUnit::canAct)))
+    if (firstOf(board.getUnits(Side::me), std::mem_fn(&TileUnit::canAct)) == nullptr)
         return Side::enemy;
     return {};
 }

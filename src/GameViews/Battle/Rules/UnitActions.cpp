@@ -16,11 +16,11 @@ namespace orbivane::battle {
 namespace {
 
 bool holds(const TileUnit& unit, std::string_view weaponId) {
-    return unit.tileWeapon && unit.getCurrentWeapon()->id() == weaponId;
+    return unit.tileWeapon != nullptr && unit.getCurrentWeapon()->id() == weaponId;
 }
 
 bool isSelfBlastArmed(const TileUnit& unit) {
-    return unit.tileWeapon && unit.getCurrentWeapon()->info().prepareSelf;
+    return unit.tileWeapon != nullptr && unit.getCurrentWeapon()->info().prepareSelf;
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void UnitActions::offerSelfBlast() {
     TileUnit& unit = actor();
     unit.tileWeapon = unit.standardSlot(1);
     const TileWeapon* slot = unit.specialSlot(1);
-    const bool endsActivation = slot && slot->weapon->info().onActionSkipTurn;
+    const bool endsActivation = slot != nullptr && slot->weapon->info().onActionSkipTurn;
     const bool isArmed = onActionSpec(1);
     if (endsActivation)
         return;

@@ -154,7 +154,7 @@ std::string componentIcon(const GameComponent& component, GameObject* target) {
     const Resource* feature = component.feature();
     if (!feature)
         return "lstar-f";
-    if (target && feature->type() == features::damage) {
+    if (target != nullptr && feature->type() == features::damage) {
         const auto weapon = target->selfUpdateObjectForType(features::damage);
         if (std::string icon = weapon ? weaponInfoIcon(weapon->id()) : ""; !icon.empty())
             return icon;

@@ -33,7 +33,7 @@ void checkTiles(const Subject& tiles, Layout& layout) {
         const TileType* type = findTileType(tile["id"].text());
         const Subject place = tile["params"]["position"];
         const auto position = checkPosition(place);
-        if (tile["id"].expect(type, "names no type of square") && position)
+        if (tile["id"].expect(type != nullptr, "names no type of square") && position)
             place.expect(layout.tiles.emplace(*position, type).second, "is laid out twice");
     }
 }
