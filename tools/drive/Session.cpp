@@ -43,7 +43,14 @@ void Session::step() {
         std::this_thread::sleep_for(realPausePerStep);
     engine.step();
     ++_steps;
+    noteChanges();
     checkProblems();
+}
+
+void Session::noteChanges() {
+    const std::uint64_t changes = _game.engine().runtime().files().changeCount();
+    if (std::exchange(_changesSeen, changes) != changes)
+        callIfSet(afterChange);
 }
 
 void Session::run(Millis span) {
@@ -77,8 +84,10 @@ void Session::tap(engine::Vec2 point) {
         proofread();
     ++_touches;
     _game.engine().touch(Phase::began, point);
+    noteChanges();
     step();
     _game.engine().touch(Phase::ended, point);
+    noteChanges();
     run(pauseAfterTap);
 }
 
@@ -86,12 +95,15 @@ void Session::drag(engine::Vec2 from, engine::Vec2 to) {
     constexpr int moves = 20;
     ++_touches;
     _game.engine().touch(Phase::began, from);
+    noteChanges();
     for (int move = 1; move <= moves; ++move) {
         step();
         _game.engine().touch(Phase::moved, from + (to - from) * static_cast<float>(move) / moves);
+        noteChanges();
     }
     run(pauseAfterTap);
     _game.engine().touch(Phase::ended, to);
+    noteChanges();
     run(pauseAfterTap);
 }
 
@@ -159,6 +171,7 @@ void Session::launch() {
 }
 
 void Session::setUpLaunch() {
+    _changesSeen = _game.engine().runtime().files().changeCount();
     _game.engine().setDisplaySize(_options.width, _options.height);
     _game.model().server.settings().address = _service ? _service->address() : "";
 }
