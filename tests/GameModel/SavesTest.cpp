@@ -160,6 +160,35 @@ TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
     }
 }
 
+TEST_F(SavesTest, ASaveThatLoadsOnlyInPartIsKeptAsItWasFound) {
+    give(lists::soldiers, {.id = "12"});
+    quit();
+    const auto sound = allSaves();
+    const std::tuple<const char*, const char*, Record> cases[] = {
+        {"GameShips", "ships/1/params/capacity/modules/stock/params/capacity/soldiers", "999"},
+        {"GameGalaxy", "galaxy/1/params/capacity/planetSystems/2", "999"},
+    };
+    for (const auto& [file, path, id] : cases) {
+        restore(sound);
+        Record save = readSave(file);
+        Record* list = &save;
+        for (const std::string& key : engine::splitAt(path, '/'))
+            list = &list->edit(key);
+        ASSERT_FALSE(list->empty()) << path;
+        Record& entry = list->isList() ? list->editElements().back() : *list;
+        entry.set("id", id);
+        const std::string damaged = encodeRecord(save);
+        ASSERT_FALSE(files().write(file, damaged));
+
+        launch();
+        run(2s);
+        quit();
+        EXPECT_TRUE(bytesOf(std::string(file) + ".damaged-1") == damaged) << file << " is lost";
+        EXPECT_TRUE(bytesOf(file) != damaged) << file << " is not mended";
+        files().remove(std::string(file) + ".damaged-1");
+    }
+}
+
 TEST_F(SavesTest, NoValueOfTheWrongKindAnywhereInASaveStopsTheGame) {
     model().events.addEvent(
         GameEvent::createJob(EventType::upgrade, stock(), 1, json(R"({"optionName": "armor"})")));

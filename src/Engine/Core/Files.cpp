@@ -282,11 +282,20 @@ void Files::remove(std::string_view name) const {
 
 bool Files::setAside(std::string_view name) const {
     ++_changes;
+    return ::rename(path(Directory::documents, name).c_str(),
+                    path(Directory::documents, spareFor(name)).c_str()) == 0;
+}
+
+bool Files::keepCopy(std::string_view name) const {
+    const auto content = read(Directory::documents, name);
+    return content && !write(spareFor(name), *content);
+}
+
+std::string Files::spareFor(std::string_view name) const {
     for (int number = 1;; ++number) {
-        const std::string spare = std::string(name) + ".damaged-" + std::to_string(number);
+        std::string spare = std::string(name) + ".damaged-" + std::to_string(number);
         if (!exists(Directory::documents, spare))
-            return ::rename(path(Directory::documents, name).c_str(),
-                            path(Directory::documents, spare).c_str()) == 0;
+            return spare;
     }
 }
 

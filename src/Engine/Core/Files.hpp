@@ -55,6 +55,8 @@ public:
     void remove(std::string_view name) const;
     /// Renames a damaged file to the first free "<name>.damaged-<n>", and tells whether it could.
     bool setAside(std::string_view name) const;
+    /// Copies a file that was damaged in part to the same name, and leaves it where it is.
+    bool keepCopy(std::string_view name) const;
     /// How often the calls above were made, for a test that watches the saves.
     std::uint64_t changeCount() const { return _changes; }
 
@@ -68,6 +70,8 @@ private:
     void finishInterruptedBatch() const;
     /// The file that holds a document's content as the open batch has it; empty when it is gone.
     std::string current(std::string_view name) const;
+    /// The first free "<name>.damaged-<n>".
+    std::string spareFor(std::string_view name) const;
 
     std::string _resources;
     std::string _documents;
