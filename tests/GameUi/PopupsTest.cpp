@@ -87,6 +87,12 @@ TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
     EXPECT_FALSE(list.overlaps(notice));
     EXPECT_GT(notice.top, alone.top);
 
+    showConverterDamageInfoWindow("newer");
+    run(1s);
+    EXPECT_TRUE(shows("newer"));
+    EXPECT_FALSE(shows("notice")) << "a newer notice takes the place of the one before";
+    EXPECT_EQ(placeOf("damageNotice"), notice);
+
     run(5s);
     showConverterDamageInfoWindow("alone again");
     run(1s);

@@ -46,6 +46,8 @@ constexpr float centreInset = 245;
 constexpr Millis displayTime = 5000ms;
 } // namespace notice
 
+constexpr const char* noticeName = "damageNotice";
+
 Popups& popups() {
     return GameInterface::current().popups();
 }
@@ -78,6 +80,12 @@ void claimPlace(Window& window, const Bounds& place) {
     popups().corner.emplace_back(window, place);
 }
 
+/// Once it begins to leave, the next may stand there.
+void givePlaceUp(const Window& window) {
+    std::erase_if(popups().corner,
+                  [&window](const auto& entry) { return entry.first.get() == &window; });
+}
+
 Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
     return createDefaultWindow({.group = group,
                                 .name = name,
@@ -93,6 +101,7 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
 void popUpFor(Window& window, Millis time) {
     window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
     window.after(time, [&window] {
+        givePlaceUp(window);
         window.hide({.animate = Animate::popfrom,
                      .x = rightEdge(),
                      .y = originY(),
@@ -252,6 +261,7 @@ bool showBanner(const Achievement& entry) {
                     .delay = Popups::bannerSlideTime + Popups::displayTime,
                     .y = hiddenY,
                     .easing = Easing::inOutQuad,
+                    .onStart = [&window] { givePlaceUp(window); },
                     .onComplete = [&window] { window.closeWindow(); }});
     return true;
 }
@@ -267,11 +277,15 @@ void addParagraph(Group& column, const std::string& text) {
 
 void showNotice(std::unique_ptr<Group> column, float top) {
     constexpr float margins = 56;
+    // A notice tells what has just happened, so that it replaces the one before.
+    for (Node* shown : popups().children())
+        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName)
+            earlier->closeWindow();
     const engine::Size size{notice::width, column->height() + margins};
     const float centreX = rightEdge() - notice::centreInset;
     const Bounds place = belowTheOthers({centreX - size.width / 2, originY() + top,
                                          centreX + size.width / 2, originY() + top + size.height});
-    Window& window = addWindow(popups(), "damageNotice", place.center(), size);
+    Window& window = addWindow(popups(), noticeName, place.center(), size);
     claimPlace(window, place);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime);
