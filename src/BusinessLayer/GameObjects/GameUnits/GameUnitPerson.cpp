@@ -139,6 +139,7 @@ void GameUnitPerson::treatWithFoodOnHand() {
         return;
     const double eaten = food - treamentByFood(food);
     host.changeMainResources({{features::food, -eaten}}, false);
+    host.saveShip();
 }
 
 double GameUnitPerson::treamentByFood(double food) {
