@@ -18,7 +18,20 @@ void awaitTurn(const std::string& moment) {
             throw Failure("standard input closed at " + moment);
 }
 
-int play(const std::string& file, const SessionOptions& options, bool isPaced) {
+/// A line for each measured frame: its label, then the step, painting and drawing in
+/// milliseconds, then the process's resident memory in kilobytes.
+void writeFrames(const Session& session, const std::string& file) {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out)
+        throw Failure("cannot write " + file);
+    for (const MeasuredFrame& frame : session.measuredFrames())
+        fmt::print(out, "{}\t{:.4f}\t{:.4f}\t{:.4f}\t{}\n", frame.label, frame.timing.step.count(),
+                   frame.timing.paint.count(), frame.timing.draw.count(), frame.residentKb);
+    std::fclose(out);
+}
+
+int play(const std::string& file, const SessionOptions& options, const std::string& frames,
+         bool isPaced) {
     const bool isPiped = file == "-";
     if (isPiped && isPaced)
         throw Failure("a paced script cannot come from standard input");
@@ -34,6 +47,8 @@ int play(const std::string& file, const SessionOptions& options, bool isPaced) {
         }
         script.run(*text, isPiped ? "input" : file);
         session.game().quit();
+        if (!frames.empty())
+            writeFrames(session, frames);
     } catch (const Failure& failure) {
         fmt::print(stderr, "{}\n  seed {}\n{}", failure.what(), options.game.seed,
                    session.game().isRunning() ? describeScreen() : "");
@@ -49,6 +64,7 @@ int main(int argc, char** argv) {
     SessionOptions options{
         .game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}};
     std::string file;
+    std::string frames;
     bool isPaced = false;
     std::pair<int, int> size{options.width, options.height};
 
@@ -65,6 +81,7 @@ int main(int argc, char** argv) {
     command.add_option("--documents", options.game.documents, "Keep the saves in this directory");
     command.add_option("--last-system", options.lastSystem, "The campaign ends on leaving it")
         ->capture_default_str();
+    command.add_option("--frames", frames, "Write the frames that `measure` took to this file");
     command.add_flag("--proofread", options.proofreads, "Print texts that are cut off or tiny");
     command.add_flag(
         "--paced", isPaced,
@@ -74,7 +91,7 @@ int main(int argc, char** argv) {
     std::tie(options.width, options.height) = size;
 
     try {
-        return play(file, options, isPaced);
+        return play(file, options, frames, isPaced);
     } catch (const std::exception& error) {
         fmt::print(stderr, "orbivane-drive: {}\n", error.what());
         return 1;
