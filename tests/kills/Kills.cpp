@@ -251,6 +251,7 @@ public:
         _midWrite += isMidWrite;
         _betweenWrites += isBetweenWrites;
 
+        _journalsLeft += fs::exists(_documents / "saves.journal");
         const Snapshot found = nextLaunchView();
         if (found != before.documents && found != after.documents)
             return report(number, where,
@@ -272,8 +273,9 @@ public:
             failures += !killOnce(number, reference);
         const int hits = _midWrite + _betweenWrites;
         fmt::print("{} kills: {} while a save was being written, {} between the writes of one "
-                   "action, {} after the action's saves; {} failed\n",
-                   _options.kills, _midWrite, _betweenWrites, _options.kills - hits, failures);
+                   "action, {} after the action's saves; {} left a batch half renamed; {} failed\n",
+                   _options.kills, _midWrite, _betweenWrites, _options.kills - hits, _journalsLeft,
+                   failures);
         if (_options.checksSystemCalls)
             failures += !checkSystemCalls();
         // A run that never caught the game saving proves nothing.
@@ -342,6 +344,7 @@ private:
     std::mt19937_64 _chance;
     int _midWrite = 0;
     int _betweenWrites = 0;
+    int _journalsLeft = 0;
 };
 
 bool Trials::checkSystemCalls() {
