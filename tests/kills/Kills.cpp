@@ -15,7 +15,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <thread>
 
 namespace kills {
 namespace {
@@ -63,7 +62,7 @@ std::string differences(const Snapshot& found, const Snapshot& expected) {
     return list;
 }
 
-std::string readLines(const std::string& file) {
+std::string readWhole(const std::string& file) {
     std::ifstream stream(file);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
@@ -148,7 +147,7 @@ class Trials {
 public:
     explicit Trials(Options options)
         : _options(std::move(options)), _work(fs::absolute(_options.work)),
-          _documents(_work / "documents"), _lines(linesOf(readLines(_options.script))),
+          _documents(_work / "documents"), _lines(linesOf(readWhole(_options.script))),
           _chance(_options.seed) {
         fs::create_directories(_work);
     }
@@ -359,7 +358,7 @@ bool Trials::checkSystemCalls() {
         fmt::print("the play under strace failed ({}); see {}\n", status, logFile());
         return false;
     }
-    const SaveCalls calls = saveCallsIn(readLines(trace), _documents);
+    const SaveCalls calls = saveCallsIn(readWhole(trace), _documents);
     fmt::print("{} saves renamed into place: {} after flushing the file, {} followed by flushing "
                "the folder\n",
                calls.renames, calls.flushedFirst, calls.directoryFlushed);
