@@ -196,8 +196,8 @@ void ManagerObjects::removeGameData() {
 }
 
 // A copy: the caller hands in the position that the answer replaces.
-SpacePosition ManagerObjects::updateGalaxy(
-    SpacePosition position) { // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+SpacePosition ManagerObjects::updateGalaxy(SpacePosition position) {
     enterPlanetSystem(findById(_galaxy.planetSystems, position.planetSystemId.value_or("")));
     enterPlanet(findById(_galaxy.planets, position.planetId.value_or("")), position);
     if (!_galaxy.planetSystem)

@@ -14,8 +14,8 @@ namespace orbivane::gameui {
 namespace {
 
 // The interface of the running game, set for its lifetime.
-GameInterface* currentInterface =
-    nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+GameInterface* currentInterface = nullptr;
 
 } // namespace
 

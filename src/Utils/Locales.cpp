@@ -8,8 +8,8 @@ namespace orbivane {
 namespace {
 
 // The texts of the running game, set for their lifetime.
-const Locales* currentLocales =
-    nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+const Locales* currentLocales = nullptr;
 
 constexpr std::string_view languagePreference = "lang";
 

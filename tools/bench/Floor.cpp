@@ -67,7 +67,8 @@ void useProgram() {
 /// A full-screen quad, as two triangles.
 void describeQuad() {
     static constexpr GLfloat corners[] = {-1, -1, 1, -1, -1, 1, -1, 1, 1, -1, 1, 1};
-    GLuint vertexArray = 0, buffer = 0;
+    GLuint vertexArray = 0;
+    GLuint buffer = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &buffer);

@@ -9,13 +9,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include <signal.h>
+#include <csignal>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace orbivane::bench {
 namespace {
@@ -25,6 +23,7 @@ constexpr double kilobytesPerMegabyte = 1024;
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts)
         pointers.push_back(text.data());
     pointers.push_back(nullptr);

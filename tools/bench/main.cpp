@@ -63,7 +63,9 @@ struct Floor {
 };
 
 Floor measureFloor() {
-    std::vector<double> firstFrames, frames, peaks;
+    std::vector<double> firstFrames;
+    std::vector<double> frames;
+    std::vector<double> peaks;
     for (int attempt = 0; attempt < launches; ++attempt) {
         const long long start = steadyNanoseconds();
         const Outcome outcome = run({.arguments = {programDirectory() + "/orbivane-floor"}});

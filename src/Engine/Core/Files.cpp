@@ -158,7 +158,7 @@ Files::Batch::~Batch() {
 }
 
 std::string Files::current(std::string_view name) const {
-    const std::string target = path(Directory::documents, name);
+    std::string target = path(Directory::documents, name);
     const auto change = _staged.find(name);
     if (change == _staged.end() || target.empty())
         return target;

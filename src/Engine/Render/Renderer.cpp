@@ -64,7 +64,8 @@ void Renderer::draw(const DrawList& list) {
 void Renderer::useIdleFrame() {
     // The driver prepares its way of making mipmaps at the first picture that needs them, and
     // again for pictures of odd sides; without a GPU that takes longer than a frame.
-    constexpr int evenSide = 64, oddSide = 75;
+    constexpr int evenSide = 64;
+    constexpr int oddSide = 75;
     const int sides[] = {evenSide, oddSide};
     if (_warmedUp == int(std::size(sides)))
         return;

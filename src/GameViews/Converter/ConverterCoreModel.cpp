@@ -45,8 +45,7 @@ void ConverterCoreModel::finishView() {
 // The object
 
 // A copy, because callers hand in the load's own object, which `put` replaces.
-bool ConverterCoreModel::setContainer(
-    std::shared_ptr<GameObject> object) { // NOLINT(performance-unnecessary-value-param)
+bool ConverterCoreModel::setContainer(std::shared_ptr<GameObject> object) {
     if (isLocked())
         return false;
     put(object ? aboard(*object) : nullptr);

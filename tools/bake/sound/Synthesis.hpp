@@ -16,8 +16,8 @@ using Samples = std::vector<float>;
 /// The number of samples, of both channels, in so many seconds.
 constexpr std::size_t samplesIn(double seconds) {
     // Seconds are never negative, and std::lround cannot run at compile time.
-    return static_cast<std::size_t>(seconds * sampleRate + 0.5) *
-           channels; // NOLINT(bugprone-incorrect-roundings)
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::size_t>(seconds * sampleRate + 0.5) * channels;
 }
 
 /// Plays for at least `seconds`, and on until it has fallen silent. Throws with Csound's own words
