@@ -214,7 +214,7 @@ std::string visitsScript() {
     std::string script = "load bench-hold-500\ninclude resume\nwait 2s\n";
     for (int number = 1; number <= visitRounds; ++number)
         script += fmt::format("measure round-{} every {}\n{}", number, visitInterval, body);
-    const std::string file = temporaryFile("visits.drive");
+    std::string file = temporaryFile("visits.drive");
     std::ofstream(file) << script << "measure end\n";
     return file;
 }
