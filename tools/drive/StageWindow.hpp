@@ -28,6 +28,8 @@ class StageWindow {
 public:
     /// Throws std::runtime_error without a display or OpenGL ES 3.
     StageWindow(int width, int height);
+    StageWindow(const StageWindow&) = delete;
+    StageWindow& operator=(const StageWindow&) = delete;
     ~StageWindow();
 
     /// Paints the stage and, as the game's own window does, draws it only if it differs from the

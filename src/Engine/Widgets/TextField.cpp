@@ -36,7 +36,7 @@ TextField::TextField(const TextFieldOptions& options)
     refresh();
 }
 
-void TextField::setText(std::string text) {
+void TextField::setText(const std::string& text) {
     _text = utf8::slice(text, 0, longestText);
     refresh();
 }

@@ -29,7 +29,7 @@ public:
     explicit TextField(const TextFieldOptions& options);
 
     const std::string& text() const { return _text; }
-    void setText(std::string text);
+    void setText(const std::string& text);
 
     void takeKeyboard();
     void releaseKeyboard();

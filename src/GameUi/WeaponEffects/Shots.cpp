@@ -59,7 +59,8 @@ void retractRay(WeaponEffect& effect, engine::Group& ray, const Course& course) 
                  }});
 }
 
-WeaponEffect& createRay(const WeaponEffectOptions& options, std::string stem, float thickness) {
+WeaponEffect& createRay(const WeaponEffectOptions& options, const std::string& stem,
+                        float thickness) {
     return addEffect(options, [=, course = Course(options)](WeaponEffect& effect) {
         auto& ray = addRay(effect, stem, {course.distance, thickness});
         ray.moveTo(course.from);

@@ -26,12 +26,12 @@ public:
 private:
     struct Strip {
         Handle<Image> image;
-        float factor;
+        float factor = 0;
         float travel = 0;
     };
     struct Item {
         Handle<Node> node;
-        float weight;
+        float weight = 0;
     };
 
     void step();

@@ -46,8 +46,8 @@ std::string Destination::name() const {
 
 std::optional<Destination> Itinerary::next(bool avoidsBattles) const {
     auto planets = space::inNumericOrder(game().getGalaxy()->planets);
-    std::ranges::stable_partition(
-        planets, [](const auto& planet) { return planet == game().getGalaxy()->planet; });
+    std::stable_partition(planets.begin(), planets.end(),
+                          [](const auto& planet) { return planet == game().getGalaxy()->planet; });
     for (const auto& planet : planets)
         for (const Destination& place : openPlacesOf(*planet))
             if (isWorthVisit(place) && (!avoidsBattles || place.kind == Kind::ore))
