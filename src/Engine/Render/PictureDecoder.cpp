@@ -8,14 +8,8 @@
 namespace engine {
 namespace {
 
-/// Each decoded picture waits in memory until it is drawn, so only a few are decoded ahead, and
-/// a large one alone. Pixels have four bytes.
+/// Each decoded picture waits in memory until it is drawn, so only a few are decoded ahead.
 constexpr unsigned mostAtOnce = 4;
-constexpr std::size_t mostBytesAtOnce = std::size_t(48) << 20;
-
-std::size_t bytesOf(const Texture& picture) {
-    return std::size_t(picture.width) * std::size_t(picture.height) * 4;
-}
 
 unsigned decodersAtOnce() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, mostAtOnce);
@@ -39,13 +33,7 @@ void PictureDecoder::expect(std::vector<TextureRef> pictures) {
 }
 
 void PictureDecoder::startMore() {
-    const auto hasRoom = [this] {
-        std::size_t bytes = bytesOf(*_waiting.front());
-        for (const Job& job : _running)
-            bytes += bytesOf(*job.picture);
-        return _running.empty() || (_running.size() < decodersAtOnce() && bytes <= mostBytesAtOnce);
-    };
-    while (!_waiting.empty() && hasRoom()) {
+    while (!_waiting.empty() && _running.size() < decodersAtOnce()) {
         TextureRef picture = std::move(_waiting.front());
         _waiting.pop_front();
         // The thread sees only the file's name, never the texture, which the game may change.
