@@ -22,16 +22,18 @@ protected:
     void look(const std::string& page) {
         run(1500ms);
         shot(page + "-" + std::to_string(GetParam().first));
-        const Node* banner = shown("achievement");
-        engine().root().walk([this, banner](Node& node) {
+        // They let touches through, but a control under them cannot be seen.
+        std::vector<std::pair<std::string, Bounds>> announcements;
+        for (const char* name : {"achievement", "resourceList", "damageNotice"})
+            if (shown(name))
+                announcements.emplace_back(name, placeOf(name));
+        engine().root().walk([this, &announcements](Node& node) {
             if (node.isTouchable() && node.isShown()) {
                 EXPECT_EQ(engine().touches().targetAt(node.stageBounds().center()), &node)
                     << node.name;
-                // It lets touches through, but a control under it cannot be seen.
-                if (banner) {
-                    EXPECT_FALSE(banner->stageBounds().overlaps(node.stageBounds()))
-                        << "the achievement banner covers " << node.name;
-                }
+                for (const auto& [name, place] : announcements)
+                    EXPECT_FALSE(place.overlaps(node.stageBounds()))
+                        << "the " << name << " covers " << node.name;
             }
         });
     }
@@ -71,6 +73,8 @@ TEST_P(GalleryTest, Notices) {
 
 TEST_P(GalleryTest, ButtonsAndWindows) {
     showAchievement({{.text = "Systems visited: ", .value = "5"}});
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    showConverterDamageInfoWindow("The converter coughed and dented a droid.");
     const IconParams wrench{.icon = "icon-repair", .tint = pColor::black};
     createDefaultButton(
         {.group = scene, .x = 230, .y = 170, .caption = {.text = "Repair"}, .iconParams = wrench});

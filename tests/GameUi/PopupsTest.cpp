@@ -63,13 +63,6 @@ TEST_F(PopupsTest, AListSortsTheMainResourcesAmongTheirOwnPlaces) {
 }
 
 TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
-    const auto placeOf = [this](const char* name) {
-        const auto& window = dynamic_cast<Window&>(*shown(name));
-        const Bounds frame = window.frame();
-        const Vec2 topLeft = window.toStage({frame.left, frame.top});
-        const Vec2 bottomRight = window.toStage({frame.right, frame.bottom});
-        return Bounds{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    };
     showConverterDamageInfoWindow("alone");
     run(1s);
     const Bounds alone = placeOf("damageNotice");
