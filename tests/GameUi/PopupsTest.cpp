@@ -92,6 +92,17 @@ TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
     EXPECT_EQ(placeOf("damageNotice"), alone);
 }
 
+TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
+    Screen& scene = onBlankScene();
+    for (float y = 50; y < screenH; y += 110)
+        createDefaultButton({.group = scene, .x = screenW - 200, .y = y});
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    const Bounds list = placeOf("resourceList");
+    EXPECT_GE(list.top, 0);
+    EXPECT_LE(list.bottom, screenH);
+}
+
 class VideoPopupsTest : public PopupsTest {
 protected:
     VideoPopupsTest() : PopupsTest({.videoMode = true}) {}
