@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace engine {
@@ -15,23 +16,44 @@ Surface require(SDL_Surface* surface, const std::string& file) {
     return {surface, SDL_FreeSurface};
 }
 
-void premultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4)
-        if (pixel[3] != 255)
+/// Into premultiplied RGBA, a row at a time, so that the picture is copied only once.
+Pixels toPixels(const SDL_Surface& surface) {
+    const bool hasAlpha = surface.format->format == SDL_PIXELFORMAT_RGBA32;
+    Pixels pixels{surface.w, surface.h, 4};
+    pixels.bytes.resize(std::size_t(surface.w) * surface.h * 4);
+    std::uint8_t* out = pixels.bytes.data();
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x, out += 4) {
+            if (!hasAlpha) {
+                out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = 255;
+                in += 3;
+                continue;
+            }
+            const unsigned alpha = in[3];
             for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+                out[channel] =
+                    alpha == 255 ? in[channel] : std::uint8_t((in[channel] * alpha + 127) / 255);
+            out[3] = std::uint8_t(alpha);
+            in += 4;
+        }
+    }
+    return pixels;
 }
 
 } // namespace
 
 Pixels Pixels::load(const std::string& file) {
-    const Surface decoded = require(IMG_Load(file.c_str()), file);
-    const Surface rgba =
-        require(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
-    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
-    Pixels pixels{rgba->w, rgba->h, 4, {first, first + std::size_t(rgba->pitch) * rgba->h}};
-    premultiply(pixels.bytes);
-    return pixels;
+    // The decoders are set up on first use, which must not happen on two threads at once.
+    static std::once_flag decodersReady;
+    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    Surface decoded = require(IMG_Load(file.c_str()), file);
+    const SDL_PixelFormatEnum format = SDL_PixelFormatEnum(decoded->format->format);
+    // Most pictures come out of the decoders as RGB or RGBA already.
+    if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) ||
+        SDL_MUSTLOCK(decoded.get()))
+        decoded = require(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
+    return toPixels(*decoded);
 }
 
 void Pixels::savePng(const std::string& file) const {

@@ -18,7 +18,7 @@ struct Pixels {
     int channels = 4;
     std::vector<std::uint8_t> bytes = {};
 
-    /// Decodes a PNG or JPEG file; throws std::runtime_error when it cannot.
+    /// Decodes a PNG or JPEG file, on any thread; throws std::runtime_error when it cannot.
     static Pixels load(const std::string& file);
     /// Throws std::runtime_error when the file cannot be written.
     void savePng(const std::string& file) const;

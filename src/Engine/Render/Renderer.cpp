@@ -51,12 +51,14 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(const DrawList& list) {
+    _textures.prepare(list);
     updateCanvases(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawPass(list.passes.back(), true);
 }
 
 Pixels Renderer::drawToPixels(const DrawList& list) {
+    _textures.prepare(list);
     updateCanvases(list);
     const Pass& screen = list.passes.back();
     GLuint target = 0;

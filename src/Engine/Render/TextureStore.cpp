@@ -4,6 +4,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <set>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -32,12 +38,57 @@ void upload(const Pixels& pixels) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
-Pixels decode(const Texture& texture) {
-    Pixels pixels{1, 1, 4, {0, 0, 0, 0}};
-    runProtected("picture", [&] { pixels = Pixels::load(texture.file); });
-    texture.isOpaque = pixels.isOpaque();
-    return pixels;
+/// Decoding takes a core each; the device and the game want the others.
+constexpr unsigned mostDecoders = 4;
+
+/// The pictures from files among the list's textures, each once, in the order drawn.
+std::vector<TextureRef> texturesFromFiles(const DrawList& list) {
+    std::vector<TextureRef> found;
+    std::set<const Texture*> seen;
+    const auto consider = [&](const TextureRef& texture) {
+        if (texture && !texture->file.empty() && seen.insert(texture.get()).second)
+            found.push_back(texture);
+    };
+    for (const Pass& pass : list.passes)
+        for (const Batch& batch : pass.batches) {
+            consider(batch.state.texture);
+            consider(batch.state.secondTexture);
+            for (const MaskState& mask : batch.state.masks)
+                consider(mask.texture);
+        }
+    return found;
 }
+
+/// Decodes pictures on a few threads, in the order given, each as soon as a thread is free.
+class SideBySide {
+public:
+    explicit SideBySide(std::vector<TextureRef> textures)
+        : _textures(std::move(textures)), _promises(_textures.size()) {
+        const std::size_t threads = std::min<std::size_t>(
+            {_textures.size(), mostDecoders, std::max(1u, std::thread::hardware_concurrency())});
+        for (std::size_t i = 0; i < threads; ++i)
+            _threads.emplace_back([this] { work(); });
+    }
+
+    /// Waits for the picture, or for its error.
+    Pixels take(std::size_t index) { return _promises[index].get_future().get(); }
+
+private:
+    void work() {
+        for (std::size_t i; (i = _next++) < _textures.size();) {
+            try {
+                _promises[i].set_value(Pixels::load(_textures[i]->file));
+            } catch (...) {
+                _promises[i].set_exception(std::current_exception());
+            }
+        }
+    }
+
+    std::vector<TextureRef> _textures;
+    std::vector<std::promise<Pixels>> _promises;
+    std::atomic<std::size_t> _next = 0;
+    std::vector<std::jthread> _threads; ///< Last, so that they end before the rest goes.
+};
 
 } // namespace
 
@@ -77,15 +128,46 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
 
     Resident& held = resident(texture);
     glBindTexture(GL_TEXTURE_2D, held.id);
-    if (std::exchange(held.revision, texture->revision) != texture->revision) {
-        held.hasMipmaps = false;
-        if (!texture->file.empty())
-            upload(decode(*texture));
-        else if (!texture->pixels.bytes.empty())
-            upload(texture->pixels);
-    }
+    if (held.revision != texture->revision)
+        refresh(held, *texture, [&] { return Pixels::load(texture->file); });
     if (withMipmaps && !std::exchange(held.hasMipmaps, true))
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureStore::prepare(const DrawList& list) {
+    std::vector<TextureRef> missing = texturesFromFiles(list);
+    std::erase_if(missing, [this](const TextureRef& texture) { return isCurrent(*texture); });
+    // One alone is decoded where it is drawn.
+    if (missing.size() < 2)
+        return;
+    SideBySide decoders(missing);
+    // Each goes to the device as soon as it is ready, so that few are held at once.
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        Resident& held = resident(missing[i]);
+        glBindTexture(GL_TEXTURE_2D, held.id);
+        refresh(held, *missing[i], [&] { return decoders.take(i); });
+    }
+}
+
+bool TextureStore::isCurrent(const Texture& texture) const {
+    const auto held = _residents.find(&texture);
+    return held != _residents.end() && !held->second.texture.expired() &&
+           held->second.revision == texture.revision;
+}
+
+void TextureStore::refresh(Resident& held, const Texture& texture,
+                           const std::function<Pixels()>& load) {
+    held.revision = texture.revision;
+    held.hasMipmaps = false;
+    if (texture.file.empty()) {
+        if (!texture.pixels.bytes.empty())
+            upload(texture.pixels);
+        return;
+    }
+    Pixels pixels{1, 1, 4, {0, 0, 0, 0}};
+    runProtected("picture", [&] { pixels = load(); });
+    texture.isOpaque = pixels.isOpaque();
+    upload(pixels);
 }
 
 void TextureStore::releaseUnused(Millis now) {

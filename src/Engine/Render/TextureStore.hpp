@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.hpp"
 #include "Engine/Render/DrawList.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
+    /// Loads the pictures from files that a list shows and the device does not hold yet, decoding
+    /// them side by side, so that a screen that opens with many waits for the slowest of them
+    /// rather than for all of them in turn.
+    void prepare(const DrawList& list);
     /// Null binds plain white. A file that cannot be decoded is reported, and is transparent.
     void bind(int unit, const TextureRef& texture, bool withMipmaps = false);
     Resident& resident(const TextureRef& texture);
@@ -34,6 +39,10 @@ public:
     std::size_t count() const { return _residents.size(); }
 
 private:
+    bool isCurrent(const Texture& texture) const;
+    /// Gives the texture its pixels, from `load` or from whatever the texture holds itself.
+    void refresh(Resident& held, const Texture& texture, const std::function<Pixels()>& load);
+
     std::map<const Texture*, Resident> _residents;
     unsigned _white = 0;
     unsigned _plainSampler = 0;
