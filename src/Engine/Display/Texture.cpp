@@ -1,11 +1,16 @@
 #include "Engine/Display/Texture.hpp"
 
+#include "Engine/Display/DecodingAhead.hpp"
+
 #include "Engine/Core/Runtime.hpp"
 
 #include <cstdio>
 
 namespace engine {
 namespace {
+
+/// As long as a texture stays on the device after its last node.
+constexpr Millis keepAhead{5000};
 
 struct ImageHeader {
     int width = 0;
@@ -102,6 +107,31 @@ TextureRef Textures::add(const std::string& path, Pixels pixels, float density) 
 
 void Textures::remove(const std::string& path) {
     _known.erase(path);
+}
+
+void Textures::decodeAhead(const std::string& path) {
+    if (!decodesAhead)
+        return;
+    const Millis now = Runtime::current().elapsed();
+    std::erase_if(_ahead, [now](const Ahead& ahead) { return now - ahead.started >= keepAhead; });
+    const TextureRef texture = get(path);
+    if (!texture || texture->file.empty() || !texture->ahead.expired())
+        return;
+    auto decoding = std::make_shared<DecodingAhead>(texture->file);
+    texture->ahead = decoding;
+    _ahead.push_back({std::move(decoding), now});
+}
+
+DecodingAhead::DecodingAhead(const std::string& file) {
+    std::promise<Pixels> promise;
+    _pixels = promise.get_future();
+    _decoder = std::jthread([promise = std::move(promise), file]() mutable {
+        try {
+            promise.set_value(Pixels::load(file));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    });
 }
 
 } // namespace engine

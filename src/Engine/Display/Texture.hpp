@@ -3,6 +3,8 @@
 
 #include "Engine/Display/Geometry.hpp"
 
+#include "Engine/Core/Time.hpp"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+
+class DecodingAhead;
 
 /// A picture in memory, top row first: premultiplied RGBA, or one channel of coverage.
 struct Pixels {
@@ -39,6 +43,8 @@ struct Texture {
     std::string file = {}; ///< Where the pixels are; empty when `pixels` holds them.
     Pixels pixels = {};
     int revision = 0; ///< Raised by whoever changes `pixels`.
+    /// While the file is decoded ahead; a renderer takes those pixels.
+    mutable std::weak_ptr<DecodingAhead> ahead = {};
 
     /// The natural size in points.
     Size size() const { return {float(width) / density, float(height) / density}; }
@@ -59,8 +65,20 @@ public:
     /// Forgets a path. Nodes that show the picture keep it.
     void remove(const std::string& path);
 
+    /// Starts decoding a picture on another thread, for a screen that is likely to show it soon,
+    /// so that it opens without waiting for it. Unused pixels are dropped after some seconds.
+    void decodeAhead(const std::string& path);
+    /// Set by a host that draws every frame; where nothing would take the pixels, none are decoded.
+    bool decodesAhead = false;
+
 private:
+    struct Ahead {
+        std::shared_ptr<DecodingAhead> decoding;
+        Millis started;
+    };
+
     std::map<std::string, TextureRef> _known;
+    std::vector<Ahead> _ahead;
 };
 
 } // namespace engine

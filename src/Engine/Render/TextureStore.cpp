@@ -1,6 +1,7 @@
 #include "Engine/Render/TextureStore.hpp"
 
 #include "Engine/Core/Runtime.hpp"
+#include "Engine/Display/DecodingAhead.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -129,14 +130,21 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
     Resident& held = resident(texture);
     glBindTexture(GL_TEXTURE_2D, held.id);
     if (held.revision != texture->revision)
-        refresh(held, *texture, [&] { return Pixels::load(texture->file); });
+        refresh(held, *texture, [&] {
+            const std::shared_ptr<DecodingAhead> ahead = texture->ahead.lock();
+            texture->ahead.reset();
+            return ahead ? ahead->take() : Pixels::load(texture->file);
+        });
     if (withMipmaps && !std::exchange(held.hasMipmaps, true))
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void TextureStore::prepare(const DrawList& list) {
     std::vector<TextureRef> missing = texturesFromFiles(list);
-    std::erase_if(missing, [this](const TextureRef& texture) { return isCurrent(*texture); });
+    // What is decoded ahead is taken where it is drawn.
+    std::erase_if(missing, [this](const TextureRef& texture) {
+        return isCurrent(*texture) || !texture->ahead.expired();
+    });
     // One alone is decoded where it is drawn.
     if (missing.size() < 2)
         return;

@@ -157,6 +157,23 @@ TEST_F(Drawing, PicturesThatAppearTogetherAreAllDrawnAndABrokenOneIsReported) {
     EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("tile-3.png")));
 }
 
+TEST_F(Drawing, PicturesDecodedAheadAreDrawnLikeOthersAndTheirFaultsReported) {
+    drawPicture("ahead.png", 16, 16, [](Vec2) { return green; });
+    drawPicture("broken.png", 16, 16, [](Vec2) { return red; });
+    const std::string broken = resources.path() + "/broken.png";
+    ASSERT_FALSE(writeFile(broken, readFile(broken)->substr(0, 40)));
+    engine.textures().decodesAhead = true;
+    engine.textures().decodeAhead("ahead.png");
+    engine.textures().decodeAhead("broken.png");
+    engine.run(1s);
+    stage.add<Image>({.path = "ahead.png", .x = 50, .y = 50});
+    stage.add<Image>({.path = "broken.png", .x = 150, .y = 50});
+    const Pixels picture = render();
+    EXPECT_THAT(picture.at(50, 50), IsRgb(0, 255, 0));
+    EXPECT_THAT(picture.at(150, 50), IsRgb(0, 0, 0));
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+}
+
 TEST_F(Drawing, TheContentIsCentredAndTheMarginsAreDrawnInto) {
     engine.setDisplaySize(667, 575);
     stage.add<Rectangle>(engine.screen(), blue);
