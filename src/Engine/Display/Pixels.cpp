@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <stdexcept>
 
@@ -70,6 +72,37 @@ void Pixels::savePng(const std::string& file) const {
         }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(file + ": " + SDL_GetError());
+}
+
+Pixels Pixels::halved() const {
+    Pixels half{std::max(1, width / 2), std::max(1, height / 2), channels};
+    half.bytes.resize(std::size_t(half.width) * half.height * channels);
+    // Where the middle of each smaller pixel falls among the larger ones.
+    const auto spans = [](int from, int to) {
+        std::vector<std::pair<int, float>> result;
+        for (int i = 0; i < to; ++i) {
+            const float place = (float(i) + 0.5f) * float(from) / float(to) - 0.5f;
+            const int first = std::clamp(int(std::floor(place)), 0, from - 1);
+            result.emplace_back(first, std::clamp(place - float(first), 0.f, 1.f));
+        }
+        return result;
+    };
+    const auto columns = spans(width, half.width), rows = spans(height, half.height);
+    const auto value = [&](int x, int y, int channel) {
+        return float(bytes[(std::size_t(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
+                               channels +
+                           channel]);
+    };
+    std::uint8_t* out = half.bytes.data();
+    for (const auto& [y, down] : rows)
+        for (const auto& [x, across] : columns)
+            for (int channel = 0; channel < channels; ++channel) {
+                const float top = std::lerp(value(x, y, channel), value(x + 1, y, channel), across);
+                const float bottom =
+                    std::lerp(value(x, y + 1, channel), value(x + 1, y + 1, channel), across);
+                *out++ = std::uint8_t(std::lerp(top, bottom, down) + 0.5f);
+            }
+    return half;
 }
 
 std::array<int, 4> Pixels::at(int x, int y) const {
