@@ -9,6 +9,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -16,6 +20,18 @@ Engine* currentEngine = nullptr;
 
 /// The time of effects starts again after this long, before floats get too coarse for it.
 constexpr double effectPeriodSeconds = 3600;
+
+/// Pictures pass through memory in blocks of megabytes: decoded, handed to the graphics driver
+/// (which, without a GPU, keeps them in memory too) and released seconds after their screen
+/// closes. Blocks this large go straight back to the system when they are freed, so that the
+/// memory of one screen is not kept for the next. The allocator would otherwise raise its own
+/// threshold after the first such block and keep them.
+void giveBackLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
 
 } // namespace
 
@@ -40,6 +56,7 @@ Engine::Engine(Environment environment, EngineOptions options)
       _fonts(std::make_unique<Fonts>(options.defaultFont, options.fallbackFonts)),
       _stage(_root.add<Group>()), _systemLayer(_root.add<Group>()), _touches(_root),
       _scenes(_stage) {
+    giveBackLargeBlocks();
     _systemLayer.add<NativeOverlay>();
 }
 
@@ -93,6 +110,8 @@ DrawList Engine::paint() {
 }
 
 void Engine::step() {
+    // What one step or one input changes is saved whole or not at all.
+    const Files::Batch batch(_runtime.files());
     _runtime.step();
     _transitions.step(stepTime);
     runProtected("frame listener", [this] { frame.emit(); });
@@ -111,6 +130,7 @@ bool Engine::isBusy() {
 }
 
 void Engine::touch(Touch::Phase phase, Vec2 position) {
+    const Files::Batch batch(_runtime.files());
     if (_scenes.isChanging())
         _touches.cancel();
     else
@@ -123,11 +143,13 @@ void Engine::tap(Vec2 position) {
 }
 
 void Engine::wheel(const Wheel& wheel) {
+    const Files::Batch batch(_runtime.files());
     if (!_scenes.isChanging())
         runProtected("wheel handler", [&] { _touches.deliver(wheel); });
 }
 
 bool Engine::key(const Key& key) {
+    const Files::Batch batch(_runtime.files());
     const std::vector newestFirst(_keyListeners.rbegin(), _keyListeners.rend());
     bool isKept = false;
     for (const auto& listener : newestFirst)
@@ -142,10 +164,12 @@ void Engine::pressKey(const std::string& name) {
 }
 
 void Engine::type(const std::string& text) {
+    const Files::Batch batch(_runtime.files());
     runProtected("text listener", [&] { textTyped.emit(text); });
 }
 
 void Engine::system(SystemEvent event) {
+    const Files::Batch batch(_runtime.files());
     if (event == SystemEvent::suspend || event == SystemEvent::resume) {
         const bool suspends = event == SystemEvent::suspend;
         if (std::exchange(_isSuspended, suspends) == suspends)

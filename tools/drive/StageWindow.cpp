@@ -44,6 +44,9 @@ void StageWindow::present(engine::Engine& engine, FrameTiming& timing) {
         SDL_GL_SwapWindow(_device->window.get());
         glFinish();
         _device->shown = std::move(list);
+    } else {
+        _device->renderer.useIdleFrame();
+        glFinish();
     }
     timing.paint = painted - start;
     timing.draw = Clock::now() - painted;

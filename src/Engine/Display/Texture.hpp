@@ -27,10 +27,6 @@ struct Pixels {
     /// Throws std::runtime_error when the file cannot be written.
     void savePng(const std::string& file) const;
 
-    /// The next smaller level of detail, as a graphics device makes it: half the size, rounded
-    /// down, each pixel filtered from those around its middle.
-    Pixels halved() const;
-
     std::array<int, 4> at(int x, int y) const;
     bool isOpaque() const;
     /// Throws std::invalid_argument unless the bytes are as many as the size calls for.

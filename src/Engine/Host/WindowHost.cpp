@@ -139,7 +139,7 @@ private:
         DrawList list = _engine.paint();
         _renderer.textures().releaseUnused(_engine.runtime().elapsed());
         if (list == _shown)
-            return;
+            return _renderer.useIdleFrame();
         _renderer.draw(list);
         SDL_GL_SwapWindow(_window.get());
         _shown = std::move(list);

@@ -3,8 +3,8 @@
 
 #include "Engine/Core/Time.hpp"
 #include "Engine/Render/DrawList.hpp"
+#include "Engine/Render/PictureDecoder.hpp"
 
-#include <functional>
 #include <optional>
 
 namespace engine {
@@ -26,10 +26,11 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
-    /// Loads the pictures from files that a list shows and the device does not hold yet, decoding
-    /// them side by side, so that a screen that opens with many waits for the slowest of them
-    /// rather than for all of them in turn.
+    /// Before a frame is drawn: starts decoding the files that it shows and that are not loaded.
     void prepare(const DrawList& list);
+    /// After it is drawn.
+    void finishFrame() { _decoder.clear(); }
+
     /// Null binds plain white. A file that cannot be decoded is reported, and is transparent.
     void bind(int unit, const TextureRef& texture, bool withMipmaps = false);
     Resident& resident(const TextureRef& texture);
@@ -39,11 +40,10 @@ public:
     std::size_t count() const { return _residents.size(); }
 
 private:
-    bool isCurrent(const Texture& texture) const;
-    /// Gives the texture its pixels, from `load` or from whatever the texture holds itself.
-    void refresh(Resident& held, const Texture& texture, const std::function<Pixels()>& load);
+    bool isLoaded(const Texture& texture) const;
 
     std::map<const Texture*, Resident> _residents;
+    PictureDecoder _decoder;
     unsigned _white = 0;
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;

@@ -53,24 +53,5 @@ TEST(PictureFiles, LoadAsPremultipliedRgbaWhateverTheirLayout) {
     }
 }
 
-TEST(PictureFiles, HalvingAveragesPairsAndSamplesOddSizesAtTheMiddles) {
-    struct Case {
-        Pixels from;
-        Pixels expected;
-    };
-    const Case cases[] = {
-        {{4, 2, 1, {0, 100, 200, 50, 10, 110, 210, 60}}, {2, 1, 1, {55, 130}}},
-        {{3, 1, 1, {0, 90, 30}}, {1, 1, 1, {90}}},
-        {{5, 1, 1, {0, 40, 80, 120, 160}}, {2, 1, 1, {30, 130}}},
-        {{1, 1, 4, {9, 8, 7, 6}}, {1, 1, 4, {9, 8, 7, 6}}},
-    };
-    for (const Case& c : cases) {
-        const Pixels half = c.from.halved();
-        EXPECT_EQ(half.width, c.expected.width);
-        EXPECT_EQ(half.height, c.expected.height);
-        EXPECT_EQ(half.bytes, c.expected.bytes) << c.from.width << "x" << c.from.height;
-    }
-}
-
 } // namespace
 } // namespace engine
