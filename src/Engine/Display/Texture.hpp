@@ -72,6 +72,8 @@ public:
     bool decodesAhead = false;
 
 private:
+    void dropStaleAhead();
+
     struct Ahead {
         std::shared_ptr<DecodingAhead> decoding;
         Millis started;
