@@ -129,16 +129,4 @@ void Textures::dropStaleAhead() {
     std::erase_if(_ahead, [now](const Ahead& ahead) { return now - ahead.started >= keepAhead; });
 }
 
-DecodingAhead::DecodingAhead(const std::string& file) {
-    std::promise<Pixels> promise;
-    _pixels = promise.get_future();
-    _decoder = std::jthread([promise = std::move(promise), file]() mutable {
-        try {
-            promise.set_value(Pixels::load(file));
-        } catch (...) {
-            promise.set_exception(std::current_exception());
-        }
-    });
-}
-
 } // namespace engine
