@@ -131,6 +131,7 @@ TEST_P(GalleryTest, InfoWindowAndProgress) {
     window.setDescriptionViewParams({.description = about.description, .picture = about.picture});
     window.createTrashButton("unit.trash", {});
     window.show();
+    showAchievement({{.text = "Droids repaired: ", .value = "12"}});
 
     Group& page = window.content();
     createJobProgress({.group = page,

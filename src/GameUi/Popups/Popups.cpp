@@ -303,7 +303,9 @@ bool showList(const ResultInfo& entry) {
 
 bool showBanner(const Achievement& entry) {
     const float hiddenY = originY() + banner::hiddenY;
-    const float centreX = rightEdge() - banner::rightInset - banner::size.width / 2;
+    // A window's close button keeps to the window, not to the edge of a wide display.
+    const float centreX =
+        std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
     Window& window = addWindow(popups(), "achievement", {centreX, hiddenY}, banner::size);
     const Vec2 shownAt{centreX, originY() + banner::shownY};
     claimPlace(window, {shownAt.x - banner::size.width / 2, shownAt.y - banner::size.height / 2,
