@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.hpp"
 #include "drive/Expectation.hpp"
+#include "drive/LastWords.hpp"
 #include "drive/Words.hpp"
 
 #include <fmt/core.h>
@@ -17,7 +18,12 @@ public:
         : _session(session), _dice(session.dice()), _isRestless(isRestless) {}
 
     void act() {
-        if (!_session.runUntil([] { return !controlsInReach().empty(); }))
+        // Looking for a control costs more than the action, so one serves the whole action.
+        const auto isAnyInReach = [this] {
+            _control = anyControlInReach(_dice);
+            return _control.has_value();
+        };
+        if (!_session.runUntil(isAnyInReach))
             throw Failure("dead end: nothing to press for a whole minute");
         const int roll = _dice.between(1, 100);
         if (roll <= 2 && _isRestless)
@@ -53,10 +59,7 @@ private:
             {float(_dice.fraction()), float(_dice.fraction())});
     }
 
-    Control anyControl() {
-        const auto controls = controlsInReach();
-        return _dice.pick(controls);
-    }
+    Control anyControl() { return *_control; }
 
     void pressControl() {
         const Control control = anyControl();
@@ -87,29 +90,48 @@ private:
         _session.step();
     }
 
+    /// A restart, a return from the background, or the clock set by hand during play.
     void interrupt() {
+        enum class Kind { kill, restart, resume, clock };
+        constexpr Kind kinds[] = {Kind::kill, Kind::restart, Kind::resume, Kind::resume,
+                                  Kind::clock};
         constexpr Millis absences[] = {-2h, -5s, 1s, 10min, 3h, 100h};
+        const Kind kind = _dice.pick(kinds);
         const Millis away = _dice.pick(absences);
-        const int kind = _dice.between(0, 3);
-        note(fmt::format("{} after {} s",
-                         kind == 0   ? "kill"
-                         : kind == 1 ? "restart"
-                                     : "resume",
-                         Seconds(away).count()));
+        constexpr const char* names[] = {"kill after", "restart after", "resume after",
+                                         "set the clock by"};
+        note(fmt::format("{} {} s", names[static_cast<int>(kind)], Seconds(away).count()));
         TestGame& game = _session.game();
-        if (kind > 0)
+        switch (kind) {
+        case Kind::kill:
+        case Kind::restart:
+            _session.restart(kind == Kind::kill, away);
+            checkSaves();
+            break;
+        case Kind::resume:
             game.suspend();
-        game.skip(away);
-        if (kind < 2)
-            _session.restart(kind == 0);
-        else
+            game.skip(away);
             game.resume();
+            break;
+        case Kind::clock:
+            game.skip(away);
+            break;
+        }
         _session.step();
+    }
+
+    /// Nothing here damages a file, so a save that the game set aside was written wrong.
+    void checkSaves() {
+        for (const std::string& name : _session.game().files().list(engine::Directory::documents))
+            if (name.find(".damaged-") != std::string::npos)
+                throw Failure("the game found its own save damaged: " + name);
     }
 
     Session& _session;
     engine::Random& _dice;
     bool _isRestless;
+    /// In reach when the action began.
+    std::optional<Control> _control;
     std::deque<std::string> _lately;
 };
 
@@ -124,6 +146,8 @@ void playMonkey(Session& session, int actions, bool isRestless) {
             throw Failure(fmt::format("{}\n  at action {}, after:{}", error.what(), action,
                                       monkey.lastActions()));
         }
+        setLastWords(fmt::format("after action {} of a monkey, seed {}:{}", action,
+                                 session.options().game.seed, monkey.lastActions()));
     }
 }
 

@@ -17,7 +17,7 @@ int play(const std::string& file, const SessionOptions& options) {
     try {
         Script(session, testing_support::sourceDirectory() + "/tests/scenarios")
             .run(*text, isPiped ? "input" : file);
-        session.game().quit();
+        session.close();
     } catch (const Failure& failure) {
         fmt::print(stderr, "{}\n  seed {}\n{}", failure.what(), options.game.seed,
                    session.game().isRunning() ? describeScreen() : "");

@@ -6,6 +6,7 @@
 namespace orbivane::drive {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 /// An empty stage on which each test builds the little that it drives.
@@ -66,6 +67,22 @@ TEST_F(Driver, FailsNamingTheLine) {
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(play(script), HasSubstr(message));
+}
+
+TEST_F(Driver, MonkeyFailsNamingItsLastActions) {
+    addButton(stage(), 100, "Throw",
+              [this] { stage().after(0ms, [] { throw std::runtime_error("jammed"); }); });
+    EXPECT_THAT(play("monkey 200"), AllOf(HasSubstr("timer: jammed"), HasSubstr("at action"),
+                                          HasSubstr("tap button at 150 100")));
+}
+
+TEST_F(Driver, MonkeyFailsAtADeadEnd) {
+    addButton(stage(), 100, "Cover", [this] {
+        stage()
+            .add<engine::Rectangle>(engine::Engine::current().screen(), engine::colors::black)
+            .blocksTouches = true;
+    });
+    EXPECT_THAT(play("monkey 200"), AllOf(HasSubstr("dead end"), HasSubstr("tap button")));
 }
 
 } // namespace
