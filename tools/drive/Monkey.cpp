@@ -7,7 +7,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <deque>
+#include <map>
 
 namespace orbivane::drive {
 namespace {
@@ -20,13 +22,15 @@ public:
     void act() {
         // Looking for a control costs more than the action, so one serves the whole action.
         const auto isAnyInReach = [this] {
-            _control = anyControlInReach(_dice);
+            _control = chooseControl();
             return _control.has_value();
         };
         if (!_session.runUntil(isAnyInReach))
             throw Failure("dead end: nothing to press for a whole minute");
         const int roll = _dice.between(1, 100);
-        if (roll <= 2 && _isRestless)
+        if (_actionsHere >= patience)
+            goBack();
+        else if (roll <= 2 && _isRestless)
             interrupt();
         else if (roll <= 8)
             drag();
@@ -45,11 +49,27 @@ public:
         return text;
     }
 
+    /// How many actions began on each screen, most first.
+    std::string screensVisited() const {
+        std::vector<std::pair<std::string, int>> screens(_visits.begin(), _visits.end());
+        std::ranges::sort(screens, std::greater{}, &std::pair<std::string, int>::second);
+        std::string text;
+        for (const auto& [screen, actions] : screens)
+            text += fmt::format("{}{} {}", text.empty() ? "" : ", ", screen, actions);
+        return text;
+    }
+
 private:
     static constexpr std::size_t actionsRemembered = 12;
+    /// Actions on one screen before the monkey leaves it.
+    static constexpr int patience = 15;
 
     void note(const std::string& action) {
-        _lately.push_back(fmt::format("{}: {}", currentView(), action));
+        const std::string screen = currentView();
+        ++_visits[screen];
+        _actionsHere = screen == _screen ? _actionsHere + 1 : 1;
+        _screen = screen;
+        _lately.push_back(fmt::format("{}: {}", screen, action));
         if (_lately.size() > actionsRemembered)
             _lately.pop_front();
     }
@@ -59,11 +79,26 @@ private:
             {float(_dice.fraction()), float(_dice.fraction())});
     }
 
+    /// Starting afresh would leave the save's stage of the game for the rest of the run, so that
+    /// is seldom chosen.
+    std::optional<Control> chooseControl() {
+        constexpr int freshStartOdds = 10;
+        std::optional<Control> chosen = anyControlInReach(_dice);
+        for (int draw = 0; chosen && chosen->name == "newGame" && draw < 2; ++draw)
+            if (_dice.between(1, freshStartOdds) > 1)
+                chosen = anyControlInReach(_dice);
+        return chosen;
+    }
+
+    static std::string nameOf(const Control& control) {
+        return control.name.empty() ? control.caption : control.name;
+    }
+
     Control anyControl() { return *_control; }
 
     void pressControl() {
         const Control control = anyControl();
-        press(control.point, control.name.empty() ? control.caption : control.name);
+        press(control.point, nameOf(control));
     }
 
     /// Often sooner than a person could, to catch what a second press does to a closing window.
@@ -79,6 +114,16 @@ private:
         const Control control = anyControl();
         note("drag " + control.name);
         _session.drag(control.point, anywhere());
+    }
+
+    /// A window of many buttons would otherwise keep the monkey for most of its run. The keyboard
+    /// has no way back on a desktop.
+    void goBack() {
+        _actionsHere = 0;
+        for (const char* name : {"close", "back"})
+            if (const auto ways = controlsInReach(name); !ways.empty())
+                return press(ways.front().point, std::string(name) + ", bored of the screen");
+        pressControl();
     }
 
     void useKeyboard() {
@@ -133,6 +178,9 @@ private:
     /// In reach when the action began.
     std::optional<Control> _control;
     std::deque<std::string> _lately;
+    std::map<std::string, int> _visits;
+    std::string _screen;
+    int _actionsHere = 0;
 };
 
 } // namespace
@@ -149,6 +197,7 @@ void playMonkey(Session& session, int actions, bool isRestless) {
         setLastWords(fmt::format("after action {} of a monkey, seed {}:{}", action,
                                  session.options().game.seed, monkey.lastActions()));
     }
+    fmt::print("monkey: {} actions on {}\n", actions, monkey.screensVisited());
 }
 
 } // namespace orbivane::drive
