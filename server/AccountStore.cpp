@@ -39,8 +39,15 @@ std::optional<Account> AccountStore::findByLogin(const std::string& login) {
     return find("SELECT * FROM SpaceUsers WHERE login = ?", login);
 }
 
-void AccountStore::setGameData(const std::string& objectId, const std::string& gameData) {
-    _database.run("UPDATE SpaceUsers SET gameData = ? WHERE objectId = ?", {gameData, objectId});
+void AccountStore::changeGameData(const std::string& objectId,
+                                  const std::function<std::string(const std::string&)>& change) {
+    const std::lock_guard lock(_changingGameData);
+    const auto held =
+        _database.run("SELECT gameData FROM SpaceUsers WHERE objectId = ?", {objectId});
+    if (held.empty())
+        return;
+    _database.run("UPDATE SpaceUsers SET gameData = ? WHERE objectId = ?",
+                  {change(held[0][0]), objectId});
 }
 
 void AccountStore::remove(const std::string& objectId) {

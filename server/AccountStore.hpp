@@ -4,6 +4,8 @@
 #include "server/Database.hpp"
 #include "server/Secrets.hpp"
 
+#include <functional>
+#include <mutex>
 #include <optional>
 
 namespace orbivane::accounts {
@@ -25,7 +27,10 @@ public:
                                       const std::string& gameData);
     std::optional<Account> findById(const std::string& objectId);
     std::optional<Account> findByLogin(const std::string& login);
-    void setGameData(const std::string& objectId, const std::string& gameData);
+    /// Replaces the game data by what `change` makes of them, with no other change in between.
+    /// What `change` throws leaves them as they were.
+    void changeGameData(const std::string& objectId,
+                        const std::function<std::string(const std::string&)>& change);
     void remove(const std::string& objectId);
 
     /// A further token, for one more device. The oldest lapse when an account has too many.
@@ -36,6 +41,7 @@ private:
     std::optional<Account> find(const char* statement, const std::string& value);
 
     Database _database;
+    std::mutex _changingGameData;
 };
 
 } // namespace orbivane::accounts

@@ -1,5 +1,7 @@
 #include "server/Requests.hpp"
 
+#include "server/GameData.hpp"
+
 #include <fmt/core.h>
 
 namespace orbivane::accounts {
@@ -11,9 +13,12 @@ constexpr int badRequest = 400;
 constexpr int unauthorized = 401;
 constexpr int notFound = 404;
 constexpr int conflict = 409;
+constexpr int tooLarge = 413;
 
 constexpr std::size_t shortestText = 2;
 constexpr std::size_t longestText = 1024;
+/// Far more than a player can own, and still an answer that a device reads at once.
+constexpr std::size_t largestGameData = 32 << 10;
 
 Record parseBody(const Request& request) {
     const auto body = Record::parse(request.body);
@@ -28,17 +33,6 @@ std::string textField(const Record& body, std::string_view key) {
         throw Refusal{badRequest, fmt::format("{} must be a text of {} to {} bytes", key,
                                               shortestText, longestText)};
     return text;
-}
-
-std::string gameDataField(const Record& body) {
-    const Record& given = body["gameData"];
-    Record kept;
-    for (const char* key : {"sh", "so", "sp"}) {
-        if (!given[key].isList())
-            throw Refusal{badRequest, fmt::format("gameData.{} must be a list", key)};
-        kept.set(key, given[key]);
-    }
-    return kept.toJson();
 }
 
 Account authorize(AccountStore& store, const Request& request) {
@@ -61,7 +55,7 @@ Record describe(const Account& account) {
 Record createAccount(AccountStore& store, const Request& request) {
     const Record body = parseBody(request);
     const auto id =
-        store.create(textField(body, "login"), textField(body, "pas"), gameDataField(body));
+        store.create(textField(body, "login"), textField(body, "pas"), gameDataOf(body).toJson());
     if (!id)
         throw Refusal{conflict, "this login is taken"};
     return Record::map({{"objectId", *id}, {"token", store.issueToken(*id)}});
@@ -84,7 +78,13 @@ Record getAccount(AccountStore& store, const Request& request) {
 
 Record updateAccount(AccountStore& store, const Request& request) {
     const Account account = authorize(store, request);
-    store.setGameData(account.objectId, gameDataField(parseBody(request)));
+    const Record given = gameDataOf(parseBody(request));
+    store.changeGameData(account.objectId, [&given](const std::string& held) {
+        std::string merged = mergedGameData(Record::parse(held).value_or(Record()), given).toJson();
+        if (merged.size() > largestGameData)
+            throw Refusal{tooLarge, "the account holds too much"};
+        return merged;
+    });
     return Record::map();
 }
 

@@ -3,7 +3,7 @@
 ///     POST    /1/SpaceUsers         {login, pas, gameData}  ->  {objectId, token}
 ///     POST    /1/SpaceUsers/query   {login, pas}            ->  the account with a token, or {}
 ///     GET     /1/SpaceUsers/ID                              ->  {objectId, login, gameData}
-///     PUT     /1/SpaceUsers/ID      {gameData}
+///     PUT     /1/SpaceUsers/ID      {gameData}              (added to what the account holds)
 ///     DELETE  /1/SpaceUsers/ID
 ///
 /// Every request carries X-Application-Id and X-Rest-Key; the last three also need the header

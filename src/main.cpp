@@ -10,8 +10,11 @@ int main() {
     using orbivane::config::applicationName;
     try {
         orbivane::Application application(engine::systemEnvironment(applicationName));
-        engine::WindowHost window(application.engine(),
-                                  {.title = applicationName, .icon = "GameResources/icon.png"});
+        // For measuring how soon the game shows itself.
+        const char* frameLog = std::getenv("ORBIVANE_FRAME_LOG");
+        engine::WindowHost window(application.engine(), {.title = applicationName,
+                                                         .icon = "GameResources/icon.png",
+                                                         .frameLog = frameLog ? frameLog : ""});
         window.run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -44,6 +44,8 @@ public:
     virtual void changeMainResources(const Resources& amounts, bool isShop) = 0;
     /// The cap of a main resource may have changed: shows it on the panel, animated.
     virtual void refreshMainResource(ResourceType type) = 0;
+    /// Writes the ship, the hero and the main resources to their saves.
+    virtual void saveShip() = 0;
 
     // Time
 

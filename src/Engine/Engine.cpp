@@ -9,6 +9,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -16,6 +20,18 @@ Engine* currentEngine = nullptr;
 
 /// The time of effects starts again after this long, before floats get too coarse for it.
 constexpr double effectPeriodSeconds = 3600;
+
+/// Pictures pass through memory in blocks of megabytes: decoded, handed to the graphics driver
+/// (which, without a GPU, keeps them in memory too) and released seconds after their screen
+/// closes. Blocks this large go straight back to the system when they are freed, so that the
+/// memory of one screen is not kept for the next. The allocator would otherwise raise its own
+/// threshold after the first such block and keep them.
+void giveBackLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
 
 } // namespace
 
@@ -40,6 +56,7 @@ Engine::Engine(Environment environment, EngineOptions options)
       _fonts(std::make_unique<Fonts>(options.defaultFont, options.fallbackFonts)),
       _stage(_root.add<Group>()), _systemLayer(_root.add<Group>()), _touches(_root),
       _scenes(_stage) {
+    giveBackLargeBlocks();
     _systemLayer.add<NativeOverlay>();
 }
 

@@ -1,6 +1,7 @@
 #include "GameModel/GameModel.hpp"
 
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "GameModel/ModelHost.hpp"
 #include "GameModel/Panels.hpp"
 
@@ -46,8 +47,12 @@ Payment GameModel::incMainResources(const Resources& resources, IncomeOptions op
     const auto ship = getShip();
     if (!ship)
         return {};
+    const double lifeBefore = ship->hero()->currentValue(features::life);
     Payment payment = _mainResources.change(resources, options, *ship);
-    if (!payment.resultAdded.empty())
+    // Food that ends a hunger heals the hero, who is saved with the ship.
+    if (ship->hero()->currentValue(features::life) != lifeBefore)
+        saveShip();
+    else if (!payment.resultAdded.empty())
         saveMainResources();
     for (const Resource& changed : payment.resultAdded)
         updateGamePanelValues(true, std::array{changed.type()});

@@ -88,6 +88,10 @@ std::shared_ptr<GameSpaceBodyPlanet> ModelHost::loadedPlanet(const std::string& 
     return galaxy ? findById(galaxy->planets, id) : nullptr;
 }
 
+void ModelHost::saveShip() {
+    _model.saveShip();
+}
+
 void ModelHost::savePlanetSystem() {
     _model.savePlanetSystem();
 }

@@ -23,6 +23,7 @@ public:
     std::optional<double> mainResourceAmount(ResourceType type) override;
     void changeMainResources(const Resources& amounts, bool isShop) override;
     void refreshMainResource(ResourceType type) override;
+    void saveShip() override;
 
     void addToEventTimers(Owner& owner, Callback tick) override;
     void startTrackedTimer(Owner& owner, Millis period, Callback tick) override;

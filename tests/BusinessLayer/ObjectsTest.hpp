@@ -51,6 +51,7 @@ protected:
     std::optional<double> mainResourceAmount(ResourceType type) override;
     void changeMainResources(const Resources& amounts, bool isShop) override;
     void refreshMainResource(ResourceType type) override { refreshed.push_back(type); }
+    void saveShip() override { ++shipSaves; }
     void addToEventTimers(Owner& owner, Callback tick) override;
     void startTrackedTimer(Owner& owner, Millis period, Callback tick) override;
     void performLater(Millis delay, Callback action) override;
@@ -83,6 +84,7 @@ protected:
     /// The part of `onHand` that came as shop income.
     double shopIncome = 0;
     int minutesAway = 0;
+    int shipSaves = 0;
     std::vector<ResourceType> refreshed;
     std::vector<std::string> log;
 

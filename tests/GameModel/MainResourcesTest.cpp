@@ -65,6 +65,44 @@ TEST_F(MainResourcesTest, OnlyFoodThatEndsHungerHealsTheHero) {
     EXPECT_EQ(hero().currentValue(features::life), fullLife);
 }
 
+TEST_F(MainResourcesTest, ATreatmentIsSavedWithTheFoodThatPaidForIt) {
+    const double fullLife = hero().maxValue(features::life);
+    setAmount(food, 30);
+    model().saveShip();
+    hero().setCurrentValueForOption(0, features::life);
+    kill();
+    launch();
+    EXPECT_EQ(hero().currentValue(features::life), std::min(fullLife, 30.0));
+    EXPECT_EQ(amount(food), std::max(0.0, 30 - fullLife));
+
+    hero().setCurrentValueForOption(fullLife - 20, features::life);
+    setAmount(food, 0);
+    model().saveShip();
+    model().incMainResources({{food, 30}});
+    kill();
+    launch();
+    EXPECT_EQ(hero().currentValue(features::life), fullLife);
+    EXPECT_EQ(amount(food), 10);
+}
+
+TEST_F(MainResourcesTest, AMissionLevelThatAnIncomeReachesIsKeptWithItsReward) {
+    const auto level = [this] {
+        return hero().defaultOptionsIndexForOption(missions::productMinerals);
+    };
+    const int before = level();
+    const double goal =
+        hero().getNextUpdateObjectForOption(missions::productMinerals)->resource.getValue();
+    model().incMainResources({{minerals, goal}});
+    run(1s);
+    const double medals = hero().currentValue(features::medal);
+
+    // Otherwise the saved minerals would hold a reward for a level that the saved hero lacks.
+    kill();
+    launch();
+    EXPECT_EQ(level(), before + 1);
+    EXPECT_EQ(hero().currentValue(features::medal), medals);
+}
+
 TEST_F(MainResourcesTest, DamagesNeverTakeMoreThanThereIs) {
     const double hull = stock().maxValue(features::armor);
     engine::random().script({3, 20});

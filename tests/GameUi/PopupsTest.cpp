@@ -62,6 +62,43 @@ TEST_F(PopupsTest, AListSortsTheMainResourcesAmongTheirOwnPlaces) {
     EXPECT_THAT(textsAfter(1s), ElementsAre("+3", "0", "-1"));
 }
 
+TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
+    const auto placeOf = [this](const char* name) {
+        const auto& window = dynamic_cast<Window&>(*shown(name));
+        const Bounds frame = window.frame();
+        const Vec2 topLeft = window.toStage({frame.left, frame.top});
+        const Vec2 bottomRight = window.toStage({frame.right, frame.bottom});
+        return Bounds{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    };
+    showConverterDamageInfoWindow("alone");
+    run(1s);
+    const Bounds alone = placeOf("damageNotice");
+    run(5s);
+
+    showAchievement({{.text = "medal", .icon = "none"}});
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    showConverterDamageInfoWindow("notice");
+    run(1s);
+    const Bounds banner = placeOf("achievement");
+    const Bounds list = placeOf("resourceList");
+    const Bounds notice = placeOf("damageNotice");
+    EXPECT_FALSE(banner.overlaps(list));
+    EXPECT_FALSE(banner.overlaps(notice));
+    EXPECT_FALSE(list.overlaps(notice));
+    EXPECT_GT(notice.top, alone.top);
+
+    showConverterDamageInfoWindow("newer");
+    run(1s);
+    EXPECT_TRUE(shows("newer"));
+    EXPECT_FALSE(shows("notice")) << "a newer notice takes the place of the one before";
+    EXPECT_EQ(placeOf("damageNotice"), notice);
+
+    run(5s);
+    showConverterDamageInfoWindow("alone again");
+    run(1s);
+    EXPECT_EQ(placeOf("damageNotice"), alone);
+}
+
 class VideoPopupsTest : public PopupsTest {
 protected:
     VideoPopupsTest() : PopupsTest({.videoMode = true}) {}

@@ -88,6 +88,29 @@ TEST_F(AccountService, WhatWasAcknowledgedSurvivesAKillAndNoSecretIsStored) {
     EXPECT_EQ(logIn(login, "open sesame").body, Record::map());
 }
 
+TEST_F(AccountService, AnUpdateAddsToTheAccountAndNeverTakesFromIt) {
+    const auto [path, token] = create("juno");
+    const auto update = [&](std::string_view ship, const std::string& soldiers) {
+        const std::string body =
+            fmt::format(R"({{"gameData":{{"sh":["{}"],"so":[{}],"sp":[]}}}})", ship, soldiers);
+        return send(request("PUT", path, body, token)).status;
+    };
+    const std::string keeper = R"({"id":"12","uniq":"a"})";
+    std::string crowd;
+    for (int unit = 0; unit < 1500; ++unit)
+        crowd += fmt::format(R"({}{{"id":"27","uniq":"c{}"}})", unit ? "," : "", unit);
+
+    EXPECT_EQ(update("4", keeper), 200);
+    // A device that has not seen the better ship yet buys a droid of its own.
+    EXPECT_EQ(update("2", keeper + R"(,{"id":"27","uniq":"b"})"), 200);
+    EXPECT_EQ(update("9", crowd), 413);
+
+    const Record held = send(request("GET", path, "", token)).body["gameData"];
+    EXPECT_EQ(held["sh"].at(0).text(), "4");
+    ASSERT_EQ(held["so"].size(), 2u);
+    EXPECT_EQ(held["so"].at(1)["uniq"].text(), "b");
+}
+
 TEST_F(AccountService, RefusesWithAReasonAndChangesNothing) {
     const auto [path, token] = create("juno");
     const std::string othersToken = create("frank").second;

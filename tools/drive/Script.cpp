@@ -48,7 +48,7 @@ void Script::execute(Words& words) {
         {"open", &Script::open},     {"service", &Script::service},   {"expect", &Script::expect},
         {"list", &Script::list},     {"shot", &Script::shot},         {"include", &Script::include},
         {"repeat", &Script::repeat}, {"until", &Script::until},       {"if", &Script::when},
-        {"monkey", &Script::monkey}, {"campaign", &Script::campaign},
+        {"monkey", &Script::monkey}, {"campaign", &Script::campaign}, {"measure", &Script::measure},
     };
     const std::string name = words.take("a command");
     const auto command = commands.find(name);
@@ -85,12 +85,14 @@ void Script::drag(Words& words) {
 }
 
 void Script::type(Words& words) {
-    _session.game().engine().type(words.take("the text"));
+    const std::string text = words.take("the text");
+    _session.deliver([&] { _session.game().engine().type(text); });
     _session.step();
 }
 
 void Script::key(Words& words) {
-    _session.game().engine().pressKey(words.take("the key's name"));
+    const std::string name = words.take("the key's name");
+    _session.deliver([&] { _session.game().engine().pressKey(name); });
     _session.step();
 }
 
@@ -164,7 +166,7 @@ void Script::open(Words& words) {
     if (words.accept("at"))
         data.selectedShopDetail =
             ShopDetail{words.take("the page's key"), words.take("its object")};
-    gameui::showView(view, data);
+    _session.deliver([&] { gameui::showView(view, data); });
     _session.step();
 }
 
@@ -190,6 +192,14 @@ void Script::list(Words&) {
 }
 void Script::shot(Words& words) {
     _session.savePicture(words.take("the picture's file"));
+}
+
+void Script::measure(Words& words) {
+    const std::string label = words.take("a label, or end");
+    if (label == "end")
+        return _session.stopMeasuring();
+    const double interval = words.accept("every") ? words.number("how many steps") : 1;
+    _session.measure(label, roundToInt(interval));
 }
 
 void Script::include(Words& words) {

@@ -43,6 +43,7 @@ private:
     void expect(Words& words);
     void list(Words& words);
     void shot(Words& words);
+    void measure(Words& words);
 
     // Other commands, run again or on a condition
     void include(Words& words);

@@ -9,7 +9,10 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
 #include <thread>
+
+#include <unistd.h>
 
 namespace orbivane::drive {
 namespace {
@@ -23,6 +26,14 @@ constexpr Millis lookInterval = 100ms;
 constexpr Millis patienceBeforeScrolling = 1s;
 /// Game time would outrun a real service by far.
 constexpr auto realPausePerStep = 4ms;
+
+using Clock = std::chrono::steady_clock;
+
+long residentKilobytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 } // namespace
 
@@ -41,9 +52,39 @@ void Session::step() {
     engine::Engine& engine = _game.engine();
     if (engine.runtime().http().isBusy())
         std::this_thread::sleep_for(realPausePerStep);
-    engine.step();
+    if (!_measuredLabel.empty() && _steps % _measureInterval == 0)
+        stepMeasured();
+    else
+        engine.step();
     ++_steps;
     checkProblems();
+}
+
+void Session::measure(std::string label, int interval) {
+    if (_host)
+        throw Failure("a session that took a picture cannot measure frames");
+    if (!_window)
+        _window = std::make_unique<StageWindow>(_options.width, _options.height);
+    _measuredLabel = std::move(label);
+    _measureInterval = std::max(1, interval);
+}
+
+void Session::deliver(const std::function<void()>& input) {
+    const Clock::time_point start = Clock::now();
+    input();
+    if (!_measuredLabel.empty())
+        _inputWork += Clock::now() - start;
+}
+
+void Session::stepMeasured() {
+    engine::Engine& engine = _game.engine();
+    MeasuredFrame frame{.label = _measuredLabel};
+    const Clock::time_point start = Clock::now();
+    engine.step();
+    frame.timing.step = Clock::now() - start + std::exchange(_inputWork, {});
+    _window->present(engine, frame.timing);
+    frame.residentKb = residentKilobytes();
+    _measuredFrames.push_back(std::move(frame));
 }
 
 void Session::run(Millis span) {
@@ -76,22 +117,23 @@ void Session::tap(engine::Vec2 point) {
     if (_options.proofreads)
         proofread();
     ++_touches;
-    _game.engine().touch(Phase::began, point);
+    deliver([&] { _game.engine().touch(Phase::began, point); });
     step();
-    _game.engine().touch(Phase::ended, point);
+    deliver([&] { _game.engine().touch(Phase::ended, point); });
     run(pauseAfterTap);
 }
 
 void Session::drag(engine::Vec2 from, engine::Vec2 to) {
     constexpr int moves = 20;
     ++_touches;
-    _game.engine().touch(Phase::began, from);
+    deliver([&] { _game.engine().touch(Phase::began, from); });
     for (int move = 1; move <= moves; ++move) {
         step();
-        _game.engine().touch(Phase::moved, from + (to - from) * static_cast<float>(move) / moves);
+        const engine::Vec2 point = from + (to - from) * static_cast<float>(move) / moves;
+        deliver([&] { _game.engine().touch(Phase::moved, point); });
     }
     run(pauseAfterTap);
-    _game.engine().touch(Phase::ended, to);
+    deliver([&] { _game.engine().touch(Phase::ended, to); });
     run(pauseAfterTap);
 }
 
@@ -124,7 +166,9 @@ bool Session::scrollInSearchOf(const std::function<bool()>& isFound) {
     for (const Scroller& list : scrollViewsInReach()) {
         const auto turn = [&](float notches) {
             const float before = list.view ? list.view->offset() : 0;
-            _game.engine().wheel({.position = list.point, .notches = {0, notches}});
+            deliver([&] {
+                _game.engine().wheel({.position = list.point, .notches = {0, notches}});
+            });
             step();
             return list.view && list.view->offset() != before;
         };
@@ -162,6 +206,8 @@ void Session::launch() {
     // Each launch draws afresh, as a real one does, yet the whole run follows from the first seed.
     ++_game.options.seed;
     _game.launch();
+    if (_window)
+        _window->forgetShown();
     setUpLaunch();
 }
 
@@ -179,6 +225,8 @@ accounts::ServiceProcess& Session::accountService() {
 }
 
 void Session::savePicture(const std::string& file) {
+    if (_window)
+        throw Failure("a session that measures frames cannot take pictures");
     if (!_host)
         _host = std::make_unique<engine::OffscreenHost>();
     _host->savePng(_game.engine(), file);

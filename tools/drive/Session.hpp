@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Display/Geometry.hpp"
+#include "drive/StageWindow.hpp"
 #include "drive/Survey.hpp"
 #include "support/game/TestGame.hpp"
 
@@ -28,6 +29,14 @@ struct SessionOptions {
     bool proofreads = false;
 };
 
+/// One frame shown while measuring.
+struct MeasuredFrame {
+    std::string label;
+    FrameTiming timing;
+    /// The memory that the whole process holds after it, in kilobytes.
+    long residentKb = 0;
+};
+
 class Session {
 public:
     /// How long anything that is waited for may take, in game time.
@@ -51,6 +60,9 @@ public:
     bool runUntil(const std::function<bool()>& condition, Millis limit = watchdog);
 
     // Hands
+    /// Hands the game some input, such as a touch. While measuring, the time that the game takes
+    /// to answer counts as its own work in the next frame, as it would in a real window.
+    void deliver(const std::function<void()>& input);
     void tap(engine::Vec2 point);
     /// Comes to rest before it lets go, so a list does not coast.
     void drag(engine::Vec2 from, engine::Vec2 to);
@@ -71,6 +83,15 @@ public:
     accounts::ServiceProcess& accountService();
 
     void savePicture(const std::string& file);
+
+    // Measuring. Pictures and measured frames need different displays, so a session takes one or
+    // the other.
+    /// From now on every `interval`-th step is presented in a real window and measured under the
+    /// label. Throws without a display.
+    void measure(std::string label, int interval = 1);
+    void stopMeasuring() { _measuredLabel.clear(); }
+    const std::vector<MeasuredFrame>& measuredFrames() const { return _measuredFrames; }
+
     void checkProblems();
     /// Nothing to press and nothing pending.
     bool isDeadEnd();
@@ -80,11 +101,17 @@ private:
     bool scrollInSearchOf(const std::function<bool()>& isFound);
 
     void proofread();
+    void stepMeasured();
 
     SessionOptions _options;
     engine::TemporaryDirectory _serviceFolder;
     std::unique_ptr<accounts::ServiceProcess> _service;
     std::unique_ptr<engine::OffscreenHost> _host;
+    std::unique_ptr<StageWindow> _window;
+    std::string _measuredLabel;
+    int _measureInterval = 1;
+    std::vector<MeasuredFrame> _measuredFrames;
+    Millis _inputWork = {};
     TestGame _game;
     engine::Random _dice;
     long _steps = 0;

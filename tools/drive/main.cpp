@@ -8,7 +8,19 @@ using namespace orbivane::drive;
 
 namespace {
 
-int play(const std::string& file, const SessionOptions& options) {
+/// A line for each measured frame: its label, then the step, painting and drawing in
+/// milliseconds, then the process's resident memory in kilobytes.
+void writeFrames(const Session& session, const std::string& file) {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out)
+        throw Failure("cannot write " + file);
+    for (const MeasuredFrame& frame : session.measuredFrames())
+        fmt::print(out, "{}\t{:.4f}\t{:.4f}\t{:.4f}\t{}\n", frame.label, frame.timing.step.count(),
+                   frame.timing.paint.count(), frame.timing.draw.count(), frame.residentKb);
+    std::fclose(out);
+}
+
+int play(const std::string& file, const SessionOptions& options, const std::string& frames) {
     const bool isPiped = file == "-";
     const auto text = engine::readFile(isPiped ? "/dev/stdin" : file);
     if (!text)
@@ -18,6 +30,8 @@ int play(const std::string& file, const SessionOptions& options) {
         Script(session, testing_support::sourceDirectory() + "/tests/scenarios")
             .run(*text, isPiped ? "input" : file);
         session.close();
+        if (!frames.empty())
+            writeFrames(session, frames);
     } catch (const Failure& failure) {
         fmt::print(stderr, "{}\n  seed {}\n{}", failure.what(), options.game.seed,
                    session.game().isRunning() ? describeScreen() : "");
@@ -33,6 +47,7 @@ int main(int argc, char** argv) {
     SessionOptions options{
         .game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}};
     std::string file;
+    std::string frames;
     std::pair<int, int> size{options.width, options.height};
 
     CLI::App command("Plays Orbivane from a script, on a virtual clock.");
@@ -48,12 +63,13 @@ int main(int argc, char** argv) {
     command.add_option("--documents", options.game.documents, "Keep the saves in this directory");
     command.add_option("--last-system", options.lastSystem, "The campaign ends on leaving it")
         ->capture_default_str();
+    command.add_option("--frames", frames, "Write the frames that `measure` took to this file");
     command.add_flag("--proofread", options.proofreads, "Print texts that are cut off or tiny");
     CLI11_PARSE(command, argc, argv);
     std::tie(options.width, options.height) = size;
 
     try {
-        return play(file, options);
+        return play(file, options, frames);
     } catch (const std::exception& error) {
         fmt::print(stderr, "orbivane-drive: {}\n", error.what());
         return 1;

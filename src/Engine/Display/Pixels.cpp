@@ -25,11 +25,19 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
 } // namespace
 
 Pixels Pixels::load(const std::string& file) {
-    const Surface decoded = require(IMG_Load(file.c_str()), file);
-    const Surface rgba =
-        require(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
-    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
-    Pixels pixels{rgba->w, rgba->h, 4, {first, first + std::size_t(rgba->pitch) * rgba->h}};
+    Surface decoded = require(IMG_Load(file.c_str()), file);
+    // A palette cannot be converted in place; it is rare, and small.
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format))
+        decoded = require(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
+    // Converted straight into the bytes, so that a large picture is in memory twice at most.
+    constexpr int channels = 4;
+    Pixels pixels{decoded->w, decoded->h, channels, {}};
+    pixels.bytes.resize(std::size_t(pixels.width) * pixels.height * channels);
+    if (SDL_ConvertPixels(pixels.width, pixels.height, decoded->format->format, decoded->pixels,
+                          decoded->pitch, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(),
+                          pixels.width * channels) != 0)
+        throw std::runtime_error(file + ": " + SDL_GetError());
+    decoded.reset();
     premultiply(pixels.bytes);
     return pixels;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -70,6 +71,8 @@ public:
         SDL_StopTextInput();
         if (!options.icon.empty())
             setIcon(options.icon);
+        if (!options.frameLog.empty())
+            _frameLog.open(options.frameLog, std::ios::app);
         followEngine();
     }
 
@@ -135,11 +138,13 @@ private:
         DrawList list = _engine.paint();
         _renderer.textures().releaseUnused(_engine.runtime().elapsed());
         if (list == _shown)
-            return;
+            return _renderer.useIdleFrame();
         _renderer.draw(list);
         SDL_GL_SwapWindow(_window.get());
         _shown = std::move(list);
         _didPresent = true;
+        if (_frameLog.is_open())
+            _frameLog << Clock::now().time_since_epoch() / std::chrono::nanoseconds(1) << std::endl;
     }
 
     void handleEvents() {
@@ -204,6 +209,7 @@ private:
     GlWindow _window;
     Renderer _renderer;
     DrawList _shown;
+    std::ofstream _frameLog;
     Clock::time_point _lastFrame;
     Millis _owed = {}; ///< Real time for which no step has been taken yet.
     Vec2 _pointer;

@@ -16,6 +16,9 @@ public:
     /// Into the window's back buffer.
     void draw(const DrawList& list);
     Pixels drawToPixels(const DrawList& list);
+    /// A frame in which nothing has to be drawn: does, a piece at a time, what would otherwise
+    /// hold up the first frame of a screen that needs it.
+    void useIdleFrame();
 
     TextureStore& textures() { return _textures; }
 
@@ -31,6 +34,7 @@ private:
     unsigned _vertexArray = 0;
     unsigned _buffers[2] = {}; ///< Vertices and indices.
     unsigned _framebuffer = 0;
+    int _warmedUp = 0; ///< How many of the pieces of `useIdleFrame` are done.
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -32,9 +34,9 @@ void upload(const Pixels& pixels) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
-Pixels decode(const Texture& texture) {
+Pixels decode(const Texture& texture, PictureDecoder& decoder) {
     Pixels pixels{1, 1, 4, {0, 0, 0, 0}};
-    runProtected("picture", [&] { pixels = Pixels::load(texture.file); });
+    runProtected("picture", [&] { pixels = decoder.take(texture); });
     texture.isOpaque = pixels.isOpaque();
     return pixels;
 }
@@ -55,6 +57,31 @@ TextureStore::~TextureStore() {
     glDeleteTextures(1, &_white);
     glDeleteSamplers(1, &_plainSampler);
     glDeleteSamplers(1, &_mipmapSampler);
+}
+
+bool TextureStore::isLoaded(const Texture& texture) const {
+    const auto entry = _residents.find(&texture);
+    return entry != _residents.end() && !entry->second.texture.expired() &&
+           entry->second.revision == texture.revision;
+}
+
+void TextureStore::prepare(const DrawList& list) {
+    std::vector<TextureRef> files;
+    const auto note = [&](const TextureRef& texture) {
+        if (texture && !texture->file.empty() && !isLoaded(*texture) &&
+            std::ranges::find(files, texture) == files.end())
+            files.push_back(texture);
+    };
+    for (const Pass& pass : list.passes)
+        for (const Batch& batch : pass.batches) {
+            note(batch.state.texture);
+            note(batch.state.secondTexture);
+            for (const MaskState& mask : batch.state.masks)
+                note(mask.texture);
+        }
+    // One alone is decoded where it is drawn.
+    if (files.size() > 1)
+        _decoder.expect(std::move(files));
 }
 
 TextureStore::Resident& TextureStore::resident(const TextureRef& texture) {
@@ -80,7 +107,7 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
     if (std::exchange(held.revision, texture->revision) != texture->revision) {
         held.hasMipmaps = false;
         if (!texture->file.empty())
-            upload(decode(*texture));
+            upload(decode(*texture, _decoder));
         else if (!texture->pixels.bytes.empty())
             upload(texture->pixels);
     }

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Time.hpp"
 #include "Engine/Render/DrawList.hpp"
+#include "Engine/Render/PictureDecoder.hpp"
 
 #include <optional>
 
@@ -25,6 +26,11 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
+    /// Before a frame is drawn: starts decoding the files that it shows and that are not loaded.
+    void prepare(const DrawList& list);
+    /// After it is drawn.
+    void finishFrame() { _decoder.clear(); }
+
     /// Null binds plain white. A file that cannot be decoded is reported, and is transparent.
     void bind(int unit, const TextureRef& texture, bool withMipmaps = false);
     Resident& resident(const TextureRef& texture);
@@ -34,7 +40,10 @@ public:
     std::size_t count() const { return _residents.size(); }
 
 private:
+    bool isLoaded(const Texture& texture) const;
+
     std::map<const Texture*, Resident> _residents;
+    PictureDecoder _decoder;
     unsigned _white = 0;
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;

@@ -24,6 +24,15 @@ constexpr Color barColor = colors::white.withAlpha(0.4f);
 
 } // namespace
 
+ScrollViewOptions scrollOver(const Bounds& box, bool showsScrollBar, std::string name) {
+    return {.x = box.center().x,
+            .y = box.center().y,
+            .width = box.width(),
+            .height = box.height(),
+            .showsScrollBar = showsScrollBar,
+            .name = std::move(name)};
+}
+
 ScrollView::ScrollView(const ScrollViewOptions& options)
     : Container(
           {options.x, options.y, options.width, options.height, options.anchor, options.name}),

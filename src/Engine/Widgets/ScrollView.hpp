@@ -20,6 +20,9 @@ struct ScrollViewOptions {
     std::string name = {};
 };
 
+/// A vertical scroll view that fills the box.
+ScrollViewOptions scrollOver(const Bounds& box, bool showsScrollBar = true, std::string name = {});
+
 class ScrollView : public Container {
 public:
     using Options = ScrollViewOptions;

@@ -36,6 +36,9 @@ constexpr float iconSide = 64;
 constexpr float widestText = 1160;
 } // namespace banner
 
+/// Between two announcements at the top of the screen, one below the other.
+constexpr float cornerGap = 6;
+
 namespace notice {
 constexpr float width = 450;
 constexpr float textWidth = 360;
@@ -43,12 +46,44 @@ constexpr float centreInset = 245;
 constexpr Millis displayTime = 5000ms;
 } // namespace notice
 
+constexpr const char* noticeName = "damageNotice";
+
 Popups& popups() {
     return GameInterface::current().popups();
 }
 
 float rightEdge() {
     return screenW - originX();
+}
+
+/// The box, moved down below every announcement at the top of the screen that it would cover.
+Bounds belowTheOthers(Bounds wanted) {
+    auto& taken = popups().corner;
+    std::erase_if(taken, [](const auto& entry) { return !entry.first; });
+    // Each pass leaves one more of them above, so the passes end.
+    for (bool hasMoved = true; hasMoved;) {
+        hasMoved = false;
+        for (const auto& [shown, place] : taken) {
+            if (!place.overlaps(wanted))
+                continue;
+            const float drop = place.bottom + cornerGap - wanted.top;
+            wanted.top += drop;
+            wanted.bottom += drop;
+            hasMoved = true;
+        }
+    }
+    return wanted;
+}
+
+/// Lets those that come later know where it rests.
+void claimPlace(Window& window, const Bounds& place) {
+    popups().corner.emplace_back(window, place);
+}
+
+/// Once it begins to leave, the next may stand there.
+void givePlaceUp(const Window& window) {
+    std::erase_if(popups().corner,
+                  [&window](const auto& entry) { return entry.first.get() == &window; });
 }
 
 Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
@@ -66,6 +101,7 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
 void popUpFor(Window& window, Millis time) {
     window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
     window.after(time, [&window] {
+        givePlaceUp(window);
         window.hide({.animate = Animate::popfrom,
                      .x = rightEdge(),
                      .y = originY(),
@@ -169,10 +205,12 @@ bool showList(const ResultInfo& entry) {
     const auto rows = float(entry.resources.size() + (entry.title.empty() ? 0 : 1));
     if (rows == 0)
         return false;
-    Window& window =
-        addWindow(popups(), "resourceList",
-                  {rightEdge() - list::width / 2, originY() + list::rowHeight * (rows + 1) / 2},
-                  {list::width, list::rowHeight * rows + list::margins});
+    const engine::Size size{list::width, list::rowHeight * rows + list::margins};
+    const float top = originY() + list::rowHeight * (rows + 1) / 2 - size.height / 2;
+    const Bounds box =
+        belowTheOthers({rightEdge() - size.width, top, rightEdge(), top + size.height});
+    Window& window = addWindow(popups(), "resourceList", box.center(), size);
+    claimPlace(window, box);
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
     const auto append = [&](Node& row, float indent) {
@@ -196,6 +234,9 @@ bool showList(const ResultInfo& entry) {
 bool showBanner(const Achievement& entry) {
     const float hiddenY = originY() + banner::hiddenY;
     Window& window = addWindow(popups(), "achievement", {centerX, hiddenY}, banner::size);
+    const Vec2 shownAt{centerX, originY() + banner::shownY};
+    claimPlace(window, {shownAt.x - banner::size.width / 2, shownAt.y - banner::size.height / 2,
+                        shownAt.x + banner::size.width / 2, shownAt.y + banner::size.height / 2});
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = 30,
@@ -212,7 +253,7 @@ bool showBanner(const Achievement& entry) {
 
     window.alpha = 0;
     window.animate({.time = Popups::bannerSlideTime,
-                    .y = originY() + banner::shownY,
+                    .y = shownAt.y,
                     .alpha = 1,
                     .easing = Easing::inOutQuad,
                     .onComplete = [] { playSound(sounds::interface::achievement); }});
@@ -220,6 +261,7 @@ bool showBanner(const Achievement& entry) {
                     .delay = Popups::bannerSlideTime + Popups::displayTime,
                     .y = hiddenY,
                     .easing = Easing::inOutQuad,
+                    .onStart = [&window] { givePlaceUp(window); },
                     .onComplete = [&window] { window.closeWindow(); }});
     return true;
 }
@@ -235,11 +277,17 @@ void addParagraph(Group& column, const std::string& text) {
 
 void showNotice(std::unique_ptr<Group> column, float top) {
     constexpr float margins = 56;
-    const float height = column->height() + margins;
-    Window& window = addWindow(popups(), "damageNotice",
-                               {rightEdge() - notice::centreInset, originY() + top + height / 2},
-                               {notice::width, height});
-    window.content().adopt(std::move(column)).y = (margins - height) / 2;
+    // A notice tells what has just happened, so that it replaces the one before.
+    for (Node* shown : popups().children())
+        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName)
+            earlier->closeWindow();
+    const engine::Size size{notice::width, column->height() + margins};
+    const float centreX = rightEdge() - notice::centreInset;
+    const Bounds place = belowTheOthers({centreX - size.width / 2, originY() + top,
+                                         centreX + size.width / 2, originY() + top + size.height});
+    Window& window = addWindow(popups(), noticeName, place.center(), size);
+    claimPlace(window, place);
+    window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime);
 }
 

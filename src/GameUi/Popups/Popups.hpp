@@ -30,6 +30,10 @@ struct Popups : Group {
     PopupQueue battleToasts{displayTime};
     PopupQueue resourceLists{displayTime};
     PopupQueue banners{displayTime + 2 * bannerSlideTime};
+
+    /// Where the banners, lists and notices of the top of the screen rest while they show, so that
+    /// a list or a notice that comes later stands below them and not over them.
+    std::vector<std::pair<Handle<Group>, Bounds>> corner;
 };
 
 /// One row near the top of the screen.

@@ -5,6 +5,7 @@
 #include "Utils/audio.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace orbivane::gameui {
 
@@ -83,6 +84,29 @@ WeaponEffectOptions areaBlast(WeaponEffectOptions options, bool sounds) {
     return options;
 }
 
+/// An effect that is one run of a rig at the target.
+struct RigStrike {
+    EffectRig rig;
+    /// Of the shot's own scale.
+    float scale = 1;
+    /// When the target is hit, as a share of the run; a heal hits nothing.
+    std::optional<double> hitShare = {};
+    /// The effect ends this much before the run does.
+    Millis endsEarlier = {};
+};
+
+WeaponEffect& strikeWithRig(const WeaponEffectOptions& options, const RigStrike& strike) {
+    return addEffect(options, [options, strike](WeaponEffect& effect) {
+        const Millis length =
+            playRig(effect, strike.rig, {options.x2, options.y2}, strike.scale * options.finscale)
+                .length;
+        if (strike.hitShare)
+            effect.after(*strike.hitShare * length, [&effect] { effect.hit(); });
+        effect.after(std::max(length - strike.endsEarlier, Millis{}),
+                     [&effect] { effect.finish(); });
+    });
+}
+
 } // namespace
 
 WeaponEffect& createRocketBang(const WeaponEffectOptions& options) {
@@ -106,29 +130,15 @@ WeaponEffect& createRadiationbombBang(const WeaponEffectOptions& options) {
 }
 
 WeaponEffect& createHandStrike(const WeaponEffectOptions& options) {
-    return addEffect(options, [options](WeaponEffect& effect) {
-        const Millis length =
-            playRig(effect, scarsRig, {options.x2, options.y2}, options.finscale).length;
-        effect.after(length / 2, [&effect] { effect.hit(); });
-        effect.after(length, [&effect] { effect.finish(); });
-    });
+    return strikeWithRig(options, {.rig = scarsRig, .hitShare = 0.5});
 }
 
 WeaponEffect& createRepairHilling(const WeaponEffectOptions& options) {
-    return addEffect(options, [options](WeaponEffect& effect) {
-        const Millis length =
-            playRig(effect, healRig, {options.x2, options.y2}, 2 * options.finscale).length;
-        effect.after(length, [&effect] { effect.finish(); });
-    });
+    return strikeWithRig(options, {.rig = healRig, .scale = 2});
 }
 
 WeaponEffect& createTeslaBang(const WeaponEffectOptions& options) {
-    return addEffect(options, [options](WeaponEffect& effect) {
-        const Millis length =
-            playRig(effect, teslaRig, {options.x2, options.y2}, options.finscale).length;
-        effect.after(0.7 * length, [&effect] { effect.hit(); });
-        effect.after(std::max(length - 100ms, Millis{}), [&effect] { effect.finish(); });
-    });
+    return strikeWithRig(options, {.rig = teslaRig, .hitShare = 0.7, .endsEarlier = 100ms});
 }
 
 } // namespace orbivane::gameui

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/ShipHold.hpp"
 
 #include <algorithm>
 
@@ -12,10 +13,6 @@ namespace {
 namespace lists = ResourceTypes::stock;
 using stock::IdOrder;
 using stock::LootStacks;
-
-ObjectList& held(ResourceType list) {
-    return GameModel::instance().getShip()->stock().objects(list);
-}
 
 void append(LootStacks& cards, const LootStacks& more) {
     cards.insert(cards.end(), more.begin(), more.end());

@@ -5,15 +5,12 @@
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnit.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/ShipHold.hpp"
 
 namespace orbivane {
 namespace {
 
 constexpr int treatmentWeapon = 2;
-
-GameModuleStock& hold() {
-    return GameModel::instance().getShip()->stock();
-}
 
 std::set<std::string> implantsOf(const GameObject* object) {
     if (!object || !object->convertationData())

@@ -10,14 +10,6 @@ namespace {
 constexpr std::string_view rocketRackId = "21";
 constexpr int firstAidKit = 2;
 
-std::optional<std::string> weaponInfoIcon(const std::string& weaponId) {
-    static const std::map<std::string, std::string> pictures = {
-        {"1", "1"},  {"3", "3"},  {"4", "4"},  {"8", "8"},
-        {"15", "3"}, {"19", "1"}, {"20", "1"}, {"23", "1"}};
-    const auto found = pictures.find(weaponId);
-    return found != pictures.end() ? std::optional("info-damage-" + found->second) : std::nullopt;
-}
-
 Fact nothingOf(ResourceType option) {
     return {option.infoView()->icon, "0"};
 }
@@ -26,9 +18,10 @@ Fact currentFact(const GameObject* holder, ResourceType option) {
     if (!holder)
         return nothingOf(option);
     const InfoOption info = holder->createInfoOption(option);
-    const auto weaponIcon =
-        option == features::damage ? weaponInfoIcon(holder->id()) : std::nullopt;
-    return {weaponIcon.value_or(info.optionIconParams().icon), info.currentOptionValue().text()};
+    std::string icon = option == features::damage ? weaponInfoIcon(holder->id()) : "";
+    if (icon.empty())
+        icon = info.optionIconParams().icon;
+    return {std::move(icon), info.currentOptionValue().text()};
 }
 
 Fact bestFact(const GameObject* holder, ResourceType option) {

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/ShipHold.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,6 @@ namespace lists = ResourceTypes::stock;
 constexpr double batchPrice = 10;
 constexpr double robotPricePerMedal = 5;
 constexpr double componentPricePerMedal = 10;
-
-GameModuleStock& hold() {
-    return GameModel::instance().getShip()->stock();
-}
 
 /// Sorts the hold's own list, which keeps that order.
 ObjectList sortedById(ResourceType list) {

@@ -2,6 +2,7 @@
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "Engine/Core/Runtime.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/ShipHold.hpp"
 #include "GameViews/Space/SpaceSceneModel.hpp"
 
 namespace orbivane::space {
@@ -26,10 +27,6 @@ struct WildPlace {
 constexpr WildPlace wildPlaces[] = {
     {"4", "2"}, {"5", "2"}, {"6", "5", "1"}, {"7", "2", "1"}, {"8", "3", "", true},
 };
-
-const ObjectList& held(ResourceType list) {
-    return GameModel::instance().getShip()->stock().objects(list);
-}
 
 bool holdsElement(std::string_view id) {
     return std::ranges::any_of(held(ResourceTypes::stock::elements),

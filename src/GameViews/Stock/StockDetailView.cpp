@@ -32,6 +32,10 @@ void StockDetailView::create() {
                                                      .height = stockCardSize.y,
                                                      .axis = engine::Axis::horizontal,
                                                      .name = "bays"});
+    gameui::followScreen(*_row, [this] {
+        _row->size.width = visibleW();
+        _row->scrollTo(_row->offset());
+    });
     createStockView();
     window.show({.animate = gameui::Animate::popfrom, .time = 100ms, .x = centerX, .y = centerY});
 }

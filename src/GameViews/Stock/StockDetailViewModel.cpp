@@ -2,16 +2,13 @@
 
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/ShipHold.hpp"
 #include "GameViews/Stock/LootStacks.hpp"
 
 namespace orbivane::stock {
 namespace {
 
 namespace lists = ResourceTypes::stock;
-
-ObjectList& held(ResourceType list) {
-    return GameModel::instance().getShip()->stock().objects(list);
-}
 
 void addUnits(StockCards& cards, ResourceType list) {
     for (const auto& unit : sortById(held(list)))

@@ -56,6 +56,24 @@ TEST_F(Enemy, BreaksTheRockThatItsTargetHidesBehind) {
     EXPECT_THAT(announced.resourceResults, IsEmpty()) << "and the loot is lost";
 }
 
+TEST_F(Enemy, OneThatFallsShortOfItsRockStopsThereEvenWithSomethingElseToBreak) {
+    // The medic is the quickest, so each round opens with him.
+    open({.army = {{"soldiers", "31", {1, 1}}},
+          .enemies = {{"gray", "11", {6, 5}}, post()},
+          .squares = {{"kontainer_0", {2, 2}},
+                      {"stones_0", {1, 2}},
+                      {"stones_0", {2, 1}},
+                      {"mountain_0", {6, 4}}}});
+    TileUnit& lurker = at({6, 5});
+    lurker.unit->setCurrentValueForOption(1, features::speed);
+    lurker.attackStatistic = {.attacker = &at({1, 1})};
+    passUntilRound(1);
+    EXPECT_EQ(lurker.position, (Position{5, 4}));
+    EXPECT_FALSE(lurker.hasTileDamageDataOption(WeaponEffect::invisible))
+        << "its move was spent on the way, so it does not hide";
+    EXPECT_EQ(square({6, 4}).kHpArmor, 10);
+}
+
 TEST_F(Enemy, UnitTilesBlastAllAroundEachInItsOwnRhythm) {
     open({.army = {{"soldiers", "12", {1, 3}}},
           .enemies = {

@@ -115,6 +115,17 @@ TEST_F(ShipWindowTest, AnUpgradeOutlivesItsWindowAndIsFollowedByTheNext) {
     EXPECT_GT(model().mainResourceCap(features::food), foodCap);
 }
 
+TEST_F(ShipWindowTest, AnUpgradeWithoutATimeEndsAtOnceWithoutAStart) {
+    model().events.addEvent(
+        GameEvent::createJob(EventType::upgrade, stock(), 0,
+                             Record::map({{"optionName", "armor"}, {"action", "update"}})));
+    reports.clear();
+    open();
+    EXPECT_THAT(reports, ElementsAre("finish"));
+    EXPECT_EQ(hull().info().currentOptionLevel(), 2);
+    EXPECT_FALSE(window->isUpgrading());
+}
+
 TEST_F(ShipWindowTest, ASpeedUpIsPaidForOrRefused) {
     setAmount(features::metals, 200);
     setAmount(features::minerals, 50);

@@ -105,6 +105,19 @@ TEST_F(HoldTest, BuildsOnlyTheBaysInSightAndKeepsItsPlaceWhenRebuilt) {
     EXPECT_TRUE(row.row(499));
 }
 
+TEST_F(HoldTest, TheRowSpansADisplayThatIsResizedWhileItIsOpen) {
+    for (int count = 0; count < 20; ++count)
+        give(lists::soldiers, {.id = "1"});
+    engine().setDisplaySize(1024, 768);
+    const engine::TableView& row = openHold();
+    const std::size_t narrowBays = row.content().children().size();
+
+    engine().setDisplaySize(2560, 1080);
+    run(50ms);
+    EXPECT_EQ(row.size.width, visibleW());
+    EXPECT_GT(row.content().children().size(), narrowBays);
+}
+
 TEST_F(HoldTest, OpensTheConverterOnBehalfOfTheUnitWindow) {
     const auto unit = give(lists::soldiers, {.id = "1"});
     give(lists::components, {.id = "3", .typeId = "1"});

@@ -97,6 +97,20 @@ TEST_F(TutorialRules, NoStepCanLockTheGuide) {
     EXPECT_THAT(steps, ElementsAre(3, 4, 6));
 }
 
+TEST_F(TutorialRules, AGuidedBlowAtTheLastEnemyEndsTheBattleWithNoFurtherStep) {
+    for (TileUnit* enemy : tutorial.battle().board.getUnits(Side::enemy))
+        enemy->died = enemy->position != Position{6, 3};
+    at({6, 3}).setHp({.kHpArmor = 0, .kHpLife = 1});
+    tutorial.beginStudy();
+    tutorial.completeStudy();
+    tutorial.completeStudy();
+    run(1s);
+    shoot({6, 3});
+    run(5s);
+    EXPECT_THAT(steps, ElementsAre(1, 2));
+    EXPECT_THAT(opened, ElementsAre(views::newGame));
+}
+
 TEST_F(TutorialRules, EnemiesGoForTheScoutFirstAndRocksDoNotBreak) {
     Battle& fight = tutorial.battle();
     const TileUnit& suit = at({3, 4});

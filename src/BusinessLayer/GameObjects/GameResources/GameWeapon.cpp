@@ -4,6 +4,7 @@
 #include "Utils/Common.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace orbivane {
 
@@ -20,6 +21,15 @@ double roll(Range damage) {
 }
 
 } // namespace
+
+std::string weaponInfoIcon(const std::string& weaponId) {
+    // Weapons that look alike share a picture.
+    static const std::map<std::string, std::string> lookOf = {{"1", "1"},  {"3", "3"},  {"4", "4"},
+                                                              {"8", "8"},  {"15", "3"}, {"19", "1"},
+                                                              {"20", "1"}, {"23", "1"}};
+    const auto look = lookOf.find(weaponId);
+    return look == lookOf.end() ? "" : "info-damage-" + look->second;
+}
 
 GameWeapon::GameWeapon(const DefinitionData& data, const Record& currentParams)
     : GameWeapon(data, currentParams, WeaponMount::fromParams(currentParams)) {}

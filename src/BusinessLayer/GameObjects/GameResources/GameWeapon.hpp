@@ -78,4 +78,7 @@ private:
     const BaseWeapon& definition() const { return static_cast<const BaseWeapon&>(baseObject()); }
 };
 
+/// The damage icon that shows what kind of weapon this is; empty for a kind without its own.
+std::string weaponInfoIcon(const std::string& weaponId);
+
 } // namespace orbivane

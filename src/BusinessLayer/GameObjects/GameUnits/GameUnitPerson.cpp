@@ -123,6 +123,9 @@ void GameUnitPerson::rewardMission(const OptionLevel& firstReached, int levels) 
     host.performLater(rewardDelay, [&host, levels] {
         const Resources reward{{features::minerals, levels * mineralsPerMissionLevel}};
         host.changeMainResources(reward, true);
+        // The reward is in the saved resources now, so the level that earned it must be saved
+        // too, or it would be reached, and paid, once more after a crash.
+        host.saveShip();
         host.showResourceResult("", reward);
     });
 }
@@ -136,6 +139,7 @@ void GameUnitPerson::treatWithFoodOnHand() {
         return;
     const double eaten = food - treamentByFood(food);
     host.changeMainResources({{features::food, -eaten}}, false);
+    host.saveShip();
 }
 
 double GameUnitPerson::treamentByFood(double food) {

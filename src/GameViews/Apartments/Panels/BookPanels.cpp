@@ -47,7 +47,7 @@ void showBookEntries(TileList& list, std::vector<BookEntry> entries,
 
 void addBookPage(Group& group, Bounds box, const BookPage& page) {
     box = {box.left + rim, box.top + rim, box.right - rim, box.bottom - rim};
-    auto& scroll = group.add<engine::ScrollView>(scrollOver(box));
+    auto& scroll = group.add<engine::ScrollView>(engine::scrollOver(box));
     const float textTop = addImage(scroll.content(), box.width(), page) + textMargin;
     const auto& text = ui::createText({.group = scroll.content(),
                                        .text = page.text,

@@ -34,15 +34,7 @@ Group& addPlate(Group& group, Bounds box) {
     return gameui::createFrame(group, {.box = box, .type = gameui::WindowType::info});
 }
 
-engine::ScrollViewOptions scrollOver(Bounds box, bool showsScrollBar) {
-    return {.x = box.center().x,
-            .y = box.center().y,
-            .width = box.width(),
-            .height = box.height(),
-            .showsScrollBar = showsScrollBar};
-}
-
-TileList::TileList(Bounds box) : ScrollView(scrollOver(box, false)) {}
+TileList::TileList(Bounds box) : ScrollView(engine::scrollOver(box, false)) {}
 
 void TileList::setTiles(const std::vector<Tile>& tiles, float height, ChoiceHandler onChosen) {
     content().clear();

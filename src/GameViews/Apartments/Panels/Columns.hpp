@@ -12,8 +12,6 @@ Bounds innerBox(const gameui::Window& window);
 Bounds takeColumn(Bounds& box, float width);
 /// The thin frame on which a page, a cell or a row lies.
 Group& addPlate(Group& group, Bounds box);
-/// A vertical scroll view that fills the box.
-engine::ScrollViewOptions scrollOver(Bounds box, bool showsScrollBar = true);
 
 inline constexpr float tileHeight = 160;
 

@@ -116,7 +116,7 @@ void addMissionsPanel(Group& group, Bounds box, const Missions& sheet) {
     addRankHeader(group.add<Group>({.x = box.center().x, .y = box.top + headerHeight / 2}), width,
                   sheet.rankData);
     box.top += headerHeight;
-    group.add<engine::TableView>(scrollOver(box))
+    group.add<engine::TableView>(engine::scrollOver(box))
         .setRows({.count = int(sheet.missions.size()),
                   .pitch = rowHeight,
                   .build = [rows = sheet.missions, width](Group& row, int index) {

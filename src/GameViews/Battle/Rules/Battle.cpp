@@ -86,8 +86,4 @@ int planetSystemNumber() {
     return roundToInt(engine::parseNumber(galaxy->planetSystem->id()).value_or(1));
 }
 
-GameModuleStock& hold() {
-    return GameModel::instance().getShip()->stock();
-}
-
 } // namespace orbivane::battle

@@ -4,6 +4,7 @@
 /// starts the next.
 #pragma once
 
+#include "GameModel/ShipHold.hpp"
 #include "GameModel/ViewModel.hpp"
 #include "GameViews/Battle/Rules/BattlePlace.hpp"
 #include "GameViews/Battle/Rules/Board.hpp"
@@ -92,8 +93,5 @@ public:
 
 /// The number of the planet system that the ship is in; 1 when it is in none.
 int planetSystemNumber();
-
-/// The ship's hold.
-GameModuleStock& hold();
 
 } // namespace orbivane::battle

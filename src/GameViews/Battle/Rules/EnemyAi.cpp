@@ -133,16 +133,19 @@ bool EnemyAi::wantsToCloseIn() const {
 
 bool EnemyAi::breakObstacle() {
     TileUnit& unit = actor();
-    const auto obstacle = std::exchange(unit.tilePositionForCustomAttack, {});
-    if (!obstacle)
+    const auto targets = findTargets(_battle.board, unit, *unit.getCurrentWeapon());
+    if (!unit.tilePositionForCustomAttack || targets.empty())
         return false;
-    for (BoardObject* target : findTargets(_battle.board, unit, *unit.getCurrentWeapon())) {
+    const Position obstacle = *std::exchange(unit.tilePositionForCustomAttack, {});
+    for (BoardObject* target : targets) {
         if (target->position == obstacle) {
             attack(*target);
             return true;
         }
     }
-    return false;
+    // Still out of reach: the walk toward it was all that this round allows.
+    endActivation();
+    return true;
 }
 
 EnemyAi::Targets EnemyAi::targetsWithin(int range) const {

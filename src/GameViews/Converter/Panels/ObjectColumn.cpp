@@ -76,12 +76,7 @@ private:
 
 ObjectColumn::ObjectColumn(ConverterCoreModel& model, Bounds box, TapHandler onPress)
     : _model(model), _onPress(std::move(onPress)),
-      _list(add<engine::TableView>(engine::ScrollViewOptions{.x = box.center().x,
-                                                             .y = box.center().y,
-                                                             .width = box.width(),
-                                                             .height = box.height(),
-                                                             .showsScrollBar = true,
-                                                             .name = "objectColumn"})) {
+      _list(add<engine::TableView>(engine::scrollOver(box, true, "objectColumn"))) {
     model.objectChanged.connect(*this, [this] { markCards(); });
 }
 

@@ -48,12 +48,7 @@ void addTrends(Group& group, const GameObject& reagent) {
 
 SlotColumn::SlotColumn(ConverterCoreModel& model, Bounds box, ShopHandler onShop)
     : _model(model), _onShop(std::move(onShop)),
-      _list(add<engine::TableView>(engine::ScrollViewOptions{.x = box.center().x,
-                                                             .y = box.center().y,
-                                                             .width = box.width(),
-                                                             .height = box.height(),
-                                                             .showsScrollBar = true,
-                                                             .name = "slotColumn"})) {
+      _list(add<engine::TableView>(engine::scrollOver(box, true, "slotColumn"))) {
     model.slotChanged.connect(*this, [this] { showReagentsView(); });
     model.objectChanged.connect(*this, [this] {
         showReagentsView();

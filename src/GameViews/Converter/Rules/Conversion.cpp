@@ -6,6 +6,7 @@
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "Engine/Core/Runtime.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/ShipHold.hpp"
 #include "GameViews/Converter/Rules/SlotRows.hpp"
 #include "Utils/audio.hpp"
 
@@ -14,10 +15,6 @@ namespace {
 
 /// The roll stops short of 100, so a chance of 90 is certain.
 constexpr int highestRoll = 90;
-
-GameModuleStock& hold() {
-    return GameModel::instance().getShip()->stock();
-}
 
 void countFor(ResourceType mission) {
     GameModel::instance().hero()->incCurrentValueForOption(1, mission);

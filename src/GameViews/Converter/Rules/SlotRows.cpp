@@ -142,14 +142,6 @@ bool isImplant(const GameObject& component) {
     return classNumber >= firstImplantClass && classNumber <= lastImplantClass;
 }
 
-std::string weaponInfoIcon(const std::string& weaponId) {
-    static const std::map<std::string, std::string> lookOf = {{"1", "1"},  {"3", "3"},  {"4", "4"},
-                                                              {"8", "8"},  {"15", "3"}, {"19", "1"},
-                                                              {"20", "1"}, {"23", "1"}};
-    const auto look = lookOf.find(weaponId);
-    return look == lookOf.end() ? "" : "info-damage-" + look->second;
-}
-
 std::string componentIcon(const GameComponent& component, GameObject* target) {
     const Resource* feature = component.feature();
     if (!feature)

@@ -43,8 +43,6 @@ ObjectList heldItems(ResourceType list, const std::string& classId, const Load& 
 /// Implants may be installed again and again.
 bool isImplant(const GameObject& component);
 
-/// The damage icon of a weapon; empty for one without its own.
-std::string weaponInfoIcon(const std::string& weaponId);
 /// The interface image for what a component improves: with a target, in that unit's weapon.
 std::string componentIcon(const GameComponent& component, GameObject* target = nullptr);
 /// "+5", "+20%", "-3".

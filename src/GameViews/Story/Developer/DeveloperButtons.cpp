@@ -31,12 +31,7 @@ void showList(gameui::Screen& menu, Group& place, const std::vector<ShortCut>& c
                               menu.gameModelShowView(cut.take());
                           }});
     };
-    place
-        .add<engine::TableView>({.x = inside.center().x,
-                                 .y = inside.center().y,
-                                 .width = inside.width(),
-                                 .height = inside.height(),
-                                 .showsScrollBar = true})
+    place.add<engine::TableView>(engine::scrollOver(inside))
         .setRows({.count = int(cuts.size()), .pitch = rowHeight, .build = addRow});
 }
 

@@ -1,0 +1,266 @@
+// Measures the game against a bare program on the same computer, prints each figure beside its
+// budget, and fails when any is missed. It needs a display; scripts/bench gives it one.
+
+#include "bench/Processes.hpp"
+#include "bench/SaveTiming.hpp"
+#include "support/TestDirectories.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+using namespace orbivane::bench;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Launches are short and vary, so each is measured this often and the middle one counts.
+constexpr int launches = 3;
+constexpr double nanosecondsPerSecond = 1e9;
+constexpr double kilobytesPerMegabyte = 1024;
+
+// The budgets, as multiples of the floor's figures.
+constexpr double launchPerFloorLaunch = 3;
+constexpr double passagePerFloorFrame = 2;
+constexpr double workPerFloorFrame = 0.1;
+constexpr double openingPerFloorFrame = 6;
+constexpr double memoryPerFloorMemory = 4;
+/// Ten times the objects may take at most this many times as long.
+constexpr double largeSavePerSmallSave = 12;
+constexpr int smallSave = 200;
+constexpr int largeSave = 2000;
+/// What the allocator may keep from one visit of every screen to the next without it counting
+/// as growth, in megabytes.
+constexpr double memoryNoise = 4;
+constexpr int visitRounds = 6;
+/// Memory is looked at twice a second of play.
+constexpr int visitInterval = 30;
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        throw std::runtime_error("nothing was measured");
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(std::min(values.size() - 1, std::size_t(share * double(values.size()))));
+}
+
+struct Floor {
+    double firstFrameSeconds = 0;
+    double frameMs = 0;
+    double peakMegabytes = 0;
+};
+
+Floor measureFloor() {
+    std::vector<double> firstFrames, frames, peaks;
+    for (int attempt = 0; attempt < launches; ++attempt) {
+        const long long start = steadyNanoseconds();
+        const Outcome outcome = run({.arguments = {programDirectory() + "/orbivane-floor"}});
+        if (outcome.exitCode != 0)
+            throw std::runtime_error("the floor failed: " + outcome.output);
+        std::vector<double> ownFrames;
+        std::istringstream lines(outcome.output);
+        for (std::string word; lines >> word;) {
+            if (word == "presented") {
+                long long presented = 0;
+                lines >> presented;
+                firstFrames.push_back(double(presented - start) / nanosecondsPerSecond);
+            } else if (word == "frame") {
+                double ms = 0;
+                lines >> ms;
+                ownFrames.push_back(ms);
+            }
+        }
+        frames.push_back(median(ownFrames));
+        peaks.push_back(outcome.peakMegabytes);
+    }
+    return {median(firstFrames), median(frames), median(peaks)};
+}
+
+/// From the start of the process to the first frame that it shows, which is the opening comic's.
+double measureLaunch() {
+    std::vector<double> seconds;
+    for (int attempt = 0; attempt < launches; ++attempt) {
+        const fs::path home =
+            fs::temp_directory_path() / fmt::format("orbivane-bench-home-{}", attempt);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const std::string frameLog = (home / "frames").string();
+        long long presented = 0;
+        const auto hasShown = [&] { return bool(std::ifstream(frameLog) >> presented); };
+        const long long start = steadyNanoseconds();
+        const Outcome outcome =
+            run({.arguments = {programDirectory() + "/orbivane"},
+                 .environment = {"ORBIVANE_FRAME_LOG=" + frameLog,
+                                 "XDG_DATA_HOME=" + (home / "data").string(),
+                                 "XDG_CONFIG_HOME=" + (home / "config").string()},
+                 .isDone = hasShown});
+        if (!hasShown())
+            throw std::runtime_error("the game showed nothing: " + outcome.output);
+        seconds.push_back(double(presented - start) / nanosecondsPerSecond);
+        fs::remove_all(home);
+    }
+    return median(seconds);
+}
+
+struct Frame {
+    double stepMs = 0;
+    double totalMs = 0;
+    double residentMegabytes = 0;
+};
+
+struct DrivenRun {
+    std::map<std::string, std::vector<Frame>> framesByLabel;
+    double peakMegabytes = 0;
+};
+
+std::string benchFile(const std::string& name) {
+    return testing_support::sourceDirectory() + "/tools/bench/" + name;
+}
+
+std::string temporaryFile(const std::string& name) {
+    return (fs::temp_directory_path() / fmt::format("orbivane-bench-{}-{}", getpid(), name))
+        .string();
+}
+
+/// Plays a script with the driver, which measures the frames.
+DrivenRun drive(const std::string& script) {
+    const std::string frames = temporaryFile("frames");
+    const Outcome outcome =
+        run({.arguments = {programDirectory() + "/orbivane-drive", script, "--frames", frames}});
+    if (outcome.exitCode != 0)
+        throw std::runtime_error(script + " failed:\n" + outcome.output);
+    DrivenRun result{.peakMegabytes = outcome.peakMegabytes};
+    std::ifstream lines(frames);
+    std::string label;
+    for (double step, paint, draw, residentKb;
+         lines >> label >> step >> paint >> draw >> residentKb;)
+        result.framesByLabel[label].push_back(
+            {step, step + paint + draw, residentKb / kilobytesPerMegabyte});
+    fs::remove(frames);
+    return result;
+}
+
+std::vector<double> totals(const std::vector<Frame>& frames) {
+    std::vector<double> values;
+    for (const Frame& frame : frames)
+        values.push_back(frame.totalMs);
+    return values;
+}
+
+struct Figure {
+    std::string name;
+    double measured = 0;
+    double budget = 0;
+    std::string unit;
+};
+
+class Table {
+public:
+    void reference(const std::string& name, double value, const std::string& unit) {
+        fmt::print("{:<52} {:>10.3f} {:<3}\n", name, value, unit);
+    }
+    void add(const Figure& figure) {
+        const bool isMet = figure.measured <= figure.budget;
+        _misses += isMet ? 0 : 1;
+        fmt::print("{:<52} {:>10.3f} {:<3} {:>10.3f} {:<3} {}\n", figure.name, figure.measured,
+                   figure.unit, figure.budget, figure.unit, isMet ? "pass" : "MISS");
+        std::fflush(stdout);
+    }
+    int misses() const { return _misses; }
+
+private:
+    int _misses = 0;
+};
+
+void measureScreens(Table& table, const Floor& floor) {
+    const DrivenRun screens = drive(benchFile("screens.drive"));
+    const auto& labels = screens.framesByLabel;
+    std::vector<double> work;
+    for (const auto& [label, frames] : labels)
+        for (const Frame& frame : frames)
+            work.push_back(frame.stepMs);
+
+    for (const char* screen : {"map", "battle", "runner", "shop", "hold"})
+        table.add({fmt::format("a frame of the {}, median", screen),
+                   median(totals(labels.at(screen))), floor.frameMs, "ms"});
+    for (const char* passage : {"tunnel", "landing"})
+        table.add({fmt::format("a frame of the {}, median", passage),
+                   median(totals(labels.at(passage))), passagePerFloorFrame * floor.frameMs, "ms"});
+    table.add({"the game's own work in a frame, 99th percentile", percentile(work, 0.99),
+               workPerFloorFrame * floor.frameMs, "ms"});
+    const std::vector<double> opening = totals(labels.at("opening"));
+    table.add({"the longest frame while a screen opens", *std::ranges::max_element(opening),
+               openingPerFloorFrame * floor.frameMs, "ms"});
+}
+
+/// A long game's hold, then the rounds of visits.
+std::string visitsScript() {
+    std::ifstream round(benchFile("visits.drive"));
+    const std::string body{std::istreambuf_iterator<char>(round), {}};
+    std::string script = "load bench-hold-500\ninclude resume\nwait 2s\n";
+    for (int number = 1; number <= visitRounds; ++number)
+        script += fmt::format("measure round-{} every {}\n{}", number, visitInterval, body);
+    const std::string file = temporaryFile("visits.drive");
+    std::ofstream(file) << script << "measure end\n";
+    return file;
+}
+
+void measureMemory(Table& table, const Floor& floor) {
+    const DrivenRun campaign = drive(benchFile("campaign.drive"));
+    table.add({"peak memory over the campaign, rendering", campaign.peakMegabytes,
+               memoryPerFloorMemory * floor.peakMegabytes, "MB"});
+
+    // The first round fills the caches; from the second on, nothing should be left behind.
+    const DrivenRun visits = drive(visitsScript());
+    std::vector<double> afterRounds;
+    for (int round = 1; round <= visitRounds; ++round)
+        afterRounds.push_back(
+            visits.framesByLabel.at(fmt::format("round-{}", round)).back().residentMegabytes);
+    table.add({fmt::format("memory growth from visit 2 to {} of the screens", visitRounds),
+               afterRounds.back() - afterRounds[1], memoryNoise, "MB"});
+}
+
+void measureSaves(Table& table) {
+    const double small = saveAndLoadTime(smallSave).count();
+    const double large = saveAndLoadTime(largeSave).count();
+    table.reference(fmt::format("saving and loading {} objects", smallSave), small, "ms");
+    table.reference(fmt::format("saving and loading {} objects", largeSave), large, "ms");
+    table.add({fmt::format("{} objects against {}, times as long", largeSave, smallSave),
+               large / small, largeSavePerSmallSave, "x"});
+}
+
+} // namespace
+
+int main() {
+    try {
+        Table table;
+        const Floor floor = measureFloor();
+        table.reference("floor: first frame", floor.firstFrameSeconds, "s");
+        table.reference("floor: eight blended layers, median", floor.frameMs, "ms");
+        table.reference("floor: peak memory", floor.peakMegabytes, "MB");
+        fmt::print("{:<52} {:>14} {:>14}\n", "figure", "measured", "budget");
+        table.add({"launch to the opening comic's first frame", measureLaunch(),
+                   launchPerFloorLaunch * floor.firstFrameSeconds, "s"});
+        measureScreens(table, floor);
+        measureMemory(table, floor);
+        measureSaves(table);
+        if (table.misses() > 0)
+            fmt::print("{} of the budgets missed\n", table.misses());
+        return table.misses() > 0 ? 1 : 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orbivane-bench: {}\n", error.what());
+        return 2;
+    }
+}
