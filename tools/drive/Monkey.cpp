@@ -1,6 +1,7 @@
 #include "drive/Monkey.hpp"
 
 #include "Engine/Engine.hpp"
+#include "GameUi/Navigation/Overlay.hpp"
 #include "drive/Expectation.hpp"
 #include "drive/LastWords.hpp"
 #include "drive/Words.hpp"
@@ -28,7 +29,7 @@ public:
         if (!_session.runUntil(isAnyInReach))
             throw Failure("dead end: nothing to press for a whole minute");
         const int roll = _dice.between(1, 100);
-        if (_actionsHere >= patience)
+        if (_actionsHere >= patience || isOverplayed())
             goBack();
         else if (roll <= 2 && _isRestless)
             interrupt();
@@ -67,6 +68,7 @@ private:
     void note(const std::string& action) {
         const std::string screen = currentView();
         ++_visits[screen];
+        ++_played;
         _actionsHere = screen == _screen ? _actionsHere + 1 : 1;
         _screen = screen;
         _lately.push_back(fmt::format("{}: {}", screen, action));
@@ -87,14 +89,25 @@ private:
         for (int draw = 0; chosen && chosen->name == "newGame" && draw < 2; ++draw)
             if (_dice.between(1, freshStartOdds) > 1)
                 chosen = anyControlInReach(_dice);
+        // Of two drawn, the one pressed less often here, which more often leads somewhere new.
+        if (auto other = chosen ? anyControlInReach(_dice) : std::nullopt;
+            other && other->name != "newGame" && pressesHere(*other) < pressesHere(*chosen))
+            chosen = std::move(other);
         return chosen;
+    }
+
+    int pressesHere(const Control& control) {
+        return _presses[currentView() + " " + nameOf(control)];
     }
 
     static std::string nameOf(const Control& control) {
         return control.name.empty() ? control.caption : control.name;
     }
 
-    Control anyControl() { return *_control; }
+    Control anyControl() {
+        ++_presses[currentView() + " " + nameOf(*_control)];
+        return *_control;
+    }
 
     void pressControl() {
         const Control control = anyControl();
@@ -114,6 +127,17 @@ private:
         const Control control = anyControl();
         note("drag " + control.name);
         _session.drag(control.point, anywhere());
+    }
+
+    /// Windows that are always at hand, such as the shop, would otherwise take most of the run.
+    /// The scene is left by its own controls.
+    bool isOverplayed() const {
+        constexpr int actionsFirst = 100;
+        constexpr int shareAtMost = 4;
+        const auto here = _visits.find(_screen);
+        const bool isWindow = dynamic_cast<const gameui::Overlay*>(gameui::topScreen()) != nullptr;
+        return isWindow && _played >= actionsFirst && here != _visits.end() &&
+               here->second * shareAtMost > _played;
     }
 
     /// A window of many buttons would otherwise keep the monkey for most of its run. The keyboard
@@ -181,6 +205,9 @@ private:
     std::map<std::string, int> _visits;
     std::string _screen;
     int _actionsHere = 0;
+    int _played = 0;
+    /// By screen and control.
+    std::map<std::string, int> _presses;
 };
 
 } // namespace
