@@ -81,22 +81,22 @@ private:
             {float(_dice.fraction()), float(_dice.fraction())});
     }
 
-    /// Starting afresh would leave the save's stage of the game for the rest of the run, so that
-    /// is seldom chosen.
+    /// Of two drawn, the one pressed less often on this screen, which more often leads somewhere
+    /// new. Starting afresh would leave the save's stage of the game for the rest of the run, so
+    /// that is seldom chosen.
     std::optional<Control> chooseControl() {
         constexpr int freshStartOdds = 10;
         std::optional<Control> chosen = anyControlInReach(_dice);
         for (int draw = 0; chosen && chosen->name == "newGame" && draw < 2; ++draw)
             if (_dice.between(1, freshStartOdds) > 1)
                 chosen = anyControlInReach(_dice);
-        // Of two drawn, the one pressed less often here, which more often leads somewhere new.
         if (auto other = chosen ? anyControlInReach(_dice) : std::nullopt;
             other && other->name != "newGame" && pressesHere(*other) < pressesHere(*chosen))
             chosen = std::move(other);
         return chosen;
     }
 
-    int pressesHere(const Control& control) {
+    int& pressesHere(const Control& control) {
         return _presses[currentView() + " " + nameOf(control)];
     }
 
@@ -105,7 +105,7 @@ private:
     }
 
     Control anyControl() {
-        ++_presses[currentView() + " " + nameOf(*_control)];
+        ++pressesHere(*_control);
         return *_control;
     }
 
@@ -125,7 +125,7 @@ private:
 
     void drag() {
         const Control control = anyControl();
-        note("drag " + control.name);
+        note("drag " + nameOf(control));
         _session.drag(control.point, anywhere());
     }
 
