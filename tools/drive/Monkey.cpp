@@ -1,7 +1,9 @@
 #include "drive/Monkey.hpp"
 
 #include "Engine/Engine.hpp"
+#include "Engine/Native/Native.hpp"
 #include "GameUi/Navigation/Overlay.hpp"
+#include "Utils/FileStore.hpp"
 #include "drive/Expectation.hpp"
 #include "drive/LastWords.hpp"
 #include "drive/Words.hpp"
@@ -21,6 +23,7 @@ public:
         : _session(session), _dice(session.dice()), _isRestless(isRestless) {}
 
     void act() {
+        checkFileErrors();
         // Looking for a control costs more than the action, so one serves the whole action.
         const auto isAnyInReach = [this] {
             _control = chooseControl();
@@ -187,6 +190,13 @@ private:
             break;
         }
         _session.step();
+    }
+
+    /// Nothing here fills the disk or takes away a right, so the player should never hear of it.
+    void checkFileErrors() {
+        const engine::Alert* alert = engine::native().currentAlert();
+        if (alert && alert->title == fileErrorTitle)
+            throw Failure("the game could not save: " + alert->message);
     }
 
     /// Nothing here damages a file, so a save that the game set aside was written wrong.

@@ -2,6 +2,8 @@
 
 #include "Engine/Display.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Native/Native.hpp"
+#include "Utils/FileStore.hpp"
 
 namespace orbivane::drive {
 namespace {
@@ -70,10 +72,18 @@ TEST_F(Driver, FailsNamingTheLine) {
 }
 
 TEST_F(Driver, MonkeyFailsNamingItsLastActions) {
-    addButton(stage(), 100, "Throw",
-              [this] { stage().after(0ms, [] { throw std::runtime_error("jammed"); }); });
-    EXPECT_THAT(play("monkey 200"), AllOf(HasSubstr("timer: jammed"), HasSubstr("at action"),
-                                          HasSubstr("tap button at 150 100")));
+    const std::pair<Callback, const char*> cases[] = {
+        {[this] { stage().after(0ms, [] { throw std::runtime_error("jammed"); }); },
+         "timer: jammed"},
+        {[] { engine::native().showAlert({.title = fileErrorTitle, .message = "disk full"}); },
+         "could not save: disk full"},
+    };
+    for (const auto& [action, message] : cases) {
+        addButton(stage(), 100, "Fail", action);
+        EXPECT_THAT(play("monkey 200"), AllOf(HasSubstr(message), HasSubstr("at action"),
+                                              HasSubstr("tap button at 150 100")));
+        session.restart(true);
+    }
 }
 
 TEST_F(Driver, MonkeyFailsAtADeadEnd) {
