@@ -110,6 +110,8 @@ DrawList Engine::paint() {
 }
 
 void Engine::step() {
+    // What one step or one input changes is saved whole or not at all.
+    const Files::Batch batch(_runtime.files());
     _runtime.step();
     _transitions.step(stepTime);
     runProtected("frame listener", [this] { frame.emit(); });
@@ -128,6 +130,7 @@ bool Engine::isBusy() {
 }
 
 void Engine::touch(Touch::Phase phase, Vec2 position) {
+    const Files::Batch batch(_runtime.files());
     if (_scenes.isChanging())
         _touches.cancel();
     else
@@ -140,11 +143,13 @@ void Engine::tap(Vec2 position) {
 }
 
 void Engine::wheel(const Wheel& wheel) {
+    const Files::Batch batch(_runtime.files());
     if (!_scenes.isChanging())
         runProtected("wheel handler", [&] { _touches.deliver(wheel); });
 }
 
 bool Engine::key(const Key& key) {
+    const Files::Batch batch(_runtime.files());
     const std::vector newestFirst(_keyListeners.rbegin(), _keyListeners.rend());
     bool isKept = false;
     for (const auto& listener : newestFirst)
@@ -159,10 +164,12 @@ void Engine::pressKey(const std::string& name) {
 }
 
 void Engine::type(const std::string& text) {
+    const Files::Batch batch(_runtime.files());
     runProtected("text listener", [&] { textTyped.emit(text); });
 }
 
 void Engine::system(SystemEvent event) {
+    const Files::Batch batch(_runtime.files());
     if (event == SystemEvent::suspend || event == SystemEvent::resume) {
         const bool suspends = event == SystemEvent::suspend;
         if (std::exchange(_isSuspended, suspends) == suspends)

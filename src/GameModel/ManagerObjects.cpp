@@ -108,6 +108,8 @@ std::shared_ptr<GameShip> ManagerObjects::gameShips() {
     std::shared_ptr<GameShip> ship;
     _saves.loadObject(saveFiles::ships, [&](const Record& save) {
         ship = shipOf(save);
+        if (ship && envelope("ships", ship->saveData()) != save)
+            _saves.keepDamagedCopy(saveFiles::ships);
         return ship != nullptr;
     });
     if (!ship)
@@ -120,6 +122,8 @@ std::shared_ptr<GameGalaxy> ManagerObjects::loadGalaxy() {
     std::shared_ptr<GameGalaxy> galaxy;
     _saves.loadObject(saveFiles::galaxy, [&](const Record& save) {
         galaxy = galaxyOf(save);
+        if (galaxy && envelope("galaxy", galaxy->saveData()) != save)
+            _saves.keepDamagedCopy(saveFiles::galaxy);
         return galaxy != nullptr;
     });
     return galaxy ? galaxy : start;

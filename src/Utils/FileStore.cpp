@@ -68,6 +68,12 @@ void SaveStore::saveObject(std::string_view fileName, const Record& fileData, Fi
         showFileError(*error);
 }
 
+void SaveStore::keepDamagedCopy(std::string_view fileName) {
+    engine::diagnostics().log("the save " + std::string(fileName) + " is damaged in part");
+    if (!files().keepCopy(fileName))
+        showFileError("The damaged file " + std::string(fileName) + " cannot be copied");
+}
+
 void SaveStore::removeFile(std::string_view fileName) {
     if (clearTheWay(fileName))
         files().remove(fileName);

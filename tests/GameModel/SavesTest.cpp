@@ -1,8 +1,10 @@
 #include "BusinessLayer/GameObjects/GameResources/GameWeapon.hpp"
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
+#include "Engine/Core/Cipher.hpp"
 #include "Engine/Core/Strings.hpp"
 #include "Engine/Native/Native.hpp"
 #include "GameModel/Helpers.hpp"
+#include "support/Damage.hpp"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -158,6 +160,35 @@ TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
     }
 }
 
+TEST_F(SavesTest, ASaveThatLoadsOnlyInPartIsKeptAsItWasFound) {
+    give(lists::soldiers, {.id = "12"});
+    quit();
+    const auto sound = allSaves();
+    const std::tuple<const char*, const char*, Record> cases[] = {
+        {"GameShips", "ships/1/params/capacity/modules/stock/params/capacity/soldiers", "999"},
+        {"GameGalaxy", "galaxy/1/params/capacity/planetSystems/2", "999"},
+    };
+    for (const auto& [file, path, id] : cases) {
+        restore(sound);
+        Record save = readSave(file);
+        Record* list = &save;
+        for (const std::string& key : engine::splitAt(path, '/'))
+            list = &list->edit(key);
+        ASSERT_FALSE(list->empty()) << path;
+        Record& entry = list->isList() ? list->editElements().back() : *list;
+        entry.set("id", id);
+        const std::string damaged = encodeRecord(save);
+        ASSERT_FALSE(files().write(file, damaged));
+
+        launch();
+        run(2s);
+        quit();
+        EXPECT_TRUE(bytesOf(std::string(file) + ".damaged-1") == damaged) << file << " is lost";
+        EXPECT_TRUE(bytesOf(file) != damaged) << file << " is not mended";
+        files().remove(std::string(file) + ".damaged-1");
+    }
+}
+
 TEST_F(SavesTest, NoValueOfTheWrongKindAnywhereInASaveStopsTheGame) {
     model().events.addEvent(
         GameEvent::createJob(EventType::upgrade, stock(), 1, json(R"({"optionName": "armor"})")));
@@ -184,6 +215,53 @@ TEST_F(SavesTest, NoValueOfTheWrongKindAnywhereInASaveStopsTheGame) {
         EXPECT_TRUE(model().hero());
         quit();
     }
+}
+
+TEST_F(SavesTest, ASaveDamagedAtRandomIsSetAsideWholeOrLoaded) {
+    quit();
+    const auto sound = allSaves();
+    engine::Random chance(11);
+    std::map<std::string, int> tried;
+    for (int round = 0; round < 120; ++round) {
+        restore(sound);
+        const std::string& file = chance.pick(saveFiles);
+        const std::string& bytes = sound.at(file);
+        std::string kind;
+        std::string damaged;
+        switch (chance.between(0, 2)) {
+        case 0:
+            damaged = testing_support::damageBytes(bytes, chance, &kind);
+            kind = "cipher, " + kind;
+            break;
+        case 1:
+            // A sound cipher around damaged JSON
+            damaged = fileCipher().encrypt(
+                testing_support::damageBytes(decodeRecord(bytes).toJson(), chance, &kind));
+            kind = "text, " + kind;
+            break;
+        default:
+            damaged =
+                encodeRecord(testing_support::damageStructure(decodeRecord(bytes), chance, &kind));
+            kind = "structure, " + kind;
+        }
+        ++tried[kind.substr(0, kind.find(','))];
+        SCOPED_TRACE("round " + std::to_string(round) + " in " + file + ": " + kind);
+        ASSERT_FALSE(files().write(file, damaged));
+
+        launch();
+        goTo({.planetSystemId = "1"});
+        run(2s);
+        ASSERT_TRUE(model().hero());
+        quit();
+        if (files().exists(Directory::documents, file + ".damaged-1")) {
+            EXPECT_EQ(bytesOf(file + ".damaged-1"), damaged);
+            files().remove(file + ".damaged-1");
+        }
+        EXPECT_THAT(files().list(Directory::documents),
+                    testing::Each(testing::Not(testing::HasSubstr("damaged"))));
+    }
+    for (const auto& [kind, count] : tried)
+        std::printf("%4d saves damaged in their %s\n", count, kind.c_str());
 }
 
 TEST_F(SavesTest, ALostShipComesBackFromItsCopyAndLostEventsStillResume) {

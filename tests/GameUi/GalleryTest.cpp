@@ -22,10 +22,16 @@ protected:
     void look(const std::string& page) {
         run(1500ms);
         shot(page + "-" + std::to_string(GetParam().first));
-        engine().root().walk([this](Node& node) {
+        const Node* banner = shown("achievement");
+        engine().root().walk([this, banner](Node& node) {
             if (node.isTouchable() && node.isShown()) {
                 EXPECT_EQ(engine().touches().targetAt(node.stageBounds().center()), &node)
                     << node.name;
+                // It lets touches through, but a control under it cannot be seen.
+                if (banner) {
+                    EXPECT_FALSE(banner->stageBounds().overlaps(node.stageBounds()))
+                        << "the achievement banner covers " << node.name;
+                }
             }
         });
     }
@@ -42,6 +48,7 @@ TEST_P(GalleryTest, PanelsAndPopups) {
     showBattleResult(
         {.title = "Salvaged", .resources = {{features::metals, 120}, {features::food, 5}}});
     showBattleViewResult({.title = "Miss", .xy = {500, 400}});
+    showAchievement({{.text = "Achievement! Energy generated: ", .value = "150"}});
     showResourceResult({.title = "Container opened",
                         .resources = {{features::food, 12},
                                       {features::energy, 1500},
@@ -169,6 +176,7 @@ TEST_P(GalleryTest, OverlayWithAnEnterButton) {
     GameInterface::current().screens().add<ModuleView>(views::info);
     showView(views::info);
     showConverterDamageInfoWindow("The converter coughed and dented a droid.");
+    showAchievement({{.text = "Achievement! Enemies destroyed: ", .value = "1000"}});
     look("overlay");
 }
 

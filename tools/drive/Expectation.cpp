@@ -6,7 +6,9 @@
 #include "Engine/Engine.hpp"
 #include "Engine/Native/Native.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/SaveFiles.hpp"
 #include "GameUi/Navigation/Screen.hpp"
+#include "Utils/FileStore.hpp"
 #include "drive/Survey.hpp"
 
 #include <fmt/core.h>
@@ -89,7 +91,36 @@ std::optional<Expectation> aboutTheScreen(Words& words) {
     return std::nullopt;
 }
 
+/// What differs between the ship, its hold and the resources in play and those that a launch
+/// would load. Running counters such as the hero's time alive wait for the autosave.
+std::string unsaved() {
+    const auto saved = [](const char* name) {
+        return decodeRecord(engine::files().read(engine::Directory::documents, name).value_or(""));
+    };
+    const auto hold = [](const Record& ship) {
+        return ship["params"]["capacity"]["modules"]["stock"]["params"]["capacity"];
+    };
+    const Record savedShip = saved(saveFiles::ships)["ships"]["1"];
+    const Record shipInPlay = ship().saveData();
+    std::string differences;
+    if (savedShip["id"] != shipInPlay["id"] || hold(savedShip) != hold(shipInPlay))
+        differences += "the ship or its hold; ";
+    MainResources resources;
+    resources.load(saved(saveFiles::mainResources));
+    for (const ResourceType type : mainResourceTypes) {
+        const Resource* onDisk = resources.find(type);
+        const double held = GameModel::instance().mainResourceAmount(type);
+        if (!onDisk || onDisk->getValue() != held)
+            differences += fmt::format("{} {} against {} saved; ", type.name(), held,
+                                       onDisk ? onDisk->getValue() : 0);
+    }
+    return differences;
+}
+
 Expectation aboutTheGame(Words& words) {
+    if (words.accept("saved"))
+        return Expectation{[] { return unsaved().empty(); },
+                           [] { return "unsaved: " + unsaved(); }};
     if (words.accept("at"))
         return sameText(words.take("the place"), position);
     if (words.accept("ship"))

@@ -25,9 +25,16 @@ std::string oneLine(const std::string& text) {
 } // namespace
 
 void Script::run(std::string_view text, const std::string& name) {
+    const bool isOutermost = _depth++ == 0;
+    const struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{_depth};
     int number = 0;
     for (const std::string& line : engine::splitAt(text, '\n')) {
         ++number;
+        if (isOutermost && beforeLine)
+            beforeLine(number);
         try {
             if (Words words(line); !words.empty())
                 execute(words);

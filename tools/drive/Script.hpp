@@ -14,6 +14,9 @@ public:
     /// Throws a `Failure` that names the line.
     void run(std::string_view text, const std::string& name);
 
+    /// Called with the number of each line of the outermost script before it runs.
+    std::function<void(int)> beforeLine;
+
 private:
     void execute(Words& words);
 
@@ -55,6 +58,8 @@ private:
 
     Session& _session;
     std::string _folder;
+    /// How many scripts are running inside one another.
+    int _depth = 0;
 };
 
 /// The view, the controls and the texts of this moment, a line each.

@@ -57,7 +57,14 @@ void Session::step() {
     else
         engine.step();
     ++_steps;
+    noteChanges();
     checkProblems();
+}
+
+void Session::noteChanges() {
+    const std::uint64_t changes = _game.engine().runtime().files().changeCount();
+    if (std::exchange(_changesSeen, changes) != changes)
+        callIfSet(afterChange);
 }
 
 void Session::measure(std::string label, int interval) {
@@ -74,6 +81,7 @@ void Session::deliver(const std::function<void()>& input) {
     input();
     if (!_measuredLabel.empty())
         _inputWork += Clock::now() - start;
+    noteChanges();
 }
 
 void Session::stepMeasured() {
@@ -212,6 +220,7 @@ void Session::launch() {
 }
 
 void Session::setUpLaunch() {
+    _changesSeen = _game.engine().runtime().files().changeCount();
     _game.engine().setDisplaySize(_options.width, _options.height);
     _game.model().server.settings().address = _service ? _service->address() : "";
 }

@@ -45,6 +45,9 @@ public:
     explicit Session(SessionOptions options);
     ~Session();
 
+    /// Called after each step and each touch that wrote or removed a document.
+    std::function<void()> afterChange;
+
     TestGame& game() { return _game; }
     const SessionOptions& options() const { return _options; }
     // Over all launches
@@ -98,6 +101,7 @@ public:
 
 private:
     void setUpLaunch();
+    void noteChanges();
     bool scrollInSearchOf(const std::function<bool()>& isFound);
 
     void proofread();
@@ -116,6 +120,7 @@ private:
     engine::Random _dice;
     long _steps = 0;
     int _touches = 0;
+    std::uint64_t _changesSeen = 0;
     std::set<std::string> _poorTexts;
 };
 

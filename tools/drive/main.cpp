@@ -2,11 +2,21 @@
 #include "support/TestDirectories.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/core.h>
 
 using namespace orbivane::drive;
 
 namespace {
+
+/// Lets another program look at the saves while the game stands still.
+void awaitTurn(const std::string& moment) {
+    fmt::print("{}\n", moment);
+    std::fflush(stdout);
+    for (int c = std::getchar(); c != '\n'; c = std::getchar())
+        if (c == EOF)
+            throw Failure("standard input closed at " + moment);
+}
 
 /// A line for each measured frame: its label, then the step, painting and drawing in
 /// milliseconds, then the process's resident memory in kilobytes.
@@ -20,15 +30,22 @@ void writeFrames(const Session& session, const std::string& file) {
     std::fclose(out);
 }
 
-int play(const std::string& file, const SessionOptions& options, const std::string& frames) {
+int play(const std::string& file, const SessionOptions& options, const std::string& frames,
+         bool isPaced) {
     const bool isPiped = file == "-";
+    if (isPiped && isPaced)
+        throw Failure("a paced script cannot come from standard input");
     const auto text = engine::readFile(isPiped ? "/dev/stdin" : file);
     if (!text)
         throw Failure("cannot read " + file);
     Session session(options);
     try {
-        Script(session, testing_support::sourceDirectory() + "/tests/scenarios")
-            .run(*text, isPiped ? "input" : file);
+        Script script(session, testing_support::sourceDirectory() + "/tests/scenarios");
+        if (isPaced) {
+            script.beforeLine = [](int line) { awaitTurn(fmt::format("line {}", line)); };
+            session.afterChange = [] { awaitTurn("saved"); };
+        }
+        script.run(*text, isPiped ? "input" : file);
         session.close();
         if (!frames.empty())
             writeFrames(session, frames);
@@ -48,6 +65,7 @@ int main(int argc, char** argv) {
         .game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}};
     std::string file;
     std::string frames;
+    bool isPaced = false;
     std::pair<int, int> size{options.width, options.height};
 
     CLI::App command("Plays Orbivane from a script, on a virtual clock.");
@@ -65,11 +83,15 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     command.add_option("--frames", frames, "Write the frames that `measure` took to this file");
     command.add_flag("--proofread", options.proofreads, "Print texts that are cut off or tiny");
+    command.add_flag(
+        "--paced", isPaced,
+        "Print \"line N\" before each line and \"saved\" after each step that saved, and "
+        "wait for a line on standard input each time");
     CLI11_PARSE(command, argc, argv);
     std::tie(options.width, options.height) = size;
 
     try {
-        return play(file, options, frames);
+        return play(file, options, frames, isPaced);
     } catch (const std::exception& error) {
         fmt::print(stderr, "orbivane-drive: {}\n", error.what());
         return 1;

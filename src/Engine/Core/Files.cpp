@@ -8,11 +8,19 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view temporarySuffix = ".tmp";
+/// Lists the changes of a batch while they are being made, so that a new launch can finish them.
+constexpr std::string_view journalName = "saves.journal";
+constexpr std::string_view writeEntry = "write ";
+constexpr std::string_view removeEntry = "remove ";
 
 class Descriptor {
 public:
@@ -55,6 +63,37 @@ WriteError writeAndFlush(const std::string& path, std::string_view content, Acce
     return ::fsync(file.number()) == 0 ? WriteError() : std::strerror(errno);
 }
 
+/// A rename or a removal lasts only once the folder that lists the file is on the disk too.
+WriteError flushDirectory(const std::string& directory) {
+    const Descriptor folder(directory, O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen() || ::fsync(folder.number()) != 0)
+        return std::strerror(errno);
+    return {};
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+std::string journalOf(const Files::Changes& changes) {
+    std::string entries;
+    for (const auto& [name, goes] : changes)
+        entries += std::string(goes ? removeEntry : writeEntry) + name + '\n';
+    return entries;
+}
+
+Files::Changes changesIn(std::string_view journal) {
+    Files::Changes changes;
+    for (const std::string& line : splitAt(journal, '\n')) {
+        if (line.starts_with(writeEntry))
+            changes.emplace(line.substr(writeEntry.size()), false);
+        else if (line.starts_with(removeEntry))
+            changes.emplace(line.substr(removeEntry.size()), true);
+    }
+    return changes;
+}
+
 /// Memory, where there is a place in it: flushing a file that is thrown away is wasted time.
 fs::path scratchRoot() {
     const char* const memory = "/dev/shm";
@@ -83,13 +122,15 @@ std::optional<std::string> readFile(const std::string& path) {
 WriteError writeFile(const std::string& path, std::string_view content, Access access) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + std::string(temporarySuffix);
     WriteError error = writeAndFlush(temporary, content, access);
     if (!error && ::rename(temporary.c_str(), path.c_str()) != 0)
         error = std::strerror(errno);
-    if (error)
+    if (error) {
         ::unlink(temporary.c_str());
-    return error;
+        return error;
+    }
+    return flushDirectory(folderOf(path));
 }
 
 std::string programDirectory() {
@@ -101,6 +142,73 @@ std::string programDirectory() {
 Files::Files(std::string resources, std::string documents)
     : _resources(std::move(resources)), _documents(std::move(documents)) {}
 
+Files Files::opening(std::string resources, std::string documents) {
+    Files files(std::move(resources), std::move(documents));
+    files.finishInterruptedBatch();
+    return files;
+}
+
+Files::Batch::Batch(const Files& files) : _files(files) {
+    ++_files._openBatches;
+}
+
+Files::Batch::~Batch() {
+    if (--_files._openBatches == 0)
+        _files.commit();
+}
+
+std::string Files::current(std::string_view name) const {
+    const std::string target = path(Directory::documents, name);
+    const auto change = _staged.find(name);
+    if (change == _staged.end() || target.empty())
+        return target;
+    return change->second ? std::string() : target + std::string(temporarySuffix);
+}
+
+void Files::commit() const {
+    if (_staged.empty())
+        return;
+    const Changes changes = std::exchange(_staged, {});
+    const std::string journal = path(Directory::documents, journalName);
+    // A single change is whole by its rename alone; without a journal, each is still made.
+    const bool isJournaled = changes.size() > 1 && !writeFile(journal, journalOf(changes));
+    apply(changes);
+    if (isJournaled) {
+        ::unlink(journal.c_str());
+        [[maybe_unused]] const auto ignored = flushDirectory(_documents);
+    }
+}
+
+void Files::apply(const Changes& changes) const {
+    std::set<std::string> folders;
+    for (const auto& [name, goes] : changes) {
+        const std::string target = path(Directory::documents, name);
+        if (target.empty())
+            continue;
+        if (goes)
+            ::unlink(target.c_str());
+        else
+            ::rename((target + std::string(temporarySuffix)).c_str(), target.c_str());
+        folders.insert(folderOf(target));
+    }
+    for (const std::string& folder : folders)
+        [[maybe_unused]] const auto ignored = flushDirectory(folder);
+}
+
+void Files::finishInterruptedBatch() const {
+    const std::string journal = path(Directory::documents, journalName);
+    if (const auto entries = readFile(journal)) {
+        apply(changesIn(*entries));
+        ::unlink(journal.c_str());
+        [[maybe_unused]] const auto ignored = flushDirectory(_documents);
+    }
+    // Whatever temporary file is left belongs to a write that never became a save.
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(_documents, ignored))
+        if (entry.path().string().ends_with(temporarySuffix) && entry.is_regular_file(ignored))
+            fs::remove(entry.path(), ignored);
+}
+
 std::string Files::path(Directory directory, std::string_view name) const {
     const std::string& root = directory == Directory::resources ? _resources : _documents;
     if (root.empty() || !staysInside(name))
@@ -109,38 +217,85 @@ std::string Files::path(Directory directory, std::string_view name) const {
 }
 
 bool Files::exists(Directory directory, std::string_view name) const {
-    return ::access(path(directory, name).c_str(), F_OK) == 0;
+    const std::string file =
+        directory == Directory::documents ? current(name) : path(directory, name);
+    return !file.empty() && ::access(file.c_str(), F_OK) == 0;
 }
 
 std::optional<std::string> Files::read(Directory directory, std::string_view name) const {
-    return readFile(path(directory, name));
+    const std::string file =
+        directory == Directory::documents ? current(name) : path(directory, name);
+    return file.empty() ? std::nullopt : readFile(file);
 }
 
 std::vector<std::string> Files::list(Directory directory, std::string_view folder) const {
-    std::vector<std::string> names;
+    std::set<std::string> names;
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(path(directory, folder), ignored))
         if (entry.is_regular_file(ignored))
-            names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
+            names.insert(entry.path().filename().string());
+    const std::string prefix = folder == "." ? "" : std::string(folder) + '/';
+    for (const auto& [name, goes] : directory == Directory::documents ? _staged : Changes()) {
+        const std::string_view inFolder = std::string_view(name).substr(prefix.size());
+        if (!name.starts_with(prefix) || inFolder.find('/') != std::string_view::npos)
+            continue;
+        names.erase(std::string(inFolder) + std::string(temporarySuffix));
+        if (goes)
+            names.erase(std::string(inFolder));
+        else
+            names.insert(std::string(inFolder));
+    }
+    return {names.begin(), names.end()};
 }
 
 WriteError Files::write(std::string_view name, std::string_view content, Access access) const {
+    ++_changes;
     const std::string target = path(Directory::documents, name);
-    return target.empty() ? std::strerror(EINVAL) : writeFile(target, content, access);
+    if (target.empty())
+        return std::strerror(EINVAL);
+    if (_openBatches == 0)
+        return writeFile(target, content, access);
+    std::error_code ignored;
+    fs::create_directories(folderOf(target), ignored);
+    const std::string temporary = target + std::string(temporarySuffix);
+    if (WriteError error = writeAndFlush(temporary, content, access)) {
+        ::unlink(temporary.c_str());
+        // The old content stands, as after a failed write outside a batch.
+        if (const auto staged = _staged.find(name); staged != _staged.end())
+            _staged.erase(staged);
+        return error;
+    }
+    _staged.insert_or_assign(std::string(name), false);
+    return {};
 }
 
 void Files::remove(std::string_view name) const {
-    ::unlink(path(Directory::documents, name).c_str());
+    ++_changes;
+    const std::string target = path(Directory::documents, name);
+    if (target.empty() || _openBatches == 0) {
+        ::unlink(target.c_str());
+        return;
+    }
+    ::unlink((target + std::string(temporarySuffix)).c_str());
+    _staged.insert_or_assign(std::string(name), true);
 }
 
 bool Files::setAside(std::string_view name) const {
+    ++_changes;
+    return ::rename(path(Directory::documents, name).c_str(),
+                    path(Directory::documents, spareFor(name)).c_str()) == 0;
+}
+
+bool Files::keepCopy(std::string_view name) const {
+    const auto content = read(Directory::documents, name);
+    return content && !write(spareFor(name), *content);
+}
+
+std::string Files::spareFor(std::string_view name) const {
     for (int number = 1;; ++number) {
-        const std::string spare = std::string(name) + ".damaged-" + std::to_string(number);
+        std::string spare = std::string(name) + ".damaged-" + std::to_string(number);
         if (!exists(Directory::documents, spare))
-            return ::rename(path(Directory::documents, name).c_str(),
-                            path(Directory::documents, spare).c_str()) == 0;
+            return spare;
     }
 }
 

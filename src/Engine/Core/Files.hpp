@@ -1,6 +1,8 @@
 /// Whole files in the read-only resource directory and the player's documents directory.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,22 @@ using WriteError = std::optional<std::string>;
 class Files {
 public:
     Files(std::string resources, std::string documents);
+    /// For a game that starts: finishes a batch that a killed process had committed, and throws
+    /// away the temporary files of one that it had not.
+    static Files opening(std::string resources, std::string documents);
+
+    /// While one lives, the documents that are written or removed change on disk together, when
+    /// the outermost batch ends. Reads see the new content at once.
+    class Batch {
+    public:
+        explicit Batch(const Files& files);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        const Files& _files;
+    };
 
     /// The full path, or an empty text for a name that would leave the directory.
     std::string path(Directory directory, std::string_view name) const;
@@ -37,10 +55,30 @@ public:
     void remove(std::string_view name) const;
     /// Renames a damaged file to the first free "<name>.damaged-<n>", and tells whether it could.
     bool setAside(std::string_view name) const;
+    /// Copies a file that was damaged in part to the same name, and leaves it where it is.
+    bool keepCopy(std::string_view name) const;
+    /// How often the calls above were made, for a test that watches the saves.
+    std::uint64_t changeCount() const { return _changes; }
+
+    /// For each document that a batch changes, whether it goes: otherwise its new content waits
+    /// in a temporary file beside it.
+    using Changes = std::map<std::string, bool, std::less<>>;
 
 private:
+    void commit() const;
+    void apply(const Changes& changes) const;
+    void finishInterruptedBatch() const;
+    /// The file that holds a document's content as the open batch has it; empty when it is gone.
+    std::string current(std::string_view name) const;
+    /// The first free "<name>.damaged-<n>".
+    std::string spareFor(std::string_view name) const;
+
     std::string _resources;
     std::string _documents;
+    // A batch changes no file that anybody else can see until it ends.
+    mutable int _openBatches = 0;
+    mutable Changes _staged;
+    mutable std::uint64_t _changes = 0;
 };
 
 // By full path, for tools and tests

@@ -16,7 +16,8 @@ Runtime* currentRuntime = nullptr;
 
 Runtime::Runtime(Environment environment)
     : _environment(std::move(environment)), _random(_environment.seed),
-      _files(_environment.resourceDirectory, _environment.documentsDirectory), _preferences(_files),
+      _files(Files::opening(_environment.resourceDirectory, _environment.documentsDirectory)),
+      _preferences(_files),
       _audio(std::make_unique<Audio>(_environment.audible ? Speakers::openDefault() : nullptr)),
       _native(std::make_unique<Native>(_environment.openLink)),
       _http(std::make_unique<HttpClient>()) {

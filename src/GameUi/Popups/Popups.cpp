@@ -28,12 +28,19 @@ constexpr float margins = 45;
 constexpr float widestText = 190;
 } // namespace list
 
+/// The banner stands in the gap of the top edge, between the resource panel and the close or back
+/// button in the top right corner, so that it hides neither.
 namespace banner {
-constexpr engine::Size size{1340, 100};
+constexpr engine::Size size{390, 100};
+/// From the right edge of the screen to the banner's, clear of the close and back buttons.
+constexpr float rightInset = 160;
 constexpr float shownY = 45;
 constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
-constexpr float widestText = 1160;
+/// The text wraps onto a second line, beside the icon, and shrinks when that is not enough.
+constexpr float textSize = 28;
+constexpr engine::Size textBox{260, 72};
+constexpr float textShift = iconSide / 2;
 } // namespace banner
 
 /// Between two announcements at the top of the screen, one below the other.
@@ -233,16 +240,19 @@ bool showList(const ResultInfo& entry) {
 
 bool showBanner(const Achievement& entry) {
     const float hiddenY = originY() + banner::hiddenY;
-    Window& window = addWindow(popups(), "achievement", {centerX, hiddenY}, banner::size);
-    const Vec2 shownAt{centerX, originY() + banner::shownY};
+    const float centreX = rightEdge() - banner::rightInset - banner::size.width / 2;
+    Window& window = addWindow(popups(), "achievement", {centreX, hiddenY}, banner::size);
+    const Vec2 shownAt{centreX, originY() + banner::shownY};
     claimPlace(window, {shownAt.x - banner::size.width / 2, shownAt.y - banner::size.height / 2,
                         shownAt.x + banner::size.width / 2, shownAt.y + banner::size.height / 2});
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
-                                       .x = 30,
-                                       .size = 32,
+                                       .x = banner::textShift,
+                                       .width = banner::textBox.width,
+                                       .size = banner::textSize,
                                        .font = pFont::button,
-                                       .maxWidth = banner::widestText});
+                                       .text_align = TextAlign::center,
+                                       .maxHeight = banner::textBox.height});
     if (const std::string icon = ui::buttonImage("c-" + entry.icon); ui::imageExists(icon))
         ui::createImageRect({.group = window.content(),
                              .image = icon,

@@ -30,6 +30,49 @@ TEST_F(Documents, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
     EXPECT_EQ(files.list(Directory::documents), std::vector<std::string>{"save"});
 }
 
+TEST_F(Documents, ABatchChangesTheDiskTogetherWhenItEnds) {
+    ASSERT_FALSE(files.write("ship", "old ship"));
+    ASSERT_FALSE(files.write("gone", "x"));
+    const Files onDisk(root.path() + "/resources", root.path() + "/documents");
+    {
+        const Files::Batch outer(files);
+        {
+            const Files::Batch inner(files);
+            ASSERT_FALSE(files.write("ship", "new ship"));
+            ASSERT_FALSE(files.write("purse", "less"));
+            files.remove("gone");
+        }
+        EXPECT_EQ(files.read(Directory::documents, "ship"), "new ship");
+        EXPECT_FALSE(files.exists(Directory::documents, "gone"));
+        EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
+        EXPECT_EQ(onDisk.read(Directory::documents, "ship"), "old ship");
+        EXPECT_FALSE(onDisk.exists(Directory::documents, "purse"));
+        EXPECT_TRUE(onDisk.exists(Directory::documents, "gone"));
+    }
+    EXPECT_EQ(onDisk.read(Directory::documents, "ship"), "new ship");
+    EXPECT_EQ(onDisk.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
+}
+
+TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
+    // As a process killed in the middle of each leaves them
+    const std::pair<const char*, const char*> committed[] = {
+        {"ship", "old ship"},
+        {"ship.tmp", "new ship"},
+        {"purse", "less"},
+        {"gone", "x"},
+        {"saves.journal", "write purse\nwrite ship\nremove gone\n"}};
+    for (const auto& [name, content] : committed)
+        ASSERT_FALSE(files.write(name, content));
+    Files::opening(root.path() + "/resources", root.path() + "/documents");
+    EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
+    EXPECT_EQ(files.read(Directory::documents, "ship"), "new ship");
+
+    ASSERT_FALSE(files.write("purse.tmp", "half"));
+    Files::opening(root.path() + "/resources", root.path() + "/documents");
+    EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
+    EXPECT_EQ(files.read(Directory::documents, "purse"), "less");
+}
+
 TEST_F(Documents, ANameCannotLeaveItsDirectory) {
     ASSERT_FALSE(files.write("save", "mine"));
     EXPECT_FALSE(files.read(Directory::documents, "../documents/save"));
