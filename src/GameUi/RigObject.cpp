@@ -1,5 +1,6 @@
 #include "GameUi/RigObject.hpp"
 
+#include "Engine/Engine.hpp"
 #include "Utils/FileStore.hpp"
 
 #include <cmath>
@@ -36,6 +37,11 @@ Millis RigObject::setAnimationByType(std::string_view animation, bool loop) {
 
 RigObject& loadRigObject(Group& group, const RigData& data) {
     return group.add<RigObject>(data);
+}
+
+void decodeRigAhead(const RigData& data) {
+    if (const auto asset = RigCache::loadRigSkeletonData(data))
+        engine::Engine::current().textures().decodeAhead(asset->folder + asset->atlas.page);
 }
 
 RigCache::RigCache() {

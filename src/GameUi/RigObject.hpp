@@ -32,6 +32,9 @@ private:
 /// When the files are missing or damaged that is reported, and the rig is empty.
 RigObject& loadRigObject(Group& group, const RigData& data);
 
+/// Starts decoding a figure's picture for a screen that is likely to show it within seconds.
+void decodeRigAhead(const RigData& data);
+
 /// While one of these lives, the files of each figure are read only once.
 class RigCache {
 public:

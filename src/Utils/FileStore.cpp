@@ -14,7 +14,7 @@ using engine::files;
 constexpr std::string_view preferenceGroup = "app";
 
 void showFileError(const std::string& message) {
-    engine::native().showAlert({.title = "File Error!", .message = message, .buttons = {"OK"}});
+    engine::native().showAlert({.title = fileErrorTitle, .message = message, .buttons = {"OK"}});
 }
 
 } // namespace

@@ -25,6 +25,9 @@ Record decodeRecord(std::string_view content, FileForm form = FileForm::ciphered
 /// A file of the resource directory; a missing or undecodable one is reported and reads as null.
 Record loadResource(std::string_view path, FileForm form = FileForm::ciphered);
 
+/// The title of the alert that tells the player a save could not be written or moved.
+inline constexpr const char* fileErrorTitle = "File Error!";
+
 /// The save files. A damaged one is kept under another name and is never written over.
 class SaveStore {
 public:

@@ -22,10 +22,18 @@ protected:
     void look(const std::string& page) {
         run(1500ms);
         shot(page + "-" + std::to_string(GetParam().first));
-        engine().root().walk([this](Node& node) {
+        // They let touches through, but a control under them cannot be seen.
+        std::vector<std::pair<std::string, Bounds>> announcements;
+        for (const char* name : {"achievement", "resourceList", "damageNotice"})
+            if (shown(name))
+                announcements.emplace_back(name, placeOf(name));
+        engine().root().walk([this, &announcements](Node& node) {
             if (node.isTouchable() && node.isShown()) {
                 EXPECT_EQ(engine().touches().targetAt(node.stageBounds().center()), &node)
                     << node.name;
+                for (const auto& [name, place] : announcements)
+                    EXPECT_FALSE(place.overlaps(node.stageBounds()))
+                        << "the " << name << " covers " << node.name;
             }
         });
     }
@@ -42,6 +50,7 @@ TEST_P(GalleryTest, PanelsAndPopups) {
     showBattleResult(
         {.title = "Salvaged", .resources = {{features::metals, 120}, {features::food, 5}}});
     showBattleViewResult({.title = "Miss", .xy = {500, 400}});
+    showAchievement({{.text = "Achievement! Energy generated: ", .value = "150"}});
     showResourceResult({.title = "Container opened",
                         .resources = {{features::food, 12},
                                       {features::energy, 1500},
@@ -64,6 +73,8 @@ TEST_P(GalleryTest, Notices) {
 
 TEST_P(GalleryTest, ButtonsAndWindows) {
     showAchievement({{.text = "Systems visited: ", .value = "5"}});
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    showConverterDamageInfoWindow("The converter coughed and dented a droid.");
     const IconParams wrench{.icon = "icon-repair", .tint = pColor::black};
     createDefaultButton(
         {.group = scene, .x = 230, .y = 170, .caption = {.text = "Repair"}, .iconParams = wrench});
@@ -120,6 +131,7 @@ TEST_P(GalleryTest, InfoWindowAndProgress) {
     window.setDescriptionViewParams({.description = about.description, .picture = about.picture});
     window.createTrashButton("unit.trash", {});
     window.show();
+    showAchievement({{.text = "Droids repaired: ", .value = "12"}});
 
     Group& page = window.content();
     createJobProgress({.group = page,
@@ -169,6 +181,7 @@ TEST_P(GalleryTest, OverlayWithAnEnterButton) {
     GameInterface::current().screens().add<ModuleView>(views::info);
     showView(views::info);
     showConverterDamageInfoWindow("The converter coughed and dented a droid.");
+    showAchievement({{.text = "Achievement! Enemies destroyed: ", .value = "1000"}});
     look("overlay");
 }
 

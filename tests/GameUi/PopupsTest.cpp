@@ -63,13 +63,6 @@ TEST_F(PopupsTest, AListSortsTheMainResourcesAmongTheirOwnPlaces) {
 }
 
 TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
-    const auto placeOf = [this](const char* name) {
-        const auto& window = dynamic_cast<Window&>(*shown(name));
-        const Bounds frame = window.frame();
-        const Vec2 topLeft = window.toStage({frame.left, frame.top});
-        const Vec2 bottomRight = window.toStage({frame.right, frame.bottom});
-        return Bounds{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    };
     showConverterDamageInfoWindow("alone");
     run(1s);
     const Bounds alone = placeOf("damageNotice");
@@ -97,6 +90,17 @@ TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
     showConverterDamageInfoWindow("alone again");
     run(1s);
     EXPECT_EQ(placeOf("damageNotice"), alone);
+}
+
+TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
+    Screen& scene = onBlankScene();
+    for (float y = 50; y < screenH; y += 110)
+        createDefaultButton({.group = scene, .x = screenW - 200, .y = y});
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    const Bounds list = placeOf("resourceList");
+    EXPECT_GE(list.top, 0);
+    EXPECT_LE(list.bottom, screenH);
 }
 
 class VideoPopupsTest : public PopupsTest {

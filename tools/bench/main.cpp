@@ -21,7 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Launches are short and vary, so each is measured this often and the middle one counts.
+/// Launches are short and vary, so each is measured this often and the middle one counts; the
+/// floor twice as often.
 constexpr int launches = 3;
 constexpr double nanosecondsPerSecond = 1e9;
 constexpr double kilobytesPerMegabyte = 1024;
@@ -62,58 +63,57 @@ struct Floor {
     double peakMegabytes = 0;
 };
 
-Floor measureFloor() {
+/// The floor is run before and after the game's frames are measured, and its figures are the
+/// middle ones of all runs, so that a busy moment of the computer weighs on both alike.
+struct FloorRuns {
     std::vector<double> firstFrames;
     std::vector<double> frames;
     std::vector<double> peaks;
-    for (int attempt = 0; attempt < launches; ++attempt) {
-        const long long start = steadyNanoseconds();
-        const Outcome outcome = run({.arguments = {programDirectory() + "/orbivane-floor"}});
-        if (outcome.exitCode != 0)
-            throw std::runtime_error("the floor failed: " + outcome.output);
-        std::vector<double> ownFrames;
-        std::istringstream lines(outcome.output);
-        for (std::string word; lines >> word;) {
-            if (word == "presented") {
-                long long presented = 0;
-                lines >> presented;
-                firstFrames.push_back(double(presented - start) / nanosecondsPerSecond);
-            } else if (word == "frame") {
-                double ms = 0;
-                lines >> ms;
-                ownFrames.push_back(ms);
-            }
+
+    Floor figures() const { return {median(firstFrames), median(frames), median(peaks)}; }
+};
+
+void runFloor(FloorRuns& runs) {
+    const long long start = steadyNanoseconds();
+    const Outcome outcome = run({.arguments = {programDirectory() + "/orbivane-floor"}});
+    if (outcome.exitCode != 0)
+        throw std::runtime_error("the floor failed: " + outcome.output);
+    std::vector<double> frames;
+    std::istringstream lines(outcome.output);
+    for (std::string word; lines >> word;) {
+        if (word == "presented") {
+            long long presented = 0;
+            lines >> presented;
+            runs.firstFrames.push_back(double(presented - start) / nanosecondsPerSecond);
+        } else if (word == "frame") {
+            double ms = 0;
+            lines >> ms;
+            frames.push_back(ms);
         }
-        frames.push_back(median(ownFrames));
-        peaks.push_back(outcome.peakMegabytes);
     }
-    return {median(firstFrames), median(frames), median(peaks)};
+    runs.frames.push_back(median(frames));
+    runs.peaks.push_back(outcome.peakMegabytes);
 }
 
 /// From the start of the process to the first frame that it shows, which is the opening comic's.
-double measureLaunch() {
-    std::vector<double> seconds;
-    for (int attempt = 0; attempt < launches; ++attempt) {
-        const fs::path home =
-            fs::temp_directory_path() / fmt::format("orbivane-bench-home-{}", attempt);
-        fs::remove_all(home);
-        fs::create_directories(home);
-        const std::string frameLog = (home / "frames").string();
-        long long presented = 0;
-        const auto hasShown = [&] { return bool(std::ifstream(frameLog) >> presented); };
-        const long long start = steadyNanoseconds();
-        const Outcome outcome =
-            run({.arguments = {programDirectory() + "/orbivane"},
-                 .environment = {"ORBIVANE_FRAME_LOG=" + frameLog,
-                                 "XDG_DATA_HOME=" + (home / "data").string(),
-                                 "XDG_CONFIG_HOME=" + (home / "config").string()},
-                 .isDone = hasShown});
-        if (!hasShown())
-            throw std::runtime_error("the game showed nothing: " + outcome.output);
-        seconds.push_back(double(presented - start) / nanosecondsPerSecond);
-        fs::remove_all(home);
-    }
-    return median(seconds);
+double launchOnce(int attempt) {
+    const fs::path home =
+        fs::temp_directory_path() / fmt::format("orbivane-bench-home-{}", attempt);
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const std::string frameLog = (home / "frames").string();
+    long long presented = 0;
+    const auto hasShown = [&] { return bool(std::ifstream(frameLog) >> presented); };
+    const long long start = steadyNanoseconds();
+    const Outcome outcome = run({.arguments = {programDirectory() + "/orbivane"},
+                                 .environment = {"ORBIVANE_FRAME_LOG=" + frameLog,
+                                                 "XDG_DATA_HOME=" + (home / "data").string(),
+                                                 "XDG_CONFIG_HOME=" + (home / "config").string()},
+                                 .isDone = hasShown});
+    if (!hasShown())
+        throw std::runtime_error("the game showed nothing: " + outcome.output);
+    fs::remove_all(home);
+    return double(presented - start) / nanosecondsPerSecond;
 }
 
 struct Frame {
@@ -186,8 +186,7 @@ private:
     int _misses = 0;
 };
 
-void measureScreens(Table& table, const Floor& floor) {
-    const DrivenRun screens = drive(benchFile("screens.drive"));
+void addScreens(Table& table, const Floor& floor, const DrivenRun& screens) {
     const auto& labels = screens.framesByLabel;
     std::vector<double> work;
     for (const auto& [label, frames] : labels)
@@ -247,15 +246,25 @@ void measureSaves(Table& table) {
 
 int main() {
     try {
+        FloorRuns floorRuns;
+        std::vector<double> launchTimes;
+        for (int attempt = 0; attempt < launches; ++attempt) {
+            runFloor(floorRuns);
+            launchTimes.push_back(launchOnce(attempt));
+        }
+        const DrivenRun screens = drive(benchFile("screens.drive"));
+        for (int attempt = 0; attempt < launches; ++attempt)
+            runFloor(floorRuns);
+        const Floor floor = floorRuns.figures();
+
         Table table;
-        const Floor floor = measureFloor();
         table.reference("floor: first frame", floor.firstFrameSeconds, "s");
         table.reference("floor: eight blended layers, median", floor.frameMs, "ms");
         table.reference("floor: peak memory", floor.peakMegabytes, "MB");
         fmt::print("{:<52} {:>14} {:>14}\n", "figure", "measured", "budget");
-        table.add({"launch to the opening comic's first frame", measureLaunch(),
+        table.add({"launch to the opening comic's first frame", median(launchTimes),
                    launchPerFloorLaunch * floor.firstFrameSeconds, "s"});
-        measureScreens(table, floor);
+        addScreens(table, floor, screens);
         measureMemory(table, floor);
         measureSaves(table);
         if (table.misses() > 0)

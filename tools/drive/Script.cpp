@@ -138,14 +138,8 @@ void Script::resume(Words&) {
 }
 
 void Script::restart(Words& words) {
-    TestGame& game = _session.game();
-    if (words.accept("killed"))
-        game.kill();
-    else
-        game.quit();
-    if (words.accept("after"))
-        game.skip(words.time());
-    _session.launch();
+    const bool killed = words.accept("killed");
+    _session.restart(killed, words.accept("after") ? words.time() : Millis{});
 }
 
 void Script::load(Words& words) {

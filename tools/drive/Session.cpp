@@ -195,12 +195,19 @@ bool Session::scrollInSearchOf(const std::function<bool()>& isFound) {
     return false;
 }
 
-void Session::restart(bool killed) {
-    if (killed)
-        _game.kill();
-    else
-        _game.quit();
+void Session::restart(bool killed, Millis away) {
+    close(killed);
+    _game.skip(away);
     launch();
+}
+
+void Session::close(bool killed) {
+    if (!killed) {
+        _game.suspend();
+        _game.engine().system(engine::SystemEvent::exit);
+    }
+    checkProblems();
+    _game.kill();
 }
 
 void Session::launch() {

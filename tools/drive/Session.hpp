@@ -78,8 +78,9 @@ public:
     std::optional<Control> lookFor(const std::string& wanted, std::size_t place, Millis limit);
 
     // Launches
-    /// `killed` skips the saving that closing the window brings.
-    void restart(bool killed = false);
+    /// `killed` skips the saving that closing the window brings. A fault while closing fails.
+    void restart(bool killed = false, Millis away = {});
+    void close(bool killed = false);
     /// Starts the game after `game().quit()` or `game().kill()`.
     void launch();
 

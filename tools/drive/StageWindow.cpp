@@ -33,6 +33,7 @@ void StageWindow::forgetShown() {
 }
 
 void StageWindow::present(engine::Engine& engine, FrameTiming& timing) {
+    engine.textures().decodesAhead = true;
     const Clock::time_point start = Clock::now();
     engine::DrawList list = engine.paint();
     _device->renderer.textures().releaseUnused(engine.runtime().elapsed());

@@ -64,17 +64,26 @@ bool isInsideClip(const Node& node) {
     return false;
 }
 
+bool mayBeControl(const Node& node) {
+    return node.isTouchable() && !dynamic_cast<const engine::ScrollView*>(&node);
+}
+
+std::optional<Control> asControl(const Node& node) {
+    if (const auto point = probe(node, [&node](const Node* hit) { return hit == &node; }))
+        return Control{node.name, captionOf(node), *point};
+    return std::nullopt;
+}
+
 /// Trying a touch is by far the dearest thing that the driver does, so that comes last.
 std::vector<Control> controlsWhere(const std::function<bool(const Node&)>& isWanted) {
     std::vector<Control> controls;
     if (Engine::current().scenes().isChanging())
         return controls;
     Engine::current().root().walk([&](const Node& node) {
-        if (!node.isTouchable() || dynamic_cast<const engine::ScrollView*>(&node) ||
-            !isWanted(node))
+        if (!mayBeControl(node) || !isWanted(node))
             return;
-        if (const auto point = probe(node, [&node](const Node* hit) { return hit == &node; }))
-            controls.push_back({node.name, captionOf(node), *point});
+        if (auto control = asControl(node))
+            controls.push_back(std::move(*control));
     });
     return controls;
 }
@@ -83,6 +92,22 @@ std::vector<Control> controlsWhere(const std::function<bool(const Node&)>& isWan
 
 std::vector<Control> controlsInReach(const std::string& name) {
     return controlsWhere([&](const Node& node) { return engine::matchesGlob(name, node.name); });
+}
+
+std::optional<Control> anyControlInReach(engine::Random& dice) {
+    if (Engine::current().scenes().isChanging())
+        return std::nullopt;
+    std::vector<const Node*> candidates;
+    Engine::current().root().walk([&](const Node& node) {
+        if (mayBeControl(node))
+            candidates.push_back(&node);
+    });
+    // In an order drawn by lot, the first in reach is any of those in reach with equal chance.
+    dice.shuffle(candidates);
+    for (const Node* node : candidates)
+        if (auto control = asControl(*node))
+            return control;
+    return std::nullopt;
 }
 
 std::vector<Control> findControls(const std::string& wanted) {

@@ -1,6 +1,7 @@
 /// What a player sees on the screen at this moment: the texts, and the controls within reach.
 #pragma once
 
+#include "Engine/Core/Random.hpp"
 #include "Engine/Widgets/ScrollView.hpp"
 
 #include <optional>
@@ -23,6 +24,10 @@ struct Control {
 
 /// In drawing order, without scroll views; none while the scene changes.
 std::vector<Control> controlsInReach(const std::string& name = "*");
+
+/// One of `controlsInReach()`, each as likely as another, found for a fraction of the cost of
+/// finding them all: most are covered by a window, and each costs many tries of a touch.
+std::optional<Control> anyControlInReach(engine::Random& dice);
 
 /// Those of that name (`*` stands for anything); failing that, those with a line of that caption;
 /// failing that, those whose caption holds it. Captions are compared without regard to case.

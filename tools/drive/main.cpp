@@ -46,7 +46,7 @@ int play(const std::string& file, const SessionOptions& options, const std::stri
             session.afterChange = [] { awaitTurn("saved"); };
         }
         script.run(*text, isPiped ? "input" : file);
-        session.game().quit();
+        session.close();
         if (!frames.empty())
             writeFrames(session, frames);
     } catch (const Failure& failure) {

@@ -1,11 +1,16 @@
 #include "Engine/Display/Texture.hpp"
 
+#include "Engine/Display/DecodingAhead.hpp"
+
 #include "Engine/Core/Runtime.hpp"
 
 #include <cstdio>
 
 namespace engine {
 namespace {
+
+/// As long as a texture stays on the device after its last node.
+constexpr Millis keepAhead{5000};
 
 struct ImageHeader {
     int width = 0;
@@ -70,6 +75,8 @@ ImageHeader readHeader(const std::string& path) {
 } // namespace
 
 TextureRef Textures::find(const std::string& path) {
+    // Screens look their pictures up as they open, which is when unused ones are found stale.
+    dropStaleAhead();
     if (const auto known = _known.find(path); known != _known.end())
         return known->second;
     const std::string file = files().path(Directory::resources, path);
@@ -105,6 +112,24 @@ TextureRef Textures::add(const std::string& path, Pixels pixels, float density) 
 
 void Textures::remove(const std::string& path) {
     _known.erase(path);
+}
+
+void Textures::decodeAhead(const std::string& path) {
+    if (!decodesAhead)
+        return;
+    const TextureRef texture = get(path);
+    if (!texture || texture->file.empty() || !texture->ahead.expired())
+        return;
+    auto decoding = std::make_shared<DecodingAhead>(texture->file);
+    texture->ahead = decoding;
+    _ahead.push_back({std::move(decoding), Runtime::current().elapsed()});
+}
+
+void Textures::dropStaleAhead() {
+    if (_ahead.empty())
+        return;
+    const Millis now = Runtime::current().elapsed();
+    std::erase_if(_ahead, [now](const Ahead& ahead) { return now - ahead.started >= keepAhead; });
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 
 #include "Engine/Display/Geometry.hpp"
 
+#include "Engine/Core/Time.hpp"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +13,8 @@
 
 namespace engine {
 
+class DecodingAhead;
+
 /// A picture in memory, top row first: premultiplied RGBA, or one channel of coverage.
 struct Pixels {
     int width = 0;
@@ -18,7 +22,7 @@ struct Pixels {
     int channels = 4;
     std::vector<std::uint8_t> bytes = {};
 
-    /// Decodes a PNG or JPEG file; throws std::runtime_error when it cannot.
+    /// Decodes a PNG or JPEG file, on any thread; throws std::runtime_error when it cannot.
     static Pixels load(const std::string& file);
     /// Throws std::runtime_error when the file cannot be written.
     void savePng(const std::string& file) const;
@@ -39,6 +43,8 @@ struct Texture {
     std::string file = {}; ///< Where the pixels are; empty when `pixels` holds them.
     Pixels pixels = {};
     int revision = 0; ///< Raised by whoever changes `pixels`.
+    /// While the file is decoded ahead; a renderer takes those pixels.
+    mutable std::weak_ptr<DecodingAhead> ahead = {};
 
     /// The natural size in points.
     Size size() const { return {float(width) / density, float(height) / density}; }
@@ -59,8 +65,22 @@ public:
     /// Forgets a path. Nodes that show the picture keep it.
     void remove(const std::string& path);
 
+    /// Starts decoding a picture on another thread, for a screen that is likely to show it soon,
+    /// so that it opens without waiting for it. Unused pixels are dropped after some seconds.
+    void decodeAhead(const std::string& path);
+    /// Set by a host that draws every frame; where nothing would take the pixels, none are decoded.
+    bool decodesAhead = false;
+
 private:
+    void dropStaleAhead();
+
+    struct Ahead {
+        std::shared_ptr<DecodingAhead> decoding;
+        Millis started;
+    };
+
     std::map<std::string, TextureRef> _known;
+    std::vector<Ahead> _ahead;
 };
 
 } // namespace engine

@@ -136,6 +136,7 @@ private:
 
     /// A still picture is not drawn again.
     void present() {
+        _engine.textures().decodesAhead = true;
         DrawList list = _engine.paint();
         _renderer.textures().releaseUnused(_engine.runtime().elapsed());
         if (list == _shown)

@@ -1,6 +1,7 @@
 #include "Engine/Render/TextureStore.hpp"
 
 #include "Engine/Core/Runtime.hpp"
+#include "Engine/Display/DecodingAhead.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -36,7 +37,11 @@ void upload(const Pixels& pixels) {
 
 Pixels decode(const Texture& texture, PictureDecoder& decoder) {
     Pixels pixels{1, 1, 4, {0, 0, 0, 0}};
-    runProtected("picture", [&] { pixels = decoder.take(texture); });
+    runProtected("picture", [&] {
+        const std::shared_ptr<DecodingAhead> ahead = texture.ahead.lock();
+        texture.ahead.reset();
+        pixels = ahead ? ahead->take() : decoder.take(texture);
+    });
     texture.isOpaque = pixels.isOpaque();
     return pixels;
 }
@@ -68,7 +73,8 @@ bool TextureStore::isLoaded(const Texture& texture) const {
 void TextureStore::prepare(const DrawList& list) {
     std::vector<TextureRef> files;
     const auto note = [&](const TextureRef& texture) {
-        if (texture && !texture->file.empty() && !isLoaded(*texture) &&
+        // What is decoded ahead is taken where it is drawn.
+        if (texture && !texture->file.empty() && !isLoaded(*texture) && texture->ahead.expired() &&
             std::ranges::find(files, texture) == files.end())
             files.push_back(texture);
     };

@@ -1,10 +1,12 @@
 #include "GameUi/Popups/Popups.hpp"
 
+#include "Engine/Engine.hpp"
 #include "GameModel/Globals.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Panels/ResourcePanel.hpp"
 #include "GameUi/Prices.hpp"
 #include "GameUi/Window.hpp"
+#include "Utils/ui/Button.hpp"
 #include "Utils/ui/ImageRect.hpp"
 
 #include <algorithm>
@@ -28,16 +30,26 @@ constexpr float margins = 45;
 constexpr float widestText = 190;
 } // namespace list
 
+/// The banner stands in the gap of the top edge, between the resource panel and the close or back
+/// button in the top right corner, so that it hides neither.
 namespace banner {
-constexpr engine::Size size{1340, 100};
+constexpr engine::Size size{390, 100};
+/// From the right edge of the screen to the banner's, clear of the close and back buttons.
+constexpr float rightInset = 160;
 constexpr float shownY = 45;
 constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
-constexpr float widestText = 1160;
+/// The text wraps onto a second line, beside the icon, and shrinks when that is not enough.
+constexpr float textSize = 28;
+constexpr engine::Size textBox{260, 72};
+constexpr float textShift = iconSide / 2;
 } // namespace banner
 
 /// Between two announcements at the top of the screen, one below the other.
 constexpr float cornerGap = 6;
+/// Lists and notices stand at the right edge below the row of the close and back buttons in the top
+/// right corner, which a window or a battle may show at any moment while they are there.
+constexpr float cornerButtonsBottom = 150;
 
 namespace notice {
 constexpr float width = 450;
@@ -56,14 +68,12 @@ float rightEdge() {
     return screenW - originX();
 }
 
-/// The box, moved down below every announcement at the top of the screen that it would cover.
-Bounds belowTheOthers(Bounds wanted) {
-    auto& taken = popups().corner;
-    std::erase_if(taken, [](const auto& entry) { return !entry.first; });
+/// The box, moved down below every place of `taken` that it would cover.
+Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
     // Each pass leaves one more of them above, so the passes end.
     for (bool hasMoved = true; hasMoved;) {
         hasMoved = false;
-        for (const auto& [shown, place] : taken) {
+        for (const Bounds& place : taken) {
             if (!place.overlaps(wanted))
                 continue;
             const float drop = place.bottom + cornerGap - wanted.top;
@@ -75,6 +85,32 @@ Bounds belowTheOthers(Bounds wanted) {
     return wanted;
 }
 
+/// Where the buttons in sight lie, in the pop-ups' layer.
+std::vector<Bounds> visibleButtons() {
+    const Group& layer = popups();
+    const engine::Transform toLayer = layer.stageTransform().inverted();
+    std::vector<Bounds> buttons;
+    engine::Engine::current().root().walk([&](Node& node) {
+        if (dynamic_cast<ui::Button*>(&node) && node.isShown() && !node.isWithin(layer))
+            buttons.push_back(toLayer.apply(node.stageBounds()));
+    });
+    return buttons;
+}
+
+/// The box, moved down below every announcement at the top of the screen that it would cover, and
+/// below the buttons in sight, unless that would take it off the screen.
+Bounds belowTheOthers(Bounds wanted) {
+    auto& shown = popups().corner;
+    std::erase_if(shown, [](const auto& entry) { return !entry.first; });
+    std::vector<Bounds> taken;
+    for (const auto& entry : shown)
+        taken.push_back(entry.second);
+    const Bounds clearOfPopups = below(taken, wanted);
+    std::ranges::copy(visibleButtons(), std::back_inserter(taken));
+    const Bounds clearOfAll = below(taken, wanted);
+    return clearOfAll.bottom <= screenH - originY() ? clearOfAll : clearOfPopups;
+}
+
 /// Lets those that come later know where it rests.
 void claimPlace(Window& window, const Bounds& place) {
     popups().corner.emplace_back(window, place);
@@ -84,6 +120,39 @@ void claimPlace(Window& window, const Bounds& place) {
 void givePlaceUp(const Window& window) {
     std::erase_if(popups().corner,
                   [&window](const auto& entry) { return entry.first.get() == &window; });
+}
+
+namespace stepAside {
+/// From its appearance, once it has grown into its place.
+constexpr Millis firstLook = 400ms;
+constexpr Millis interval = 100ms;
+constexpr Millis moveTime = 200ms;
+} // namespace stepAside
+
+/// A window or a battle may show a button under a list or a notice after it has come up: it then
+/// moves down out of the way, until it begins to leave.
+void keepClear(Window& window, Millis delay = stepAside::firstLook) {
+    window.after(delay, [&window] {
+        auto& shown = popups().corner;
+        const auto mine = std::ranges::find_if(
+            shown, [&window](const auto& entry) { return entry.first.get() == &window; });
+        if (mine == shown.end())
+            return;
+        const Bounds place = mine->second;
+        if (std::ranges::any_of(visibleButtons(), [&place](const Bounds& button) {
+                return button.overlaps(place);
+            })) {
+            shown.erase(mine);
+            const Bounds clear = belowTheOthers(place);
+            claimPlace(window, clear);
+            if (clear != place)
+                window.animate({.time = stepAside::moveTime,
+                                .x = clear.center().x,
+                                .y = clear.center().y,
+                                .easing = Easing::inOutQuad});
+        }
+        keepClear(window, stepAside::interval);
+    });
 }
 
 Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
@@ -206,7 +275,7 @@ bool showList(const ResultInfo& entry) {
     if (rows == 0)
         return false;
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
-    const float top = originY() + list::rowHeight * (rows + 1) / 2 - size.height / 2;
+    const float top = originY() + cornerButtonsBottom + cornerGap;
     const Bounds box =
         belowTheOthers({rightEdge() - size.width, top, rightEdge(), top + size.height});
     Window& window = addWindow(popups(), "resourceList", box.center(), size);
@@ -228,21 +297,27 @@ bool showList(const ResultInfo& entry) {
             append(addText(window.content(), inWords(resource), list::widestText), 0);
     }
     popUpFor(window, Popups::displayTime);
+    keepClear(window);
     return true;
 }
 
 bool showBanner(const Achievement& entry) {
     const float hiddenY = originY() + banner::hiddenY;
-    Window& window = addWindow(popups(), "achievement", {centerX, hiddenY}, banner::size);
-    const Vec2 shownAt{centerX, originY() + banner::shownY};
+    // A window's close button keeps to the window, not to the edge of a wide display.
+    const float centreX =
+        std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
+    Window& window = addWindow(popups(), "achievement", {centreX, hiddenY}, banner::size);
+    const Vec2 shownAt{centreX, originY() + banner::shownY};
     claimPlace(window, {shownAt.x - banner::size.width / 2, shownAt.y - banner::size.height / 2,
                         shownAt.x + banner::size.width / 2, shownAt.y + banner::size.height / 2});
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
-                                       .x = 30,
-                                       .size = 32,
+                                       .x = banner::textShift,
+                                       .width = banner::textBox.width,
+                                       .size = banner::textSize,
                                        .font = pFont::button,
-                                       .maxWidth = banner::widestText});
+                                       .text_align = TextAlign::center,
+                                       .maxHeight = banner::textBox.height});
     if (const std::string icon = ui::buttonImage("c-" + entry.icon); ui::imageExists(icon))
         ui::createImageRect({.group = window.content(),
                              .image = icon,
@@ -283,12 +358,14 @@ void showNotice(std::unique_ptr<Group> column, float top) {
             earlier->closeWindow();
     const engine::Size size{notice::width, column->height() + margins};
     const float centreX = rightEdge() - notice::centreInset;
-    const Bounds place = belowTheOthers({centreX - size.width / 2, originY() + top,
-                                         centreX + size.width / 2, originY() + top + size.height});
+    const float from = originY() + cornerButtonsBottom + cornerGap + top;
+    const Bounds place = belowTheOthers(
+        {centreX - size.width / 2, from, centreX + size.width / 2, from + size.height});
     Window& window = addWindow(popups(), noticeName, place.center(), size);
     claimPlace(window, place);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime);
+    keepClear(window);
 }
 
 } // namespace

@@ -88,10 +88,14 @@ void ShipInsideView::willHide() {
     _areDoorsLocked = true;
 }
 
+RigData ShipInsideView::deckRig() {
+    return {.fileName = deckArt().folder, .rigVersion = newerRigVersion};
+}
+
 void ShipInsideView::buildDeck() {
     const DeckArt& art = deckArt();
     _deck->clear();
-    _rig = &gameui::loadRigObject(*_deck, {.fileName = art.folder, .rigVersion = newerRigVersion});
+    _rig = &gameui::loadRigObject(*_deck, deckRig());
     _rig->setScale(art.scale);
     _rig->setAnimationByType(unitAnimations::idle, true);
 

@@ -13,6 +13,9 @@ public:
     /// Also shuts the doors, and shows the deck of a ship that was bought meanwhile.
     void configurePanels() override;
 
+    /// The figure of the current ship's deck.
+    static RigData deckRig();
+
 private:
     void create() override;
     void willShow() override;

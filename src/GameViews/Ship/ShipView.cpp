@@ -3,6 +3,7 @@
 #include "Engine/Native/Native.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameViews/Ship/ShipCards.hpp"
+#include "GameViews/Ship/ShipInsideView.hpp"
 #include "Utils/FileStore.hpp"
 
 namespace orbivane {
@@ -56,6 +57,8 @@ void ShipView::create() {
                                  }});
     showCards(_model, *_optionsList);
     window.show({.animate = gameui::Animate::fade, .time = 300ms});
+    // The deck's picture is large, and the way in is right here.
+    gameui::decodeRigAhead(ShipInsideView::deckRig());
 }
 
 void ShipView::redraw() {

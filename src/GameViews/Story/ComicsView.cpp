@@ -1,5 +1,6 @@
 #include "GameViews/Story/ComicsView.hpp"
 
+#include "GameModel/ClosingComic.hpp"
 #include "GameUi/Buttons.hpp"
 #include "GameUi/Fade.hpp"
 #include "GameViews/Story/Pictures.hpp"
@@ -33,8 +34,18 @@ StartComicsView::StartComicsView(const gameui::Opening& opening)
            .closeLeadsTo = opening.data.showCloseButton ? views::newGame : ViewName(),
            .backKeyLeadsTo = {}}) {}
 
+namespace {
+
+Comic closingComicOnce() {
+    Comic comic = comicFromBook("Finish");
+    comic.onLeave = closingComic::settle;
+    return comic;
+}
+
+} // namespace
+
 FinishComicsView::FinishComicsView(gameui::Opening opening)
-    : ComicScene(std::move(opening), comicFromBook("Finish"), {.pictureHeight = 445.1f}) {}
+    : ComicScene(std::move(opening), closingComicOnce(), {.pictureHeight = 445.1f}) {}
 
 ComicScene::ComicScene(gameui::Opening opening, Comic comic, ComicStyle style)
     : Scene(std::move(opening)), _style(std::move(style)),

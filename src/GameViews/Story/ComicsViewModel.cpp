@@ -55,8 +55,10 @@ void ComicsViewModel::showPage(std::size_t index) {
 }
 
 void ComicsViewModel::leaveFor(ViewName view) {
-    if (!std::exchange(_isOver, true))
-        gameModelShowView({.view = view});
+    if (std::exchange(_isOver, true))
+        return;
+    callIfSet(_comic.onLeave);
+    gameModelShowView({.view = view});
 }
 
 } // namespace orbivane::story

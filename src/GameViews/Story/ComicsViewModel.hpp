@@ -19,6 +19,8 @@ struct ComicPage {
 struct Comic {
     std::vector<ComicPage> pages = {};
     ViewName nextView = views::menu;
+    /// Runs when the comic is left, read to its end or not.
+    Callback onLeave = {};
 };
 
 /// A book's conversations from "1" up to the first that it lacks.

@@ -1,5 +1,6 @@
 #include "GameViews/Story/MenuViewModel.hpp"
 
+#include "GameModel/ClosingComic.hpp"
 #include "GameModel/GameModel.hpp"
 
 namespace orbivane::story {
@@ -45,6 +46,8 @@ void MenuViewModel::newGame() {
 void MenuViewModel::resume() {
     GameModel& model = GameModel::instance();
     model.startGame();
+    if (closingComic::owed())
+        return gameModelShowView({.view = views::finishComics});
     const auto active = model.events.activeEvent();
     gameModelShowView({.view = sceneFor(active.get()), .data = {.gameEvent = active}});
 }

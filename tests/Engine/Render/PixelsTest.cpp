@@ -1,6 +1,8 @@
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/RenderTest.hpp"
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
 
@@ -135,6 +137,41 @@ TEST_F(Drawing, ABrokenEffectOrPictureIsReportedAndDrawsNothing) {
     EXPECT_THAT(render().at(10, 10), IsRgb(0, 0, 0));
     EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("nonsense"),
                                                      testing::HasSubstr("cut.png")));
+}
+
+TEST_F(Drawing, PicturesThatAppearTogetherAreAllDrawnAndABrokenOneIsReported) {
+    const Color colors[] = {red, green, blue, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+    for (int i = 0; i < 6; ++i) {
+        const std::string path = fmt::format("tile-{}.png", i);
+        drawPicture(path, 16, 16, [&](Vec2) { return colors[i]; });
+        stage.add<Image>({.path = path, .x = 50 + 100 * float(i), .y = 50});
+    }
+    const std::string broken = resources.path() + "/tile-3.png";
+    ASSERT_FALSE(writeFile(broken, readFile(broken)->substr(0, 40)));
+    const Pixels picture = render();
+    for (const int i : {0, 1, 2, 4, 5}) {
+        const Color& c = colors[i];
+        EXPECT_THAT(picture.at(50 + 100 * i, 50), IsRgb(c.r * 255, c.g * 255, c.b * 255)) << i;
+    }
+    EXPECT_THAT(picture.at(350, 50), IsRgb(0, 0, 0));
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("tile-3.png")));
+}
+
+TEST_F(Drawing, PicturesDecodedAheadAreDrawnLikeOthersAndTheirFaultsReported) {
+    drawPicture("ahead.png", 16, 16, [](Vec2) { return green; });
+    drawPicture("broken.png", 16, 16, [](Vec2) { return red; });
+    const std::string broken = resources.path() + "/broken.png";
+    ASSERT_FALSE(writeFile(broken, readFile(broken)->substr(0, 40)));
+    engine.textures().decodesAhead = true;
+    engine.textures().decodeAhead("ahead.png");
+    engine.textures().decodeAhead("broken.png");
+    engine.run(1s);
+    stage.add<Image>({.path = "ahead.png", .x = 50, .y = 50});
+    stage.add<Image>({.path = "broken.png", .x = 150, .y = 50});
+    const Pixels picture = render();
+    EXPECT_THAT(picture.at(50, 50), IsRgb(0, 255, 0));
+    EXPECT_THAT(picture.at(150, 50), IsRgb(0, 0, 0));
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("broken.png")));
 }
 
 TEST_F(Drawing, TheContentIsCentredAndTheMarginsAreDrawnInto) {

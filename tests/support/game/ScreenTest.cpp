@@ -1,6 +1,7 @@
 #include "support/game/ScreenTest.hpp"
 
 #include "Engine/Host/OffscreenHost.hpp"
+#include "GameUi/Window.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +38,17 @@ Node* ScreenTest::shown(const std::string& name) {
             found = &node;
     });
     return found;
+}
+
+Bounds ScreenTest::placeOf(const std::string& window) {
+    const auto* found = dynamic_cast<const gameui::Window*>(shown(window));
+    EXPECT_NE(found, nullptr) << "no window named " << window << " can be seen";
+    if (!found)
+        return {};
+    const Bounds frame = found->frame();
+    const Vec2 topLeft = found->toStage({frame.left, frame.top});
+    const Vec2 bottomRight = found->toStage({frame.right, frame.bottom});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 void ScreenTest::tap(const std::string& name) {

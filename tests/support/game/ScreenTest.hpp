@@ -20,6 +20,9 @@ protected:
 
     /// The frontmost node of that name that can be seen, or null.
     Node* shown(const std::string& name);
+    /// Where the plate of the window of that name that can be seen lies on the screen, without the
+    /// hidden buttons that its bounds count. Fails when there is none.
+    Bounds placeOf(const std::string& window);
     /// Taps the middle of it, and waits until buttons are ready again. Fails when there is none.
     void tap(const std::string& name);
 

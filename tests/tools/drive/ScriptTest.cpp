@@ -2,10 +2,13 @@
 
 #include "Engine/Display.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Native/Native.hpp"
+#include "Utils/FileStore.hpp"
 
 namespace orbivane::drive {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 /// An empty stage on which each test builds the little that it drives.
@@ -66,6 +69,30 @@ TEST_F(Driver, FailsNamingTheLine) {
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(play(script), HasSubstr(message));
+}
+
+TEST_F(Driver, MonkeyFailsNamingItsLastActions) {
+    const std::pair<Callback, const char*> cases[] = {
+        {[this] { stage().after(0ms, [] { throw std::runtime_error("jammed"); }); },
+         "timer: jammed"},
+        {[] { engine::native().showAlert({.title = fileErrorTitle, .message = "disk full"}); },
+         "could not save: disk full"},
+    };
+    for (const auto& [action, message] : cases) {
+        addButton(stage(), 100, "Fail", action);
+        EXPECT_THAT(play("monkey 200"), AllOf(HasSubstr(message), HasSubstr("at action"),
+                                              HasSubstr("tap button at 150 100")));
+        session.restart(true);
+    }
+}
+
+TEST_F(Driver, MonkeyFailsAtADeadEnd) {
+    addButton(stage(), 100, "Cover", [this] {
+        stage()
+            .add<engine::Rectangle>(engine::Engine::current().screen(), engine::colors::black)
+            .blocksTouches = true;
+    });
+    EXPECT_THAT(play("monkey 200"), AllOf(HasSubstr("dead end"), HasSubstr("tap button")));
 }
 
 } // namespace

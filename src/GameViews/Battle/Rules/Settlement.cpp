@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameShips/GameModuleStock.hpp"
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameSpaceBody.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
+#include "GameModel/ClosingComic.hpp"
 #include "GameModel/GameModel.hpp"
 #include "GameViews/Battle/Rules/Battle.hpp"
 #include "GameViews/Battle/Rules/Effects.hpp"
@@ -102,6 +103,9 @@ void Settlement::win() {
             game.results.showBattleResult.emit(hunger->toast());
     }
     noteVictoryOnMap();
+    // Owed before the battle leaves the list, so that no restart finds the duel unwon.
+    if (_battle.isMarked(storyMark::finalBattle))
+        closingComic::owe();
     close(true);
     if (isDuel)
         return showStory();
