@@ -146,7 +146,7 @@ DrivenRun drive(const std::string& script) {
     DrivenRun result{.peakMegabytes = outcome.peakMegabytes};
     std::ifstream lines(frames);
     std::string label;
-    for (double step, paint, draw, residentKb;
+    for (double step = 0, paint = 0, draw = 0, residentKb = 0;
          lines >> label >> step >> paint >> draw >> residentKb;)
         result.framesByLabel[label].push_back(
             {step, step + paint + draw, residentKb / kilobytesPerMegabyte});
@@ -156,6 +156,7 @@ DrivenRun drive(const std::string& script) {
 
 std::vector<double> totals(const std::vector<Frame>& frames) {
     std::vector<double> values;
+    values.reserve(frames.size());
     for (const Frame& frame : frames)
         values.push_back(frame.totalMs);
     return values;

@@ -17,8 +17,9 @@
 namespace orbivane::drive {
 namespace {
 
-/// Never freed: the leak check at exit runs after every destructor.
-std::string* lastWords = nullptr;
+/// Never freed: the leak check at exit runs after every destructor. A global, because the
+/// sanitizer's callback takes no argument.
+std::string* lastWords = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 #ifdef ORBIVANE_HAS_SANITIZER
 void printLastWords() {

@@ -26,10 +26,14 @@ std::string oneLine(const std::string& text) {
 
 void Script::run(std::string_view text, const std::string& name) {
     const bool isOutermost = _depth++ == 0;
-    const struct Leave {
-        int& depth;
+    struct Leave {
+        explicit Leave(int& depth) : depth(depth) {}
+        Leave(const Leave&) = delete;
+        Leave& operator=(const Leave&) = delete;
         ~Leave() { --depth; }
-    } leave{_depth};
+        int& depth;
+    };
+    const Leave leave(_depth);
     int number = 0;
     for (const std::string& line : engine::splitAt(text, '\n')) {
         ++number;

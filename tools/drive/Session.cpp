@@ -30,7 +30,8 @@ constexpr auto realPausePerStep = 4ms;
 using Clock = std::chrono::steady_clock;
 
 long residentKilobytes() {
-    long pages = 0, resident = 0;
+    long pages = 0;
+    long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }

@@ -65,7 +65,7 @@ bool isInsideClip(const Node& node) {
 }
 
 bool mayBeControl(const Node& node) {
-    return node.isTouchable() && !dynamic_cast<const engine::ScrollView*>(&node);
+    return node.isTouchable() && dynamic_cast<const engine::ScrollView*>(&node) == nullptr;
 }
 
 std::optional<Control> asControl(const Node& node) {

@@ -103,6 +103,7 @@ Bounds belowTheOthers(Bounds wanted) {
     auto& shown = popups().corner;
     std::erase_if(shown, [](const auto& entry) { return !entry.first; });
     std::vector<Bounds> taken;
+    taken.reserve(shown.size());
     for (const auto& entry : shown)
         taken.push_back(entry.second);
     const Bounds clearOfPopups = below(taken, wanted);
