@@ -7,7 +7,7 @@ DecodingAhead::DecodingAhead(const std::string& file) {
     _pixels = promise.get_future();
     _decoder = std::jthread([promise = std::move(promise), file]() mutable {
         try {
-            promise.set_value(Pixels::load(file));
+            promise.set_value(Pixels::loadOnWorkerThread(file));
         } catch (...) {
             promise.set_exception(std::current_exception());
         }

@@ -42,6 +42,19 @@ Pixels Pixels::load(const std::string& file) {
     return pixels;
 }
 
+Pixels Pixels::loadOnWorkerThread(const std::string& file) {
+    // SDL keeps an error message for each thread that met one, and frees it by itself only for
+    // the threads that it started.
+    try {
+        Pixels pixels = load(file);
+        SDL_TLSCleanup();
+        return pixels;
+    } catch (...) {
+        SDL_TLSCleanup();
+        throw;
+    }
+}
+
 void Pixels::savePng(const std::string& file) const {
     requireWhole();
     const Surface surface =

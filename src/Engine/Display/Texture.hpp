@@ -24,6 +24,8 @@ struct Pixels {
 
     /// Decodes a PNG or JPEG file, on any thread; throws std::runtime_error when it cannot.
     static Pixels load(const std::string& file);
+    /// The same, as the last work of a thread that SDL did not start.
+    static Pixels loadOnWorkerThread(const std::string& file);
     /// Throws std::runtime_error when the file cannot be written.
     void savePng(const std::string& file) const;
 

@@ -37,8 +37,9 @@ void PictureDecoder::startMore() {
         TextureRef picture = std::move(_waiting.front());
         _waiting.pop_front();
         // The thread sees only the file's name, never the texture, which the game may change.
-        std::future<Pixels> pixels =
-            std::async(std::launch::async, [file = picture->file] { return Pixels::load(file); });
+        std::future<Pixels> pixels = std::async(std::launch::async, [file = picture->file] {
+            return Pixels::loadOnWorkerThread(file);
+        });
         _running.push_back({std::move(picture), std::move(pixels)});
     }
 }
