@@ -50,7 +50,8 @@ Expectation comparison(Words& words, Reading read) {
 }
 
 Expectation sameText(std::string wanted, std::function<std::string()> read) {
-    return {[=] { return read() == wanted; }, [=] { return fmt::format("it is \"{}\"", read()); }};
+    return {[wanted = std::move(wanted), read] { return read() == wanted; },
+            [read] { return fmt::format("it is \"{}\"", read()); }};
 }
 
 std::string misfits() {
