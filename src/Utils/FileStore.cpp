@@ -68,7 +68,11 @@ void SaveStore::saveObject(std::string_view fileName, const Record& fileData, Fi
         showFileError(*error);
 }
 
-void SaveStore::keepDamagedCopy(std::string_view fileName) {
+void SaveStore::keepIfLoadedInPart(std::string_view fileName, const Record& found,
+                                   const Record& resaved) {
+    // A file with nothing in it has nothing to lose.
+    if (found.empty() || resaved == found)
+        return;
     engine::diagnostics().log("the save " + std::string(fileName) + " is damaged in part");
     if (!files().keepCopy(fileName))
         showFileError("The damaged file " + std::string(fileName) + " cannot be copied");

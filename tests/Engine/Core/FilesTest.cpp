@@ -73,6 +73,19 @@ TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
     EXPECT_EQ(files.read(Directory::documents, "purse"), "less");
 }
 
+TEST_F(Documents, AFileDamagedInPartIsCopiedOnceForEachContent) {
+    ASSERT_FALSE(files.write("planets", "first"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    ASSERT_FALSE(files.write("planets", "second"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    EXPECT_FALSE(files.keepCopy("missing"));
+
+    EXPECT_EQ(files.list(Directory::documents),
+              (std::vector<std::string>{"planets", "planets.damaged-1", "planets.damaged-2"}));
+    EXPECT_EQ(files.read(Directory::documents, "planets.damaged-2"), "second");
+}
+
 TEST_F(Documents, ANameCannotLeaveItsDirectory) {
     ASSERT_FALSE(files.write("save", "mine"));
     EXPECT_FALSE(files.read(Directory::documents, "../documents/save"));
