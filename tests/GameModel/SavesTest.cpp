@@ -95,6 +95,10 @@ TEST_F(SavesTest, NoShipOrSystemThatTheGameSavedIsTakenForDamaged) {
         restart();
         ASSERT_EQ(model().events.space.planetSystemId, id);
     }
+    // As the options leave it when they clear the events
+    quit();
+    writeSave("Events", json(R"({"storage": {}})"));
+    launch();
     EXPECT_THAT(files().list(Directory::documents),
                 testing::Each(testing::Not(testing::HasSubstr("damaged"))));
 }
