@@ -31,9 +31,19 @@ struct Popups : Group {
     PopupQueue resourceLists{displayTime};
     PopupQueue banners{displayTime + 2 * bannerSlideTime};
 
-    /// Where the banners, lists and notices of the top of the screen rest while they show, so that
-    /// a list or a notice that comes later stands below them and not over them.
-    std::vector<std::pair<Handle<Group>, Bounds>> corner;
+    /// An announcement at the top of the screen, while it shows and until it begins to leave.
+    struct Place {
+        Handle<Group> window;
+        /// Where it would stand with nothing in the way.
+        Bounds home;
+        Bounds now;
+        /// A banner slides in and out, so it keeps the place that it came to.
+        bool moves = true;
+    };
+    /// Oldest first: each stands below those that came before it and below the buttons in sight.
+    std::vector<Place> corner;
+    /// Looks again while any of them shows, since buttons come and go under them.
+    Timer arranging;
 };
 
 /// One row near the top of the screen.
