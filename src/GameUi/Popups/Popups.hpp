@@ -11,7 +11,8 @@ struct Toast {
     std::string title = {};
     /// One without a value shows its bare icon; one of value 0 ends the row.
     Resources resources = {};
-    /// The toast's centre; usually just below the resource panel.
+    /// The toast's centre, unless an announcement or a button is in the way; usually just below
+    /// the resource panel.
     Vec2 xy = {centerX, 136};
     /// Takes the toast in place of the pop-ups' layer; once it is gone, the toast is dropped.
     std::optional<Handle<Group>> group = {};
