@@ -104,12 +104,9 @@ ShopPage ShopCatalogue::linkedPage(const ShopDetail& link) const {
         return {Category::resources, resourcePlace(link.objects)};
     if (link.key == "reagents")
         return {Category::reagents, reagentPlace(link.objects)};
-    if (link.key == "machinery") {
-        // Like every other page that a link opens, it shows an offer at once: the first.
-        const auto category = lookUp<Category>(
-            {{"robots", Category::robots}, {"spacesuits", Category::spacesuits}}, link.objects);
-        return category ? ShopPage{category, 0} : ShopPage{};
-    }
+    if (link.key == "machinery")
+        return {lookUp<Category>(
+            {{"robots", Category::robots}, {"spacesuits", Category::spacesuits}}, link.objects)};
     if (link.key != "mail")
         return {};
     const auto& entries = (*this)[Category::surprises].entries;
