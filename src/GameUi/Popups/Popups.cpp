@@ -1,12 +1,11 @@
 #include "GameUi/Popups/Popups.hpp"
 
-#include "Engine/Engine.hpp"
 #include "GameModel/Globals.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Panels/ResourcePanel.hpp"
+#include "GameUi/Popups/CornerPlaces.hpp"
 #include "GameUi/Prices.hpp"
 #include "GameUi/Window.hpp"
-#include "Utils/ui/Button.hpp"
 #include "Utils/ui/ImageRect.hpp"
 
 #include <algorithm>
@@ -45,12 +44,6 @@ constexpr engine::Size textBox{260, 72};
 constexpr float textShift = iconSide / 2;
 } // namespace banner
 
-/// Between two announcements at the top of the screen, one below the other.
-constexpr float cornerGap = 6;
-/// Lists and notices stand at the right edge below the row of the close and back buttons in the top
-/// right corner, which a window or a battle may show at any moment while they are there.
-constexpr float cornerButtonsBottom = 150;
-
 namespace notice {
 constexpr float width = 450;
 constexpr float textWidth = 360;
@@ -73,115 +66,6 @@ Bounds boxAround(Vec2 centre, engine::Size size) {
             centre.y + size.height / 2};
 }
 
-/// The box, moved down below every place of `taken` that it would cover.
-Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
-    // Each pass leaves one more of them above, so the passes end.
-    for (bool hasMoved = true; hasMoved;) {
-        hasMoved = false;
-        for (const Bounds& place : taken) {
-            if (!place.overlaps(wanted))
-                continue;
-            const float drop = place.bottom + cornerGap - wanted.top;
-            wanted.top += drop;
-            wanted.bottom += drop;
-            hasMoved = true;
-        }
-    }
-    return wanted;
-}
-
-/// Where the buttons in sight lie, in the pop-ups' layer.
-std::vector<Bounds> visibleButtons() {
-    const Group& layer = popups();
-    const engine::Transform toLayer = layer.stageTransform().inverted();
-    std::vector<Bounds> buttons;
-    engine::Engine::current().root().walk([&](Node& node) {
-        if (dynamic_cast<ui::Button*>(&node) && node.isShown() && !node.isWithin(layer))
-            buttons.push_back(toLayer.apply(node.stageBounds()));
-    });
-    return buttons;
-}
-
-/// The box, moved down below every place of `taken` and every button that it would cover, unless
-/// that would take it off the screen: then only below `taken`.
-Bounds clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& buttons,
-                  Bounds home) {
-    std::vector<Bounds> all = taken;
-    std::ranges::copy(buttons, std::back_inserter(all));
-    const Bounds clearOfAll = below(all, home);
-    return clearOfAll.bottom <= screenH - originY() ? clearOfAll : below(taken, home);
-}
-
-std::vector<Bounds> placesNow(const std::vector<Popups::Place>& places) {
-    std::vector<Bounds> taken;
-    taken.reserve(places.size());
-    for (const Popups::Place& place : places)
-        taken.push_back(place.now);
-    return taken;
-}
-
-/// Where an announcement that comes now stands: below all that show already.
-Bounds placeFor(Bounds home) {
-    auto& shown = popups().corner;
-    std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
-    return clearPlace(placesNow(shown), visibleButtons(), home);
-}
-
-namespace stepAside {
-constexpr Millis interval = 100ms;
-constexpr Millis moveTime = 200ms;
-} // namespace stepAside
-
-/// Heads for its new place, growing or fading in to the end on the way if it has not yet.
-void moveTo(Group& window, Vec2 centre) {
-    window.cancelAnimations();
-    window.animate({.time = stepAside::moveTime,
-                    .x = centre.x,
-                    .y = centre.y,
-                    .scale = 1,
-                    .alpha = 1,
-                    .easing = Easing::inOutQuad});
-}
-
-/// A window or a battle may show a button under an announcement, or take one away, after it has
-/// come up: each moves down out of the way, and back up as far as it can, oldest first, so that
-/// none passes another.
-void arrange() {
-    Popups& layer = popups();
-    auto& shown = layer.corner;
-    std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
-    if (shown.empty())
-        return layer.arranging.cancel();
-    const std::vector<Bounds> buttons = visibleButtons();
-    std::vector<Bounds> taken;
-    for (const Popups::Place& place : shown)
-        if (!place.moves)
-            taken.push_back(place.now);
-    for (Popups::Place& place : shown) {
-        if (!place.moves)
-            continue;
-        const Bounds clear = clearPlace(taken, buttons, place.home);
-        if (clear != place.now)
-            moveTo(*place.window, clear.center());
-        place.now = clear;
-        taken.push_back(clear);
-    }
-}
-
-/// Lets those that come later know where it rests.
-void claimPlace(Window& window, const Bounds& home, const Bounds& place, bool moves = true) {
-    Popups& layer = popups();
-    layer.corner.push_back({.window = window, .home = home, .now = place, .moves = moves});
-    if (!layer.arranging.active())
-        layer.arranging = layer.every(stepAside::interval, arrange);
-}
-
-/// Once it begins to leave, the next may stand there.
-void givePlaceUp(const Window& window) {
-    std::erase_if(popups().corner,
-                  [&window](const Popups::Place& place) { return place.window.get() == &window; });
-}
-
 Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
     return createDefaultWindow({.group = group,
                                 .name = name,
@@ -197,7 +81,7 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
 void popUpFor(Window& window, Millis time) {
     window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
     window.after(time, [&window] {
-        givePlaceUp(window);
+        corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::popfrom,
                      .x = rightEdge(),
                      .y = originY(),
@@ -264,10 +148,10 @@ bool showToast(const Toast& entry) {
     // One that drifts away, or stands in a layer of its own, keeps to the place that it was given.
     const bool isStacked = group == &popups() && !entry.showFlyAnimation;
     const Bounds home = boxAround(entry.xy, size);
-    const Bounds place = isStacked ? placeFor(home) : home;
+    const Bounds place = isStacked ? corner::placeFor(popups(), home) : home;
     Window& window = addWindow(*group, "toast", place.center(), size);
     if (isStacked)
-        claimPlace(window, home, place);
+        corner::claimPlace(popups(), window, home, place);
     window.content().adopt(std::move(row)).x = -width / 2;
     window.show({.animate = Animate::fade, .time = toast::fadeTime});
     if (entry.showFlyAnimation)
@@ -277,7 +161,7 @@ bool showToast(const Toast& entry) {
                         .y = window.y - 100,
                         .scale = 0.7f});
     window.after(Popups::displayTime, [&window] {
-        givePlaceUp(window);
+        corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::fade, .time = toast::fadeTime, .onComplete = [&window] {
                          window.closeWindow();
                      }});
@@ -310,11 +194,11 @@ bool showList(const ResultInfo& entry) {
     if (rows == 0)
         return false;
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
-    const float top = originY() + cornerButtonsBottom + cornerGap;
+    const float top = originY() + corner::buttonsBottom + corner::gap;
     const Bounds home{rightEdge() - size.width, top, rightEdge(), top + size.height};
-    const Bounds box = placeFor(home);
+    const Bounds box = corner::placeFor(popups(), home);
     Window& window = addWindow(popups(), "resourceList", box.center(), size);
-    claimPlace(window, home, box);
+    corner::claimPlace(popups(), window, home, box);
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
     const auto append = [&](Node& row, float indent) {
@@ -341,10 +225,10 @@ bool showBanner(const Achievement& entry) {
     const float centreX =
         std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
     const Bounds home = boxAround({centreX, originY() + banner::shownY}, banner::size);
-    const Bounds place = placeFor(home);
+    const Bounds place = corner::placeFor(popups(), home);
     const Vec2 shownAt = place.center();
     Window& window = addWindow(popups(), "achievement", {shownAt.x, hiddenY}, banner::size);
-    claimPlace(window, home, place, false);
+    corner::claimPlace(popups(), window, home, place, false);
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
@@ -371,7 +255,7 @@ bool showBanner(const Achievement& entry) {
                     .delay = Popups::bannerSlideTime + Popups::displayTime,
                     .y = hiddenY,
                     .easing = Easing::inOutQuad,
-                    .onStart = [&window] { givePlaceUp(window); },
+                    .onStart = [&window] { corner::givePlaceUp(popups(), window); },
                     .onComplete = [&window] { window.closeWindow(); }});
     return true;
 }
@@ -390,16 +274,16 @@ void showNotice(std::unique_ptr<Group> column, float top) {
     // A notice tells what has just happened, so that it replaces the one before.
     for (Node* shown : popups().children())
         if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName) {
-            givePlaceUp(*earlier);
+            corner::givePlaceUp(popups(), *earlier);
             earlier->closeWindow();
         }
     const engine::Size size{notice::width, column->height() + margins};
     const float centreX = rightEdge() - notice::centreInset;
-    const float from = originY() + cornerButtonsBottom + cornerGap + top;
+    const float from = originY() + corner::buttonsBottom + corner::gap + top;
     const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
-    const Bounds place = placeFor(home);
+    const Bounds place = corner::placeFor(popups(), home);
     Window& window = addWindow(popups(), noticeName, place.center(), size);
-    claimPlace(window, home, place);
+    corner::claimPlace(popups(), window, home, place);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime);
 }
