@@ -18,11 +18,11 @@ protected:
         const auto progress = [this](EventProgress now) {
             log.push_back(numberText(now.percents) + "% " + numberText(now.leftSeconds) + "s");
         };
-        event.follow(screen, {.start = [this] { log.push_back("start"); },
+        event.follow(screen, {.start = [this] { log.emplace_back("start"); },
                               .progress = progress,
                               .progressEvent =
                                   [this](auto sub) { log.push_back(*sub->data()["name"].text()); },
-                              .finish = [this] { log.push_back("finish"); }});
+                              .finish = [this] { log.emplace_back("finish"); }});
     }
 
     Owner screen;

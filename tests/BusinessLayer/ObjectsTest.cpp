@@ -57,7 +57,7 @@ void ObjectsTest::changeMainResources(const Resources& amounts, bool isShop) {
 }
 
 void ObjectsTest::addToEventTimers(Owner& owner, Callback tick) {
-    _ticks.push_back(owner.whileAlive(std::move(tick)));
+    _ticks.emplace_back(owner.whileAlive(std::move(tick)));
 }
 
 void ObjectsTest::startTrackedTimer(Owner& owner, Millis period, Callback tick) {
@@ -69,7 +69,7 @@ void ObjectsTest::performLater(Millis delay, Callback action) {
 }
 
 void ObjectsTest::finishEvent(const std::shared_ptr<GameEvent>& event) {
-    log.push_back("finishEvent");
+    log.emplace_back("finishEvent");
     event->setFinished();
     std::erase(eventList, event);
 }

@@ -59,15 +59,15 @@ protected:
     EventList events() override { return eventList; }
     void finishEvent(const std::shared_ptr<GameEvent>& event) override;
     void deleteEventAndSave(const std::shared_ptr<GameEvent>& event) override;
-    void notifyButtons(const GameEvent&, const GameEvent&) override { log.push_back("notify"); }
-    void implementFlightHunger() override { log.push_back("hunger"); }
+    void notifyButtons(const GameEvent&, const GameEvent&) override { log.emplace_back("notify"); }
+    void implementFlightHunger() override { log.emplace_back("hunger"); }
     std::vector<BattleSite> getBattleEventsForPlanetSystem(const std::string&) override {
         return battleSites;
     }
     std::shared_ptr<GameSpaceBodyPlanet> loadedPlanet(const std::string& id) override {
         return findById(planets, id);
     }
-    void savePlanetSystem() override { log.push_back("savePlanetSystem"); }
+    void savePlanetSystem() override { log.emplace_back("savePlanetSystem"); }
     void showBattleResult(const std::string& title) override { log.push_back(title); }
     void showResourceResult(const std::string& title, const Resources& resources) override;
     void showAchievement(const std::string& text) override { log.push_back(text); }

@@ -190,7 +190,7 @@ TEST_F(Options, TheConverterPreviewsTheGainAndTheNewMaximum) {
     const struct {
         InfoOption info;
         ConverterRequest request;
-        const char* expected;
+        const char* expected = nullptr;
     } cases[] = {
         {gun->createInfoOption(damage), {.amount = 25, .parent = soldier.get()}, "3~5 26~50"},
         {gun->createInfoOption(damage), {.amount = 25}, "3~5 13~25"},

@@ -2,6 +2,7 @@
 
 #include "support/TestDirectories.hpp"
 
+#include <cmath>
 #include <filesystem>
 
 namespace engine {
@@ -32,7 +33,7 @@ void EngineTest::drawPicture(const std::string& path, int width, int height,
             const Color c =
                 colorAt({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)});
             for (const float share : {c.r * c.a, c.g * c.a, c.b * c.a, c.a})
-                pixels.bytes.push_back(std::uint8_t(share * 255 + 0.5f));
+                pixels.bytes.push_back(std::uint8_t(std::lround(share * 255)));
         }
     pixels.savePng(resources.path() + "/" + path);
 }

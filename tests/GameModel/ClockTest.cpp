@@ -70,7 +70,9 @@ TEST_F(ClockTest, AnUnknownTimeAwayCountsAsAnHour) {
 }
 
 TEST_F(ClockTest, ATickReachesThoseRegisteredAtItsStartWhateverTheOthersDo) {
-    Owner first, second, third;
+    Owner first;
+    Owner second;
+    Owner third;
     std::string calls;
     model().times.addToEventTimers(first, [&] {
         calls += "1";

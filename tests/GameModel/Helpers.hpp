@@ -20,7 +20,7 @@ inline TestGameOptions withCircs(std::string_view planetSystems) {
 }
 
 inline std::shared_ptr<GameEvent> startFlight(const SpacePosition& target, int seconds) {
-    const auto flight = GameEvent::create(
+    auto flight = GameEvent::create(
         EventType::fly, Record::map({{"results", Record::map({{"space", target.toRecord()}})}}));
     flight->setDuration(seconds);
     GameModel::instance().events.addEvent(flight)->start();

@@ -10,7 +10,7 @@ class JobsTest : public GameTest {
 protected:
     std::shared_ptr<GameEvent> start(EventType type, const GameObject& target,
                                      const char* results) {
-        const auto job = GameEvent::createJob(type, target, 60, json(results));
+        auto job = GameEvent::createJob(type, target, 60, json(results));
         model().events.addEvent(job)->start();
         return job;
     }
@@ -25,7 +25,7 @@ protected:
 
     /// The finished job, as the converter takes it off the list.
     std::shared_ptr<GameEvent> collect(EventType type) {
-        const auto job = model().events.eventsOfType(type).at(0);
+        auto job = model().events.eventsOfType(type).at(0);
         EXPECT_TRUE(job->finished());
         job->setChecked();
         model().events.checkFinishedEventsAndNotify();

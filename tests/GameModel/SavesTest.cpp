@@ -254,21 +254,21 @@ TEST_F(SavesTest, ASaveDamagedAtRandomIsSetAsideWholeOrLoaded) {
         switch (chance.between(0, 2)) {
         case 0:
             damaged = testing_support::damageBytes(bytes, chance, &kind);
-            kind = "cipher, " + kind;
+            kind.insert(0, "cipher, ");
             break;
         case 1:
             // A sound cipher around damaged JSON
             damaged = fileCipher().encrypt(
                 testing_support::damageBytes(decodeRecord(bytes).toJson(), chance, &kind));
-            kind = "text, " + kind;
+            kind.insert(0, "text, ");
             break;
         default:
             damaged =
                 encodeRecord(testing_support::damageStructure(decodeRecord(bytes), chance, &kind));
-            kind = "structure, " + kind;
+            kind.insert(0, "structure, ");
         }
         ++tried[kind.substr(0, kind.find(','))];
-        SCOPED_TRACE("round " + std::to_string(round) + " in " + file + ": " + kind);
+        SCOPED_TRACE(testing::Message() << "round " << round << " in " << file << ": " << kind);
         ASSERT_FALSE(files().write(file, damaged));
 
         launch();

@@ -26,7 +26,9 @@ protected:
         run(400ms);
         return bar;
     }
-    bool offers(const char* control) { return map.find(control) && map.find(control)->isInSight(); }
+    bool offers(const char* control) {
+        return map.find(control) != nullptr && map.find(control)->isInSight();
+    }
     void press(const char* control) {
         ASSERT_TRUE(offers(control)) << control;
         engine().tap(map.find(control)->toStage());

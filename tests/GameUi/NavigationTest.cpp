@@ -10,14 +10,21 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// What the stand-in screens have been through.
-std::vector<std::string> story;
-std::vector<ViewAnswer> answers;
+std::vector<std::string>& story() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+/// What they answered on closing.
+std::vector<ViewAnswer>& answers() {
+    static std::vector<ViewAnswer> given;
+    return given;
+}
 
 struct TickingModel : ViewModel {
     explicit TickingModel(ViewName view) : name(view) {
-        GameModel::instance().times.addToEventTimers(*this, [] { story.push_back("tick"); });
+        GameModel::instance().times.addToEventTimers(*this, [] { story().push_back("tick"); });
     }
-    void finishView() override { story.push_back("finish " + name); }
+    void finishView() override { story().push_back("finish " + name); }
 
     std::string name;
 };
@@ -27,12 +34,12 @@ struct PlainScene : Scene {
 
     void create() override {
         ui::createButton({.group = this, .name = "door", .x = 1280, .y = 60, .onpress = [] {
-                              story.push_back("door");
+                              story().push_back("door");
                           }});
     }
     void onAnswer(const ViewAnswer& answer) override {
-        story.push_back("answer");
-        answers.push_back(answer);
+        story().push_back("answer");
+        answers().push_back(answer);
         reactToDialog(answer);
     }
 };
@@ -48,7 +55,7 @@ struct PlainWindow : Overlay {
         every(1h, [] {});
         onFrame([] {});
     }
-    void ondestroy() override { story.push_back("destroy " + std::string(viewName())); }
+    void ondestroy() override { story().push_back("destroy " + std::string(viewName())); }
 
     TickingModel& model = makeModel<TickingModel>(viewName());
 };
@@ -64,8 +71,8 @@ protected:
             screens.add<PlainWindow>(view);
         showView(views::shipInside);
         run(1s);
-        story.clear();
-        answers.clear();
+        story().clear();
+        answers().clear();
     }
 
     /// Has the screen on top open a window.
@@ -89,13 +96,13 @@ TEST_F(NavigationTest, AWindowTakesThePanelsAndTheTouchesUntilItIsClosed) {
     EXPECT_EQ(activeView(), views::shop);
     EXPECT_FALSE(GameInterface::current().sideMenu().userIneractionEnabled());
     engine().tap({1329, 15});
-    EXPECT_THAT(story, testing::Not(testing::Contains("door")));
+    EXPECT_THAT(story(), testing::Not(testing::Contains("door")));
 
     tap("close");
     EXPECT_EQ(activeView(), views::shipInside);
-    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_THAT(answers(), IsEmpty());
     engine().tap({1329, 15});
-    EXPECT_EQ(story.back(), "door");
+    EXPECT_EQ(story().back(), "door");
 }
 
 TEST_F(NavigationTest, OpeningAndClosingLeavesNothingBehind) {
@@ -115,9 +122,9 @@ TEST_F(NavigationTest, OpeningAndClosingLeavesNothingBehind) {
         findScreen(views::shop)->manualOnPressClose();
         topScreen()->manualOnPressClose();
     }
-    story.clear();
+    story().clear();
     EXPECT_EQ(census(), before);
-    EXPECT_THAT(story, IsEmpty()) << "no closed window hears the clock";
+    EXPECT_THAT(story(), IsEmpty()) << "no closed window hears the clock";
 }
 
 TEST_F(NavigationTest, OpeningOrClosingTwiceAndUnknownNamesDoNothing) {
@@ -129,9 +136,9 @@ TEST_F(NavigationTest, OpeningOrClosingTwiceAndUnknownNamesDoNothing) {
     window.dismiss(ViewAnswer{});
     window.dismiss(ViewAnswer{});
     window.close();
-    EXPECT_THAT(story, ElementsAre("destroy GameViews.Options.OptionsView",
-                                   "finish GameViews.Options.OptionsView", "answer"));
-    EXPECT_EQ(answers.at(0).fromView, views::options);
+    EXPECT_THAT(story(), ElementsAre("destroy GameViews.Options.OptionsView",
+                                     "finish GameViews.Options.OptionsView", "answer"));
+    EXPECT_EQ(answers().at(0).fromView, views::options);
 }
 
 TEST_F(NavigationTest, EachWindowHandsOverInItsOwnWay) {
@@ -148,11 +155,11 @@ TEST_F(NavigationTest, EachWindowHandsOverInItsOwnWay) {
     };
     for (const auto& [from, to, staysOpen, tellsOpener] : cases) {
         SCOPED_TRACE(std::string(from) + " to " + std::string(to));
-        answers.clear();
+        answers().clear();
         open(from);
         PlainWindow& next = open(to);
         EXPECT_EQ(findScreen(from) != nullptr, staysOpen);
-        EXPECT_EQ(!answers.empty() && answers[0].nextView == to, tellsOpener);
+        EXPECT_EQ(!answers().empty() && answers()[0].nextView == to, tellsOpener);
         EXPECT_EQ(activeView(), to);
 
         next.dismiss();
@@ -166,10 +173,10 @@ TEST_F(NavigationTest, ADialogAnswersAfterItHasGoneAndBeforeItsEventIsFinished) 
     const auto quest = questEvent("35", "1");
     topScreen()->showDialog(quest);
     endDialog("custom", finish);
-    EXPECT_THAT(story, ElementsAre("destroy GameViews.DialogView", "answer",
-                                   "finish GameViews.DialogView"));
-    EXPECT_EQ(answers.at(0).dialogId, "35");
-    EXPECT_EQ(answers.at(0).gameEvent, quest);
+    EXPECT_THAT(story(), ElementsAre("destroy GameViews.DialogView", "answer",
+                                     "finish GameViews.DialogView"));
+    EXPECT_EQ(answers().at(0).dialogId, "35");
+    EXPECT_EQ(answers().at(0).gameEvent, quest);
     EXPECT_EQ(activeView(), views::shipInside);
 }
 
@@ -215,10 +222,10 @@ TEST_F(NavigationTest, TheResourcePanelOpensNoShopOverADialog) {
 TEST_F(NavigationTest, LeavingASceneWindsItsWindowsUpButQuittingDoesNot) {
     open(views::ship);
     open(views::dialog).gameModelShowView({.view = views::battle});
-    story.clear();
+    story().clear();
     run(500ms);
-    std::erase(story, "tick");
-    EXPECT_THAT(story, ElementsAre("destroy GameViews.ShipView", "finish GameViews.ShipView"));
+    std::erase(story(), "tick");
+    EXPECT_THAT(story(), ElementsAre("destroy GameViews.ShipView", "finish GameViews.ShipView"));
 
     topScreen()->gameModelShowView({.view = views::space});
     run(600ms);
@@ -227,9 +234,9 @@ TEST_F(NavigationTest, LeavingASceneWindsItsWindowsUpButQuittingDoesNot) {
     EXPECT_EQ(topScreen()->viewName(), views::space);
 
     open(views::dialog);
-    story.clear();
+    story().clear();
     quit();
-    EXPECT_THAT(story, IsEmpty());
+    EXPECT_THAT(story(), IsEmpty());
 }
 
 class ShortageTest : public NavigationTest {

@@ -94,8 +94,8 @@ TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
 
 TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
     Screen& scene = onBlankScene();
-    for (float y = 50; y < screenH; y += 110)
-        createDefaultButton({.group = scene, .x = screenW - 200, .y = y});
+    for (int y = 50; float(y) < screenH; y += 110)
+        createDefaultButton({.group = scene, .x = screenW - 200, .y = float(y)});
     showResourceResult({.resources = {{features::minerals, 5}}});
     run(1s);
     const Bounds list = placeOf("resourceList");

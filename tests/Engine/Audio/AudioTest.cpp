@@ -18,8 +18,8 @@ void writeQuarterSecondTone(const std::string& path) {
                  .format = SF_FORMAT_WAV | SF_FORMAT_FLOAT};
     std::vector<float> samples(Speakers::loopbackRate / 4);
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] =
-            toneAmplitude * float(std::sin(2 * std::numbers::pi * 440 * i / info.samplerate));
+        samples[i] = toneAmplitude *
+                     float(std::sin(2 * std::numbers::pi * 440 * double(i) / info.samplerate));
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     sf_write_float(file, samples.data(), std::ssize(samples));
     sf_close(file);

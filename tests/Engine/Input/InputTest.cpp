@@ -122,9 +122,9 @@ TEST_F(Input, SuspendingCancelsTheTouchAndIsToldOnce) {
 }
 
 TEST_F(Input, TheNewestLivingListenerHearsAKeyFirst) {
-    stage.onKey([&](const Key&) { return heard.push_back("game"), true; });
+    stage.onKey([&](const Key&) { return heard.emplace_back("game"), true; });
     auto& alert = stage.add<Group>();
-    alert.onKey([&](const Key& key) { return heard.push_back("alert"), key.name == "enter"; });
+    alert.onKey([&](const Key& key) { return heard.emplace_back("alert"), key.name == "enter"; });
     engine.key({.name = "enter"});
     engine.key({.name = "f11"});
     alert.remove();

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -19,8 +20,9 @@ void save(const std::string& file, SDL_PixelFormatEnum format) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
-                    straight[y * width], width * 4);
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                        std::ptrdiff_t(y) * surface->pitch,
+                    straight[std::ptrdiff_t(y) * width], std::size_t(width) * 4);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
     ASSERT_EQ(IMG_SavePNG(converted, file.c_str()), 0);
     SDL_FreeSurface(converted);

@@ -26,8 +26,9 @@ class ShowcaseScene : public Scene {
     /// The next place in a grid of eight columns.
     Group& cell(const std::string& title) {
         const int place = _cells++;
-        auto& group =
-            add<Group>({.x = 100 + float(place % 8) * 162, .y = 80 + float(place / 8) * 170});
+        const int column = place % 8;
+        const int row = place / 8;
+        auto& group = add<Group>({.x = 100 + float(column) * 162, .y = 80 + float(row) * 170});
         group.add<Text>({.text = title, .y = 78, .size = 16});
         return group;
     }
@@ -68,7 +69,7 @@ class ShowcaseScene : public Scene {
         Image& masked = board(cell("mask"));
         masked.setMask("disc.png", 0.9f);
         masked.rotation = 30;
-        Group& group = cell("masked group").add<Group>();
+        auto& group = cell("masked group").add<Group>();
         board(group);
         group.add<Text>({.text = "Masked words", .font = boldFont, .size = 30, .color = amber});
         group.setMask("disc.png");

@@ -13,7 +13,7 @@ namespace {
 class HeroSheetTest : public GameTest {
 protected:
     HeroSheetTest() {
-        sheet.navigate = [this](ShowRequest request) { opened.push_back(request.view); };
+        sheet.navigate = [this](const ShowRequest& request) { opened.push_back(request.view); };
     }
 
     MissionRow rowOf(ResourceType type) {

@@ -31,9 +31,9 @@ TEST_F(Attacks, DamageFallsOnArmourAndLifeAsTheWeaponSays) {
     TileUnit& target = at({2, 1});
     using enum WeaponEffect;
     const struct {
-        const char* what;
-        const char* weaponId;
-        int damage;
+        const char* what = nullptr;
+        const char* weaponId = nullptr;
+        int damage = 0;
         Hp before;
         Hp after;
         std::optional<WeaponEffect> shield = {};

@@ -80,7 +80,8 @@ TEST_F(BattleSceneTest, EveryWeaponReportsOneHitThenOneEndAndLeavesNothingBehind
                   .from = turret,
                   .attackedObject = rock,
                   .shootOnNeighbours = true}}) {
-                std::string& heard = reports.emplace_back(id + "/" + typeId, "").second;
+                std::string& heard =
+                    reports.emplace_back(std::string(id).append("/").append(typeId), "").second;
                 playShot(
                     board(), shot, [&heard] { heard += "hit "; }, [&heard] { heard += "end"; });
             }

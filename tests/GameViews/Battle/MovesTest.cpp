@@ -158,11 +158,11 @@ TEST_F(Turns, InATwoSidedGameThePlayerSteersTheEnemyToo) {
 }
 
 TEST_F(Turns, TheVictoryTestCountsOnlyThoseWhoCanFight) {
-    const auto paralysed =
+    const auto* const paralysed =
         R"({"currentTilesDamageData": [{"damageData": {"option": "paralyzed", "turns": 5}}]})";
     const Piece soldier{"soldiers", "4", {1, 1}};
     const struct {
-        const char* what;
+        const char* what = nullptr;
         Layout layout;
         std::optional<bool> isWon;
     } cases[] = {
