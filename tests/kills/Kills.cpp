@@ -247,10 +247,10 @@ public:
         const bool isMidWrite = count.unfinished > 0;
         const bool isBetweenWrites =
             !isMidWrite && static_cast<long>(count.finished.size()) < inStep && !didStepEnd;
-        _midWrite += isMidWrite;
-        _betweenWrites += isBetweenWrites;
+        _midWrite += isMidWrite ? 1 : 0;
+        _betweenWrites += isBetweenWrites ? 1 : 0;
 
-        _journalsLeft += fs::exists(_documents / "saves.journal");
+        _journalsLeft += fs::exists(_documents / "saves.journal") ? 1 : 0;
         const Snapshot found = nextLaunchView();
         if (found != before.documents && found != after.documents)
             return report(number, where,
@@ -269,14 +269,14 @@ public:
                    reference.moments.size());
         int failures = 0;
         for (int number = 1; number <= _options.kills; ++number)
-            failures += !killOnce(number, reference);
+            failures += killOnce(number, reference) ? 0 : 1;
         const int hits = _midWrite + _betweenWrites;
         fmt::print("{} kills: {} while a save was being written, {} between the writes of one "
                    "action, {} after the action's saves; {} left a batch half renamed; {} failed\n",
                    _options.kills, _midWrite, _betweenWrites, _options.kills - hits, _journalsLeft,
                    failures);
         if (_options.checksSystemCalls)
-            failures += !checkSystemCalls();
+            failures += checkSystemCalls() ? 0 : 1;
         // A run that never caught the game saving proves nothing.
         return failures == 0 && hits > 0 ? 0 : 1;
     }
@@ -369,7 +369,7 @@ bool Trials::checkSystemCalls() {
 } // namespace
 } // namespace kills
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     kills::Options options;
     CLI::App command(
         "Kills the game at random moments while it saves, and checks its next launch.");
@@ -385,10 +385,8 @@ int main(int argc, char** argv) {
     command.add_flag("--system-calls", options.checksSystemCalls,
                      "Also check under strace that each save is flushed and renamed");
     CLI11_PARSE(command, argc, argv);
-    try {
-        return kills::Trials(options).run();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "kills: {}\n", error.what());
-        return 1;
-    }
+    return kills::Trials(options).run();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "kills: {}\n", error.what());
+    return 1;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -61,6 +62,7 @@ Player::Player(const PlayerOptions& options) {
     if (options.isPaced)
         words.emplace_back("--paced");
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -85,8 +87,13 @@ Player::Player(const PlayerOptions& options) {
 
 Player::~Player() {
     if (!_status) {
-        kill();
-        wait();
+        // A destructor must not throw: a game that will not die is reported, and the trial goes on.
+        try {
+            kill();
+            wait();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "cannot stop the game: %s\n", error.what());
+        }
     }
     ::close(_input);
     ::close(_output);

@@ -57,7 +57,7 @@ SaveCalls saveCallsIn(const std::string& trace, const std::string& documents) {
             if (!from.starts_with(folder) || !isFlushed.contains(from) || to + ".tmp" != from)
                 continue;
             ++calls.renames;
-            calls.flushedFirst += isFlushed[from];
+            calls.flushedFirst += isFlushed[from] ? 1 : 0;
             isFlushed.erase(from);
             awaitingDirectory.push_back(to);
         }

@@ -90,7 +90,8 @@ TEST_F(AccountService, WhatWasAcknowledgedSurvivesAKillAndNoSecretIsStored) {
 
 TEST_F(AccountService, AnUpdateAddsToTheAccountAndNeverTakesFromIt) {
     const auto [path, token] = create("juno");
-    const auto update = [&](std::string_view ship, const std::string& soldiers) {
+    const auto update = [&, &path = path, &token = token](std::string_view ship,
+                                                          const std::string& soldiers) {
         const std::string body =
             fmt::format(R"({{"gameData":{{"sh":["{}"],"so":[{}],"sp":[]}}}})", ship, soldiers);
         return send(request("PUT", path, body, token)).status;

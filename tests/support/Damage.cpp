@@ -43,8 +43,10 @@ std::string damageBytes(std::string bytes, Random& chance, std::string* kind) {
     const Damage damages[] = {
         {"a byte changed",
          [&](std::string& b) {
-             if (!b.empty())
-                 b[placeIn(b, chance) % b.size()] ^= static_cast<char>(chance.between(1, 255));
+             if (!b.empty()) {
+                 char& byte = b[placeIn(b, chance) % b.size()];
+                 byte = static_cast<char>(byte ^ chance.between(1, 255));
+             }
          }},
         {"cut short", [&](std::string& b) { b.resize(placeIn(b, chance)); }},
         {"bytes inserted",

@@ -49,9 +49,9 @@ protected:
 
 TEST_F(Settling, EachMapHasItsWayOut) {
     const struct {
-        const char* map;
-        Ending ending;
-        bool byShuttle;
+        const char* map = nullptr;
+        Ending ending{};
+        bool byShuttle = false;
         SpacePosition position;
     } cases[] = {
         {"", Ending::victory, true, onSite},

@@ -31,14 +31,14 @@ protected:
     std::size_t held(ResourceType list) { return this->stock().objects(list).size(); }
 
     Object container(double metals) {
-        const Object box = this->model().objects.gameUnit({.id = "1", .typeId = "1"}, "containers");
+        Object box = this->model().objects.gameUnit({.id = "1", .typeId = "1"}, "containers");
         box->setCurrentValueForOption(10, features::fullness);
         box->setCurrentValueForOption(metals, features::metals);
         this->stock().addObjectForOption(box, lists::containers);
         return box;
     }
     Object wreck(const char* classKey, const char* id, ResourceType list = lists::trophies) {
-        const Object unit = this->give(list, {.id = id, .classKey = classKey});
+        Object unit = this->give(list, {.id = id, .classKey = classKey});
         const bool isAlive =
             unit->hasDefaultOption(features::life) && unit->unitType() != lists::spacesuits;
         unit->setCurrentValueForOption(0, isAlive ? features::life : features::armor);

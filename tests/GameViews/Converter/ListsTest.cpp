@@ -16,6 +16,7 @@ std::vector<std::string> namesOf(const stock::LootStacks& cards) {
 
 std::vector<std::string> namesOf(const std::vector<SlotRow>& rows) {
     std::vector<std::string> names;
+    names.reserve(rows.size());
     for (const SlotRow& row : rows)
         names.push_back(row.classId + "/" + row.typeId + " x" + std::to_string(row.count));
     return names;

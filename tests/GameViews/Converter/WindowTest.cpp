@@ -85,7 +85,7 @@ TEST_F(ConverterWindowTest, AHoldOfHundredsBuildsOnlyTheCardsInSight) {
         soldier();
     open({.object = stock().objects(lists::soldiers).back(), .isUpdateView = true});
     int cards = 0;
-    engine().root().walk([&](Node& node) { cards += node.name.starts_with("card-"); });
+    engine().root().walk([&](Node& node) { cards += node.name.starts_with("card-") ? 1 : 0; });
     EXPECT_LT(cards, 8);
     EXPECT_TRUE(shown("card-soldiers-1"));
 }

@@ -19,7 +19,7 @@ protected:
     OreRun() {
         goTo(oreSite);
         rules.emplace(nullptr);
-        rules->navigate = [this](ShowRequest request) {
+        rules->navigate = [this](const ShowRequest& request) {
             opened.push_back(request.view == views::dialog
                                  ? request.data.gameEvent->data()["conversationId"].textOr("")
                                  : std::string(request.view));

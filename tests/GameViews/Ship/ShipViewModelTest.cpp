@@ -19,7 +19,7 @@ protected:
 
     void open() {
         window = std::make_unique<ShipViewModel>();
-        window->navigate = [this](ShowRequest request) {
+        window->navigate = [this](const ShowRequest& request) {
             const Record& quest = request.data.gameEvent->data();
             reports.push_back("dialog " + quest["dialogId"].textOr("") + "/" +
                               quest["conversationId"].textOr(""));

@@ -19,7 +19,7 @@ protected:
     }
 
     std::shared_ptr<GameObject> wreck(const char* classKey, const char* id) {
-        const auto trophy = give(lists::trophies, {.id = id, .classKey = classKey});
+        auto trophy = give(lists::trophies, {.id = id, .classKey = classKey});
         const bool isDroid = trophy->unitType() == lists::soldiers;
         trophy->setCurrentValueForOption(0, isDroid ? features::armor : features::life);
         return trophy;

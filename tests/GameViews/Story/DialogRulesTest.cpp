@@ -196,7 +196,7 @@ TEST_F(DialogRules, BodgeRepairsTheWholeHullForWhatMetalsThereAre) {
 TEST_F(DialogRules, TextsQuoteOneKindOfPlaceholder) {
     // A key without a text stands for itself.
     const auto filled = [this](const char* text) {
-        const std::string result = dialog->localizedString(text);
+        std::string result = dialog->localizedString(text);
         takeProblems();
         return result;
     };

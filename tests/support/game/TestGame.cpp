@@ -81,7 +81,7 @@ void TestGame::setAmount(ResourceType type, double value) {
 }
 
 std::shared_ptr<GameObject> TestGame::give(ResourceType list, const ObjectData& entry) {
-    const auto object = model().objects.gameUnit(entry, list.name());
+    auto object = model().objects.gameUnit(entry, list.name());
     if (!object)
         throw std::invalid_argument("the catalogue lacks " + entry.toRecord().toJson());
     stock().objects(list).push_back(object);

@@ -51,7 +51,7 @@ struct Announcements {
 /// Fails the test when it ends with a missing asset or text, or an error that a timer swallowed.
 class TestGame {
 public:
-    explicit TestGame(TestGameOptions options = {});
+    explicit TestGame(TestGameOptions chosen = {});
     ~TestGame();
 
     GameModel& model() { return GameModel::instance(); }

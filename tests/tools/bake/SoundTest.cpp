@@ -21,7 +21,7 @@ protected:
         return engine::SoundFile((out() / "GameResources" / path).string()).readAll();
     }
 
-    static constexpr std::size_t second = 2 * 44100;
+    static constexpr std::size_t second = std::size_t{2} * 44100;
 
     /// Of the tenth of a second that starts at `seconds`.
     static double level(const std::vector<float>& samples, double seconds) {
