@@ -107,6 +107,14 @@ Payment MainResources::change(const Resources& amounts, IncomeOptions options,
     return payment;
 }
 
+ResourceType MainResources::shortfall(const Resources& amounts) const {
+    for (const Resource& amount : amounts)
+        if (const Resource* held = find(amount.type());
+            held && held->getValue() + amount.getValue() < 0)
+            return amount.type();
+    return {};
+}
+
 double MainResources::add(ResourceType type, double delta, IncomeOptions options,
                           const GameShip& ship) {
     Resource& held = _held.at(type);
