@@ -63,10 +63,9 @@ public:
 
     /// Pays (negative amounts) and earns, all or nothing; other types are skipped. Saves.
     Payment incMainResources(const Resources& resources, IncomeOptions options = {});
-    /// The first main resource that a price of fixed amounts would take below nothing, without
-    /// paying it; none when it can be paid.
-    ResourceType shortfallOf(const Resources& price) const {
-        return _mainResources.shortfall(price);
+    /// The first type that `incMainResources` would find short, or none; it changes nothing.
+    ResourceType mainResourcesShortfall(const Resources& resources) const {
+        return _mainResources.shortfall(resources);
     }
     /// Null for any other type, and without a game.
     const Resource* mainResourceWithType(ResourceType type) const;

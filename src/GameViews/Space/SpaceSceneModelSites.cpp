@@ -87,7 +87,7 @@ bool SpaceSceneModel::checkResourcesForLand() const {
 bool SpaceSceneModel::mayDescend() const {
     if (!checkResourcesForLand() || isGamePausedByComaOrWear())
         return false;
-    const ResourceType missing = GameModel::instance().shortfallOf(doFlyToOrbitPrice());
+    const ResourceType missing = GameModel::instance().mainResourcesShortfall(doFlyToOrbitPrice());
     if (missing)
         showShortageDialog(missing, withoutJump());
     return !missing;
