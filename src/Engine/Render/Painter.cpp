@@ -16,6 +16,8 @@ constexpr float smallestUnblended = 128 * 128;
 /// not overlap; each batch costs the software renderer about as much as blending a tenth of the
 /// screen.
 constexpr std::size_t batchesLookedBack = 48;
+/// Beyond this many boxes a batch keeps one that holds them all, which is quicker to test.
+constexpr std::size_t boxesKept = 16;
 /// Plain filtering reads four texels for each pixel; beyond that it would skip some.
 constexpr float mostTexelsPerPixel = 4.6f;
 
@@ -286,13 +288,26 @@ Painter::OpenBatch& Painter::batchFor(DrawState state, const Bounds& touched) {
     for (std::size_t back = 1; back <= last; ++back) {
         OpenBatch& batch = _batches[_batches.size() - back];
         if (batch.state == state) {
-            batch.touched = batch.touched.united(reached);
+            batch.add(reached);
             return batch;
         }
-        if (batch.touched.overlaps(reached))
+        if (batch.overlaps(reached))
             break;
     }
-    return _batches.emplace_back(OpenBatch{std::move(state), reached, {}});
+    return _batches.emplace_back(OpenBatch{std::move(state), {reached}, {}});
+}
+
+bool Painter::OpenBatch::overlaps(const Bounds& box) const {
+    return std::ranges::any_of(touched, [&](const Bounds& own) { return own.overlaps(box); });
+}
+
+void Painter::OpenBatch::add(const Bounds& box) {
+    if (touched.size() < boxesKept)
+        return touched.push_back(box);
+    Bounds all = box;
+    for (const Bounds& own : touched)
+        all = all.united(own);
+    touched = {all};
 }
 
 } // namespace engine

@@ -62,11 +62,14 @@ private:
         Bounds reach = {}; ///< The scissor, narrowed by the masks.
     };
 
-    /// A batch while the pass is painted, with the pixels that its triangles may touch.
+    /// A batch while the pass is painted, with the boxes of pixels that its draws may touch.
     struct OpenBatch {
         DrawState state;
-        Bounds touched;
+        std::vector<Bounds> touched;
         std::vector<std::uint32_t> indices;
+
+        bool overlaps(const Bounds& box) const;
+        void add(const Bounds& box);
     };
 
     explicit Painter(float time) : _time(time) {}
