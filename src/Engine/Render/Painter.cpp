@@ -13,8 +13,7 @@ constexpr int largestCanvas = 4096;
 /// Below this many pixels, starting a new batch costs more than blending does.
 constexpr float smallestUnblended = 128 * 128;
 /// How many batches back a draw may join one of the same state, passing over batches that it does
-/// not overlap; each batch costs the software renderer about as much as blending a tenth of the
-/// screen.
+/// not overlap: on a software renderer each batch costs time of its own.
 constexpr std::size_t batchesLookedBack = 48;
 /// Beyond this many boxes a batch keeps one that holds them all, which is quicker to test.
 constexpr std::size_t boxesKept = 16;
