@@ -279,8 +279,10 @@ void Painter::append(DrawState state, const Bounds& touched, std::span<const Mes
 }
 
 Painter::OpenBatch& Painter::batchFor(DrawState state, const Bounds& touched) {
-    // A pixel that the triangles reach partly is touched too.
-    const Bounds reached = touched.grown(1);
+    // A pixel is filled when its centre lies inside; the margin allows for the rounding of corners,
+    // so that two boxes that share a centre always overlap.
+    constexpr float roundingMargin = 0.5f;
+    const Bounds reached = touched.grown(roundingMargin);
     // A draw may go before later batches that it does not overlap, since their pixels are
     // blended the same in either order.
     const std::size_t last = std::min(_batches.size(), batchesLookedBack);
