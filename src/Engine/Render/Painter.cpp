@@ -65,14 +65,8 @@ bool leavesTargetUnderClear(const Blend& blend) {
            blend.destination == oneMinusSourceColor;
 }
 
-/// Cuts a quad of a picture down to the part where the picture shows, so that the pixels over its
-/// transparent margins are not filled. Filtering reads one texel beyond each side of the part.
-/// False when the quad cannot be cut or would not shrink.
-bool trimToShown(const DrawState& state, std::span<const MeshVertex> corners,
-                 std::array<MeshVertex, 4>& trimmed) {
-    if (!state.texture || state.effect || !state.texture->shownBox ||
-        !leavesTargetUnderClear(state.blend))
-        return false;
+/// One colour, no perspective, and an upright part of the picture on a parallelogram.
+bool isPlainPictureQuad(std::span<const MeshVertex> corners) {
     const MeshVertex& first = corners[0];
     const bool isPlain = std::ranges::all_of(corners, [&](const MeshVertex& corner) {
         return corner.color == first.color && corner.depth == 1;
@@ -82,27 +76,40 @@ bool trimToShown(const DrawState& state, std::span<const MeshVertex> corners,
     const bool isUpright = corners[1].uv == Vec2{uvTo.x, uvFrom.y} &&
                            corners[3].uv == Vec2{uvFrom.x, uvTo.y} && uvFrom.x != uvTo.x &&
                            uvFrom.y != uvTo.y;
-    const Vec2 across = corners[1].position - first.position;
-    const Vec2 down = corners[3].position - first.position;
     const Vec2 skew =
         first.position + corners[2].position - corners[1].position - corners[3].position;
     constexpr float tolerance = 1e-3f;
-    if (!isPlain || !isUpright || std::abs(skew.x) + std::abs(skew.y) > tolerance)
-        return false;
+    return isPlain && isUpright && std::abs(skew.x) + std::abs(skew.y) <= tolerance;
+}
 
+/// Cuts a quad of a picture down to the part where the picture shows, so that the pixels over its
+/// transparent margins are not filled. Filtering reads one texel beyond each side of the part.
+/// False when the quad cannot be cut or would not shrink.
+bool trimToShown(const DrawState& state, std::span<const MeshVertex> corners,
+                 std::array<MeshVertex, 4>& trimmed) {
+    if (!state.texture || state.effect || !state.texture->shownBox ||
+        !leavesTargetUnderClear(state.blend) || !isPlainPictureQuad(corners))
+        return false;
     const Texture& texture = *state.texture;
-    const Bounds shown = state.texture->shownBox->grown(1);
-    const auto clampTo = [](float value, float low, float high) {
-        return std::clamp(value, std::max(low, 0.f), std::min(high, 1.f));
+    const Bounds shown = texture.shownBox->grown(1);
+    const Bounds shownUv{std::max(shown.left / float(texture.width), 0.f),
+                         std::max(shown.top / float(texture.height), 0.f),
+                         std::min(shown.right / float(texture.width), 1.f),
+                         std::min(shown.bottom / float(texture.height), 1.f)};
+    const MeshVertex& first = corners[0];
+    const Vec2 uvFrom = first.uv;
+    const Vec2 uvTo = corners[2].uv;
+    // Either end may be the greater, for a picture drawn mirrored.
+    const auto cut = [&](Vec2 uv) {
+        return Vec2{std::clamp(uv.x, shownUv.left, shownUv.right),
+                    std::clamp(uv.y, shownUv.top, shownUv.bottom)};
     };
-    const float width = float(texture.width);
-    const float height = float(texture.height);
-    const Vec2 from{clampTo(uvFrom.x, shown.left / width, shown.right / width),
-                    clampTo(uvFrom.y, shown.top / height, shown.bottom / height)};
-    const Vec2 to{clampTo(uvTo.x, shown.left / width, shown.right / width),
-                  clampTo(uvTo.y, shown.top / height, shown.bottom / height)};
+    const Vec2 from = cut(uvFrom);
+    const Vec2 to = cut(uvTo);
     if (from == uvFrom && to == uvTo)
         return false;
+    const Vec2 across = corners[1].position - first.position;
+    const Vec2 down = corners[3].position - first.position;
     const auto corner = [&](float u, float v) {
         const float alongX = (u - uvFrom.x) / (uvTo.x - uvFrom.x);
         const float alongY = (v - uvFrom.y) / (uvTo.y - uvFrom.y);
