@@ -57,6 +57,9 @@ public:
     bool setAside(std::string_view name) const;
     /// Copies a file that was damaged in part to the same name, and leaves it where it is.
     bool keepCopy(std::string_view name) const;
+    /// The same resource directory without the documents, to be read from another thread.
+    Files resourcesOnly() const { return {_resources, {}}; }
+
     /// How often the calls above were made, for a test that watches the saves.
     std::uint64_t changeCount() const { return _changes; }
 
