@@ -68,6 +68,11 @@ float rightEdge() {
     return screenW - originX();
 }
 
+Bounds boxAround(Vec2 centre, engine::Size size) {
+    return {centre.x - size.width / 2, centre.y - size.height / 2, centre.x + size.width / 2,
+            centre.y + size.height / 2};
+}
+
 /// The box, moved down below every place of `taken` that it would cover.
 Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
     // Each pass leaves one more of them above, so the passes end.
@@ -97,63 +102,84 @@ std::vector<Bounds> visibleButtons() {
     return buttons;
 }
 
-/// The box, moved down below every announcement at the top of the screen that it would cover, and
-/// below the buttons in sight, unless that would take it off the screen.
-Bounds belowTheOthers(Bounds wanted) {
-    auto& shown = popups().corner;
-    std::erase_if(shown, [](const auto& entry) { return !entry.first; });
+/// The box, moved down below every place of `taken` and every button that it would cover, unless
+/// that would take it off the screen: then only below `taken`.
+Bounds clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& buttons,
+                  Bounds home) {
+    std::vector<Bounds> all = taken;
+    std::ranges::copy(buttons, std::back_inserter(all));
+    const Bounds clearOfAll = below(all, home);
+    return clearOfAll.bottom <= screenH - originY() ? clearOfAll : below(taken, home);
+}
+
+std::vector<Bounds> placesNow(const std::vector<Popups::Place>& places) {
     std::vector<Bounds> taken;
-    taken.reserve(shown.size());
-    for (const auto& entry : shown)
-        taken.push_back(entry.second);
-    const Bounds clearOfPopups = below(taken, wanted);
-    std::ranges::copy(visibleButtons(), std::back_inserter(taken));
-    const Bounds clearOfAll = below(taken, wanted);
-    return clearOfAll.bottom <= screenH - originY() ? clearOfAll : clearOfPopups;
+    taken.reserve(places.size());
+    for (const Popups::Place& place : places)
+        taken.push_back(place.now);
+    return taken;
+}
+
+/// Where an announcement that comes now stands: below all that show already.
+Bounds placeFor(Bounds home) {
+    auto& shown = popups().corner;
+    std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
+    return clearPlace(placesNow(shown), visibleButtons(), home);
+}
+
+namespace stepAside {
+constexpr Millis interval = 100ms;
+constexpr Millis moveTime = 200ms;
+} // namespace stepAside
+
+/// Heads for its new place, growing or fading in to the end on the way if it has not yet.
+void moveTo(Group& window, Vec2 centre) {
+    window.cancelAnimations();
+    window.animate({.time = stepAside::moveTime,
+                    .x = centre.x,
+                    .y = centre.y,
+                    .scale = 1,
+                    .alpha = 1,
+                    .easing = Easing::inOutQuad});
+}
+
+/// A window or a battle may show a button under an announcement, or take one away, after it has
+/// come up: each moves down out of the way, and back up as far as it can, oldest first, so that
+/// none passes another.
+void arrange() {
+    Popups& layer = popups();
+    auto& shown = layer.corner;
+    std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
+    if (shown.empty())
+        return layer.arranging.cancel();
+    const std::vector<Bounds> buttons = visibleButtons();
+    std::vector<Bounds> taken;
+    for (const Popups::Place& place : shown)
+        if (!place.moves)
+            taken.push_back(place.now);
+    for (Popups::Place& place : shown) {
+        if (!place.moves)
+            continue;
+        const Bounds clear = clearPlace(taken, buttons, place.home);
+        if (clear != place.now)
+            moveTo(*place.window, clear.center());
+        place.now = clear;
+        taken.push_back(clear);
+    }
 }
 
 /// Lets those that come later know where it rests.
-void claimPlace(Window& window, const Bounds& place) {
-    popups().corner.emplace_back(window, place);
+void claimPlace(Window& window, const Bounds& home, const Bounds& place, bool moves = true) {
+    Popups& layer = popups();
+    layer.corner.push_back({.window = window, .home = home, .now = place, .moves = moves});
+    if (!layer.arranging.active())
+        layer.arranging = layer.every(stepAside::interval, arrange);
 }
 
 /// Once it begins to leave, the next may stand there.
 void givePlaceUp(const Window& window) {
     std::erase_if(popups().corner,
-                  [&window](const auto& entry) { return entry.first.get() == &window; });
-}
-
-namespace stepAside {
-/// From its appearance, once it has grown into its place.
-constexpr Millis firstLook = 400ms;
-constexpr Millis interval = 100ms;
-constexpr Millis moveTime = 200ms;
-} // namespace stepAside
-
-/// A window or a battle may show a button under a list or a notice after it has come up: it then
-/// moves down out of the way, until it begins to leave.
-void keepClear(Window& window, Millis delay = stepAside::firstLook) {
-    window.after(delay, [&window] {
-        auto& shown = popups().corner;
-        const auto mine = std::ranges::find_if(
-            shown, [&window](const auto& entry) { return entry.first.get() == &window; });
-        if (mine == shown.end())
-            return;
-        const Bounds place = mine->second;
-        if (std::ranges::any_of(visibleButtons(), [&place](const Bounds& button) {
-                return button.overlaps(place);
-            })) {
-            shown.erase(mine);
-            const Bounds clear = belowTheOthers(place);
-            claimPlace(window, clear);
-            if (clear != place)
-                window.animate({.time = stepAside::moveTime,
-                                .x = clear.center().x,
-                                .y = clear.center().y,
-                                .easing = Easing::inOutQuad});
-        }
-        keepClear(window, stepAside::interval);
-    });
+                  [&window](const Popups::Place& place) { return place.window.get() == &window; });
 }
 
 Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
@@ -234,7 +260,14 @@ bool showToast(const Toast& entry) {
     if (row->childCount() == 0)
         return false;
 
-    Window& window = addWindow(*group, "toast", entry.xy, {width + toast::margins, toast::height});
+    const engine::Size size{width + toast::margins, toast::height};
+    // One that drifts away, or stands in a layer of its own, keeps to the place that it was given.
+    const bool isStacked = group == &popups() && !entry.showFlyAnimation;
+    const Bounds home = boxAround(entry.xy, size);
+    const Bounds place = isStacked ? placeFor(home) : home;
+    Window& window = addWindow(*group, "toast", place.center(), size);
+    if (isStacked)
+        claimPlace(window, home, place);
     window.content().adopt(std::move(row)).x = -width / 2;
     window.show({.animate = Animate::fade, .time = toast::fadeTime});
     if (entry.showFlyAnimation)
@@ -244,6 +277,7 @@ bool showToast(const Toast& entry) {
                         .y = window.y - 100,
                         .scale = 0.7f});
     window.after(Popups::displayTime, [&window] {
+        givePlaceUp(window);
         window.hide({.animate = Animate::fade, .time = toast::fadeTime, .onComplete = [&window] {
                          window.closeWindow();
                      }});
@@ -277,10 +311,10 @@ bool showList(const ResultInfo& entry) {
         return false;
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
     const float top = originY() + cornerButtonsBottom + cornerGap;
-    const Bounds box =
-        belowTheOthers({rightEdge() - size.width, top, rightEdge(), top + size.height});
+    const Bounds home{rightEdge() - size.width, top, rightEdge(), top + size.height};
+    const Bounds box = placeFor(home);
     Window& window = addWindow(popups(), "resourceList", box.center(), size);
-    claimPlace(window, box);
+    claimPlace(window, home, box);
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
     const auto append = [&](Node& row, float indent) {
@@ -298,7 +332,6 @@ bool showList(const ResultInfo& entry) {
             append(addText(window.content(), inWords(resource), list::widestText), 0);
     }
     popUpFor(window, Popups::displayTime);
-    keepClear(window);
     return true;
 }
 
@@ -307,10 +340,11 @@ bool showBanner(const Achievement& entry) {
     // A window's close button keeps to the window, not to the edge of a wide display.
     const float centreX =
         std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
-    Window& window = addWindow(popups(), "achievement", {centreX, hiddenY}, banner::size);
-    const Vec2 shownAt{centreX, originY() + banner::shownY};
-    claimPlace(window, {shownAt.x - banner::size.width / 2, shownAt.y - banner::size.height / 2,
-                        shownAt.x + banner::size.width / 2, shownAt.y + banner::size.height / 2});
+    const Bounds home = boxAround({centreX, originY() + banner::shownY}, banner::size);
+    const Bounds place = placeFor(home);
+    const Vec2 shownAt = place.center();
+    Window& window = addWindow(popups(), "achievement", {shownAt.x, hiddenY}, banner::size);
+    claimPlace(window, home, place, false);
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
@@ -355,18 +389,19 @@ void showNotice(std::unique_ptr<Group> column, float top) {
     constexpr float margins = 56;
     // A notice tells what has just happened, so that it replaces the one before.
     for (Node* shown : popups().children())
-        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName)
+        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName) {
+            givePlaceUp(*earlier);
             earlier->closeWindow();
+        }
     const engine::Size size{notice::width, column->height() + margins};
     const float centreX = rightEdge() - notice::centreInset;
     const float from = originY() + cornerButtonsBottom + cornerGap + top;
-    const Bounds place = belowTheOthers(
-        {centreX - size.width / 2, from, centreX + size.width / 2, from + size.height});
+    const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
+    const Bounds place = placeFor(home);
     Window& window = addWindow(popups(), noticeName, place.center(), size);
-    claimPlace(window, place);
+    claimPlace(window, home, place);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime);
-    keepClear(window);
 }
 
 } // namespace
