@@ -77,6 +77,8 @@ public:
     double mainResourceCap(ResourceType type) const;
     void updateGamePanelValues(bool animated,
                                std::span<const ResourceType> types = mainResourceTypes) const;
+    /// Lets the panel show gains that were made with `showsLater`.
+    void showOnPanel(const Resources& added);
 
     // Screens
 

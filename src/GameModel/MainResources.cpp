@@ -39,8 +39,14 @@ bool MainResources::isSoundSave(const Record& save) {
 }
 
 void MainResources::load(const Record& save) {
+    clear();
     for (const ResourceType type : mainResourceTypes)
         _held[type] = Resource(type, save[type.name()].numberOr(0));
+}
+
+void MainResources::clear() {
+    _held.clear();
+    _heldBack.clear();
 }
 
 Record MainResources::dataForSave() const {
@@ -61,6 +67,25 @@ double MainResources::cap(ResourceType type, const GameShip& ship) {
     if (type == features::food)
         return ship.apartments().currentValue(type);
     return type == features::metals ? ship.stock().currentValue(type) : mineralsCap;
+}
+
+void MainResources::holdBack(const Resources& added) {
+    for (const Resource& gain : added)
+        _heldBack[gain.type()] += gain.getValue();
+}
+
+void MainResources::release(const Resources& added) {
+    for (const Resource& gain : added)
+        if (const auto found = _heldBack.find(gain.type()); found != _heldBack.end())
+            if ((found->second -= gain.getValue()) <= 0)
+                _heldBack.erase(found);
+}
+
+double MainResources::shownAmount(ResourceType type) const {
+    const Resource* held = find(type);
+    const auto back = _heldBack.find(type);
+    return std::max(0.0,
+                    (held ? held->getValue() : 0) - (back == _heldBack.end() ? 0 : back->second));
 }
 
 ResourceType MainResources::shortfall(const Resources& amounts) const {
