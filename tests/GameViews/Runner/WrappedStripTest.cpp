@@ -37,7 +37,7 @@ protected:
 
 TEST_F(WrappedStripTest, ShowsThePictureMovedRoundByItsShift) {
     auto& strip = game.stage().add<WrappedStrip>("stripes", engine::Size{width, height});
-    strip.moveTo({width / 2, height / 2});
+    strip.moveTo({float(width) / 2, float(height) / 2});
     const auto unmoved = quarters();
     ASSERT_NE(unmoved[0], unmoved[1]);
     for (const float shift : {0.25f, 1.25f, -0.75f}) {
