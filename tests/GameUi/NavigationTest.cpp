@@ -22,7 +22,7 @@ std::vector<ViewAnswer>& answers() {
 
 struct TickingModel : ViewModel {
     explicit TickingModel(ViewName view) : name(view) {
-        GameModel::instance().times.addToEventTimers(*this, [] { story().push_back("tick"); });
+        GameModel::instance().times.addToEventTimers(*this, [] { story().emplace_back("tick"); });
     }
     void finishView() override { story().push_back("finish " + name); }
 
@@ -34,11 +34,11 @@ struct PlainScene : Scene {
 
     void create() override {
         ui::createButton({.group = this, .name = "door", .x = 1280, .y = 60, .onpress = [] {
-                              story().push_back("door");
+                              story().emplace_back("door");
                           }});
     }
     void onAnswer(const ViewAnswer& answer) override {
-        story().push_back("answer");
+        story().emplace_back("answer");
         answers().push_back(answer);
         reactToDialog(answer);
     }

@@ -16,9 +16,9 @@ protected:
         return ui::createButton({.group = group,
                                  .x = 300,
                                  .y = 300,
-                                 .onpress = [this] { calls.push_back("press"); },
-                                 .onended = [this] { calls.push_back("ended"); },
-                                 .onreleased = [this] { calls.push_back("released"); }});
+                                 .onpress = [this] { calls.emplace_back("press"); },
+                                 .onended = [this] { calls.emplace_back("ended"); },
+                                 .onreleased = [this] { calls.emplace_back("released"); }});
     }
 
     void drag(Vec2 from, Vec2 by) {
@@ -82,7 +82,7 @@ TEST_F(WidgetsTest, AButtonHandsADragToTheListAroundIt) {
 }
 
 TEST_F(WidgetsTest, AButtonDisabledUnderTheFingerLetsGoAndPassesTouchesOn) {
-    addButton(scene).onpress = [this] { calls.push_back("below"); };
+    addButton(scene).onpress = [this] { calls.emplace_back("below"); };
     ui::Button& button = addButton(scene);
     engine().touch(Phase::began, onButton);
     ASSERT_TRUE(button.isPressed());

@@ -118,9 +118,9 @@ TEST_F(AccountService, RefusesWithAReasonAndChangesNothing) {
     auto stranger = request("GET", path, "", token);
     stranger.headers[1] = "X-Rest-Key: guessed";
     auto chunked = request("PUT", path, withShip("7"), token);
-    chunked.headers.push_back("Transfer-Encoding: chunked");
+    chunked.headers.emplace_back("Transfer-Encoding: chunked");
     auto ranged = request("GET", path);
-    ranged.headers.push_back("Range: bytes=0-1,500-600");
+    ranged.headers.emplace_back("Range: bytes=0-1,500-600");
 
     const std::pair<engine::HttpRequest, int> cases[] = {
         {request("GET", path), 401},
