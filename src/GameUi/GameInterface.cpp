@@ -17,6 +17,9 @@ namespace {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 GameInterface* currentInterface = nullptr;
 
+/// How often the figures read ahead are taken in; any use of the cache takes them in too.
+constexpr Millis rigsTakenEvery = 100ms;
+
 } // namespace
 
 GameInterface::GameInterface()
@@ -52,9 +55,11 @@ void GameInterface::relayResults() {
 }
 
 void GameInterface::backgroundLoadRigAnimations() {
-    Millis delay = {};
-    for (const RigData& rig : ObjectFactory::rigsToPreload())
-        after(delay += engine::stepTime, [rig] { RigCache::loadRigSkeletonData(rig); });
+    _rigs->readAhead(ObjectFactory::rigsToPreload());
+    _keepingRigs = every(rigsTakenEvery, [this] {
+        if (!_rigs->keepReadAhead())
+            _keepingRigs.cancel();
+    });
 }
 
 void showView(ViewName view, ViewData data, Millis fade) {

@@ -30,7 +30,7 @@ public:
     SideMenu& sideMenu() const { return *_sideMenu; }
     Popups& popups() const { return *_popups; }
 
-    /// Reads the most used figures ahead, one in each frame, so that no screen stalls on them.
+    /// Reads the most used figures ahead on another thread, so that no screen stalls on them.
     void backgroundLoadRigAnimations();
 
 private:
@@ -41,6 +41,7 @@ private:
     Handle<ResourcePanel> _resourcePanel;
     Handle<SideMenu> _sideMenu;
     Handle<Popups> _popups;
+    Timer _keepingRigs;
 };
 
 /// Opens a screen with exactly this data: a window at once, a scene through a fade. An empty name

@@ -11,6 +11,10 @@ namespace {
 // The figures' cache of the running game, set for its lifetime.
 RigCache* currentCache = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
+std::string keyOf(const RigData& data) {
+    return data.fileName + data.jsonFile;
+}
+
 std::shared_ptr<const engine::RigAsset> read(const RigData& data) {
     return engine::RigAsset::load(data.fileName, data.jsonFile, data.atlasFile, fileCipher());
 }
@@ -56,10 +60,35 @@ RigCache::~RigCache() {
 std::shared_ptr<const engine::RigAsset> RigCache::loadRigSkeletonData(const RigData& data) {
     if (!currentCache)
         return read(data);
-    const auto [entry, isNew] = currentCache->_assets.try_emplace(data.fileName + data.jsonFile);
+    currentCache->keepReadAhead();
+    const auto [entry, isNew] = currentCache->_assets.try_emplace(keyOf(data));
     if (isNew)
         entry->second = read(data);
     return entry->second;
+}
+
+void RigCache::readAhead(const std::vector<RigData>& rigs) {
+    std::vector<engine::RigFiles> figures;
+    _aheadKeys.clear();
+    for (const RigData& rig : rigs) {
+        figures.push_back({rig.fileName, rig.jsonFile, rig.atlasFile});
+        _aheadKeys.push_back(keyOf(rig));
+    }
+    _ahead = std::make_unique<engine::RigsAhead>(std::move(figures), fileCipher());
+}
+
+bool RigCache::keepReadAhead() {
+    if (!_ahead)
+        return false;
+    for (auto& [index, reading] : _ahead->take()) {
+        const auto [entry, isNew] = _assets.try_emplace(_aheadKeys.at(index), reading.asset);
+        if (isNew && !reading.asset)
+            engine::diagnostics().report(engine::Fault::missingAsset, reading.faultyFile);
+    }
+    if (!_ahead->isDone())
+        return true;
+    _ahead.reset();
+    return false;
 }
 
 } // namespace orbivane::gameui

@@ -3,6 +3,7 @@
 
 #include "BusinessLayer/RigData.hpp"
 #include "Engine/Rig/Rig.hpp"
+#include "Engine/Rig/RigsAhead.hpp"
 #include "Utils/ui/Parent.hpp"
 
 #include <map>
@@ -46,8 +47,17 @@ public:
     /// Null when the files cannot be read.
     static std::shared_ptr<const engine::RigAsset> loadRigSkeletonData(const RigData& data);
 
+    /// Starts reading figures on another thread, so that no frame waits for their files. One
+    /// that is asked for before it has been read is read at once, as any other.
+    void readAhead(const std::vector<RigData>& rigs);
+    /// Keeps what has been read ahead so far, and tells whether more is to come.
+    bool keepReadAhead();
+
 private:
-    std::map<std::string, std::shared_ptr<const engine::RigAsset>> _assets;
+    using Assets = std::map<std::string, std::shared_ptr<const engine::RigAsset>>;
+    Assets _assets;
+    std::unique_ptr<engine::RigsAhead> _ahead;
+    std::vector<Assets::key_type> _aheadKeys;
 };
 
 } // namespace orbivane::gameui

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace kills {
@@ -21,6 +22,35 @@ std::string descriptorPath(const std::string& line) {
     return close == std::string::npos ? "" : line.substr(open + 1, close - open - 1);
 }
 
+/// The calls of the trace, each on one line. While another thread makes a call, strace cuts one in
+/// two: "PID call(args <unfinished ...>", and later "PID <... call resumed>rest".
+std::vector<std::string> wholeCalls(const std::string& trace) {
+    constexpr std::string_view cut = " <unfinished ...>";
+    constexpr std::string_view resumed = " resumed>";
+    std::map<std::string, std::string> begunByThread;
+    std::vector<std::string> calls;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string thread = line.substr(0, line.find(' '));
+        if (line.ends_with(cut)) {
+            begunByThread[thread] = line.substr(0, line.size() - cut.size());
+        } else if (const auto end = line.find(resumed);
+                   line.find("<... ") != std::string::npos && end != std::string::npos) {
+            // The rest comes padded to a column: ")      = 0".
+            std::string rest = line.substr(end + resumed.size());
+            const auto result = rest.find(" = ");
+            const auto padding = rest.find_first_not_of(' ', 1);
+            if (rest.starts_with(')') && result != std::string::npos && padding == result + 1)
+                rest.erase(1, result - 1);
+            calls.push_back(begunByThread[thread] + rest);
+            begunByThread.erase(thread);
+        } else {
+            calls.push_back(line);
+        }
+    }
+    return calls;
+}
+
 } // namespace
 
 SaveCalls saveCallsIn(const std::string& trace, const std::string& documents) {
@@ -28,8 +58,7 @@ SaveCalls saveCallsIn(const std::string& trace, const std::string& documents) {
     std::map<std::string, bool> isFlushed;
     std::vector<std::string> awaitingDirectory;
     SaveCalls calls;
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : wholeCalls(trace)) {
         const bool succeeded =
             line.find(") = ") != std::string::npos && line.find(" = -1") == std::string::npos;
         if (!succeeded)

@@ -13,7 +13,8 @@ struct SaveCalls {
     int directoryFlushed = 0;
 };
 
-/// The trace is that of "strace -f -y" for `openat`, `fsync` and the renames.
+/// The trace is that of "strace -f -y" for `openat`, `fsync` and the renames, from any number of
+/// threads.
 SaveCalls saveCallsIn(const std::string& trace, const std::string& documents);
 
 } // namespace kills

@@ -58,6 +58,9 @@ public:
     /// Copies a file that was damaged in part to the same name, and leaves it where it is. A copy
     /// that one of those names already holds is not made again.
     bool keepCopy(std::string_view name) const;
+    /// The same resource directory without the documents, to be read from another thread.
+    Files resourcesOnly() const { return {_resources, {}}; }
+
     /// How often the calls above were made, for a test that watches the saves.
     std::uint64_t changeCount() const { return _changes; }
 

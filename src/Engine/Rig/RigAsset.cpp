@@ -50,8 +50,8 @@ void requireRegions(const std::vector<int>& regions, const rig::Atlas& atlas) {
     }
 }
 
-std::string readResource(const std::string& path) {
-    auto text = files().read(Directory::resources, path);
+std::string readResource(const Files& resources, const std::string& path) {
+    auto text = resources.read(Directory::resources, path);
     if (!text)
         throw std::runtime_error("no such file");
     return std::move(*text);
@@ -59,26 +59,34 @@ std::string readResource(const std::string& path) {
 
 } // namespace
 
-std::shared_ptr<const RigAsset> RigAsset::load(const std::string& folder,
-                                               const std::string& skeletonFile,
-                                               const std::string& atlasFile, const Cipher& cipher) {
+RigAsset::Reading RigAsset::read(const RigFiles& files, const Files& resources,
+                                 const Cipher& cipher) {
     auto asset = std::make_shared<RigAsset>();
-    asset->folder = folder;
-    std::string path = folder + skeletonFile;
+    asset->folder = files.folder;
+    std::string path = files.folder + files.skeletonFile;
     try {
-        const auto record = Record::parse(cipher.decrypt(readResource(path)).value_or(""));
+        const auto record =
+            Record::parse(cipher.decrypt(readResource(resources, path)).value_or(""));
         asset->skeleton = rig::Skeleton::fromRecord(record ? *record : Record());
-        path = folder + atlasFile;
-        asset->atlas = rig::Atlas::parse(readResource(path));
+        path = files.folder + files.atlasFile;
+        asset->atlas = rig::Atlas::parse(readResource(resources, path));
         for (const rig::Slot& slot : asset->skeleton.slots)
             requireRegions(slot.pictures, asset->atlas);
         for (const rig::Skin& skin : asset->skeleton.skins)
             requireRegions(skin.regions, asset->atlas);
     } catch (const std::runtime_error&) {
-        diagnostics().report(Fault::missingAsset, path);
-        return nullptr;
+        return {.faultyFile = path};
     }
-    return asset;
+    return {.asset = std::move(asset)};
+}
+
+std::shared_ptr<const RigAsset> RigAsset::load(const std::string& folder,
+                                               const std::string& skeletonFile,
+                                               const std::string& atlasFile, const Cipher& cipher) {
+    Reading reading = read({folder, skeletonFile, atlasFile}, files(), cipher);
+    if (!reading.asset)
+        diagnostics().report(Fault::missingAsset, std::move(reading.faultyFile));
+    return std::move(reading.asset);
 }
 
 void RigAsset::forEachSprite(const rig::Pose& pose, const rig::Skin* skin,

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Cipher;
+class Files;
 
 namespace rig {
 
@@ -39,6 +40,14 @@ struct Sprite {
 
 } // namespace rig
 
+/// Where a figure's two files are in the resource directory.
+struct RigFiles {
+    /// With a closing "/".
+    std::string folder = {};
+    std::string skeletonFile = {};
+    std::string atlasFile = {};
+};
+
 struct RigAsset {
     rig::Skeleton skeleton = {};
     rig::Atlas atlas = {};
@@ -50,6 +59,15 @@ struct RigAsset {
     static std::shared_ptr<const RigAsset> load(const std::string& folder,
                                                 const std::string& skeletonFile,
                                                 const std::string& atlasFile, const Cipher& cipher);
+
+    /// What reading a figure's files gave: the asset, or else the file that is missing or damaged.
+    struct Reading {
+        std::shared_ptr<const RigAsset> asset = {};
+        std::string faultyFile = {};
+    };
+    /// Reads them as `load` does but reports nothing, touching no runtime, so that it can run on
+    /// any thread.
+    static Reading read(const RigFiles& files, const Files& resources, const Cipher& cipher);
 
     /// Calls `visitor` for each picture that shows in the pose, back to front.
     void forEachSprite(const rig::Pose& pose, const rig::Skin* skin,
