@@ -3,13 +3,11 @@
 #include "Engine/Engine.hpp"
 #include "Engine/Native/Native.hpp"
 #include "GameUi/Navigation/Overlay.hpp"
-#include "GameUi/Navigation/SceneHost.hpp"
-#include "GameViews/Battle/BattleView.hpp"
-#include "GameViews/Space/SpaceScene.hpp"
 #include "Utils/FileStore.hpp"
 #include "drive/Expectation.hpp"
 #include "drive/LastWords.hpp"
 #include "drive/Standstill.hpp"
+#include "drive/Surroundings.hpp"
 #include "drive/Wayfinder.hpp"
 #include "drive/Words.hpp"
 
@@ -21,69 +19,6 @@
 
 namespace orbivane::drive {
 namespace {
-
-std::string shortName(const gameui::Screen& screen) {
-    const std::string_view name = screen.viewName();
-    return std::string(name.substr(name.rfind('.') + 1));
-}
-
-/// The map's levels are told apart, and a window by what lies beneath it, since the way on from
-/// a dialog over the landing is not that from one over the map.
-std::string placeName() {
-    constexpr const char* mapLevels[] = {"galaxy", "system", "planet", "sites"};
-    const std::vector<gameui::Screen*> screens = gameui::SceneHost::openScreens();
-    if (screens.empty())
-        return "the stage";
-    const std::string top = currentView();
-    if (screens.size() > 1)
-        return top + " on " + shortName(*screens.front());
-    if (const auto* map = dynamic_cast<const space::SpaceScene*>(screens.front()))
-        return top + " " + mapLevels[static_cast<int>(map->model().currentView())];
-    return top;
-}
-
-/// What the saves hold, but for the resources, which grow by themselves with time, and the
-/// preferences, which hold the clock. Read again only after a write.
-class SavedState {
-public:
-    std::uint64_t fingerprint() {
-        const engine::Files& files = engine::Engine::current().runtime().files();
-        if (std::exchange(_changesRead, files.changeCount()) == files.changeCount() && _isRead)
-            return _fingerprint;
-        _isRead = true;
-        std::string contents;
-        for (const std::string& name : files.list(engine::Directory::documents))
-            if (name != "MainResources" && name.find('.') == std::string::npos)
-                contents +=
-                    name + '\n' + files.read(engine::Directory::documents, name).value_or("");
-        _fingerprint = std::hash<std::string>{}(contents);
-        return _fingerprint;
-    }
-
-private:
-    std::uint64_t _changesRead = 0;
-    std::uint64_t _fingerprint = 0;
-    bool _isRead = false;
-};
-
-/// Changes with what the game saves, and with every unit placed and every turn of a battle,
-/// which is saved only at its end.
-std::uint64_t battleProgress(const std::vector<gameui::Screen*>& screens) {
-    const auto* battle =
-        screens.empty() ? nullptr : dynamic_cast<const battle::BattleView*>(screens.front());
-    if (!battle)
-        return 0;
-    const battle::BattleViewModel& model = battle->model();
-    auto steps = static_cast<std::uint64_t>(model.turns());
-    for (const battle::TileUnit* unit : model.getUnits())
-        steps += model.awaitsPlace(*unit) ? 0 : 1;
-    return steps;
-}
-
-std::string sceneName() {
-    const std::vector<gameui::Screen*> screens = gameui::SceneHost::openScreens();
-    return screens.empty() ? "the stage" : shortName(*screens.front());
-}
 
 /// A control's name with its numbers left open, such as "site*" or "recruit-*": the wayfinder
 /// learns what the kind of control does, since units, sites and answers come and go.
@@ -175,13 +110,7 @@ private:
         ++_scenes[scene];
         ++_screens[currentView()];
 
-        const std::vector<gameui::Screen*> screens = gameui::SceneHost::openScreens();
-        Sight sight{.state = _saved.fingerprint() + battleProgress(screens)};
-        for (const gameui::Screen* screen : screens)
-            sight.screens.push_back(shortName(*screen));
-        if (screens.empty())
-            sight.screens.push_back(sceneName());
-        _standstill.observe(sight);
+        _standstill.observe(_surroundings.sight());
         if (const auto screen = _standstill.lockedScreen())
             throw Failure(fmt::format("soft lock: {} could not be left in {} actions, and nothing "
                                       "changed in the game meanwhile",
@@ -397,7 +326,7 @@ private:
     std::deque<std::string> _lately;
     Wayfinder _wayfinder;
     Standstill _standstill;
-    SavedState _saved;
+    Surroundings _surroundings;
     /// Actions by the scene, and by the screen on top.
     std::map<std::string, int> _scenes;
     std::map<std::string, int> _screens;
