@@ -76,10 +76,11 @@ public:
     /// longest that a screen stayed while the game stood still.
     std::string summary() const {
         const Standstill::Stay& stay = _standstill.longestEver();
-        return fmt::format("{}\n  in scenes: {}\n  longest stay with the game standing still: {} "
-                           "actions on {}",
-                           listed(_wayfinder.visits(), false), listed(_scenes, true), stay.actions,
-                           stay.screen);
+        return fmt::format(
+            "{}\n  in scenes: {}\n  scenes entered: {}\n  longest stay with the game "
+            "standing still: {} actions on {}",
+            listed(_wayfinder.visits(), false), listed(_scenes, true), listed(_entries, false),
+            stay.actions, stay.screen);
     }
 
 private:
@@ -107,6 +108,7 @@ private:
         _place = place;
         const std::string scene = sceneName();
         _wayfinder.arrive(place, scene);
+        _entries[scene] += std::exchange(_scene, scene) == scene ? 0 : 1;
         ++_scenes[scene];
         ++_screens[currentView()];
 
@@ -327,8 +329,10 @@ private:
     Wayfinder _wayfinder;
     Standstill _standstill;
     Surroundings _surroundings;
-    /// Actions by the scene, and by the screen on top.
+    /// Actions by the scene, and by the screen on top; how often each scene was entered.
     std::map<std::string, int> _scenes;
+    std::map<std::string, int> _entries;
+    std::string _scene;
     std::map<std::string, int> _screens;
     std::string _place;
     /// Where the action that is being chosen will begin.
