@@ -227,16 +227,29 @@ private:
     }
 
     /// A screen where nothing has changed for long gets what most often leaves one, without
-    /// interruptions: a way back, a key, a drag, a press.
+    /// interruptions: a way back, a key, each control pressed in turn, or dragged onto another.
     void tryToLeave(int roll) {
-        if (roll <= 30)
+        if (roll <= 25)
             goBack();
-        else if (roll <= 40)
+        else if (roll <= 35)
             useKeyboard();
-        else if (roll <= 75)
+        else if (roll <= 65)
             dragEachInTurn();
         else
-            pressControl();
+            pressEachInTurn();
+    }
+
+    /// The control here pressed least often, such as the one button that starts a battle among
+    /// thirty squares.
+    void pressEachInTurn() {
+        const std::vector<Control> controls = controlsInReach();
+        if (controls.empty())
+            return pressControl();
+        const Control& control = *std::ranges::min_element(
+            controls, {}, [this](const Control& one) { return pressesHere(one); });
+        ++pressesHere(control);
+        _wayfinder.press(kindOf(nameOf(control)));
+        press(control.point, nameOf(control));
     }
 
     /// Every control here is dragged in turn, each onto any other: a field that only takes units

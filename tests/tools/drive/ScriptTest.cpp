@@ -100,12 +100,12 @@ TEST_F(Driver, MonkeyFailsAtASoftLockButNotWhileTheGameChanges) {
     addButton(stage(), 100, "Save", [&saves] {
         (void)engine::Engine::current().runtime().files().write("Note", std::to_string(++saves));
     });
-    EXPECT_EQ(play("monkey 1000"), "");
+    EXPECT_EQ(play("monkey 1500"), "");
 
     for (engine::Node* node : stage().children())
         node->remove();
     addButton(stage(), 300, "Nothing", [] {});
-    EXPECT_THAT(play("monkey 1000"),
+    EXPECT_THAT(play("monkey 1500"),
                 AllOf(HasSubstr("soft lock: the stage could not be left in 600 actions"),
                       HasSubstr("at action"), HasSubstr("tap button at 150 300")));
 }
