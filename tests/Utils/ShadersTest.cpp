@@ -47,16 +47,6 @@ private:
     engine::Handle<engine::Rectangle> _square;
 };
 
-TEST_F(ShadersTest, OffsetWrapsTheImageRound) {
-    const int quarter = side / 4;
-    auto& effect = applyOffset(square(true));
-    const Pixel secondStripe = picture().at(quarter + quarter / 2, middle);
-    for (const float x : {0.25f, 1.25f, -0.75f}) {
-        effect.set("x", x);
-        EXPECT_NEAR(picture().at(quarter / 2, middle)[1], secondStripe[1], 12) << x;
-    }
-}
-
 TEST_F(ShadersTest, APlanetIsLitFromItsSideAndTurnsOnlyWhenAskedTo) {
     auto& effect = applyPlanet(square(), "stripes", {0, 0, 0, 0.5f, 0.5f, 0, 0});
     const int nearLimb = side / 6;

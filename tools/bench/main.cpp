@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <ranges>
 #include <sstream>
 
 #include <unistd.h>
@@ -187,6 +189,37 @@ private:
     int _misses = 0;
 };
 
+/// The screen that an opening's label names after its colon, as in "opening:converter"; nothing
+/// for the frames of anything else.
+std::optional<std::string> openedScreen(const std::string& label) {
+    constexpr std::string_view opening = "opening";
+    if (!label.starts_with(opening))
+        return std::nullopt;
+    if (label.size() == opening.size())
+        return "screen";
+    if (label[opening.size()] != ':')
+        return std::nullopt;
+    return label.substr(opening.size() + 1);
+}
+
+/// The longest of all frames that open a screen is the figure; the longest for each screen is
+/// printed after it, for reference.
+void addOpenings(Table& table, const Floor& floor,
+                 const std::map<std::string, std::vector<Frame>>& labels) {
+    std::map<std::string, double> longestByScreen;
+    for (const auto& [label, frames] : labels)
+        if (const auto screen = openedScreen(label); screen && !frames.empty())
+            longestByScreen[*screen] =
+                std::max(longestByScreen[*screen], std::ranges::max(totals(frames)));
+    if (longestByScreen.empty())
+        throw std::runtime_error("no screen was opened");
+    const auto longest = std::ranges::max(longestByScreen | std::views::values);
+    table.add({"the longest frame while a screen opens", longest,
+               openingPerFloorFrame * floor.frameMs, "ms"});
+    for (const auto& [screen, frame] : longestByScreen)
+        table.reference(fmt::format("  opening the {}", screen), frame, "ms");
+}
+
 void addScreens(Table& table, const Floor& floor, const DrivenRun& screens) {
     const auto& labels = screens.framesByLabel;
     std::vector<double> work;
@@ -202,9 +235,7 @@ void addScreens(Table& table, const Floor& floor, const DrivenRun& screens) {
                    median(totals(labels.at(passage))), passagePerFloorFrame * floor.frameMs, "ms"});
     table.add({"the game's own work in a frame, 99th percentile", percentile(work, 0.99),
                workPerFloorFrame * floor.frameMs, "ms"});
-    const std::vector<double> opening = totals(labels.at("opening"));
-    table.add({"the longest frame while a screen opens", *std::ranges::max_element(opening),
-               openingPerFloorFrame * floor.frameMs, "ms"});
+    addOpenings(table, floor, labels);
 }
 
 /// A long game's hold, then the rounds of visits.

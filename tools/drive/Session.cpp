@@ -4,6 +4,7 @@
 #include "Engine/Engine.hpp"
 #include "Engine/Host/OffscreenHost.hpp"
 #include "Engine/Network/HttpClient.hpp"
+#include "GameUi/Navigation/Screen.hpp"
 #include "drive/Words.hpp"
 #include "server/ServiceProcess.hpp"
 
@@ -53,7 +54,7 @@ void Session::step() {
     engine::Engine& engine = _game.engine();
     if (engine.runtime().http().isBusy())
         std::this_thread::sleep_for(realPausePerStep);
-    if (!_measuredLabel.empty() && _steps % _measureInterval == 0)
+    if (isFrameMeasured())
         stepMeasured();
     else
         engine.step();
@@ -83,6 +84,14 @@ void Session::deliver(const std::function<void()>& input) {
     if (!_measuredLabel.empty())
         _inputWork += Clock::now() - start;
     noteChanges();
+}
+
+bool Session::isFrameMeasured() {
+    if (_measuredLabel.empty())
+        return false;
+    const void* top = gameui::topScreen();
+    const bool isNewScreen = std::exchange(_screenSeen, top) != top;
+    return isNewScreen || _steps % _measureInterval == 0;
 }
 
 void Session::stepMeasured() {

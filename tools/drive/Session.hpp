@@ -91,8 +91,9 @@ public:
 
     // Measuring. Pictures and measured frames need different displays, so a session takes one or
     // the other.
-    /// From now on every `interval`-th step is presented in a real window and measured under the
-    /// label. Throws without a display.
+    /// From now on every `interval`-th step, and the first step of each new screen, is presented
+    /// in a real window and measured under the label: a screen that stands for less than the
+    /// interval is still drawn, and loads its pictures. Throws without a display.
     void measure(std::string label, int interval = 1);
     void stopMeasuring() { _measuredLabel.clear(); }
     const std::vector<MeasuredFrame>& measuredFrames() const { return _measuredFrames; }
@@ -107,6 +108,7 @@ private:
     bool scrollInSearchOf(const std::function<bool()>& isFound);
 
     void proofread();
+    bool isFrameMeasured();
     void stepMeasured();
 
     SessionOptions _options;
@@ -116,6 +118,8 @@ private:
     std::unique_ptr<StageWindow> _window;
     std::string _measuredLabel;
     int _measureInterval = 1;
+    /// The top screen at the last step, only compared: it may have closed since.
+    const void* _screenSeen = nullptr;
     std::vector<MeasuredFrame> _measuredFrames;
     Millis _inputWork = {};
     TestGame _game;

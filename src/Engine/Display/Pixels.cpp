@@ -85,6 +85,42 @@ bool Pixels::isOpaque() const {
     return true;
 }
 
+Bounds Pixels::shownBox() const {
+    const auto isShown = [this](int x, int y) {
+        return bytes[(std::size_t(y) * width + x) * channels + channels - 1] != 0;
+    };
+    int top = 0;
+    int bottom = height;
+    const auto isRowShown = [&](int y) {
+        for (int x = 0; x < width; ++x)
+            if (isShown(x, y))
+                return true;
+        return false;
+    };
+    while (top < bottom && !isRowShown(top))
+        ++top;
+    while (bottom > top && !isRowShown(bottom - 1))
+        --bottom;
+    // Each row is read from either end only as far as the columns found so far.
+    int left = width;
+    int right = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < left; ++x)
+            if (isShown(x, y)) {
+                left = x;
+                break;
+            }
+        for (int x = width - 1; x >= right; --x)
+            if (isShown(x, y)) {
+                right = x + 1;
+                break;
+            }
+    }
+    if (top == bottom)
+        return {};
+    return {float(left), float(top), float(right), float(bottom)};
+}
+
 void Pixels::requireWhole() const {
     if (width <= 0 || height <= 0 || (channels != 1 && channels != 4) ||
         bytes.size() != std::size_t(width) * height * channels)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct Pixels {
 
     std::array<int, 4> at(int x, int y) const;
     bool isOpaque() const;
+    /// The smallest box, in pixels, outside which the picture is wholly transparent.
+    Bounds shownBox() const;
     /// Throws std::invalid_argument unless the bytes are as many as the size calls for.
     void requireWhole() const;
 };
@@ -42,6 +45,8 @@ struct Texture {
     float density = 1; ///< Pixels to a point.
     /// Known to have no transparency; a renderer may find that out as it reads the pixels.
     mutable bool isOpaque = false;
+    /// Where the picture is not wholly transparent, in pixels, once a renderer has read them.
+    mutable std::optional<Bounds> shownBox = {};
     std::string file = {}; ///< Where the pixels are; empty when `pixels` holds them.
     Pixels pixels = {};
     int revision = 0; ///< Raised by whoever changes `pixels`.

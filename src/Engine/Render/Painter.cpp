@@ -12,6 +12,11 @@ constexpr std::uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr int largestCanvas = 4096;
 /// Below this many pixels, starting a new batch costs more than blending does.
 constexpr float smallestUnblended = 128 * 128;
+/// How many batches back a draw may join one of the same state, passing over batches that it does
+/// not overlap: on a software renderer each batch costs time of its own.
+constexpr std::size_t batchesLookedBack = 48;
+/// Beyond this many boxes a batch keeps one that holds them all, which is quicker to test.
+constexpr std::size_t boxesKept = 16;
 /// Plain filtering reads four texels for each pixel; beyond that it would skip some.
 constexpr float mostTexelsPerPixel = 4.6f;
 
@@ -53,21 +58,95 @@ bool isMinified(const Texture& texture, const Transform& toPixels, const MeshVer
     return std::abs(texels) > std::abs(pixels) * mostTexelsPerPixel;
 }
 
+/// Whether transparent pixels leave the target as it was under the blend.
+bool leavesTargetUnderClear(const Blend& blend) {
+    using enum Blend::Factor;
+    return blend.destination == one || blend.destination == oneMinusSourceAlpha ||
+           blend.destination == oneMinusSourceColor;
+}
+
+/// One colour, no perspective, and an upright part of the picture on a parallelogram.
+bool isPlainPictureQuad(std::span<const MeshVertex> corners) {
+    const MeshVertex& first = corners[0];
+    const bool isPlain = std::ranges::all_of(corners, [&](const MeshVertex& corner) {
+        return corner.color == first.color && corner.depth == 1;
+    });
+    const Vec2 uvFrom = first.uv;
+    const Vec2 uvTo = corners[2].uv;
+    const bool isUpright = corners[1].uv == Vec2{uvTo.x, uvFrom.y} &&
+                           corners[3].uv == Vec2{uvFrom.x, uvTo.y} && uvFrom.x != uvTo.x &&
+                           uvFrom.y != uvTo.y;
+    const Vec2 skew =
+        first.position + corners[2].position - corners[1].position - corners[3].position;
+    constexpr float tolerance = 1e-3f;
+    return isPlain && isUpright && std::abs(skew.x) + std::abs(skew.y) <= tolerance;
+}
+
+/// Cuts a quad of a picture down to the part where the picture shows, so that the pixels over its
+/// transparent margins are not filled. Filtering reads one texel beyond each side of the part.
+/// False when the quad cannot be cut or would not shrink.
+bool trimToShown(const DrawState& state, std::span<const MeshVertex> corners,
+                 std::array<MeshVertex, 4>& trimmed) {
+    if (!state.texture || state.effect || !state.texture->shownBox ||
+        !leavesTargetUnderClear(state.blend) || !isPlainPictureQuad(corners))
+        return false;
+    const Texture& texture = *state.texture;
+    const Bounds shown = texture.shownBox->grown(1);
+    const Bounds shownUv{std::max(shown.left / float(texture.width), 0.f),
+                         std::max(shown.top / float(texture.height), 0.f),
+                         std::min(shown.right / float(texture.width), 1.f),
+                         std::min(shown.bottom / float(texture.height), 1.f)};
+    const MeshVertex& first = corners[0];
+    const Vec2 uvFrom = first.uv;
+    const Vec2 uvTo = corners[2].uv;
+    // Either end may be the greater, for a picture drawn mirrored.
+    const auto cut = [&](Vec2 uv) {
+        return Vec2{std::clamp(uv.x, shownUv.left, shownUv.right),
+                    std::clamp(uv.y, shownUv.top, shownUv.bottom)};
+    };
+    const Vec2 from = cut(uvFrom);
+    const Vec2 to = cut(uvTo);
+    if (from == uvFrom && to == uvTo)
+        return false;
+    const Vec2 across = corners[1].position - first.position;
+    const Vec2 down = corners[3].position - first.position;
+    const auto corner = [&](float u, float v) {
+        const float alongX = (u - uvFrom.x) / (uvTo.x - uvFrom.x);
+        const float alongY = (v - uvFrom.y) / (uvTo.y - uvFrom.y);
+        return MeshVertex{first.position + across * alongX + down * alongY, {u, v}, first.color};
+    };
+    trimmed = {corner(from.x, from.y), corner(to.x, from.y), corner(to.x, to.y),
+               corner(from.x, to.y)};
+    return true;
+}
+
 } // namespace
 
 DrawList Painter::paint(Node& stage, const Bounds& visible, int width, int height, float time) {
     Painter painter(time);
     painter.beginPass(nullptr, width, height, visible);
     painter.node(stage);
-    painter._list.passes.push_back(std::move(painter._pass));
+    painter._list.passes.push_back(painter.finishPass());
     return std::move(painter._list);
 }
 
 void Painter::beginPass(TextureRef canvas, int width, int height, const Bounds& visible) {
     const Bounds target{0, 0, float(width), float(height)};
     _pass = {.canvas = std::move(canvas), .width = width, .height = height};
+    _batches.clear();
     _context = {.toPixels = mapping(visible, target), .scissor = target, .reach = target};
     _masks.clear();
+}
+
+Pass Painter::finishPass() {
+    Pass pass = std::move(_pass);
+    pass.batches.reserve(_batches.size());
+    for (OpenBatch& batch : _batches) {
+        pass.batches.push_back({std::move(batch.state), pass.indices.size(), batch.indices.size()});
+        pass.indices.insert(pass.indices.end(), batch.indices.begin(), batch.indices.end());
+    }
+    _batches.clear();
+    return pass;
 }
 
 void Painter::node(Node& child) {
@@ -113,9 +192,12 @@ void Painter::offscreen(const std::shared_ptr<Texture>& canvas, const Bounds& bo
     const Context outerContext = _context;
     std::vector<MaskState> outerMasks = std::move(_masks);
     Pass outerPass = std::move(_pass);
+    std::vector<OpenBatch> outerBatches = std::move(_batches);
     beginPass(canvas, canvas->width, canvas->height, box);
     content();
-    _list.passes.push_back(std::exchange(_pass, std::move(outerPass)));
+    _list.passes.push_back(finishPass());
+    _pass = std::move(outerPass);
+    _batches = std::move(outerBatches);
     _masks = std::move(outerMasks);
     _context = outerContext;
 
@@ -140,23 +222,26 @@ void Painter::quad(const Fill& fill, const std::array<MeshVertex, 4>& corners) {
 
 void Painter::mesh(const Fill& fill, std::span<const MeshVertex> vertices,
                    std::span<const std::uint32_t> indices) {
-    if (indices.size() < 3)
-        return;
-    const Bounds seen = toPixels().apply(boxOf(vertices)).intersected(_context.reach);
-    if (!seen.hasArea())
+    if (indices.size() < 3 || !toPixels().apply(boxOf(vertices)).overlaps(_context.reach))
         return;
     DrawState state = stateOf(fill);
-    state.isOpaque = seen.width() * seen.height() >= smallestUnblended && isOpaque(state, vertices);
     // An effect may wrap its coordinates, and mipmaps would show a seam there.
     state.isMinified = fill.texture && fill.effect == nullptr &&
                        isMinified(*fill.texture, toPixels(), vertices[indices[0]],
                                   vertices[indices[1]], vertices[indices[2]]);
+    // Mipmaps spread a picture's edge further than one texel.
+    std::array<MeshVertex, 4> trimmed;
+    if (indices.data() == quadIndices && !state.isMinified && trimToShown(state, vertices, trimmed))
+        vertices = trimmed;
+    const Bounds seen = toPixels().apply(boxOf(vertices)).intersected(_context.reach);
+    if (!seen.hasArea())
+        return;
+    state.isOpaque = seen.width() * seen.height() >= smallestUnblended && isOpaque(state, vertices);
     if (state.isOpaque && indices.data() == quadIndices && coversTarget(vertices)) {
         _pass.vertices.clear();
-        _pass.indices.clear();
-        _pass.batches.clear();
+        _batches.clear();
     }
-    append(std::move(state), vertices, indices);
+    append(std::move(state), seen, vertices, indices);
 }
 
 DrawState Painter::stateOf(const Fill& fill) const {
@@ -190,16 +275,47 @@ bool Painter::coversTarget(std::span<const MeshVertex> corners) const {
            std::ranges::all_of(outermostPixels, [&](Vec2 point) { return contains(quad, point); });
 }
 
-void Painter::append(DrawState state, std::span<const MeshVertex> vertices,
+void Painter::append(DrawState state, const Bounds& touched, std::span<const MeshVertex> vertices,
                      std::span<const std::uint32_t> indices) {
-    if (_pass.batches.empty() || _pass.batches.back().state != state)
-        _pass.batches.push_back({std::move(state), _pass.indices.size()});
-    _pass.batches.back().indexCount += indices.size();
+    std::vector<std::uint32_t>& batch = batchFor(std::move(state), touched).indices;
     for (const std::uint32_t index : indices)
-        _pass.indices.push_back(std::uint32_t(_pass.vertices.size()) + index);
+        batch.push_back(std::uint32_t(_pass.vertices.size()) + index);
     for (const MeshVertex& vertex : vertices)
         _pass.vertices.push_back({toPixels().apply(vertex.position), vertex.depth, vertex.uv,
                                   premultiplied(vertex.color, _context.alpha)});
+}
+
+Painter::OpenBatch& Painter::batchFor(DrawState state, const Bounds& touched) {
+    // A pixel is filled when its centre lies inside; the margin allows for the rounding of corners,
+    // so that two boxes that share a centre always overlap.
+    constexpr float roundingMargin = 0.5f;
+    const Bounds reached = touched.grown(roundingMargin);
+    // A draw may go before later batches that it does not overlap, since their pixels are
+    // blended the same in either order.
+    const std::size_t last = std::min(_batches.size(), batchesLookedBack);
+    for (std::size_t back = 1; back <= last; ++back) {
+        OpenBatch& batch = _batches[_batches.size() - back];
+        if (batch.state == state) {
+            batch.add(reached);
+            return batch;
+        }
+        if (batch.overlaps(reached))
+            break;
+    }
+    return _batches.emplace_back(OpenBatch{std::move(state), {reached}, {}});
+}
+
+bool Painter::OpenBatch::overlaps(const Bounds& box) const {
+    return std::ranges::any_of(touched, [&](const Bounds& own) { return own.overlaps(box); });
+}
+
+void Painter::OpenBatch::add(const Bounds& box) {
+    if (touched.size() < boxesKept)
+        return touched.push_back(box);
+    Bounds all = box;
+    for (const Bounds& own : touched)
+        all = all.united(own);
+    touched = {all};
 }
 
 } // namespace engine

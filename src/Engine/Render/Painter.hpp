@@ -62,21 +62,35 @@ private:
         Bounds reach = {}; ///< The scissor, narrowed by the masks.
     };
 
+    /// A batch while the pass is painted, with the boxes of pixels that its draws may touch.
+    struct OpenBatch {
+        DrawState state;
+        std::vector<Bounds> touched;
+        std::vector<std::uint32_t> indices;
+
+        bool overlaps(const Bounds& box) const;
+        void add(const Bounds& box);
+    };
+
     explicit Painter(float time) : _time(time) {}
 
     void beginPass(TextureRef canvas, int width, int height, const Bounds& visible);
+    /// Lays the open batches out in the pass.
+    Pass finishPass();
     void clipTo(const Bounds& box);
     void maskWith(TextureRef texture, const Transform& placement, const Bounds& box);
     DrawState stateOf(const Fill& fill) const;
     bool isOpaque(const DrawState& state, std::span<const MeshVertex> vertices) const;
     bool coversTarget(std::span<const MeshVertex> corners) const;
-    void append(DrawState state, std::span<const MeshVertex> vertices,
+    void append(DrawState state, const Bounds& touched, std::span<const MeshVertex> vertices,
                 std::span<const std::uint32_t> indices);
+    OpenBatch& batchFor(DrawState state, const Bounds& touched);
 
     float _time;
     Context _context;
     std::vector<MaskState> _masks;
     Pass _pass;
+    std::vector<OpenBatch> _batches;
     DrawList _list;
 };
 

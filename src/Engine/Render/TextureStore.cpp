@@ -43,6 +43,7 @@ Pixels decode(const Texture& texture, PictureDecoder& decoder) {
         pixels = ahead ? ahead->take() : decoder.take(texture);
     });
     texture.isOpaque = pixels.isOpaque();
+    texture.shownBox = pixels.shownBox();
     return pixels;
 }
 

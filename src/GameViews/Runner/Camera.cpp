@@ -1,7 +1,6 @@
 #include "GameViews/Runner/Camera.hpp"
 
 #include "GameModel/Globals.hpp"
-#include "Utils/graphics/Shaders.hpp"
 
 namespace orbivane::runner {
 namespace {
@@ -17,12 +16,11 @@ Camera::Camera()
     : Group({.x = centerX, .y = centerY}), _back(add<Group>()), _objects(add<Group>()),
       _front(add<Group>()) {}
 
-Image& Camera::insertRepeat(const std::string& image, float factor, bool front) {
+WrappedStrip& Camera::insertRepeat(const std::string& image, float factor, bool front) {
     const float zoom = GLOBALS().videoMode ? videoZoom * visibleW() / screenW : 1;
     Group& layer = front ? _front : _back;
-    auto& strip = layer.add<Image>(
-        {.path = image, .width = stripSize.width * zoom, .height = stripSize.height * zoom});
-    graphics::applyOffset(strip);
+    auto& strip = layer.add<WrappedStrip>(
+        image, engine::Size{stripSize.width * zoom, stripSize.height * zoom});
     _strips.push_back({strip, factor});
     return strip;
 }
@@ -60,7 +58,7 @@ void Camera::step() {
         if (!strip.image)
             continue;
         strip.travel += strip.factor * travel.x;
-        strip.image->effect()->set("x", strip.travel / strip.image->size.width);
+        strip.image->shift = strip.travel / strip.image->size.width;
         strip.image->moveBy({travel.x, -strip.factor * travel.y});
     }
     for (const Item& item : _items)

@@ -1,6 +1,7 @@
 /// A group that follows one node, and scrolls its strips and objects past it in parallax.
 #pragma once
 
+#include "GameViews/Runner/WrappedStrip.hpp"
 #include "Utils/ui/Parent.hpp"
 
 namespace orbivane::runner {
@@ -12,7 +13,7 @@ public:
 
     /// Adds a picture that wraps round sideways, behind or in front of the objects. Sideways it
     /// travels `factor` times as far as the world, and up or down 1 + `factor` times.
-    Image& insertRepeat(const std::string& image, float factor, bool front = false);
+    WrappedStrip& insertRepeat(const std::string& image, float factor, bool front = false);
     /// Moves a node in, to a screen point. It travels `factor` times as far as the world.
     Node& insertObject(Node& object, float factor, float atX, float atY);
     /// Moves a node in, on top, and keeps it at a screen point. Two cameras may follow one node:
@@ -25,7 +26,7 @@ public:
 
 private:
     struct Strip {
-        Handle<Image> image;
+        Handle<WrappedStrip> image;
         float factor = 0;
         float travel = 0;
     };

@@ -28,7 +28,7 @@ constexpr Millis numberOut = 100ms;
 /// A strip grows about the screen's centre to cover a tall or very wide window. The ground is
 /// drawn deep enough for the droid to stay on it, and the ore below it.
 void addStrip(Camera& camera, const std::string& image, float factor, bool front = false) {
-    Image& strip = camera.insertRepeat(image, factor, front);
+    WrappedStrip& strip = camera.insertRepeat(image, factor, front);
     gameui::followScreen(strip, [&strip, drawn = strip.size] {
         const float zoom = std::max({1.f, visibleW() / drawn.width, visibleH() / drawn.height});
         strip.size = {drawn.width * zoom, drawn.height * zoom};

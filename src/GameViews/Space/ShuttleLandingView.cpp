@@ -74,7 +74,7 @@ void ShuttleLandingView::addCamera() {
 }
 
 void ShuttleLandingView::addLandscape(const PlanetType& type) {
-    const Image& sky = _camera->insertRepeat(type.runnerSkyBg(), skyFactor);
+    const Node& sky = _camera->insertRepeat(type.runnerSkyBg(), skyFactor);
     _camera->insertRepeat(type.runnerBg_2(), -0.45f);
     _camera->insertRepeat(type.runnerBg(), -0.25f);
     _camera->insertRepeat(type.runnerGroundBg(), -0.08f);

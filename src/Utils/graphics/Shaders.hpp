@@ -13,9 +13,6 @@ namespace orbivane::graphics {
 /// alpha.
 using PlanetParams = std::vector<float>;
 
-/// Wraps the shape's image round sideways. Parameter "x": the shift, in widths of the image.
-engine::Effect& applyOffset(engine::Shape& shape, float x = 0);
-
 /// The opaque star field that drifts past a descending shuttle.
 engine::Effect& applyLandingStars(engine::Shape& shape);
 

@@ -215,5 +215,65 @@ TEST_F(Drawing, LikeDrawsAreBatchedAndUnseenOnesLeftOut) {
     EXPECT_EQ(screen.vertices.size(), 4u * (1 + 14));
 }
 
+TEST_F(Drawing, ADrawJoinsAnEarlierBatchOnlyOverWhatItDoesNotOverlap) {
+    engine.textures().add("red", {1, 1, 4, {255, 0, 0, 255}});
+    engine.textures().add("blue", {1, 1, 4, {0, 0, 255, 255}});
+    // Rows of red and blue squares in turn; in the second row each square covers half the last.
+    for (const float y : {100.f, 300.f}) {
+        const float step = y == 100 ? 100 : 20;
+        for (int i = 0; i < 6; ++i)
+            stage.add<Image>({.path = i % 2 ? "blue" : "red",
+                              .x = 100 + step * float(i),
+                              .y = y,
+                              .width = 40,
+                              .height = 40});
+    }
+    const Pass screen = engine.paint().passes.at(0);
+    // The first row takes two batches, which the second row's first two squares join; each
+    // later square must then follow the one below it.
+    EXPECT_EQ(screen.batches.size(), 2u + 4u);
+    const Pixels pixels = render();
+    EXPECT_THAT(pixels.at(100 + 100 * 4, 100), IsRgb(255, 0, 0));
+    for (int i = 1; i < 6; ++i)
+        EXPECT_THAT(pixels.at(100 + 20 * i - 15, 300), i % 2 ? IsRgb(0, 0, 255) : IsRgb(255, 0, 0))
+            << "square " << i;
+}
+
+TEST_F(Drawing, APictureIsFilledOnlyWhereItShowsOnceItsPixelsAreKnown) {
+    // A band of green across the middle of a transparent picture.
+    drawPicture("band.png", 20, 20, [](Vec2 uv) {
+        return uv.y > 0.4f && uv.y < 0.6f ? Color{0, 1, 0} : Color{0, 0, 0, 0};
+    });
+    stage.add<Rectangle>(engine.screen(), blue);
+    auto& band =
+        stage.add<Image>({.path = "band.png", .x = 200, .y = 200, .width = 200, .height = 200});
+    const auto filledHeight = [this] {
+        const Pass screen = engine.paint().passes.at(0);
+        float top = 1e9f;
+        float bottom = -1e9f;
+        for (const Batch& batch : screen.batches)
+            for (std::size_t i = 0; batch.state.texture && i < batch.indexCount; ++i) {
+                const float y = screen.vertices[screen.indices[batch.firstIndex + i]].position.y;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        return bottom - top;
+    };
+    EXPECT_FLOAT_EQ(filledHeight(), 200);
+    const Pixels first = render();
+    // Four rows of the band, and the texel that filtering reads on either side.
+    EXPECT_FLOAT_EQ(filledHeight(), 200 * 6 / 20.f);
+    EXPECT_EQ(render().bytes, first.bytes);
+    EXPECT_THAT(first.at(200, 200), IsRgb(0, 255, 0));
+    EXPECT_THAT(first.at(200, 120), IsRgb(0, 0, 255));
+
+    // Turned, the band is still cut to the part that shows.
+    band.rotation = 30;
+    const Pixels turned = render();
+    EXPECT_FLOAT_EQ(filledHeight(), 200 * 6 / 20.f * std::cos(30 * 3.14159265f / 180) +
+                                        200 * std::sin(30 * 3.14159265f / 180));
+    EXPECT_THAT(turned.at(200, 200), IsRgb(0, 255, 0));
+}
+
 } // namespace
 } // namespace engine

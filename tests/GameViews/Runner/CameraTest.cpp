@@ -11,7 +11,8 @@ class CameraTest : public ScreenTest {};
 
 TEST_F(CameraTest, CatchesUpWithItsTargetAndMovesEachThingByItsFactor) {
     auto& camera = onBlankScene().add<Camera>();
-    Image& strip = camera.insertRepeat("GameResources/planets/10_runner-bg@2x.png", -0.25f);
+    const WrappedStrip& strip =
+        camera.insertRepeat("GameResources/planets/10_runner-bg@2x.png", -0.25f);
     const Node& fixed = camera.insertObject(camera.add<Group>(), 0, 100, 100);
     const Node& half = camera.insertObject(camera.add<Group>(), 0.5f, 100, 100);
     auto& target = camera.add<Group>();
@@ -31,6 +32,7 @@ TEST_F(CameraTest, CatchesUpWithItsTargetAndMovesEachThingByItsFactor) {
     EXPECT_NEAR(half.toStage().x, 100 - covered / 2, close);
     EXPECT_NEAR(strip.toStage().x, centerX, close);
     EXPECT_NEAR(strip.toStage().y, centerY - 0.75f * covered, close);
+    EXPECT_NEAR(strip.shift * strip.size.width, -0.25f * covered, close);
 }
 
 } // namespace

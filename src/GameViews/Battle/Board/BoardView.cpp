@@ -18,18 +18,18 @@ constexpr float messageHeight = 140;
 
 BoardView::BoardView(BattleViewModel& model, Staging staging)
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
-      _unitCells(add<Group>()), _figures(add<Group>()), _badges(add<Group>()),
-      _effects(add<Group>({.name = "effects"})), _messages(add<FloatingMessages>()),
-      _previews(add<Group>()) {
+      _squareRims(add<Group>()), _unitCells(add<Group>()), _unitRims(add<Group>()),
+      _figures(add<Group>()), _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
+      _messages(add<FloatingMessages>()), _previews(add<Group>()) {
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
 }
 
 void BoardView::createTileView(const TileData& tile) {
-    auto& view =
-        row(tile.position.y)
-            .obstacles->add<TileView>(ViewLayers{_squareCells, _badges, _previews}, tile,
-                                      [this, &tile] { _model.onReleaseTouch(tile.position); });
+    auto& view = row(tile.position.y)
+                     .obstacles->add<TileView>(
+                         ViewLayers{_squareCells, _squareRims, _badges, _previews}, tile,
+                         [this, &tile] { _model.onReleaseTouch(tile.position); });
     _views[&tile] = view;
     view.place(footing(tile.position));
     view.tint(colorsOf(Tint::normal));
@@ -39,9 +39,10 @@ void BoardView::createTileView(const TileData& tile) {
 void BoardView::createUnitView(const TileUnit& unit) {
     if (unit.died || viewOf(unit))
         return;
-    auto& view = row(unit.position.y)
-                     .units->add<UnitView>(ViewLayers{_unitCells, _badges, _previews}, unit,
-                                           [this, &unit] { _model.onReleaseTouch(unit.position); });
+    auto& view =
+        row(unit.position.y)
+            .units->add<UnitView>(ViewLayers{_unitCells, _unitRims, _badges, _previews}, unit,
+                                  [this, &unit] { _model.onReleaseTouch(unit.position); });
     _views[&unit] = view;
     view.place(footing(unit.position));
     if (_model.gameType() != GameType::robberMode || unit.isSpacesuit())

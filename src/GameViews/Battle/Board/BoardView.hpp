@@ -50,7 +50,9 @@ private:
     BattleViewModel& _model;
     const Staging _staging;
     Group& _squareCells;
+    Group& _squareRims;
     Group& _unitCells;
+    Group& _unitRims;
     Group& _figures;
     Group& _badges;
     Group& _effects;

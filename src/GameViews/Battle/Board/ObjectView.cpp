@@ -26,7 +26,7 @@ Image& addCellImage(Group& layer, std::string_view name) {
 ObjectView::ObjectView(const ViewLayers& layers, const BoardObject& object,
                        std::string_view cellImage)
     : _object(object), _background(addCellImage(layers.cells, cellImage)),
-      _rim(addCellImage(layers.cells, std::string(cellImage) + "-rim")),
+      _rim(addCellImage(layers.rims, std::string(cellImage) + "-rim")),
       _overhead(layers.badges.add<Group>()),
       _unitInfo(_overhead.add<Group>({.x = badgePlace.x, .y = badgePlace.y})),
       _attackInfoView(layers.previews.add<Group>()) {}

@@ -13,9 +13,11 @@ struct CellColors {
 };
 
 /// The parts of a view lie in different layers, so that no cell covers a figure and no figure a
-/// badge.
+/// badge. The rims of neighbouring cells do not overlap, so all lie above all cells and each
+/// layer takes one batch.
 struct ViewLayers {
     Group& cells;
+    Group& rims;
     Group& badges;
     Group& previews;
 };
