@@ -100,10 +100,10 @@ TEST_F(Driver, MonkeyFailsAtASoftLockButNotWhileTheGameChanges) {
     addButton(stage(), 100, "Save", [&saves] {
         (void)engine::Engine::current().runtime().files().write("Note", std::to_string(++saves));
     });
+    engine::Node* saving = stage().children().back();
     EXPECT_EQ(play("monkey 1500"), "");
 
-    for (engine::Node* node : stage().children())
-        node->remove();
+    saving->remove();
     addButton(stage(), 300, "Nothing", [] {});
     EXPECT_THAT(play("monkey 1500"),
                 AllOf(HasSubstr("soft lock: the stage could not be left in 600 actions"),
