@@ -64,8 +64,10 @@ TEST(PictureFiles, AJpegLoadsOpaqueWithTheColoursThatItsEncoderKept) {
     SDL_Surface* surface = straightSurface();
     ASSERT_EQ(IMG_SaveJPG(surface, file.c_str(), 100), 0);
     SDL_FreeSurface(surface);
-    SDL_Surface* reference =
-        SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* decoded = IMG_Load(file.c_str());
+    ASSERT_NE(decoded, nullptr);
+    SDL_Surface* reference = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
     ASSERT_NE(reference, nullptr);
 
     const Pixels pixels = Pixels::load(file);
