@@ -57,13 +57,13 @@ struct JpegReader {
     [[noreturn]] static void leave(j_common_ptr common) {
         auto* reader = static_cast<JpegReader*>(common->client_data);
         common->err->format_message(common, reader->message.data());
-        std::longjmp(reader->failed, 1); // NOLINT(cert-err52-cpp): the library is written in C.
+        std::longjmp(reader->failed, 1);
     }
 
     /// False, with the message, on a fault. Nothing in here may need destroying, since a fault
     /// jumps past it.
     bool read(std::FILE* file, Pixels& pixels) {
-        if (setjmp(failed) != 0) // NOLINT(cert-err52-cpp)
+        if (setjmp(failed) != 0)
             return false;
         jpeg_create_decompress(&info);
         jpeg_stdio_src(&info, file);
