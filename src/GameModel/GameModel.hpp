@@ -63,6 +63,10 @@ public:
 
     /// Pays (negative amounts) and earns, all or nothing; other types are skipped. Saves.
     Payment incMainResources(const Resources& resources, IncomeOptions options = {});
+    /// The first type that `incMainResources` would find short, or none; it changes nothing.
+    ResourceType mainResourcesShortfall(const Resources& resources) const {
+        return _mainResources.shortfall(resources);
+    }
     /// Null for any other type, and without a game.
     const Resource* mainResourceWithType(ResourceType type) const;
     bool isMainResourceOption(ResourceType type) const {

@@ -63,18 +63,24 @@ double MainResources::cap(ResourceType type, const GameShip& ship) {
     return type == features::metals ? ship.stock().currentValue(type) : mineralsCap;
 }
 
+ResourceType MainResources::shortfall(const Resources& amounts) const {
+    for (const Resource& amount : amounts) {
+        const Resource* held = find(amount.type());
+        if (held && held->getValue() + amount.getValue() < 0)
+            return amount.type();
+    }
+    return {};
+}
+
 Payment MainResources::change(const Resources& amounts, IncomeOptions options,
                               const GameShip& ship) {
     // A random amount is drawn once, so that what was tested is what is paid.
     Resources drawn;
-    for (const Resource& amount : amounts) {
-        const Resource* held = find(amount.type());
-        if (!held)
-            continue;
-        drawn.emplace_back(amount.type(), amount.getValue());
-        if (held->getValue() + drawn.back().getValue() < 0)
-            return {.resourceType = amount.type()};
-    }
+    for (const Resource& amount : amounts)
+        if (find(amount.type()))
+            drawn.emplace_back(amount.type(), amount.getValue());
+    if (const ResourceType missing = shortfall(drawn))
+        return {.resourceType = missing};
     Payment payment;
     for (const Resource& amount : drawn)
         if (const double made = add(amount.type(), amount.getValue(), options, ship); made != 0)

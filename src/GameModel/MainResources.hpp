@@ -39,6 +39,8 @@ public:
     /// The ship's modules set the caps.
     static double cap(ResourceType type, const GameShip& ship);
 
+    /// The first type that would fall short if these amounts were changed, or none.
+    ResourceType shortfall(const Resources& amounts) const;
     /// Each entry is tested by itself against what was held before; one shortfall refuses all.
     Payment change(const Resources& amounts, IncomeOptions options, const GameShip& ship);
 

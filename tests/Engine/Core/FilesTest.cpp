@@ -80,6 +80,19 @@ TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
     EXPECT_EQ(files.read(Directory::documents, "purse"), "less");
 }
 
+TEST_F(Documents, AFileDamagedInPartIsCopiedOnceForEachContent) {
+    ASSERT_FALSE(files.write("planets", "first"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    ASSERT_FALSE(files.write("planets", "second"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    EXPECT_FALSE(files.keepCopy("missing"));
+
+    EXPECT_EQ(files.list(Directory::documents),
+              (std::vector<std::string>{"planets", "planets.damaged-1", "planets.damaged-2"}));
+    EXPECT_EQ(files.read(Directory::documents, "planets.damaged-2"), "second");
+}
+
 #if defined(__x86_64__)
 // The kill needs the number of the call that the child is making, which is read from its registers.
 long systemCallOf(pid_t stopped) {
