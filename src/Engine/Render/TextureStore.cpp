@@ -12,6 +12,10 @@ namespace {
 
 /// Long enough that a window closed and opened again finds its pictures still there.
 constexpr Millis gracePeriod{5000};
+/// While the textures on the device take more memory than this, those that no node holds go at
+/// once, the longest unused first, rather than at the end of their grace: one screen's pictures
+/// need not wait beside the next one's.
+constexpr std::size_t unheldBudgetBytes = std::size_t(96) << 20;
 
 GLuint createSampler(GLint minifyingFilter) {
     GLuint sampler = 0;
@@ -33,6 +37,14 @@ void upload(const Pixels& pixels) {
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+/// What a texture takes on the device, as far as its picture tells; a canvas counts as nothing.
+std::size_t bytesOf(const Texture& texture, bool hasMipmaps) {
+    const int channels = texture.file.empty() ? texture.pixels.channels : 4;
+    const std::size_t bytes = std::size_t(texture.width) * texture.height * channels;
+    // The levels below a picture add a third of it.
+    return hasMipmaps ? bytes + bytes / 3 : bytes;
 }
 
 Pixels decode(const Texture& texture, PictureDecoder& decoder) {
@@ -124,6 +136,8 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
 
 void TextureStore::releaseUnused(Millis now) {
     _now = now;
+    std::size_t bytes = 0;
+    std::vector<Unheld> unheld;
     for (auto entry = _residents.begin(); entry != _residents.end();) {
         Resident& resident = entry->second;
         // The first holder is whoever made the texture; any further one is a node or a frame.
@@ -131,11 +145,27 @@ void TextureStore::releaseUnused(Millis now) {
         if (holders > 1)
             resident.lastUsed = now;
         if (holders > 0 && now - resident.lastUsed < gracePeriod) {
+            const std::size_t held = bytesOf(*entry->first, resident.hasMipmaps);
+            bytes += held;
+            if (holders == 1)
+                unheld.push_back({entry->first, resident.lastUsed, held});
             ++entry;
             continue;
         }
         glDeleteTextures(1, &resident.id);
         entry = _residents.erase(entry);
+    }
+    releaseOverBudget(bytes, std::move(unheld));
+}
+
+void TextureStore::releaseOverBudget(std::size_t bytes, std::vector<Unheld> unheld) {
+    std::ranges::sort(unheld, {}, &Unheld::lastUsed);
+    for (const Unheld& texture : unheld) {
+        if (bytes <= unheldBudgetBytes)
+            return;
+        glDeleteTextures(1, &_residents.at(texture.key).id);
+        _residents.erase(texture.key);
+        bytes -= texture.bytes;
     }
 }
 

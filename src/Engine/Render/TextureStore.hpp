@@ -35,12 +35,20 @@ public:
     void bind(int unit, const TextureRef& texture, bool withMipmaps = false);
     Resident& resident(const TextureRef& texture);
 
-    /// Releases the textures that no node has held for some seconds.
+    /// Releases the textures that no node has held for some seconds, and sooner when those
+    /// on the device take much memory.
     void releaseUnused(Millis now);
     std::size_t count() const { return _residents.size(); }
 
 private:
+    struct Unheld {
+        const Texture* key = nullptr;
+        Millis lastUsed = {};
+        std::size_t bytes = 0;
+    };
+
     bool isLoaded(const Texture& texture) const;
+    void releaseOverBudget(std::size_t bytes, std::vector<Unheld> unheld);
 
     std::map<const Texture*, Resident> _residents;
     PictureDecoder _decoder;

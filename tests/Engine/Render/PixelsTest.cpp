@@ -203,6 +203,26 @@ TEST_F(Drawing, TexturesAreReleasedSomeTimeAfterTheirLastNode) {
     EXPECT_THAT(render().at(1, 1), IsRgb(255, 0, 0));
 }
 
+TEST_F(Drawing, TexturesThatNoNodeHoldsGoAtOnceWhileTheDeviceHoldsMuch) {
+    // 26 MB each: four of them are over what the device keeps of pictures that nothing shows.
+    constexpr int side = 2560;
+    const auto show = [&](const std::string& path) {
+        Image& image = stage.add<Image>({.path = path, .x = 300, .y = 300});
+        render();
+        image.remove();
+        engine.run(100ms);
+    };
+    for (const char* path : {"first", "second", "third", "fourth"}) {
+        engine.textures().add(path,
+                              {side, side, 4, std::vector<std::uint8_t>(side * side * 4, 255)});
+        show(path);
+    }
+    render();
+    EXPECT_EQ(host.residentTextures(), 3u);
+    stage.add<Image>({.path = "first", .x = 300, .y = 300});
+    EXPECT_THAT(render().at(300, 300), IsRgb(255, 255, 255)) << "sent to the device again";
+}
+
 TEST_F(Drawing, LikeDrawsAreBatchedAndUnseenOnesLeftOut) {
     engine.textures().add("dot", {1, 1, 4, {9, 9, 9, 9}});
     stage.add<Text>({.text = "Behind the backdrop", .x = 300, .y = 300});
