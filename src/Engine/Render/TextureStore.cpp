@@ -1,17 +1,23 @@
 #include "Engine/Render/TextureStore.hpp"
 
-#include "Engine/Core/Runtime.hpp"
-#include "Engine/Display/DecodingAhead.hpp"
-
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace engine {
 namespace {
 
 /// Long enough that a window closed and opened again finds its pictures still there.
 constexpr Millis gracePeriod{5000};
+/// How long a frame may spend sending pictures to the device: a little less than a frame's time
+/// without a GPU, so that a frame that also draws stays short.
+constexpr Millis sendingPerFrame{6};
+/// Decoded pictures taken from their threads to be sent.
+constexpr std::size_t mostSendingAtOnce = 2;
+/// Pixels sent in one go; a band of a large picture takes about a millisecond without a GPU.
+constexpr std::size_t pixelsPerBand = std::size_t{1} << 18;
 
 GLuint createSampler(GLint minifyingFilter) {
     GLuint sampler = 0;
@@ -23,27 +29,39 @@ GLuint createSampler(GLint minifyingFilter) {
     return sampler;
 }
 
-/// Into the bound texture.
-void upload(const Pixels& pixels) {
-    const bool isCoverage = pixels.channels == 1;
+bool isCoverage(const Pixels& pixels) {
+    return pixels.channels == 1;
+}
+
+/// Makes room for a level of the bound texture, and fills it if the pixels are given.
+void allocate(const Pixels& pixels, int level, const void* bytes) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0,
-                 isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    if (isCoverage)
+    glTexImage2D(GL_TEXTURE_2D, level, isCoverage(pixels) ? GL_R8 : GL_RGBA8, pixels.width,
+                 pixels.height, 0, isCoverage(pixels) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    if (level == 0 && isCoverage(pixels))
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
-Pixels decode(const Texture& texture, PictureDecoder& decoder) {
-    Pixels pixels{1, 1, 4, {0, 0, 0, 0}};
-    runProtected("picture", [&] {
-        const std::shared_ptr<DecodingAhead> ahead = texture.ahead.lock();
-        texture.ahead.reset();
-        pixels = ahead ? ahead->take() : decoder.take(texture);
-    });
-    texture.isOpaque = pixels.isOpaque();
-    return pixels;
+/// Into the bound texture, whole.
+void upload(const Pixels& pixels) {
+    allocate(pixels, 0, pixels.bytes.data());
+}
+
+void upload(const DecodedPicture& picture) {
+    upload(picture.pixels);
+    for (int level = 1; const Pixels& mipmap : picture.mipmaps)
+        allocate(mipmap, level++, mipmap.bytes.data());
+}
+
+/// Rows `first` to `last` of a level of the bound texture.
+void uploadRows(const Pixels& pixels, int level, int first, int last) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t rowBytes = std::size_t(pixels.width) * pixels.channels;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, pixels.width, last - first,
+                    isCoverage(pixels) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data() + rowBytes * first);
 }
 
 } // namespace
@@ -53,7 +71,7 @@ TextureStore::TextureStore()
       _mipmapSampler(createSampler(GL_LINEAR_MIPMAP_NEAREST)) {
     glGenTextures(1, &_white);
     glBindTexture(GL_TEXTURE_2D, _white);
-    upload({1, 1, 4, {255, 255, 255, 255}});
+    upload(Pixels{1, 1, 4, {255, 255, 255, 255}});
 }
 
 TextureStore::~TextureStore() {
@@ -70,24 +88,116 @@ bool TextureStore::isLoaded(const Texture& texture) const {
            entry->second.revision == texture.revision;
 }
 
-void TextureStore::prepare(const DrawList& list) {
-    std::vector<TextureRef> files;
-    const auto note = [&](const TextureRef& texture) {
-        // What is decoded ahead is taken where it is drawn.
-        if (texture && !texture->file.empty() && !isLoaded(*texture) && texture->ahead.expired() &&
-            std::ranges::find(files, texture) == files.end())
-            files.push_back(texture);
+bool TextureStore::isReady(const Texture& texture, bool withMipmaps) const {
+    return isLoaded(texture) && (!withMipmaps || _residents.at(&texture).hasMipmaps);
+}
+
+std::vector<TextureStore::Missing> TextureStore::missingFrom(const DrawList& list) const {
+    std::vector<Missing> missing;
+    const auto note = [&](const TextureRef& texture, bool withMipmaps) {
+        // Pixels that the game made are sent where they are drawn.
+        if (!texture || texture->file.empty() || isReady(*texture, withMipmaps))
+            return;
+        const auto known = std::ranges::find(missing, texture, &Missing::texture);
+        if (known == missing.end())
+            missing.push_back({texture, withMipmaps});
+        else
+            known->withMipmaps |= withMipmaps;
     };
     for (const Pass& pass : list.passes)
         for (const Batch& batch : pass.batches) {
-            note(batch.state.texture);
-            note(batch.state.secondTexture);
+            note(batch.state.texture, batch.state.isMinified);
+            note(batch.state.secondTexture, false);
             for (const MaskState& mask : batch.state.masks)
-                note(mask.texture);
+                note(mask.texture, false);
         }
-    // One alone is decoded where it is drawn.
-    if (files.size() > 1)
-        _decoder.expect(std::move(files));
+    return missing;
+}
+
+bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
+    const std::vector<Missing> missing = missingFrom(list);
+    // What an earlier frame wanted and this one does not is no longer worth the memory.
+    std::vector<const Texture*> wanted;
+    for (const Missing& picture : missing)
+        wanted.push_back(picture.texture.get());
+    _decoder.keepOnly(wanted);
+    std::erase_if(_sending, [&](const Sending& sending) {
+        return std::ranges::find(wanted, sending.texture.get()) == wanted.end();
+    });
+    fetch(missing, waitsForAll);
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto hasTime = [&] {
+        return waitsForAll || std::chrono::steady_clock::now() - started < sendingPerFrame;
+    };
+    while (!_sending.empty() && hasTime()) {
+        if (sendBand(_sending.front())) {
+            finishSending(_sending.front());
+            _sending.erase(_sending.begin());
+        }
+    }
+    return std::ranges::all_of(missing, [&](const Missing& picture) {
+        return isReady(*picture.texture, picture.withMipmaps);
+    });
+}
+
+void TextureStore::fetch(const std::vector<Missing>& missing, bool waitsForAll) {
+    std::vector<const Missing*> fetched;
+    for (const Missing& picture : missing)
+        if (std::ranges::find(_sending, picture.texture, &Sending::texture) == _sending.end()) {
+            _decoder.want(picture.texture, picture.withMipmaps);
+            fetched.push_back(&picture);
+        }
+    for (const Missing* picture : fetched) {
+        // The rest wait on their threads, which then decode no further ones, so that a screen of
+        // many pictures never holds all of them in memory at once.
+        if (!waitsForAll && _sending.size() >= mostSendingAtOnce)
+            return;
+        std::optional<DecodedPicture> decoded =
+            waitsForAll ? _decoder.take(picture->texture, picture->withMipmaps)
+                        : _decoder.takeIfDone(*picture->texture);
+        if (!decoded)
+            continue;
+        // A picture first drawn at its size, and now below it, only lacks its mipmaps; what is
+        // on the screen meanwhile is left alone.
+        const int firstLevel = isLoaded(*picture->texture) ? 1 : 0;
+        _sending.push_back({picture->texture, std::move(*decoded), firstLevel});
+    }
+}
+
+bool TextureStore::sendBand(Sending& sending) {
+    const Resident& held = resident(sending.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, held.id);
+    const DecodedPicture& picture = sending.picture;
+    if (sending.level > int(picture.mipmaps.size()))
+        return true;
+    const Pixels& level =
+        sending.level == 0 ? picture.pixels : picture.mipmaps[std::size_t(sending.level) - 1];
+    const auto pixelCount = std::size_t(level.width) * level.height;
+    if (pixelCount <= pixelsPerBand) {
+        // A small level goes in one call.
+        allocate(level, sending.level, level.bytes.data());
+        sending.row = level.height;
+    } else {
+        if (sending.row == 0)
+            allocate(level, sending.level, nullptr);
+        const int rows = std::max(1, int(pixelsPerBand / std::size_t(level.width)));
+        const int last = std::min(level.height, sending.row + rows);
+        uploadRows(level, sending.level, sending.row, last);
+        sending.row = last;
+    }
+    if (sending.row < level.height)
+        return false;
+    sending.row = 0;
+    return ++sending.level > int(picture.mipmaps.size());
+}
+
+void TextureStore::finishSending(const Sending& sending) {
+    Resident& held = resident(sending.texture);
+    held.revision = sending.texture->revision;
+    held.hasMipmaps = sending.picture.hasMipmaps;
+    sending.texture->isOpaque = sending.picture.isOpaque;
 }
 
 TextureStore::Resident& TextureStore::resident(const TextureRef& texture) {
@@ -112,10 +222,15 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
     glBindTexture(GL_TEXTURE_2D, held.id);
     if (std::exchange(held.revision, texture->revision) != texture->revision) {
         held.hasMipmaps = false;
-        if (!texture->file.empty())
-            upload(decode(*texture, _decoder));
-        else if (!texture->pixels.bytes.empty())
+        if (!texture->file.empty()) {
+            // Only when the frame was drawn without being prepared.
+            const DecodedPicture picture = _decoder.take(texture, withMipmaps);
+            upload(picture);
+            held.hasMipmaps = picture.hasMipmaps;
+            texture->isOpaque = picture.isOpaque;
+        } else if (!texture->pixels.bytes.empty()) {
             upload(texture->pixels);
+        }
     }
     if (withMipmaps && !std::exchange(held.hasMipmaps, true))
         glGenerateMipmap(GL_TEXTURE_2D);

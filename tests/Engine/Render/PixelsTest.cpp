@@ -135,8 +135,8 @@ TEST_F(Drawing, ABrokenEffectOrPictureIsReportedAndDrawsNothing) {
     ASSERT_FALSE(writeFile(file, readFile(file)->substr(0, 40)));
     stage.add<Image>({.path = "cut.png"});
     EXPECT_THAT(render().at(10, 10), IsRgb(0, 0, 0));
-    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("nonsense"),
-                                                     testing::HasSubstr("cut.png")));
+    EXPECT_THAT(takeProblems(), testing::UnorderedElementsAre(testing::HasSubstr("nonsense"),
+                                                              testing::HasSubstr("cut.png")));
 }
 
 TEST_F(Drawing, PicturesThatAppearTogetherAreAllDrawnAndABrokenOneIsReported) {
