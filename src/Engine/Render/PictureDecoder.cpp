@@ -44,7 +44,7 @@ DecodedPicture decode(const std::function<Pixels()>& source, bool withMipmaps) {
 }
 
 /// A file that cannot be decoded is reported where it is taken.
-DecodedPicture takeReported(const std::shared_future<DecodedPicture>& result) {
+DecodedPicture takeReported(std::future<DecodedPicture> result) {
     DecodedPicture decoded{{1, 1, 4, {0, 0, 0, 0}}};
     runProtected("picture", [&] { decoded = result.get(); });
     return decoded;
@@ -89,7 +89,7 @@ void PictureDecoder::startMore() {
         if (job.isStarted())
             continue;
         job.result =
-            std::async(std::launch::async, decode, sourceOf(*job.picture), job.withMipmaps).share();
+            std::async(std::launch::async, decode, sourceOf(*job.picture), job.withMipmaps);
         ++running;
     }
 }
@@ -98,22 +98,21 @@ std::optional<DecodedPicture> PictureDecoder::takeIfDone(const Texture& picture)
     const auto job = find(picture);
     if (job == _jobs.end() || !job->isDone())
         return std::nullopt;
-    const std::shared_future<DecodedPicture> result = std::move(job->result);
+    std::future<DecodedPicture> result = std::move(job->result);
     _jobs.erase(job);
     startMore();
-    return takeReported(result);
+    return takeReported(std::move(result));
 }
 
 DecodedPicture PictureDecoder::take(const TextureRef& picture, bool withMipmaps) {
     want(picture, withMipmaps);
     const auto job = find(*picture);
     if (!job->isStarted())
-        job->result =
-            std::async(std::launch::async, decode, sourceOf(*picture), withMipmaps).share();
-    const std::shared_future<DecodedPicture> result = std::move(job->result);
+        job->result = std::async(std::launch::async, decode, sourceOf(*picture), withMipmaps);
+    std::future<DecodedPicture> result = std::move(job->result);
     _jobs.erase(job);
     startMore();
-    DecodedPicture decoded = takeReported(result);
+    DecodedPicture decoded = takeReported(std::move(result));
     // Only a picture first drawn at its size and then below it is short of them here.
     if (withMipmaps && !decoded.hasMipmaps) {
         decoded.mipmaps = mipmapLevels(decoded.pixels);

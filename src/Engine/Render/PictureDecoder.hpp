@@ -44,7 +44,7 @@ private:
     struct Job {
         TextureRef picture;
         bool withMipmaps = false;
-        std::shared_future<DecodedPicture> result = {};
+        std::future<DecodedPicture> result = {};
 
         bool isStarted() const { return result.valid(); }
         bool isDone() const;
@@ -55,7 +55,7 @@ private:
 
     std::deque<Job> _jobs;
     /// Dropped while under way; kept until they end, since a future of a thread waits for it.
-    std::vector<std::shared_future<DecodedPicture>> _abandoned;
+    std::vector<std::future<DecodedPicture>> _abandoned;
 };
 
 } // namespace engine

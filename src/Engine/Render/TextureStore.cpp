@@ -33,26 +33,33 @@ bool isCoverage(const Pixels& pixels) {
     return pixels.channels == 1;
 }
 
-/// Makes room for a level of the bound texture, and fills it if the pixels are given.
-void allocate(const Pixels& pixels, int level, const void* bytes) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, isCoverage(pixels) ? GL_R8 : GL_RGBA8, pixels.width,
-                 pixels.height, 0, isCoverage(pixels) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes);
-    if (level == 0 && isCoverage(pixels))
-        for (const GLenum channel :
-             {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+/// One channel of the bound texture stands for all four.
+void swizzleCoverage() {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
-/// Into the bound texture, whole.
+/// Into the bound texture, which it sizes anew.
 void upload(const Pixels& pixels) {
-    allocate(pixels, 0, pixels.bytes.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage(pixels) ? GL_R8 : GL_RGBA8, pixels.width,
+                 pixels.height, 0, isCoverage(pixels) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.bytes.data());
+    if (isCoverage(pixels))
+        swizzleCoverage();
 }
 
-void upload(const DecodedPicture& picture) {
-    upload(picture.pixels);
-    for (int level = 1; const Pixels& mipmap : picture.mipmaps)
-        allocate(mipmap, level++, mipmap.bytes.data());
+/// Immutable room in the bound texture for the picture and its mipmaps.
+void allocate(const DecodedPicture& picture) {
+    const Pixels& pixels = picture.pixels;
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(picture.mipmaps.size() + 1),
+                   isCoverage(pixels) ? GL_R8 : GL_RGBA8, pixels.width, pixels.height);
+    if (isCoverage(pixels))
+        swizzleCoverage();
+}
+
+const Pixels& level(const DecodedPicture& picture, int level) {
+    return level == 0 ? picture.pixels : picture.mipmaps[std::size_t(level) - 1];
 }
 
 /// Rows `first` to `last` of a level of the bound texture.
@@ -71,10 +78,11 @@ TextureStore::TextureStore()
       _mipmapSampler(createSampler(GL_LINEAR_MIPMAP_NEAREST)) {
     glGenTextures(1, &_white);
     glBindTexture(GL_TEXTURE_2D, _white);
-    upload(Pixels{1, 1, 4, {255, 255, 255, 255}});
+    upload({1, 1, 4, {255, 255, 255, 255}});
 }
 
 TextureStore::~TextureStore() {
+    dropSending([](const Sending&) { return true; });
     for (const auto& [texture, resident] : _residents)
         glDeleteTextures(1, &resident.id);
     glDeleteTextures(1, &_white);
@@ -121,7 +129,7 @@ bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
     for (const Missing& picture : missing)
         wanted.push_back(picture.texture.get());
     _decoder.keepOnly(wanted);
-    std::erase_if(_sending, [&](const Sending& sending) {
+    dropSending([&](const Sending& sending) {
         return std::ranges::find(wanted, sending.texture.get()) == wanted.end();
     });
     fetch(missing, waitsForAll);
@@ -158,36 +166,27 @@ void TextureStore::fetch(const std::vector<Missing>& missing, bool waitsForAll) 
                         : _decoder.takeIfDone(*picture->texture);
         if (!decoded)
             continue;
-        // A picture first drawn at its size, and now below it, only lacks its mipmaps; what is
-        // on the screen meanwhile is left alone.
-        const int firstLevel = isLoaded(*picture->texture) ? 1 : 0;
-        _sending.push_back({picture->texture, std::move(*decoded), firstLevel});
+        _sending.push_back({picture->texture, std::move(*decoded)});
     }
 }
 
 bool TextureStore::sendBand(Sending& sending) {
-    const Resident& held = resident(sending.texture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, held.id);
     const DecodedPicture& picture = sending.picture;
-    if (sending.level > int(picture.mipmaps.size()))
-        return true;
-    const Pixels& level =
-        sending.level == 0 ? picture.pixels : picture.mipmaps[std::size_t(sending.level) - 1];
-    const auto pixelCount = std::size_t(level.width) * level.height;
-    if (pixelCount <= pixelsPerBand) {
-        // A small level goes in one call.
-        allocate(level, sending.level, level.bytes.data());
-        sending.row = level.height;
-    } else {
-        if (sending.row == 0)
-            allocate(level, sending.level, nullptr);
-        const int rows = std::max(1, int(pixelsPerBand / std::size_t(level.width)));
-        const int last = std::min(level.height, sending.row + rows);
-        uploadRows(level, sending.level, sending.row, last);
-        sending.row = last;
+    glActiveTexture(GL_TEXTURE0);
+    if (sending.id == 0) {
+        // All levels at once and for good, so that the device never moves them into a larger
+        // texture when the picture is first drawn.
+        glGenTextures(1, &sending.id);
+        glBindTexture(GL_TEXTURE_2D, sending.id);
+        allocate(picture);
     }
-    if (sending.row < level.height)
+    glBindTexture(GL_TEXTURE_2D, sending.id);
+    const Pixels& pixels = level(picture, sending.level);
+    const int rows = std::max(1, int(pixelsPerBand / std::size_t(pixels.width)));
+    const int last = std::min(pixels.height, sending.row + rows);
+    uploadRows(pixels, sending.level, sending.row, last);
+    sending.row = last;
+    if (sending.row < pixels.height)
         return false;
     sending.row = 0;
     return ++sending.level > int(picture.mipmaps.size());
@@ -195,9 +194,20 @@ bool TextureStore::sendBand(Sending& sending) {
 
 void TextureStore::finishSending(const Sending& sending) {
     Resident& held = resident(sending.texture);
+    glDeleteTextures(1, &held.id);
+    held.id = sending.id;
     held.revision = sending.texture->revision;
     held.hasMipmaps = sending.picture.hasMipmaps;
     sending.texture->isOpaque = sending.picture.isOpaque;
+}
+
+void TextureStore::dropSending(const std::function<bool(const Sending&)>& isDropped) {
+    std::erase_if(_sending, [&](const Sending& sending) {
+        if (!isDropped(sending))
+            return false;
+        glDeleteTextures(1, &sending.id);
+        return true;
+    });
 }
 
 TextureStore::Resident& TextureStore::resident(const TextureRef& texture) {
@@ -220,17 +230,12 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
 
     Resident& held = resident(texture);
     glBindTexture(GL_TEXTURE_2D, held.id);
-    if (std::exchange(held.revision, texture->revision) != texture->revision) {
+    // A file's pixels are there already, since `prepare` waits for them.
+    if (texture->file.empty() &&
+        std::exchange(held.revision, texture->revision) != texture->revision) {
         held.hasMipmaps = false;
-        if (!texture->file.empty()) {
-            // Only when the frame was drawn without being prepared.
-            const DecodedPicture picture = _decoder.take(texture, withMipmaps);
-            upload(picture);
-            held.hasMipmaps = picture.hasMipmaps;
-            texture->isOpaque = picture.isOpaque;
-        } else if (!texture->pixels.bytes.empty()) {
+        if (!texture->pixels.bytes.empty())
             upload(texture->pixels);
-        }
     }
     if (withMipmaps && !std::exchange(held.hasMipmaps, true))
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -5,6 +5,7 @@
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/PictureDecoder.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -29,13 +30,14 @@ public:
     /// Before a frame is drawn: has the picture files that it shows decoded on other threads, and
     /// sends what is decoded to the device, a band at a time for a few milliseconds, so that no
     /// frame is held up by a screen's new pictures. Answers whether all of them are there. With
-    /// `waitsForAll` it waits for them and sends them whole instead.
+    /// `waitsForAll` it waits for them and sends them whole instead. A file that cannot be
+    /// decoded is reported, and is transparent.
     bool prepare(const DrawList& list, bool waitsForAll);
     /// For a frame that `prepare` found short of pictures: waits until one more is decoded, or
     /// for at most `longest`.
     void awaitPictures(Millis longest) const { _decoder.awaitAny(longest); }
 
-    /// Null binds plain white. A file that cannot be decoded is reported, and is transparent.
+    /// Null binds plain white. The frame must have been prepared.
     void bind(int unit, const TextureRef& texture, bool withMipmaps = false);
     Resident& resident(const TextureRef& texture);
 
@@ -49,10 +51,12 @@ private:
         TextureRef texture;
         bool withMipmaps = false;
     };
-    /// A decoded picture on its way to the device.
+    /// A decoded picture on its way to the device, into a texture of its own that takes the
+    /// place of the one drawn so far only once it is whole.
     struct Sending {
         TextureRef texture;
         DecodedPicture picture;
+        unsigned id = 0;
         int level = 0; ///< 0 is the picture itself, then its mipmaps.
         int row = 0;   ///< The first row of the level that is not sent yet.
     };
@@ -64,6 +68,7 @@ private:
     /// Answers whether the whole picture is sent.
     bool sendBand(Sending& sending);
     void finishSending(const Sending& sending);
+    void dropSending(const std::function<bool(const Sending&)>& isDropped);
 
     std::map<const Texture*, Resident> _residents;
     PictureDecoder _decoder;
