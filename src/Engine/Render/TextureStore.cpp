@@ -71,6 +71,17 @@ void uploadRows(const Pixels& pixels, int level, int first, int last) {
                     pixels.bytes.data() + rowBytes * first);
 }
 
+/// The rows of game-made pixels that changed after the revision `sent`; all where that is unknown.
+std::pair<int, int> rowsChanged(const Texture& texture, int sent) {
+    const auto& changes = texture.changedRows;
+    if (sent < 0 || sent >= texture.revision || int(changes.size()) != texture.revision)
+        return {0, texture.pixels.height};
+    std::pair<int, int> rows{texture.pixels.height, 0};
+    for (auto change = changes.begin() + sent; change != changes.end(); ++change)
+        rows = {std::min(rows.first, change->first), std::max(rows.second, change->second)};
+    return {std::max(0, rows.first), std::min(texture.pixels.height, rows.second)};
+}
+
 } // namespace
 
 TextureStore::TextureStore()
@@ -231,11 +242,18 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
     Resident& held = resident(texture);
     glBindTexture(GL_TEXTURE_2D, held.id);
     // A file's pixels are there already, since `prepare` waits for them.
-    if (texture->file.empty() &&
-        std::exchange(held.revision, texture->revision) != texture->revision) {
+    if (texture->file.empty() && held.revision != texture->revision) {
+        const int sent = std::exchange(held.revision, texture->revision);
         held.hasMipmaps = false;
-        if (!texture->pixels.bytes.empty())
-            upload(texture->pixels);
+        const Pixels& pixels = texture->pixels;
+        const std::array shape{pixels.width, pixels.height, pixels.channels};
+        // Making room anew costs far more than filling it, and a page of glyphs changes often.
+        if (!pixels.bytes.empty() && std::exchange(held.shape, shape) == shape) {
+            const auto [first, last] = rowsChanged(*texture, sent);
+            uploadRows(pixels, 0, first, last);
+        } else if (!pixels.bytes.empty()) {
+            upload(pixels);
+        }
     }
     if (withMipmaps && !std::exchange(held.hasMipmaps, true))
         glGenerateMipmap(GL_TEXTURE_2D);

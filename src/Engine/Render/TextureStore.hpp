@@ -5,6 +5,7 @@
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/PictureDecoder.hpp"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,9 @@ public:
         unsigned id = 0;
         int revision = 0;
         bool hasMipmaps = false;
+        /// Of pixels that the game made: the size and channels last sent, which a change that
+        /// keeps them overwrites in place.
+        std::array<int, 3> shape = {};
         Millis lastUsed = {};
         /// Of a snapshot's canvas: what was last drawn on it.
         std::optional<Pass> content = {};

@@ -203,6 +203,17 @@ TEST_F(Drawing, TexturesAreReleasedSomeTimeAfterTheirLastNode) {
     EXPECT_THAT(render().at(1, 1), IsRgb(255, 0, 0));
 }
 
+TEST_F(Drawing, GlyphsAddedLaterLookAsIfAllWereSentAtOnce) {
+    stage.add<Text>({.text = "Early words", .x = 40, .y = 20, .size = 30});
+    render();
+    // Each size adds glyphs further down the page that is on the device already.
+    for (const float size : {31.f, 44.f, 60.f})
+        stage.add<Text>({.text = "Later words", .x = 40, .y = 4 * size, .size = size});
+    const Pixels sentInParts = render();
+    const Pixels sentWhole = OffscreenHost().render(engine);
+    EXPECT_TRUE(sentInParts.bytes == sentWhole.bytes);
+}
+
 TEST_F(Drawing, LikeDrawsAreBatchedAndUnseenOnesLeftOut) {
     engine.textures().add("dot", {1, 1, 4, {9, 9, 9, 9}});
     stage.add<Text>({.text = "Behind the backdrop", .x = 300, .y = 300});
