@@ -55,6 +55,8 @@ Payment GameModel::incMainResources(const Resources& resources, IncomeOptions op
         saveShip();
     else if (!payment.resultAdded.empty())
         saveMainResources();
+    if (options.showsLater)
+        _mainResources.holdBack(payment.resultAdded);
     for (const Resource& changed : payment.resultAdded)
         updateGamePanelValues(true, std::array{changed.type()});
     return payment;
@@ -73,11 +75,17 @@ double GameModel::mainResourceCap(ResourceType type) const {
     return isMainResourceOption(type) ? MainResources::cap(type, *getShip()) : 0;
 }
 
+void GameModel::showOnPanel(const Resources& added) {
+    _mainResources.release(added);
+    for (const Resource& gain : added)
+        updateGamePanelValues(true, std::array{gain.type()});
+}
+
 void GameModel::updateGamePanelValues(bool animated, std::span<const ResourceType> types) const {
     for (const ResourceType type : types)
         if (globals.panel && isMainResourceOption(type))
             globals.panel->setResourceElement({.name = std::string(type.name()),
-                                               .value = mainResourceAmount(type),
+                                               .value = _mainResources.shownAmount(type),
                                                .max = mainResourceCap(type),
                                                .animated = animated});
 }

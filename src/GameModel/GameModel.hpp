@@ -63,6 +63,10 @@ public:
 
     /// Pays (negative amounts) and earns, all or nothing; other types are skipped. Saves.
     Payment incMainResources(const Resources& resources, IncomeOptions options = {});
+    /// The first type that `incMainResources` would find short, or none; it changes nothing.
+    ResourceType mainResourcesShortfall(const Resources& resources) const {
+        return _mainResources.shortfall(resources);
+    }
     /// Null for any other type, and without a game.
     const Resource* mainResourceWithType(ResourceType type) const;
     bool isMainResourceOption(ResourceType type) const {
@@ -73,6 +77,8 @@ public:
     double mainResourceCap(ResourceType type) const;
     void updateGamePanelValues(bool animated,
                                std::span<const ResourceType> types = mainResourceTypes) const;
+    /// Lets the panel show gains that were made with `showsLater`.
+    void showOnPanel(const Resources& added);
 
     // Screens
 

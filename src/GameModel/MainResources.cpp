@@ -39,8 +39,14 @@ bool MainResources::isSoundSave(const Record& save) {
 }
 
 void MainResources::load(const Record& save) {
+    clear();
     for (const ResourceType type : mainResourceTypes)
         _held[type] = Resource(type, save[type.name()].numberOr(0));
+}
+
+void MainResources::clear() {
+    _held.clear();
+    _heldBack.clear();
 }
 
 Record MainResources::dataForSave() const {
@@ -63,18 +69,43 @@ double MainResources::cap(ResourceType type, const GameShip& ship) {
     return type == features::metals ? ship.stock().currentValue(type) : mineralsCap;
 }
 
+void MainResources::holdBack(const Resources& added) {
+    for (const Resource& gain : added)
+        _heldBack[gain.type()] += gain.getValue();
+}
+
+void MainResources::release(const Resources& added) {
+    for (const Resource& gain : added)
+        if (const auto found = _heldBack.find(gain.type()); found != _heldBack.end())
+            if ((found->second -= gain.getValue()) <= 0)
+                _heldBack.erase(found);
+}
+
+double MainResources::shownAmount(ResourceType type) const {
+    const Resource* held = find(type);
+    const auto back = _heldBack.find(type);
+    return std::max(0.0,
+                    (held ? held->getValue() : 0) - (back == _heldBack.end() ? 0 : back->second));
+}
+
+ResourceType MainResources::shortfall(const Resources& amounts) const {
+    for (const Resource& amount : amounts) {
+        const Resource* held = find(amount.type());
+        if (held && held->getValue() + amount.getValue() < 0)
+            return amount.type();
+    }
+    return {};
+}
+
 Payment MainResources::change(const Resources& amounts, IncomeOptions options,
                               const GameShip& ship) {
     // A random amount is drawn once, so that what was tested is what is paid.
     Resources drawn;
-    for (const Resource& amount : amounts) {
-        const Resource* held = find(amount.type());
-        if (!held)
-            continue;
-        drawn.emplace_back(amount.type(), amount.getValue());
-        if (held->getValue() + drawn.back().getValue() < 0)
-            return {.resourceType = amount.type()};
-    }
+    for (const Resource& amount : amounts)
+        if (find(amount.type()))
+            drawn.emplace_back(amount.type(), amount.getValue());
+    if (const ResourceType missing = shortfall(drawn))
+        return {.resourceType = missing};
     Payment payment;
     for (const Resource& amount : drawn)
         if (const double made = add(amount.type(), amount.getValue(), options, ship); made != 0)

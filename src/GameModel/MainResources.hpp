@@ -13,6 +13,9 @@ inline constexpr ResourceType mainResourceTypes[] = {features::energy, features:
 struct IncomeOptions {
     /// Gains that were bought or given: they count for no production mission.
     bool isShop = false;
+    /// Gains that the resource panel holds back until `GameModel::showOnPanel`, for a caller that
+    /// shows them once an animation has ended. They are made and saved at once all the same.
+    bool showsLater = false;
 };
 
 /// How a change of the main resources ended. It is true when it was made.
@@ -31,7 +34,7 @@ public:
     static bool isSoundSave(const Record& save);
 
     void load(const Record& save);
-    void clear() { _held.clear(); }
+    void clear();
     Record dataForSave() const;
 
     /// Null for any other type, and while no game is loaded.
@@ -39,14 +42,23 @@ public:
     /// The ship's modules set the caps.
     static double cap(ResourceType type, const GameShip& ship);
 
+    /// The first type that would fall short if these amounts were changed, or none.
+    ResourceType shortfall(const Resources& amounts) const;
     /// Each entry is tested by itself against what was held before; one shortfall refuses all.
     Payment change(const Resources& amounts, IncomeOptions options, const GameShip& ship);
+
+    // Gains made already that the resource panel is not to show yet
+    void holdBack(const Resources& added);
+    void release(const Resources& added);
+    /// The amount on hand less what is held back.
+    double shownAmount(ResourceType type) const;
 
 private:
     /// Answers the change that was really made.
     double add(ResourceType type, double delta, IncomeOptions options, const GameShip& ship);
 
     std::map<ResourceType, Resource> _held;
+    std::map<ResourceType, double> _heldBack;
 };
 
 } // namespace orbivane

@@ -160,13 +160,17 @@ void ManagerEvents::updateEventWithParams(GameEvent& event, const Record& params
 void ManagerEvents::saveEvents() {
     if (!_circs)
         return;
+    _model.saves.saveObject(saveFiles::events, saveData());
+    _model.saves.saveObject(saveFiles::userCircsEvents, _circs->userCircsData());
+}
+
+Record ManagerEvents::saveData() const {
     Record save;
     for (const auto& event : _events)
         save.edit("events").push(event->dataForSave());
     if (!space.empty())
         save.edit("storage").set("space", space.toRecord());
-    _model.saves.saveObject(saveFiles::events, save);
-    _model.saves.saveObject(saveFiles::userCircsEvents, _circs->userCircsData());
+    return save;
 }
 
 std::optional<MatchedCircumstance> ManagerEvents::checkCircs(EventType type,
@@ -214,6 +218,7 @@ void ManagerEvents::startGame() {
     _events.clear();
     for (const Record& data : save["events"].elements())
         _events.push_back(GameEvent::newWithData(data));
+    saves.keepIfLoadedInPart(saveFiles::events, save, saveData());
 
     // Those whose time ran out end here and leave the list.
     for (const auto& event : EventList(_events))

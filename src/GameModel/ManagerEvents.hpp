@@ -56,6 +56,8 @@ private:
     /// Reads the saves and restarts what is unfinished. The galaxy must be loaded.
     void startGame();
     void removeGameData();
+    /// The events and the ship's position as they are saved.
+    Record saveData() const;
 
     void applyEffect(GameEvent& event);
     void arrive(const GameEvent& trip);

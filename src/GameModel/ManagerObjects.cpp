@@ -84,14 +84,23 @@ bool areAllResearched(const ById<GameSpaceBodyPlanet>& planets) {
     });
 }
 
+Record planetSystemSave(const std::string& id, const ById<GameSpaceBodyPlanet>& planets) {
+    Record states = Record::map();
+    for (const auto& [planetId, planet] : planets)
+        states.set(planetId, planet->dataForSave());
+    return Record::map({{"id", id}, {"capacity", std::move(states)}});
+}
+
 } // namespace
 
 ById<GameSpaceBodyPlanet> ManagerObjects::planetSystemData(const std::string& planetSystemId) {
     if (!isId(planetSystemId) || !_galaxy.planetSystems.contains(planetSystemId))
         return {};
-    const Record saved =
-        _saves.loadObject(saveFiles::planetSystem(planetSystemId), isSoundPlanetSystem);
-    return ObjectFactory::planetSystemData(*_galaxy.galaxy, planetSystemId, saved);
+    const std::string fileName = saveFiles::planetSystem(planetSystemId);
+    const Record saved = _saves.loadObject(fileName, isSoundPlanetSystem);
+    auto planets = ObjectFactory::planetSystemData(*_galaxy.galaxy, planetSystemId, saved);
+    _saves.keepIfLoadedInPart(fileName, saved, planetSystemSave(planetSystemId, planets));
+    return planets;
 }
 
 bool ManagerObjects::isPlanetSystemResearched(const std::string& planetSystemId) {
@@ -108,8 +117,8 @@ std::shared_ptr<GameShip> ManagerObjects::gameShips() {
     std::shared_ptr<GameShip> ship;
     _saves.loadObject(saveFiles::ships, [&](const Record& save) {
         ship = shipOf(save);
-        if (ship && envelope("ships", ship->saveData()) != save)
-            _saves.keepDamagedCopy(saveFiles::ships);
+        if (ship)
+            _saves.keepIfLoadedInPart(saveFiles::ships, save, envelope("ships", ship->saveData()));
         return ship != nullptr;
     });
     if (!ship)
@@ -122,8 +131,9 @@ std::shared_ptr<GameGalaxy> ManagerObjects::loadGalaxy() {
     std::shared_ptr<GameGalaxy> galaxy;
     _saves.loadObject(saveFiles::galaxy, [&](const Record& save) {
         galaxy = galaxyOf(save);
-        if (galaxy && envelope("galaxy", galaxy->saveData()) != save)
-            _saves.keepDamagedCopy(saveFiles::galaxy);
+        if (galaxy)
+            _saves.keepIfLoadedInPart(saveFiles::galaxy, save,
+                                      envelope("galaxy", galaxy->saveData()));
         return galaxy != nullptr;
     });
     return galaxy ? galaxy : start;
@@ -176,12 +186,8 @@ void ManagerObjects::saveGalaxy() {
 void ManagerObjects::savePlanetSystem() {
     if (!_galaxy.planetSystem)
         return;
-    Record planets = Record::map();
-    for (const auto& [id, planet] : _galaxy.planets)
-        planets.set(id, planet->dataForSave());
     const std::string& id = _galaxy.planetSystem->id();
-    _saves.saveObject(saveFiles::planetSystem(id),
-                      Record::map({{"id", id}, {"capacity", std::move(planets)}}));
+    _saves.saveObject(saveFiles::planetSystem(id), planetSystemSave(id, _galaxy.planets));
 }
 
 void ManagerObjects::removeGameData() {

@@ -17,6 +17,24 @@ void showFileError(const std::string& message) {
     engine::native().showAlert({.title = fileErrorTitle, .message = message, .buttons = {"OK"}});
 }
 
+bool isEmptyGroup(const Record& record) {
+    return (record.isMap() || record.isList()) && record.empty();
+}
+
+/// The record without the empty maps and lists under its keys, at any depth.
+Record withoutEmptyGroups(Record record) {
+    if (record.isList())
+        for (Record& element : record.editElements())
+            element = withoutEmptyGroups(std::move(element));
+    if (!record.isMap())
+        return record;
+    Record kept = Record::map();
+    for (auto& [key, value] : record.editItems())
+        if (Record inner = withoutEmptyGroups(std::move(value)); !isEmptyGroup(inner))
+            kept.set(key, std::move(inner));
+    return kept;
+}
+
 } // namespace
 
 const engine::Cipher& fileCipher() {
@@ -68,7 +86,14 @@ void SaveStore::saveObject(std::string_view fileName, const Record& fileData, Fi
         showFileError(*error);
 }
 
-void SaveStore::keepDamagedCopy(std::string_view fileName) {
+void SaveStore::keepIfLoadedInPart(std::string_view fileName, const Record& found,
+                                   const Record& resaved) {
+    if (resaved == found)
+        return;
+    // Empty groups hold nothing to lose, such as the storage that marks a game cleared of events.
+    const Record kept = withoutEmptyGroups(found);
+    if (kept.empty() || kept == withoutEmptyGroups(resaved))
+        return;
     engine::diagnostics().log("the save " + std::string(fileName) + " is damaged in part");
     if (!files().keepCopy(fileName))
         showFileError("The damaged file " + std::string(fileName) + " cannot be copied");

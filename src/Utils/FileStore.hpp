@@ -44,9 +44,10 @@ public:
 
     void removeFile(std::string_view fileName);
 
-    /// For a file whose reader had to leave out or mend some of it: the next save would lose
-    /// that for good, so the file as it was found is kept under another name.
-    void keepDamagedCopy(std::string_view fileName);
+    /// For a file whose reader may have left out or mended some of it: when what the reader built
+    /// would be saved as other than what it found, the next save would lose that for good, so the
+    /// file as it was found is kept under another name.
+    void keepIfLoadedInPart(std::string_view fileName, const Record& found, const Record& resaved);
 
 private:
     /// Whether the name is free of any damaged file, trying once more to move one that was stuck.

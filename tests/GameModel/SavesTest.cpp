@@ -95,6 +95,10 @@ TEST_F(SavesTest, NoShipOrSystemThatTheGameSavedIsTakenForDamaged) {
         restart();
         ASSERT_EQ(model().events.space.planetSystemId, id);
     }
+    // As the options leave it when they clear the events
+    quit();
+    writeSave("Events", json(R"({"storage": {}})"));
+    launch();
     EXPECT_THAT(files().list(Directory::documents),
                 testing::Each(testing::Not(testing::HasSubstr("damaged"))));
 }
@@ -164,23 +168,42 @@ TEST_F(SavesTest, ASaveThatLoadsOnlyInPartIsKeptAsItWasFound) {
     give(lists::soldiers, {.id = "12"});
     quit();
     const auto sound = allSaves();
-    const std::tuple<const char*, const char*, Record> cases[] = {
-        {"GameShips", "ships/1/params/capacity/modules/stock/params/capacity/soldiers", "999"},
-        {"GameGalaxy", "galaxy/1/params/capacity/planetSystems/2", "999"},
+    const auto at = [](Record& save, std::string_view path) -> Record& {
+        Record* field = &save;
+        for (const std::string& key : engine::splitAt(path, '/'))
+            field = &field->edit(key);
+        return *field;
     };
-    for (const auto& [file, path, id] : cases) {
+    // Each is something that the game can no longer build, and would leave out.
+    const std::pair<const char*, std::function<void(Record&)>> cases[] = {
+        {"GameShips",
+         [&](Record& save) {
+             at(save, "ships/1/params/capacity/modules/stock/params/capacity/soldiers")
+                 .editElements()
+                 .back()
+                 .set("id", "999");
+         }},
+        {"GameGalaxy",
+         [&](Record& save) {
+             at(save, "galaxy/1/params/capacity/planetSystems/2").set("id", "999");
+         }},
+        {"GamePlanetSystem_1",
+         [&](Record& save) {
+             Record& planets = at(save, "capacity");
+             planets.set("99", planets["2"]);
+             planets.erase("2");
+         }},
+        {"Events", [&](Record& save) { at(save, "storage").set("bookmark", "2"); }},
+    };
+    for (const auto& [file, damage] : cases) {
         restore(sound);
         Record save = readSave(file);
-        Record* list = &save;
-        for (const std::string& key : engine::splitAt(path, '/'))
-            list = &list->edit(key);
-        ASSERT_FALSE(list->empty()) << path;
-        Record& entry = list->isList() ? list->editElements().back() : *list;
-        entry.set("id", id);
+        damage(save);
         const std::string damaged = encodeRecord(save);
         ASSERT_FALSE(files().write(file, damaged));
 
         launch();
+        goTo({.planetSystemId = "1", .planetId = "2"});
         run(2s);
         quit();
         EXPECT_TRUE(bytesOf(std::string(file) + ".damaged-1") == damaged) << file << " is lost";

@@ -22,11 +22,19 @@ protected:
     void look(const std::string& page) {
         run(1500ms);
         shot(page + "-" + std::to_string(GetParam().first));
-        // They let touches through, but a control under them cannot be seen.
+        // They let touches through, but a control under them cannot be seen, nor can another.
+        std::vector<std::pair<std::string, Bounds>> popups;
+        for (Node* node : GameInterface::current().popups().children())
+            if (const auto* window = dynamic_cast<const Window*>(node); window && window->isShown())
+                popups.emplace_back(window->name, plateOf(*window));
+        for (auto one = popups.begin(); one != popups.end(); ++one)
+            for (auto other = popups.begin(); other != one; ++other)
+                EXPECT_FALSE(one->second.overlaps(other->second))
+                    << "the " << one->first << " and the " << other->first << " overlap";
+        // A toast stands just below the resource panel, within reach of its counters' touches.
         std::vector<std::pair<std::string, Bounds>> announcements;
-        for (const char* name : {"achievement", "resourceList", "damageNotice"})
-            if (shown(name))
-                announcements.emplace_back(name, placeOf(name));
+        std::ranges::copy_if(popups, std::back_inserter(announcements),
+                             [](const auto& popup) { return popup.first != "toast"; });
         engine().root().walk([this, &announcements](Node& node) {
             if (node.isTouchable() && node.isShown()) {
                 EXPECT_EQ(engine().touches().targetAt(node.stageBounds().center()), &node)
@@ -55,6 +63,8 @@ TEST_P(GalleryTest, PanelsAndPopups) {
                         .resources = {{features::food, 12},
                                       {features::energy, 1500},
                                       {ResourceTypes::characters::daredevil, 1}}});
+    showDamageInfoWindow(
+        {.t1 = "A stray rock grazed the hull.", .prices = {{features::armor, -3}}});
     look("panels");
 }
 

@@ -103,6 +103,42 @@ TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
     EXPECT_LE(list.bottom, screenH);
 }
 
+TEST_F(PopupsTest, AListStepsAsideForAButtonThatComesAndBackWhenItGoes) {
+    Screen& scene = onBlankScene();
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    const Bounds home = placeOf("resourceList");
+    run(4s);
+
+    showResourceResult({.resources = {{features::minerals, 6}}});
+    const Handle<Node> button =
+        createDefaultButton({.group = scene, .x = home.center().x, .y = home.center().y});
+    run(350ms);
+    EXPECT_FALSE(placeOf("resourceList").overlaps(button->stageBounds()));
+    button->remove();
+    run(400ms);
+    EXPECT_EQ(placeOf("resourceList"), home);
+}
+
+TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {
+    showConverterDamageInfoWindow("notice");
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    showBattleViewResult({.title = "in the banner's way", .xy = {900, 45}});
+    run(500ms);
+    showBattleResult({.title = std::string(60, 'W')});
+    showAchievement({{.text = "medal", .icon = "none"}});
+    run(1s);
+    const Bounds toast = placeOf("toast");
+    for (const char* earlier : {"damageNotice", "resourceList"})
+        EXPECT_FALSE(toast.overlaps(placeOf(earlier))) << earlier;
+    const Bounds banner = placeOf("achievement");
+    for (Node* shown : GameInterface::current().popups().children()) {
+        if (shown->name == "toast") {
+            EXPECT_FALSE(banner.overlaps(plateOf(dynamic_cast<Window&>(*shown))));
+        }
+    }
+}
+
 class VideoPopupsTest : public PopupsTest {
 protected:
     VideoPopupsTest() : PopupsTest({.videoMode = true}) {}

@@ -40,6 +40,10 @@ private:
     int _number;
 };
 
+std::string spareName(std::string_view name, int number) {
+    return std::string(name) + ".damaged-" + std::to_string(number);
+}
+
 bool staysInside(std::string_view name) {
     const auto steps = splitAt(name, '/');
     return !name.empty() && !name.starts_with('/') && name.find('\0') == std::string_view::npos &&
@@ -288,12 +292,22 @@ bool Files::setAside(std::string_view name) const {
 
 bool Files::keepCopy(std::string_view name) const {
     const auto content = read(Directory::documents, name);
-    return content && !write(spareFor(name), *content);
+    if (!content)
+        return false;
+    // A file that is read again before it is next saved is kept once.
+    for (int number = 1;; ++number) {
+        const std::string spare = spareName(name, number);
+        const auto kept = read(Directory::documents, spare);
+        if (!kept)
+            return !write(spare, *content);
+        if (kept == content)
+            return true;
+    }
 }
 
 std::string Files::spareFor(std::string_view name) const {
     for (int number = 1;; ++number) {
-        std::string spare = std::string(name) + ".damaged-" + std::to_string(number);
+        std::string spare = spareName(name, number);
         if (!exists(Directory::documents, spare))
             return spare;
     }

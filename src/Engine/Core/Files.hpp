@@ -55,7 +55,8 @@ public:
     void remove(std::string_view name) const;
     /// Renames a damaged file to the first free "<name>.damaged-<n>", and tells whether it could.
     bool setAside(std::string_view name) const;
-    /// Copies a file that was damaged in part to the same name, and leaves it where it is.
+    /// Copies a file that was damaged in part to the same name, and leaves it where it is. A copy
+    /// that one of those names already holds is not made again.
     bool keepCopy(std::string_view name) const;
     /// How often the calls above were made, for a test that watches the saves.
     std::uint64_t changeCount() const { return _changes; }

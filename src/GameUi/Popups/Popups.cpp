@@ -1,12 +1,11 @@
 #include "GameUi/Popups/Popups.hpp"
 
-#include "Engine/Engine.hpp"
 #include "GameModel/Globals.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Panels/ResourcePanel.hpp"
+#include "GameUi/Popups/CornerPlaces.hpp"
 #include "GameUi/Prices.hpp"
 #include "GameUi/Window.hpp"
-#include "Utils/ui/Button.hpp"
 #include "Utils/ui/ImageRect.hpp"
 
 #include <algorithm>
@@ -45,12 +44,6 @@ constexpr engine::Size textBox{260, 72};
 constexpr float textShift = iconSide / 2;
 } // namespace banner
 
-/// Between two announcements at the top of the screen, one below the other.
-constexpr float cornerGap = 6;
-/// Lists and notices stand at the right edge below the row of the close and back buttons in the top
-/// right corner, which a window or a battle may show at any moment while they are there.
-constexpr float cornerButtonsBottom = 150;
-
 namespace notice {
 constexpr float width = 450;
 constexpr float textWidth = 360;
@@ -68,92 +61,9 @@ float rightEdge() {
     return screenW - originX();
 }
 
-/// The box, moved down below every place of `taken` that it would cover.
-Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
-    // Each pass leaves one more of them above, so the passes end.
-    for (bool hasMoved = true; hasMoved;) {
-        hasMoved = false;
-        for (const Bounds& place : taken) {
-            if (!place.overlaps(wanted))
-                continue;
-            const float drop = place.bottom + cornerGap - wanted.top;
-            wanted.top += drop;
-            wanted.bottom += drop;
-            hasMoved = true;
-        }
-    }
-    return wanted;
-}
-
-/// Where the buttons in sight lie, in the pop-ups' layer.
-std::vector<Bounds> visibleButtons() {
-    const Group& layer = popups();
-    const engine::Transform toLayer = layer.stageTransform().inverted();
-    std::vector<Bounds> buttons;
-    engine::Engine::current().root().walk([&](Node& node) {
-        if (dynamic_cast<ui::Button*>(&node) && node.isShown() && !node.isWithin(layer))
-            buttons.push_back(toLayer.apply(node.stageBounds()));
-    });
-    return buttons;
-}
-
-/// The box, moved down below every announcement at the top of the screen that it would cover, and
-/// below the buttons in sight, unless that would take it off the screen.
-Bounds belowTheOthers(Bounds wanted) {
-    auto& shown = popups().corner;
-    std::erase_if(shown, [](const auto& entry) { return !entry.first; });
-    std::vector<Bounds> taken;
-    taken.reserve(shown.size());
-    for (const auto& entry : shown)
-        taken.push_back(entry.second);
-    const Bounds clearOfPopups = below(taken, wanted);
-    std::ranges::copy(visibleButtons(), std::back_inserter(taken));
-    const Bounds clearOfAll = below(taken, wanted);
-    return clearOfAll.bottom <= screenH - originY() ? clearOfAll : clearOfPopups;
-}
-
-/// Lets those that come later know where it rests.
-void claimPlace(Window& window, const Bounds& place) {
-    popups().corner.emplace_back(window, place);
-}
-
-/// Once it begins to leave, the next may stand there.
-void givePlaceUp(const Window& window) {
-    std::erase_if(popups().corner,
-                  [&window](const auto& entry) { return entry.first.get() == &window; });
-}
-
-namespace stepAside {
-/// From its appearance, once it has grown into its place.
-constexpr Millis firstLook = 400ms;
-constexpr Millis interval = 100ms;
-constexpr Millis moveTime = 200ms;
-} // namespace stepAside
-
-/// A window or a battle may show a button under a list or a notice after it has come up: it then
-/// moves down out of the way, until it begins to leave.
-void keepClear(Window& window, Millis delay = stepAside::firstLook) {
-    window.after(delay, [&window] {
-        auto& shown = popups().corner;
-        const auto mine = std::ranges::find_if(
-            shown, [&window](const auto& entry) { return entry.first.get() == &window; });
-        if (mine == shown.end())
-            return;
-        const Bounds place = mine->second;
-        if (std::ranges::any_of(visibleButtons(), [&place](const Bounds& button) {
-                return button.overlaps(place);
-            })) {
-            shown.erase(mine);
-            const Bounds clear = belowTheOthers(place);
-            claimPlace(window, clear);
-            if (clear != place)
-                window.animate({.time = stepAside::moveTime,
-                                .x = clear.center().x,
-                                .y = clear.center().y,
-                                .easing = Easing::inOutQuad});
-        }
-        keepClear(window, stepAside::interval);
-    });
+Bounds boxAround(Vec2 centre, engine::Size size) {
+    return {centre.x - size.width / 2, centre.y - size.height / 2, centre.x + size.width / 2,
+            centre.y + size.height / 2};
 }
 
 Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Size size) {
@@ -171,7 +81,7 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
 void popUpFor(Window& window, Millis time) {
     window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
     window.after(time, [&window] {
-        givePlaceUp(window);
+        corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::popfrom,
                      .x = rightEdge(),
                      .y = originY(),
@@ -234,7 +144,14 @@ bool showToast(const Toast& entry) {
     if (row->childCount() == 0)
         return false;
 
-    Window& window = addWindow(*group, "toast", entry.xy, {width + toast::margins, toast::height});
+    const engine::Size size{width + toast::margins, toast::height};
+    // One that drifts away, or stands in a layer of its own, keeps to the place that it was given.
+    const bool isStacked = group == &popups() && !entry.showFlyAnimation;
+    const Bounds home = boxAround(entry.xy, size);
+    const Bounds place = isStacked ? corner::placeFor(popups(), home) : home;
+    Window& window = addWindow(*group, "toast", place.center(), size);
+    if (isStacked)
+        corner::claimPlace(popups(), window, home, place);
     window.content().adopt(std::move(row)).x = -width / 2;
     window.show({.animate = Animate::fade, .time = toast::fadeTime});
     if (entry.showFlyAnimation)
@@ -244,6 +161,7 @@ bool showToast(const Toast& entry) {
                         .y = window.y - 100,
                         .scale = 0.7f});
     window.after(Popups::displayTime, [&window] {
+        corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::fade, .time = toast::fadeTime, .onComplete = [&window] {
                          window.closeWindow();
                      }});
@@ -276,11 +194,11 @@ bool showList(const ResultInfo& entry) {
     if (rows == 0)
         return false;
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
-    const float top = originY() + cornerButtonsBottom + cornerGap;
-    const Bounds box =
-        belowTheOthers({rightEdge() - size.width, top, rightEdge(), top + size.height});
+    const float top = originY() + corner::buttonsBottom + corner::gap;
+    const Bounds home{rightEdge() - size.width, top, rightEdge(), top + size.height};
+    const Bounds box = corner::placeFor(popups(), home);
     Window& window = addWindow(popups(), "resourceList", box.center(), size);
-    claimPlace(window, box);
+    corner::claimPlace(popups(), window, home, box);
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
     const auto append = [&](Node& row, float indent) {
@@ -298,7 +216,6 @@ bool showList(const ResultInfo& entry) {
             append(addText(window.content(), inWords(resource), list::widestText), 0);
     }
     popUpFor(window, Popups::displayTime);
-    keepClear(window);
     return true;
 }
 
@@ -307,10 +224,11 @@ bool showBanner(const Achievement& entry) {
     // A window's close button keeps to the window, not to the edge of a wide display.
     const float centreX =
         std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
-    Window& window = addWindow(popups(), "achievement", {centreX, hiddenY}, banner::size);
-    const Vec2 shownAt{centreX, originY() + banner::shownY};
-    claimPlace(window, {shownAt.x - banner::size.width / 2, shownAt.y - banner::size.height / 2,
-                        shownAt.x + banner::size.width / 2, shownAt.y + banner::size.height / 2});
+    const Bounds home = boxAround({centreX, originY() + banner::shownY}, banner::size);
+    const Bounds place = corner::placeFor(popups(), home);
+    const Vec2 shownAt = place.center();
+    Window& window = addWindow(popups(), "achievement", {shownAt.x, hiddenY}, banner::size);
+    corner::claimPlace(popups(), window, home, place, false);
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
@@ -337,7 +255,7 @@ bool showBanner(const Achievement& entry) {
                     .delay = Popups::bannerSlideTime + Popups::displayTime,
                     .y = hiddenY,
                     .easing = Easing::inOutQuad,
-                    .onStart = [&window] { givePlaceUp(window); },
+                    .onStart = [&window] { corner::givePlaceUp(popups(), window); },
                     .onComplete = [&window] { window.closeWindow(); }});
     return true;
 }
@@ -355,18 +273,19 @@ void showNotice(std::unique_ptr<Group> column, float top) {
     constexpr float margins = 56;
     // A notice tells what has just happened, so that it replaces the one before.
     for (Node* shown : popups().children())
-        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName)
+        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName) {
+            corner::givePlaceUp(popups(), *earlier);
             earlier->closeWindow();
+        }
     const engine::Size size{notice::width, column->height() + margins};
     const float centreX = rightEdge() - notice::centreInset;
-    const float from = originY() + cornerButtonsBottom + cornerGap + top;
-    const Bounds place = belowTheOthers(
-        {centreX - size.width / 2, from, centreX + size.width / 2, from + size.height});
+    const float from = originY() + corner::buttonsBottom + corner::gap + top;
+    const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
+    const Bounds place = corner::placeFor(popups(), home);
     Window& window = addWindow(popups(), noticeName, place.center(), size);
-    claimPlace(window, place);
+    corner::claimPlace(popups(), window, home, place);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime);
-    keepClear(window);
 }
 
 } // namespace

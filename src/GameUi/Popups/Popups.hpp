@@ -11,7 +11,8 @@ struct Toast {
     std::string title = {};
     /// One without a value shows its bare icon; one of value 0 ends the row.
     Resources resources = {};
-    /// The toast's centre; usually just below the resource panel.
+    /// The toast's centre, unless an announcement or a button is in the way; usually just below
+    /// the resource panel.
     Vec2 xy = {centerX, 136};
     /// Takes the toast in place of the pop-ups' layer; once it is gone, the toast is dropped.
     std::optional<Handle<Group>> group = {};
@@ -31,9 +32,19 @@ struct Popups : Group {
     PopupQueue resourceLists{displayTime};
     PopupQueue banners{displayTime + 2 * bannerSlideTime};
 
-    /// Where the banners, lists and notices of the top of the screen rest while they show, so that
-    /// a list or a notice that comes later stands below them and not over them.
-    std::vector<std::pair<Handle<Group>, Bounds>> corner;
+    /// An announcement at the top of the screen, while it shows and until it begins to leave.
+    struct Place {
+        Handle<Group> window;
+        /// Where it would stand with nothing in the way.
+        Bounds home;
+        Bounds now;
+        /// A banner slides in and out, so it keeps the place that it came to.
+        bool moves = true;
+    };
+    /// Oldest first: each stands below those that came before it and below the buttons in sight.
+    std::vector<Place> corner;
+    /// Looks again while any of them shows, since buttons come and go under them.
+    Timer arranging;
 };
 
 /// One row near the top of the screen.

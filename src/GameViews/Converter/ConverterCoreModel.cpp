@@ -180,6 +180,13 @@ bool ConverterCoreModel::pay(const Resources& price, Purchase purchase) {
     return bool(paid);
 }
 
+bool ConverterCoreModel::canPay(const Resources& price, Purchase purchase) {
+    const ResourceType missing = GameModel::instance().mainResourcesShortfall(price);
+    if (missing)
+        _policy.tellShortage(*this, missing, purchase);
+    return !missing;
+}
+
 bool ConverterCoreModel::canConvertUpdate() {
     const auto component = _load.component();
     const auto unit = _load.object->as<GameUnit>();
@@ -200,16 +207,20 @@ void ConverterCoreModel::convert() {
         return slotChanged.emit();
 
     Offer offer = calculateConvertation();
-    if (!canConvertUpdate() || !pay(offer.prices, Purchase::conversion))
+    if (!canConvertUpdate() || !canPay(offer.prices, Purchase::conversion))
         return;
-    _paidOffer = std::move(offer);
+    _dueOffer = std::move(offer);
     after(conversionDelay, [this] { doConvert(); });
 }
 
 void ConverterCoreModel::doConvert() {
-    const std::optional<Offer> offer = std::exchange(_paidOffer, {});
+    const std::optional<Offer> offer = std::exchange(_dueOffer, {});
     if (!offer)
         return;
+    // Paid in the same step as the conversion, so that both are saved together or neither is: a
+    // game that ends in between has lost the press of the button and nothing else.
+    if (!pay(offer->prices, Purchase::conversion))
+        return slotChanged.emit();
     const Outcome outcome = carryOut(_load, *offer, _policy);
     _load.item.reset();
     _didUsedConverter |=

@@ -51,8 +51,9 @@ public:
     Stage stage() const;
     /// Null unless the stage is `running` or `finished`.
     const std::shared_ptr<GameEvent>& job() const { return _job; }
-    /// Between the payment and the conversion. The window must not close meanwhile.
-    bool isLocked() const { return _paidOffer.has_value(); }
+    /// Between the press of the convert button and the conversion. The window must not close
+    /// meanwhile.
+    bool isLocked() const { return _dueOffer.has_value(); }
     /// Whether the opener's picture of the hold may be out of date.
     bool didUsedConverter() const { return _didUsedConverter; }
 
@@ -86,7 +87,7 @@ public:
 
     // The buttons
 
-    /// Pays the offer, and converts a moment later.
+    /// Tells a shortage at once, or pays the offer and converts it a moment later.
     void convert();
     /// Pays only if the prompt is still the one that was shown.
     void payRepairPrompt(const RepairPrompt& shown);
@@ -95,7 +96,7 @@ public:
     void doForceUpdateForOption();
     void collect();
 
-    /// A conversion that is paid for still takes place.
+    /// A conversion that was pressed for still takes place, and is paid then.
     void finishView() override;
 
 protected:
@@ -110,6 +111,8 @@ private:
     bool refusesRaiseTo(double power);
     bool canConvertUpdate();
     bool pay(const Resources& price, Purchase purchase);
+    /// Tells the shortage as `pay` would, and pays nothing.
+    bool canPay(const Resources& price, Purchase purchase);
     void doConvert();
     void checkForActiveProgressEvent();
     void onJobFinished();
@@ -119,7 +122,8 @@ private:
     std::shared_ptr<GameEvent> _job;
     /// Ends the reports of the job when another object is put in.
     Owner _following;
-    std::optional<Offer> _paidOffer;
+    /// Pressed for and not yet paid.
+    std::optional<Offer> _dueOffer;
     bool _didUsedConverter = false;
 };
 

@@ -35,36 +35,62 @@ void stow(const ObjectList& objects) {
         game().getShip()->stock().addObjectForOption(object, object->unitType());
 }
 
-/// Each amount is drawn once. Answers what was drawn, whatever the caps let in.
-Resources grant(const Record& amounts) {
+struct Granted {
+    /// Each amount as drawn, whatever the caps let in.
     Resources drawn;
-    for (const Resource& amount : resourcesFromRecord(amounts))
-        if (game().isMainResourceOption(amount.type()))
-            game().incMainResources({drawn.emplace_back(amount.type(), amount.getValue())},
-                                    {.isShop = true});
-    return drawn;
+    /// What the caps let in.
+    Resources added;
+};
+
+/// Each amount is drawn once.
+Granted grant(const Record& amounts, IncomeOptions options = {.isShop = true}) {
+    Granted granted;
+    for (const Resource& amount : resourcesFromRecord(amounts)) {
+        if (!game().isMainResourceOption(amount.type()))
+            continue;
+        const Payment made = game().incMainResources(
+            {granted.drawn.emplace_back(amount.type(), amount.getValue())}, options);
+        granted.added.insert(granted.added.end(), made.resultAdded.begin(), made.resultAdded.end());
+    }
+    return granted;
 }
 
-void drawObjects(const Record& lottery) {
+/// Answers how many groups of reagents were stowed, for the notices.
+int drawObjects(const Record& lottery) {
     const auto& outcomes = lottery["results"].elements();
     if (!lottery.has("chance") || outcomes.empty() ||
         engine::random().between(1, 100) >= lottery["chance"].numberOr(0))
-        return;
+        return 0;
     const Record& groups = engine::random().pick(outcomes)["stock"];
-    for (const Record& group : groups.elements())
-        if (group.has("reagents"))
-            announce(LOC("shop-reagents-bought_dscrp"));
     stow(buildKeepable(objectsOfStockGroups(groups)));
+    return int(std::ranges::count_if(groups.elements(),
+                                     [](const Record& group) { return group.has("reagents"); }));
 }
 
-void rewardAndRestart(const Record& present) {
-    const Resources gains = grant(present["result"]["features"]);
-    drawObjects(present["result"]["resources"]);
-    if (!gains.empty())
-        game().results.showResourceResult.emit({.resources = gains});
+/// What a present gave, told to the player only once its box has opened.
+struct PresentGifts {
+    Granted gains;
+    int reagentGroups = 0;
+};
+
+/// Pays a present and starts its next countdown in the same step that took its timer, so that a
+/// game ended while the box opens keeps either all of it or none.
+PresentGifts payAndRestart(const Record& present) {
+    PresentGifts gifts{
+        .gains = grant(present["result"]["features"], {.isShop = true, .showsLater = true}),
+        .reagentGroups = drawObjects(present["result"]["resources"])};
     game().saveShip();
     game().mails.startMailPresent(present["id"].textOr(""),
                                   present["price"]["seconds"].integerOr(0));
+    return gifts;
+}
+
+void showGifts(const PresentGifts& gifts) {
+    for (int group = 0; group < gifts.reagentGroups; ++group)
+        announce(LOC("shop-reagents-bought_dscrp"));
+    game().showOnPanel(gifts.gains.added);
+    if (!gifts.gains.drawn.empty())
+        game().results.showResourceResult.emit({.resources = gifts.gains.drawn});
 }
 
 } // namespace
@@ -159,10 +185,11 @@ void ShopDetailViewModel::openPresent(const Record& present, Millis boxOpening, 
     // The box shuts at twice the speed at which it opened.
     ++_openBoxes;
     after(boxOpening * 1.5, [this] { --_openBoxes; });
-    game().mails.after(boxOpening, [present, onOpened = std::move(onOpened)] {
-        rewardAndRestart(present);
-        callIfSet(onOpened);
-    });
+    game().mails.after(boxOpening,
+                       [gifts = payAndRestart(present), onOpened = std::move(onOpened)] {
+                           showGifts(gifts);
+                           callIfSet(onOpened);
+                       });
 }
 
 } // namespace orbivane::shop

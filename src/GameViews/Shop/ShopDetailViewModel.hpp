@@ -30,8 +30,8 @@ public:
     static std::shared_ptr<GameEvent> presentEvent(const Record& present);
     /// False when it is not ready, or when the system first has to ask for the player's consent.
     static bool mayOpenPresent(const Record& present);
-    /// Gives the rewards and starts the next countdown once the box has opened, even when the
-    /// shop is gone by then. `onOpened` follows.
+    /// Gives the rewards and starts the next countdown at once, and shows the rewards once the box
+    /// has opened, even when the shop is gone by then. `onOpened` follows.
     void openPresent(const Record& present, Millis boxOpening, Callback onOpened);
     /// The shop takes no taps while a box opens and shuts.
     bool presentOpening() const { return _openBoxes > 0; }

@@ -55,7 +55,9 @@ public:
     bool openPlanetInfoWindow();
     /// Whether a spacesuit and a worker are aboard; if not, a dialog names what is missing.
     bool checkResourcesForLand() const;
-    /// Checks the crew and the ship, and pays. `descend` is to follow.
+    /// Checks the crew, the ship and the price without paying; a dialog tells what is amiss.
+    bool mayDescend() const;
+    /// Checks as `mayDescend` does, and pays. `descend` is to follow in the same step.
     bool payForDescent();
     /// Docks at a station, or goes down to a planet's surface map.
     void descend(Planet& planet);

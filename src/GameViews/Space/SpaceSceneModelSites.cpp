@@ -84,6 +84,15 @@ bool SpaceSceneModel::checkResourcesForLand() const {
     return false;
 }
 
+bool SpaceSceneModel::mayDescend() const {
+    if (!checkResourcesForLand() || isGamePausedByComaOrWear())
+        return false;
+    const ResourceType missing = GameModel::instance().mainResourcesShortfall(doFlyToOrbitPrice());
+    if (missing)
+        showShortageDialog(missing, withoutJump());
+    return !missing;
+}
+
 bool SpaceSceneModel::payForDescent() {
     return checkResourcesForLand() && !isGamePausedByComaOrWear() &&
            pay(doFlyToOrbitPrice(), withoutJump());

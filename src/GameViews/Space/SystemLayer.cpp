@@ -186,11 +186,15 @@ void SystemLayer::showSpaceBodyInfoWindow(const Marker& marker) {
 }
 
 void SystemLayer::descend(const Marker& marker) {
-    if (!_model.payForDescent())
+    if (isStation(*marker.planet)) {
+        if (_model.payForDescent())
+            _model.descend(*marker.planet);
         return;
-    if (isStation(*marker.planet))
-        return _model.descend(*marker.planet);
-    // The descent is paid for: nothing may take this layer away before it is made.
+    }
+    if (!_model.mayDescend())
+        return;
+    // It is paid for when the zoom ends, in the step that makes it, so that a game closed during
+    // the zoom loses neither. Nothing may take this layer away meanwhile.
     _hud.setLocked(true);
     marker.group->animate({.time = 500ms,
                            .x = centerX,
@@ -199,7 +203,10 @@ void SystemLayer::descend(const Marker& marker) {
                            .easing = Easing::inQuart,
                            .onComplete = [this, planet = marker.planet] {
                                _hud.setLocked(false);
-                               _model.descend(*planet);
+                               if (_model.payForDescent())
+                                   _model.descend(*planet);
+                               else
+                                   _model.updateViews(SubView::planetSystem);
                            }});
 }
 

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -72,6 +79,90 @@ TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
     EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
     EXPECT_EQ(files.read(Directory::documents, "purse"), "less");
 }
+
+TEST_F(Documents, AFileDamagedInPartIsCopiedOnceForEachContent) {
+    ASSERT_FALSE(files.write("planets", "first"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    ASSERT_FALSE(files.write("planets", "second"));
+    EXPECT_TRUE(files.keepCopy("planets"));
+    EXPECT_FALSE(files.keepCopy("missing"));
+
+    EXPECT_EQ(files.list(Directory::documents),
+              (std::vector<std::string>{"planets", "planets.damaged-1", "planets.damaged-2"}));
+    EXPECT_EQ(files.read(Directory::documents, "planets.damaged-2"), "second");
+}
+
+#if defined(__x86_64__)
+// The kill needs the number of the call that the child is making, which is read from its registers.
+long systemCallOf(pid_t stopped) {
+    user_regs_struct registers{};
+    ::ptrace(PTRACE_GETREGS, stopped, nullptr, &registers);
+    return static_cast<long>(registers.orig_rax);
+}
+
+/// Runs `work` in a child process that is killed as it starts its rename number `renames`
+/// (counted from 1). Answers whether the kill came before `work` was done.
+std::optional<bool> killedAtRename(int renames, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status) ||
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0)
+        return std::nullopt;
+    bool isEntry = true;
+    for (int seen = 0;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status))
+            return false;
+        // A stop at a system call, as told apart from a signal by PTRACE_O_TRACESYSGOOD
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80))
+            continue;
+        const long call = systemCallOf(child);
+        const bool isRename = call == SYS_rename || call == SYS_renameat || call == SYS_renameat2;
+        if (isEntry && isRename && ++seen == renames) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+        isEntry = !isEntry;
+    }
+}
+
+TEST_F(Documents, ABatchKilledAtAnyOfItsRenamesComesBackWholeOrNotAtAll) {
+    const std::vector<std::string> before{"old purse", "old ship"};
+    const std::vector<std::string> after{"new purse", "new ship"};
+    const auto contents = [this] {
+        const Files launched =
+            Files::opening(root.path() + "/resources", root.path() + "/documents");
+        return std::vector<std::string>{launched.read(Directory::documents, "purse").value_or(""),
+                                        launched.read(Directory::documents, "ship").value_or("")};
+    };
+    for (int renames = 1;; ++renames) {
+        ASSERT_FALSE(files.write("purse", before[0]));
+        ASSERT_FALSE(files.write("ship", before[1]));
+        const auto wasKilled = killedAtRename(renames, [this, &after] {
+            const Files::Batch step(files);
+            (void)files.write("purse", after[0]);
+            (void)files.write("ship", after[1]);
+        });
+        if (!wasKilled)
+            GTEST_SKIP() << "this system does not let a process trace its child";
+        const auto found = contents();
+        EXPECT_TRUE(found == before || found == after)
+            << "killed at rename " << renames << ": " << found[0] << ", " << found[1];
+        if (!*wasKilled)
+            break;
+    }
+}
+#endif
 
 TEST_F(Documents, ANameCannotLeaveItsDirectory) {
     ASSERT_FALSE(files.write("save", "mine"));

@@ -64,6 +64,22 @@ TEST_F(ConverterWindowTest, NeitherWindowClosesBetweenPaymentAndConversion) {
     }
 }
 
+TEST_F(ConverterWindowTest, AGameThatEndsBetweenThePressAndTheConversionKeepsItsPrice) {
+    for (const bool quits : {false, true}) {
+        setAmount(features::energy, plenty);
+        const std::string box = container(5)->uniqId();
+        open({.object = stock().findObject(box)});
+        model().saveShip();
+        engine().tap(shown("convert")->stageBounds().center());
+        run(16ms);
+        quits ? quit() : kill();
+        launch();
+        EXPECT_EQ(amount(features::energy), plenty) << quits;
+        EXPECT_TRUE(stock().findObject(box)) << quits;
+        EXPECT_TRUE(model().events.eventsOfType(EventType::containerConverter).empty()) << quits;
+    }
+}
+
 TEST_F(ConverterWindowTest, AHoldOfHundredsBuildsOnlyTheCardsInSight) {
     for (int made = 0; made < 500; ++made)
         soldier();

@@ -7,6 +7,9 @@ namespace orbivane::shop {
 namespace {
 
 namespace lists = ResourceTypes::stock;
+using ::testing::Contains;
+using ::testing::Field;
+using ::testing::Not;
 
 Record json(std::string_view text) {
     return Record::parse(text).value();
@@ -119,14 +122,32 @@ TEST_F(Shop, APresentPaysAndRestartsEvenWhenTheShopIsGone) {
     EXPECT_GT(ShopDetailViewModel::presentEvent(present)->leftSeconds(), 590);
 }
 
+TEST_F(Shop, APresentWhoseBoxIsStillOpeningIsPaidAtOnceAndShownWhenItOpens) {
+    const Record present = presentGiving(R"({"features": {"food": "7:7"},
+        "resources": {"chance": 101, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");
+    run(7s);
+    const double before = amount(features::food);
+    ShopDetailViewModel().openPresent(present, 1s, {});
+    run(500ms);
+    EXPECT_TRUE(announced.battleResults.empty());
+    EXPECT_THAT(announced.resourceResults,
+                Not(Contains(Field(&ResultInfo::resources, Resources{{features::food, 7}}))));
+
+    killAndLaunch();
+    EXPECT_EQ(amount(features::food), before + 7);
+    EXPECT_EQ(held(lists::reagents), 1u);
+    ASSERT_TRUE(ShopDetailViewModel::presentEvent(present));
+    EXPECT_GT(ShopDetailViewModel::presentEvent(present)->leftSeconds(), 590);
+}
+
 TEST_F(Shop, APresentsChanceIsStrict) {
     const Record present = presentGiving(
         R"({"resources": {"chance": 35, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");
     for (const int draw : {35, 34}) {
         skip(1h);
         run(2s);
-        ShopDetailViewModel().openPresent(present, 0ms, {});
         engine::random().script({draw});
+        ShopDetailViewModel().openPresent(present, 0ms, {});
         run(100ms);
         EXPECT_EQ(held(lists::reagents), draw < 35 ? 1u : 0u);
     }

@@ -67,6 +67,19 @@ TEST_F(SpaceSceneTest, NothingInterruptsAPaidDescent) {
     EXPECT_TRUE(shown("site1"));
 }
 
+TEST_F(SpaceSceneTest, ADescentCutShortByTheEndOfTheGameIsNeitherPaidNorMade) {
+    showMapAt({"1", "1"});
+    const double energy = amount(features::energy);
+    tap("planet1");
+    run(500ms);
+    engine().tap(shown("action")->visibleBounds()->center());
+    run(200ms);
+    kill();
+    launch();
+    EXPECT_EQ(amount(features::energy), energy);
+    EXPECT_NE(model().events.space, (SpacePosition{"1", "1", true}));
+}
+
 TEST_F(SpaceSceneTest, TheBackKeyClimbsToTheMenu) {
     showMapAt({"1", "1", true});
     for (const char* sight : {"planet1", "planet1", "star1", "resume"}) {

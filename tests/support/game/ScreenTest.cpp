@@ -43,11 +43,13 @@ Node* ScreenTest::shown(const std::string& name) {
 Bounds ScreenTest::placeOf(const std::string& window) {
     const auto* found = dynamic_cast<const gameui::Window*>(shown(window));
     EXPECT_NE(found, nullptr) << "no window named " << window << " can be seen";
-    if (!found)
-        return {};
-    const Bounds frame = found->frame();
-    const Vec2 topLeft = found->toStage({frame.left, frame.top});
-    const Vec2 bottomRight = found->toStage({frame.right, frame.bottom});
+    return found ? plateOf(*found) : Bounds();
+}
+
+Bounds ScreenTest::plateOf(const gameui::Window& window) {
+    const Bounds frame = window.frame();
+    const Vec2 topLeft = window.toStage({frame.left, frame.top});
+    const Vec2 bottomRight = window.toStage({frame.right, frame.bottom});
     return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 

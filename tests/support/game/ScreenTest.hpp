@@ -23,6 +23,7 @@ protected:
     /// Where the plate of the window of that name that can be seen lies on the screen, without the
     /// hidden buttons that its bounds count. Fails when there is none.
     Bounds placeOf(const std::string& window);
+    static Bounds plateOf(const gameui::Window& window);
     /// Taps the middle of it, and waits until buttons are ready again. Fails when there is none.
     void tap(const std::string& name);
 
