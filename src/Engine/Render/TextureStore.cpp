@@ -58,10 +58,6 @@ void allocate(const DecodedPicture& picture) {
         swizzleCoverage();
 }
 
-const Pixels& level(const DecodedPicture& picture, int level) {
-    return level == 0 ? picture.pixels : picture.mipmaps[std::size_t(level) - 1];
-}
-
 /// Rows `first` to `last` of a level of the bound texture.
 void uploadRows(const Pixels& pixels, int level, int first, int last) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -192,13 +188,16 @@ bool TextureStore::sendBand(Sending& sending) {
         allocate(picture);
     }
     glBindTexture(GL_TEXTURE_2D, sending.id);
-    const Pixels& pixels = level(picture, sending.level);
+    Pixels& pixels = sending.level == 0 ? sending.picture.pixels
+                                        : sending.picture.mipmaps[std::size_t(sending.level) - 1];
     const int rows = std::max(1, int(pixelsPerBand / std::size_t(pixels.width)));
     const int last = std::min(pixels.height, sending.row + rows);
     uploadRows(pixels, sending.level, sending.row, last);
     sending.row = last;
     if (sending.row < pixels.height)
         return false;
+    // The device has its own copy now.
+    pixels.bytes = std::vector<std::uint8_t>();
     sending.row = 0;
     return ++sending.level > int(picture.mipmaps.size());
 }
