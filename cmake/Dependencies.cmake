@@ -7,6 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
+pkg_check_modules(PictureFiles REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz libutf8proc)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

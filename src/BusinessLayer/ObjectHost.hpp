@@ -42,6 +42,11 @@ public:
     virtual std::optional<double> mainResourceAmount(ResourceType type) = 0;
     /// Adds and pays as the game model's `incMainResources` does.
     virtual void changeMainResources(const Resources& amounts, bool isShop) = 0;
+    /// Earns a gift at once and saves it, while the panel goes on showing the amounts before it
+    /// until `showOnPanel`. Answers what the caps let in.
+    virtual Resources earnShownLater(const Resources& amounts) = 0;
+    /// Lets the panel count what `earnShownLater` answered.
+    virtual void showOnPanel(const Resources& added) = 0;
     /// The cap of a main resource may have changed: shows it on the panel, animated.
     virtual void refreshMainResource(ResourceType type) = 0;
     /// Writes the ship, the hero and the main resources to their saves.

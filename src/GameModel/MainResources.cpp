@@ -122,13 +122,14 @@ double MainResources::add(ResourceType type, double delta, IncomeOptions options
         return 0;
 
     const auto hero = ship.hero();
+    const bool endsHunger = type == features::food && before == 0;
+    held.setValue(endsHunger ? hero->treamentByFood(after) : after);
+    // Counted last: a mission level that this reaches pays its reward at once, on top.
     if (delta < 0 || !options.isShop) {
         const Counters counters = countersOf(type);
         hero->incCurrentValueForOption(std::abs(after - before),
                                        delta < 0 ? counters.spent : counters.produced);
     }
-    const bool endsHunger = type == features::food && before == 0;
-    held.setValue(endsHunger ? hero->treamentByFood(after) : after);
     return after - before;
 }
 

@@ -31,6 +31,14 @@ void ModelHost::changeMainResources(const Resources& amounts, bool isShop) {
     _model.incMainResources(amounts, {.isShop = isShop});
 }
 
+Resources ModelHost::earnShownLater(const Resources& amounts) {
+    return _model.incMainResources(amounts, {.isShop = true, .showsLater = true}).resultAdded;
+}
+
+void ModelHost::showOnPanel(const Resources& added) {
+    _model.showOnPanel(added);
+}
+
 void ModelHost::refreshMainResource(ResourceType type) {
     _model.updateGamePanelValues(true, {&type, 1});
 }

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<GameUnitPerson> hero() override;
     std::optional<double> mainResourceAmount(ResourceType type) override;
     void changeMainResources(const Resources& amounts, bool isShop) override;
+    Resources earnShownLater(const Resources& amounts) override;
+    void showOnPanel(const Resources& added) override;
     void refreshMainResource(ResourceType type) override;
     void saveShip() override;
 

@@ -56,6 +56,16 @@ void ObjectsTest::changeMainResources(const Resources& amounts, bool isShop) {
     }
 }
 
+Resources ObjectsTest::earnShownLater(const Resources& amounts) {
+    changeMainResources(amounts, true);
+    return amounts;
+}
+
+void ObjectsTest::showOnPanel(const Resources& added) {
+    for (const Resource& gain : added)
+        refreshed.push_back(gain.type());
+}
+
 void ObjectsTest::addToEventTimers(Owner& owner, Callback tick) {
     _ticks.emplace_back(owner.whileAlive(std::move(tick)));
 }

@@ -50,6 +50,8 @@ protected:
     std::shared_ptr<GameUnitPerson> hero() override { return ship ? ship->hero() : nullptr; }
     std::optional<double> mainResourceAmount(ResourceType type) override;
     void changeMainResources(const Resources& amounts, bool isShop) override;
+    Resources earnShownLater(const Resources& amounts) override;
+    void showOnPanel(const Resources& added) override;
     void refreshMainResource(ResourceType type) override { refreshed.push_back(type); }
     void saveShip() override { ++shipSaves; }
     void addToEventTimers(Owner& owner, Callback tick) override;

@@ -15,17 +15,21 @@ protected:
     int levelOf(ResourceType mission) { return hero()->defaultOptionsIndexForOption(mission); }
 };
 
-TEST_F(Units, AMissionLevelPaysAMedalAtOnceAndMineralsLater) {
+TEST_F(Units, AMissionLevelPaysAMedalAndMineralsAtOnceAndShowsTheMineralsLater) {
     hero()->incCurrentValueForOption(9, missions::winBattles);
     EXPECT_THAT(log, IsEmpty());
     hero()->incCurrentValueForOption(1, missions::winBattles);
     EXPECT_EQ(hero()->currentValue(medal), 1);
-    EXPECT_EQ(onHand[minerals], 0);
+    EXPECT_EQ(shopIncome, 5);
+    EXPECT_EQ(shipSaves, 1);
+    EXPECT_THAT(log, ElementsAre("apartment.achievement missions.wins: 10"));
+    EXPECT_THAT(refreshed, IsEmpty());
 
     ship.reset();
     runtime.run(600ms);
-    EXPECT_EQ(shopIncome, 5) << "the reward outlives the ship";
-    EXPECT_THAT(log, ElementsAre("apartment.achievement missions.wins: 10", "{ minerals 5 }"));
+    EXPECT_THAT(log, ElementsAre("apartment.achievement missions.wins: 10", "{ minerals 5 }"))
+        << "the showing outlives the ship";
+    EXPECT_THAT(refreshed, ElementsAre(minerals));
 }
 
 TEST_F(Units, AMissionGainsAtMostTwoLevelsAtOnceAndFreezesAtItsLast) {

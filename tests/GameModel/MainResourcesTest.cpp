@@ -29,7 +29,8 @@ TEST_F(MainResourcesTest, APaymentIsSavedShownAndCounted) {
     FakePanel panel;
     EXPECT_TRUE(
         model().incMainResources({{minerals, -50}, {features::seconds, -9}}, {.isShop = true}));
-    EXPECT_EQ(readSave("MainResources")["minerals"].number(), 0);
+    // The 50 spent reach a mission level, whose 5 are earned at once and shown later.
+    EXPECT_EQ(readSave("MainResources")["minerals"].number(), 5);
     EXPECT_EQ(counted(missions::usedMinerals), 50);
     ASSERT_EQ(panel.counters.size(), 1u);
     EXPECT_EQ(panel.counters["minerals"].value, 0);
@@ -101,6 +102,27 @@ TEST_F(MainResourcesTest, AMissionLevelThatAnIncomeReachesIsKeptWithItsReward) {
     launch();
     EXPECT_EQ(level(), before + 1);
     EXPECT_EQ(hero().currentValue(features::medal), medals);
+}
+
+TEST_F(MainResourcesTest, AMissionRewardIsPaidAtOnceOnTopOfTheAmountThatEarnedIt) {
+    for (const bool spends : {false, true}) {
+        FakePanel panel;
+        const ResourceType mission = spends ? missions::usedMinerals : missions::productMinerals;
+        const int level = hero().defaultOptionsIndexForOption(mission);
+        const double goal = hero().getNextUpdateObjectForOption(mission)->resource.getValue();
+        const double done = hero().currentValue(mission);
+        setAmount(minerals, goal);
+        model().incMainResources({{minerals, spends ? done - goal : goal - done}});
+        const double reached = amount(minerals);
+        EXPECT_EQ(reached, (spends ? done : 2 * goal - done) + 5) << spends;
+        EXPECT_EQ(panel.counters["minerals"].value, reached - 5) << "counted with its pop-up";
+
+        // Pulled before the pop-up, the game keeps both the level and its reward.
+        kill();
+        launch();
+        EXPECT_EQ(amount(minerals), reached) << spends;
+        EXPECT_EQ(hero().defaultOptionsIndexForOption(mission), level + 1) << spends;
+    }
 }
 
 TEST_F(MainResourcesTest, DamagesNeverTakeMoreThanThereIs) {

@@ -6,6 +6,9 @@
 #include "Utils/FileStore.hpp"
 #include "drive/Expectation.hpp"
 #include "drive/LastWords.hpp"
+#include "drive/Standstill.hpp"
+#include "drive/Surroundings.hpp"
+#include "drive/Wayfinder.hpp"
 #include "drive/Words.hpp"
 
 #include <fmt/core.h>
@@ -17,6 +20,18 @@
 namespace orbivane::drive {
 namespace {
 
+/// A control's name with its numbers left open, such as "site*" or "recruit-*": the wayfinder
+/// learns what the kind of control does, since units, sites and answers come and go.
+std::string kindOf(const std::string& name) {
+    std::string kind;
+    for (const char c : name)
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0)
+            kind += c;
+        else if (kind.empty() || kind.back() != '*')
+            kind += '*';
+    return kind;
+}
+
 class Monkey {
 public:
     Monkey(Session& session, bool isRestless)
@@ -26,13 +41,17 @@ public:
         checkFileErrors();
         // Looking for a control costs more than the action, so one serves the whole action.
         const auto isAnyInReach = [this] {
+            _upcoming = placeName();
             _control = chooseControl();
             return _control.has_value();
         };
         if (!_session.runUntil(isAnyInReach))
             throw Failure("dead end: nothing to press for a whole minute");
+        arrive();
         const int roll = _dice.between(1, 100);
-        if (_actionsHere >= patience || isOverplayed())
+        if (_standstill.isLingering())
+            tryToLeave(roll);
+        else if (_actionsHere >= patienceHere() || isOverplayed())
             goBack();
         else if (roll <= 2 && _isRestless)
             interrupt();
@@ -53,28 +72,59 @@ public:
         return text;
     }
 
-    /// How many actions began on each screen, most first.
-    std::string screensVisited() const {
-        std::vector<std::pair<std::string, int>> screens(_visits.begin(), _visits.end());
-        std::ranges::sort(screens, std::greater{}, &std::pair<std::string, int>::second);
-        std::string text;
-        for (const auto& [screen, actions] : screens)
-            text += fmt::format("{}{} {}", text.empty() ? "" : ", ", screen, actions);
-        return text;
+    /// How many actions began at each place, and the share of each scene, most first; and the
+    /// longest that a screen stayed while the game stood still.
+    std::string summary() const {
+        const Standstill::Stay& stay = _standstill.longestEver();
+        return fmt::format(
+            "{}\n  in scenes: {}\n  scenes entered: {}\n  longest stay with the game "
+            "standing still: {} actions on {}",
+            listed(_wayfinder.visits(), false), listed(_scenes, true), listed(_entries, false),
+            stay.actions, stay.screen);
     }
 
 private:
     static constexpr std::size_t actionsRemembered = 12;
-    /// Actions on one screen before the monkey leaves it.
+    /// Actions on one screen before the monkey leaves it, and on one that it seldom sees.
     static constexpr int patience = 15;
+    static constexpr int patienceWhereSeldom = 45;
+
+    std::string listed(const std::map<std::string, int>& counts, bool asShares) const {
+        std::vector<std::pair<std::string, int>> places(counts.begin(), counts.end());
+        std::ranges::sort(places, std::greater{}, &std::pair<std::string, int>::second);
+        std::string text;
+        const double percent = 100.0 / std::max(1, _wayfinder.actions());
+        for (const auto& [place, actions] : places)
+            text += asShares ? fmt::format("{}{} {:.1f} %", text.empty() ? "" : ", ", place,
+                                           actions * percent)
+                             : fmt::format("{}{} {}", text.empty() ? "" : ", ", place, actions);
+        return text;
+    }
+
+    /// Where the action begins, and whether the game has stood still there too long.
+    void arrive() {
+        const std::string place = _upcoming;
+        _actionsHere = place == _place ? _actionsHere + 1 : 1;
+        _place = place;
+        const std::string scene = sceneName();
+        _wayfinder.arrive(place, scene);
+        _entries[scene] += std::exchange(_scene, scene) == scene ? 0 : 1;
+        ++_scenes[scene];
+        ++_screens[currentView()];
+
+        _standstill.observe(_surroundings.sight());
+        if (const auto screen = _standstill.lockedScreen())
+            throw Failure(fmt::format("soft lock: {} could not be left in {} actions, and nothing "
+                                      "changed in the game meanwhile",
+                                      *screen, Standstill::locked));
+    }
+
+    int patienceHere() const {
+        return _wayfinder.isNeglected(_place) ? patienceWhereSeldom : patience;
+    }
 
     void note(const std::string& action) {
-        const std::string screen = currentView();
-        ++_visits[screen];
-        ++_played;
-        _actionsHere = screen == _screen ? _actionsHere + 1 : 1;
-        _screen = screen;
-        _lately.push_back(fmt::format("{}: {}", screen, action));
+        _lately.push_back(fmt::format("{}: {}", _place, action));
         if (_lately.size() > actionsRemembered)
             _lately.pop_front();
     }
@@ -84,24 +134,50 @@ private:
             {float(_dice.fraction()), float(_dice.fraction())});
     }
 
-    /// Of two drawn, the one pressed less often on this screen, which more often leads somewhere
-    /// new. Starting afresh would leave the save's stage of the game for the rest of the run, so
-    /// that is seldom chosen.
+    /// Of three drawn, the one that has led nearest to seldom seen places, so that screens deep
+    /// behind others have their share; else the one pressed less often here. Starting afresh
+    /// would leave the save's stage of the game for the rest of the run, so that is seldom chosen.
     std::optional<Control> chooseControl() {
         constexpr int freshStartOdds = 10;
+        constexpr int draws = 3;
+        constexpr int headingPercent = 50;
+        if (const auto lead = _wayfinder.bestLead(_upcoming);
+            lead && !(isWayBack(*lead) && wouldStay()) && _dice.between(1, 100) <= headingPercent)
+            if (auto ways = findControls(*lead); !ways.empty())
+                return std::move(_dice.pick(ways));
         std::optional<Control> chosen = anyControlInReach(_dice);
         for (int draw = 0; chosen && chosen->name == "newGame" && draw < 2; ++draw)
             if (_dice.between(1, freshStartOdds) > 1)
                 chosen = anyControlInReach(_dice);
-        if (auto other = chosen ? anyControlInReach(_dice) : std::nullopt;
-            other && other->name != "newGame" && pressesHere(*other) < pressesHere(*chosen))
-            chosen = std::move(other);
+        for (int draw = 1; chosen && draw < draws; ++draw)
+            if (auto other = anyControlInReach(_dice);
+                other && other->name != "newGame" && isMorePromising(*other, *chosen))
+                chosen = std::move(other);
         return chosen;
     }
 
-    int& pressesHere(const Control& control) {
-        return _presses[currentView() + " " + nameOf(control)];
+    static bool isWayBack(const std::string& name) { return name == "close" || name == "back"; }
+
+    /// A seldom seen place is left only once the monkey has had its fill of it.
+    bool wouldStay() const {
+        return _wayfinder.isNeglected(_upcoming) &&
+               (_upcoming != _place || _actionsHere < patienceWhereSeldom);
     }
+
+    bool isMorePromising(const Control& control, const Control& than) {
+        const auto promise = [this](const Control& one) {
+            if (one.name == "newGame")
+                return 0.0;
+            if (isWayBack(one.name) && wouldStay())
+                return -1.0;
+            return _wayfinder.promise(_upcoming, kindOf(nameOf(one)));
+        };
+        const double mine = promise(control);
+        const double theirs = promise(than);
+        return mine != theirs ? mine > theirs : pressesHere(control) < pressesHere(than);
+    }
+
+    int& pressesHere(const Control& control) { return _presses[_upcoming + " " + nameOf(control)]; }
 
     static std::string nameOf(const Control& control) {
         return control.name.empty() ? control.caption : control.name;
@@ -114,6 +190,9 @@ private:
 
     void pressControl() {
         const Control control = anyControl();
+        // Starting afresh is never a way to head for.
+        if (control.name != "newGame")
+            _wayfinder.press(kindOf(nameOf(control)));
         press(control.point, nameOf(control));
     }
 
@@ -126,10 +205,13 @@ private:
         _session.run(_dice.pick(pauses));
     }
 
+    /// Half of the time onto another control, as a unit is dragged onto the field.
     void drag() {
         const Control control = anyControl();
-        note("drag " + nameOf(control));
-        _session.drag(control.point, anywhere());
+        const auto target = _dice.between(1, 2) == 1 ? anyControlInReach(_dice) : std::nullopt;
+        _wayfinder.press(kindOf(nameOf(control)));
+        note(fmt::format("drag {} to {}", nameOf(control), target ? nameOf(*target) : "anywhere"));
+        _session.drag(control.point, target ? target->point : anywhere());
     }
 
     /// Windows that are always at hand, such as the shop, would otherwise take most of the run.
@@ -137,10 +219,53 @@ private:
     bool isOverplayed() const {
         constexpr int actionsFirst = 100;
         constexpr int shareAtMost = 4;
-        const auto here = _visits.find(_screen);
+        const int played = _wayfinder.actions();
+        const auto here = _screens.find(currentView());
         const bool isWindow = dynamic_cast<const gameui::Overlay*>(gameui::topScreen()) != nullptr;
-        return isWindow && _played >= actionsFirst && here != _visits.end() &&
-               here->second * shareAtMost > _played;
+        return isWindow && played >= actionsFirst && here != _screens.end() &&
+               here->second * shareAtMost > played;
+    }
+
+    /// A screen where nothing has changed for long gets what most often leaves one, without
+    /// interruptions: a way back, a key, each control pressed in turn, or dragged onto another.
+    void tryToLeave(int roll) {
+        if (roll <= 25)
+            goBack();
+        else if (roll <= 35)
+            useKeyboard();
+        else if (roll <= 65)
+            dragEachInTurn();
+        else
+            pressEachInTurn();
+    }
+
+    /// The control here pressed least often, such as the one button that starts a battle among
+    /// thirty squares.
+    void pressEachInTurn() {
+        const std::vector<Control> controls = controlsInReach();
+        if (controls.empty())
+            return pressControl();
+        const Control& control = *std::ranges::min_element(
+            controls, {}, [this](const Control& one) { return pressesHere(one); });
+        ++pressesHere(control);
+        _wayfinder.press(kindOf(nameOf(control)));
+        press(control.point, nameOf(control));
+    }
+
+    /// Every control here is dragged in turn, each onto any other: a field that only takes units
+    /// dragged onto it would otherwise keep the monkey for hundreds of actions.
+    void dragEachInTurn() {
+        const std::vector<Control> controls = controlsInReach();
+        if (controls.empty())
+            return pressControl();
+        const auto draggedHere = [this](const Control& control) -> int& {
+            return _drags[_place + " " + nameOf(control)];
+        };
+        const Control& from = *std::ranges::min_element(controls, {}, draggedHere);
+        const Control& onto = _dice.pick(controls);
+        ++draggedHere(from);
+        note(fmt::format("drag {} to {}", nameOf(from), nameOf(onto)));
+        _session.drag(from.point, onto.point);
     }
 
     /// A window of many buttons would otherwise keep the monkey for most of its run. The keyboard
@@ -148,8 +273,10 @@ private:
     void goBack() {
         _actionsHere = 0;
         for (const char* name : {"close", "back"})
-            if (const auto ways = controlsInReach(name); !ways.empty())
+            if (const auto ways = controlsInReach(name); !ways.empty()) {
+                _wayfinder.press(name);
                 return press(ways.front().point, std::string(name) + ", bored of the screen");
+            }
         pressControl();
     }
 
@@ -212,12 +339,21 @@ private:
     /// In reach when the action began.
     std::optional<Control> _control;
     std::deque<std::string> _lately;
-    std::map<std::string, int> _visits;
-    std::string _screen;
+    Wayfinder _wayfinder;
+    Standstill _standstill;
+    Surroundings _surroundings;
+    /// Actions by the scene, and by the screen on top; how often each scene was entered.
+    std::map<std::string, int> _scenes;
+    std::map<std::string, int> _entries;
+    std::string _scene;
+    std::map<std::string, int> _screens;
+    std::string _place;
+    /// Where the action that is being chosen will begin.
+    std::string _upcoming;
     int _actionsHere = 0;
-    int _played = 0;
-    /// By screen and control.
+    /// By place and control.
     std::map<std::string, int> _presses;
+    std::map<std::string, int> _drags;
 };
 
 } // namespace
@@ -234,7 +370,7 @@ void playMonkey(Session& session, int actions, bool isRestless) {
         setLastWords(fmt::format("after action {} of a monkey, seed {}:{}", action,
                                  session.options().game.seed, monkey.lastActions()));
     }
-    fmt::print("monkey: {} actions on {}\n", actions, monkey.screensVisited());
+    fmt::print("monkey: {} actions on {}\n", actions, monkey.summary());
 }
 
 } // namespace orbivane::drive

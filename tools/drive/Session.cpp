@@ -100,9 +100,17 @@ void Session::stepMeasured() {
     const Clock::time_point start = Clock::now();
     engine.step();
     frame.timing.step = Clock::now() - start + std::exchange(_inputWork, {});
-    _window->present(engine, frame.timing);
+    bool isDrawn = _window->present(engine, frame.timing);
     frame.residentKb = residentKilobytes();
     _measuredFrames.push_back(std::move(frame));
+    // As in the game's window, the game stands still while a frame waits for its pictures, and
+    // each try is a frame of its own.
+    while (!isDrawn) {
+        MeasuredFrame again{.label = _measuredLabel};
+        isDrawn = _window->presentAwaited(again.timing);
+        again.residentKb = residentKilobytes();
+        _measuredFrames.push_back(std::move(again));
+    }
 }
 
 void Session::run(Millis span) {

@@ -19,6 +19,8 @@ struct StageWindow::Device {
     engine::GlWindow window;
     engine::Renderer renderer;
     engine::DrawList shown;
+    engine::DrawList awaited;
+    Clock::time_point awaitedSince;
 };
 
 StageWindow::StageWindow(int width, int height) : _device(std::make_unique<Device>(width, height)) {
@@ -32,24 +34,36 @@ void StageWindow::forgetShown() {
     _device->shown = {};
 }
 
-void StageWindow::present(engine::Engine& engine, FrameTiming& timing) {
+bool StageWindow::present(engine::Engine& engine, FrameTiming& timing) {
     engine.textures().decodesAhead = true;
     const Clock::time_point start = Clock::now();
     engine::DrawList list = engine.paint();
     _device->renderer.textures().releaseUnused(engine.runtime().elapsed());
-    const bool isStill = list == _device->shown;
-    const Clock::time_point painted = Clock::now();
-    if (!isStill) {
-        _device->renderer.draw(list);
-        SDL_GL_SwapWindow(_device->window.get());
-        glFinish();
-        _device->shown = std::move(list);
-    } else {
-        _device->renderer.useIdleFrame();
-        glFinish();
+    timing.paint = Clock::now() - start;
+    if (list == _device->shown)
+        return true;
+    _device->awaited = std::move(list);
+    _device->awaitedSince = start;
+    return drawAwaited(timing);
+}
+
+bool StageWindow::presentAwaited(FrameTiming& timing) {
+    _device->renderer.awaitPictures(engine::stepTime);
+    return drawAwaited(timing);
+}
+
+bool StageWindow::drawAwaited(FrameTiming& timing) {
+    Device& device = *_device;
+    const Clock::time_point start = Clock::now();
+    const bool isOverdue = start - device.awaitedSince > engine::Renderer::longestWaitForPictures;
+    const bool isDrawn = device.renderer.draw(device.awaited, isOverdue);
+    if (isDrawn) {
+        SDL_GL_SwapWindow(device.window.get());
+        device.shown = std::move(device.awaited);
     }
-    timing.paint = painted - start;
-    timing.draw = Clock::now() - painted;
+    glFinish();
+    timing.draw = Clock::now() - start;
+    return isDrawn;
 }
 
 } // namespace orbivane::drive

@@ -33,12 +33,18 @@ public:
     ~StageWindow();
 
     /// Paints the stage and, as the game's own window does, draws it only if it differs from the
-    /// picture shown. Fills in `paint` and `draw`.
-    void present(engine::Engine& engine, FrameTiming& timing);
+    /// picture shown, and once its pictures are on the device. Fills in `paint` and `draw`, and
+    /// answers false while the frame waits for its pictures.
+    bool present(engine::Engine& engine, FrameTiming& timing);
+    /// For a frame that waits: waits up to a step for more of its pictures, which is not timed,
+    /// and tries again. Fills in `draw`.
+    bool presentAwaited(FrameTiming& timing);
     /// After a launch, the new engine's first picture is drawn whatever it is.
     void forgetShown();
 
 private:
+    bool drawAwaited(FrameTiming& timing);
+
     struct Device;
     std::unique_ptr<Device> _device;
 };

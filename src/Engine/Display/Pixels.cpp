@@ -1,5 +1,7 @@
 #include "Engine/Display/Texture.hpp"
 
+#include "Engine/Display/PictureFiles.hpp"
+
 #include <SDL_image.h>
 
 #include <stdexcept>
@@ -25,21 +27,14 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
 } // namespace
 
 Pixels Pixels::load(const std::string& file) {
-    Surface decoded = require(IMG_Load(file.c_str()), file);
-    // A palette cannot be converted in place; it is rare, and small.
-    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format))
-        decoded = require(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
-    // Converted straight into the bytes, so that a large picture is in memory twice at most.
-    constexpr int channels = 4;
-    Pixels pixels{decoded->w, decoded->h, channels, {}};
-    pixels.bytes.resize(std::size_t(pixels.width) * pixels.height * channels);
-    if (SDL_ConvertPixels(pixels.width, pixels.height, decoded->format->format, decoded->pixels,
-                          decoded->pitch, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(),
-                          pixels.width * channels) != 0)
-        throw std::runtime_error(file + ": " + SDL_GetError());
-    decoded.reset();
-    premultiply(pixels.bytes);
-    return pixels;
+    if (picture_files::isPng(file)) {
+        Pixels pixels = picture_files::readPng(file);
+        premultiply(pixels.bytes);
+        return pixels;
+    }
+    if (picture_files::isJpeg(file))
+        return picture_files::readJpeg(file); // Opaque.
+    throw std::runtime_error(file + ": missing, or no PNG or JPEG file");
 }
 
 Pixels Pixels::loadOnWorkerThread(const std::string& file) {

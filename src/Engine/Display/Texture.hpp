@@ -50,6 +50,9 @@ struct Texture {
     std::string file = {}; ///< Where the pixels are; empty when `pixels` holds them.
     Pixels pixels = {};
     int revision = 0; ///< Raised by whoever changes `pixels`.
+    /// Of pixels that fill up a band at a time, as a page of glyphs does: the rows that each
+    /// revision changed, from the first on, so that a renderer sends only those.
+    std::vector<std::pair<int, int>> changedRows = {};
     /// While the file is decoded ahead; a renderer takes those pixels.
     mutable std::weak_ptr<DecodingAhead> ahead = {};
 

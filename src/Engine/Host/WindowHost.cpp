@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -81,6 +82,15 @@ public:
         _engine.system(SystemEvent::start);
         _lastFrame = Clock::now();
         while (!_engine.isExitRequested()) {
+            if (_awaited) {
+                // The game stands still, and the frame before stays on the screen, until the
+                // new one can be drawn whole.
+                _renderer.awaitPictures(stepTime);
+                presentAwaited();
+                // The game goes on from where it stood, without catching up on the wait.
+                _lastFrame = Clock::now();
+                continue;
+            }
             handleEvents();
             followEngine();
             if (_engine.isSuspended()) {
@@ -140,10 +150,19 @@ private:
         DrawList list = _engine.paint();
         _renderer.textures().releaseUnused(_engine.runtime().elapsed());
         if (list == _shown)
-            return _renderer.useIdleFrame();
-        _renderer.draw(list);
+            return;
+        _awaited = std::move(list);
+        _awaitedSince = Clock::now();
+        presentAwaited();
+    }
+
+    void presentAwaited() {
+        const bool isOverdue = Clock::now() - _awaitedSince > Renderer::longestWaitForPictures;
+        if (!_renderer.draw(*_awaited, isOverdue))
+            return;
         SDL_GL_SwapWindow(_window.get());
-        _shown = std::move(list);
+        _shown = *std::move(_awaited);
+        _awaited.reset();
         _didPresent = true;
         if (_frameLog.is_open())
             _frameLog << Clock::now().time_since_epoch() / std::chrono::nanoseconds(1) << std::endl;
@@ -212,6 +231,9 @@ private:
     GlWindow _window;
     Renderer _renderer;
     DrawList _shown;
+    /// A frame put off until its pictures are on the device.
+    std::optional<DrawList> _awaited;
+    Clock::time_point _awaitedSince;
     std::ofstream _frameLog;
     Clock::time_point _lastFrame;
     Millis _owed = {}; ///< Real time for which no step has been taken yet.

@@ -1,5 +1,9 @@
 #include "Engine/Render/PictureDecoder.hpp"
 
+#include "Engine/Core/Diagnostics.hpp"
+#include "Engine/Display/DecodingAhead.hpp"
+#include "Engine/Render/Mipmaps.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -8,11 +12,42 @@
 namespace engine {
 namespace {
 
-/// Each decoded picture waits in memory until it is drawn, so only a few are decoded ahead.
+/// Each decoded picture waits in memory until it is taken, so only a few are decoded at once.
 constexpr unsigned mostAtOnce = 4;
 
 unsigned decodersAtOnce() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, mostAtOnce);
+}
+
+template <class Future>
+bool isReady(const Future& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// What a thread does for a picture. It sees only the file's name or the decoding under way,
+/// never the texture, which the game may change meanwhile.
+std::function<Pixels()> sourceOf(const Texture& picture) {
+    if (std::shared_ptr<DecodingAhead> ahead = picture.ahead.lock()) {
+        picture.ahead.reset();
+        return [ahead = std::move(ahead)] { return ahead->take(); };
+    }
+    return [file = picture.file] { return Pixels::loadOnWorkerThread(file); };
+}
+
+DecodedPicture decode(const std::function<Pixels()>& source, bool withMipmaps) {
+    DecodedPicture decoded{source()};
+    decoded.isOpaque = decoded.pixels.isOpaque();
+    if (withMipmaps)
+        decoded.mipmaps = mipmapLevels(decoded.pixels);
+    decoded.hasMipmaps = withMipmaps;
+    return decoded;
+}
+
+/// A file that cannot be decoded is reported where it is taken.
+DecodedPicture takeReported(std::future<DecodedPicture> result) {
+    DecodedPicture decoded{{1, 1, 4, {0, 0, 0, 0}}};
+    runProtected("picture", [&] { decoded = result.get(); });
+    return decoded;
 }
 
 } // namespace
@@ -22,46 +57,89 @@ PictureDecoder::PictureDecoder() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-PictureDecoder::~PictureDecoder() {
-    clear();
+PictureDecoder::~PictureDecoder() = default;
+
+bool PictureDecoder::Job::isDone() const {
+    return isStarted() && isReady(result);
 }
 
-void PictureDecoder::expect(std::vector<TextureRef> pictures) {
-    clear();
-    _waiting.assign(pictures.begin(), pictures.end());
+std::deque<PictureDecoder::Job>::iterator PictureDecoder::find(const Texture& picture) {
+    return std::ranges::find_if(_jobs,
+                                [&](const Job& job) { return job.picture.get() == &picture; });
+}
+
+void PictureDecoder::want(const TextureRef& picture, bool withMipmaps) {
+    if (const auto job = find(*picture); job != _jobs.end()) {
+        // Not started yet, it can still be asked for more.
+        job->withMipmaps |= withMipmaps && !job->isStarted();
+        return;
+    }
+    _jobs.push_back({picture, withMipmaps});
     startMore();
 }
 
 void PictureDecoder::startMore() {
-    while (!_waiting.empty() && _running.size() < decodersAtOnce()) {
-        TextureRef picture = std::move(_waiting.front());
-        _waiting.pop_front();
-        // The thread sees only the file's name, never the texture, which the game may change.
-        std::future<Pixels> pixels = std::async(std::launch::async, [file = picture->file] {
-            return Pixels::loadOnWorkerThread(file);
-        });
-        _running.push_back({std::move(picture), std::move(pixels)});
+    std::erase_if(_abandoned, [](const auto& result) { return isReady(result); });
+    // A picture that is done holds its memory until it is taken, so it counts as under way.
+    auto running = std::size_t(std::ranges::count_if(_jobs, &Job::isStarted));
+    running += _abandoned.size();
+    for (Job& job : _jobs) {
+        if (running >= decodersAtOnce())
+            return;
+        if (job.isStarted())
+            continue;
+        job.result =
+            std::async(std::launch::async, decode, sourceOf(*job.picture), job.withMipmaps);
+        ++running;
     }
 }
 
-Pixels PictureDecoder::take(const Texture& picture) {
-    const auto job = std::ranges::find_if(
-        _running, [&](const Job& candidate) { return candidate.picture.get() == &picture; });
-    if (job == _running.end()) {
-        std::erase_if(_waiting,
-                      [&](const TextureRef& waiting) { return waiting.get() == &picture; });
-        return Pixels::load(picture.file);
-    }
-    std::future<Pixels> pixels = std::move(job->pixels);
-    _running.erase(job);
+std::optional<DecodedPicture> PictureDecoder::takeIfDone(const Texture& picture) {
+    const auto job = find(picture);
+    if (job == _jobs.end() || !job->isDone())
+        return std::nullopt;
+    std::future<DecodedPicture> result = std::move(job->result);
+    _jobs.erase(job);
     startMore();
-    return pixels.get();
+    return takeReported(std::move(result));
 }
 
-void PictureDecoder::clear() {
-    _waiting.clear();
-    // Each job's future waits for its thread as it goes.
-    _running.clear();
+DecodedPicture PictureDecoder::take(const TextureRef& picture, bool withMipmaps) {
+    want(picture, withMipmaps);
+    const auto job = find(*picture);
+    if (!job->isStarted())
+        job->result = std::async(std::launch::async, decode, sourceOf(*picture), withMipmaps);
+    std::future<DecodedPicture> result = std::move(job->result);
+    _jobs.erase(job);
+    startMore();
+    DecodedPicture decoded = takeReported(std::move(result));
+    // Only a picture first drawn at its size and then below it is short of them here.
+    if (withMipmaps && !decoded.hasMipmaps) {
+        decoded.mipmaps = mipmapLevels(decoded.pixels);
+        decoded.hasMipmaps = true;
+    }
+    return decoded;
+}
+
+void PictureDecoder::awaitAny(Millis longest) const {
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    const auto first = std::ranges::find_if(
+        _jobs, [](const Job& job) { return job.isStarted() && !job.isDone(); });
+    if (first != _jobs.end())
+        first->result.wait_until(deadline);
+}
+
+void PictureDecoder::keepOnly(const std::vector<const Texture*>& pictures) {
+    for (auto job = _jobs.begin(); job != _jobs.end();) {
+        if (std::ranges::find(pictures, job->picture.get()) != pictures.end()) {
+            ++job;
+            continue;
+        }
+        if (job->isStarted())
+            _abandoned.push_back(std::move(job->result));
+        job = _jobs.erase(job);
+    }
+    startMore();
 }
 
 } // namespace engine

@@ -53,34 +53,17 @@ Renderer::~Renderer() {
     glDeleteFramebuffers(1, &_framebuffer);
 }
 
-void Renderer::draw(const DrawList& list) {
-    _textures.prepare(list);
+bool Renderer::draw(const DrawList& list, bool waitsForPictures) {
+    if (!_textures.prepare(list, waitsForPictures))
+        return false;
     updateCanvases(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawPass(list.passes.back(), true);
-    _textures.finishFrame();
-}
-
-void Renderer::useIdleFrame() {
-    // The driver prepares its way of making mipmaps at the first picture that needs them, and
-    // again for pictures of odd sides; without a GPU that takes longer than a frame.
-    constexpr int evenSide = 64;
-    constexpr int oddSide = 75;
-    const int sides[] = {evenSide, oddSide};
-    if (_warmedUp == int(std::size(sides)))
-        return;
-    const int side = sides[_warmedUp++];
-    const std::vector<std::uint8_t> grey(std::size_t(side) * side * 4, 128);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, grey.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glDeleteTextures(1, &texture);
+    return true;
 }
 
 Pixels Renderer::drawToPixels(const DrawList& list) {
-    _textures.prepare(list);
+    _textures.prepare(list, true);
     updateCanvases(list);
     const Pass& screen = list.passes.back();
     GLuint target = 0;
@@ -92,7 +75,6 @@ Pixels Renderer::drawToPixels(const DrawList& list) {
     pixels.bytes.resize(std::size_t(screen.width) * screen.height * 4);
     glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     glDeleteTextures(1, &target);
-    _textures.finishFrame();
     // A window shows no transparency either.
     for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4)
         pixels.bytes[alpha] = 255;

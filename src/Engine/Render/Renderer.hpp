@@ -8,17 +8,21 @@ namespace engine {
 
 class Renderer {
 public:
+    /// A frame that waits for its pictures is drawn whatever it costs after this.
+    static constexpr Millis longestWaitForPictures{1000};
+
     Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Into the window's back buffer.
-    void draw(const DrawList& list);
+    /// Into the window's back buffer, once all of its pictures are on the device. Until then it
+    /// sends some of them, draws nothing and answers false, and the window keeps showing the
+    /// frame before; unless `waitsForPictures`, which has it wait for them.
+    bool draw(const DrawList& list, bool waitsForPictures = false);
+    /// Waits for the pictures of the frame that `draw` put off, for at most `longest`.
+    void awaitPictures(Millis longest) const { _textures.awaitPictures(longest); }
     Pixels drawToPixels(const DrawList& list);
-    /// A frame in which nothing has to be drawn: does, a piece at a time, what would otherwise
-    /// hold up the first frame of a screen that needs it.
-    void useIdleFrame();
 
     TextureStore& textures() { return _textures; }
 
@@ -34,7 +38,6 @@ private:
     unsigned _vertexArray = 0;
     unsigned _buffers[2] = {}; ///< Vertices and indices.
     unsigned _framebuffer = 0;
-    int _warmedUp = 0; ///< How many of the pieces of `useIdleFrame` are done.
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/PictureDecoder.hpp"
 
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -16,6 +18,9 @@ public:
         unsigned id = 0;
         int revision = 0;
         bool hasMipmaps = false;
+        /// Of pixels that the game made: the size and channels last sent, which a change that
+        /// keeps them overwrites in place.
+        std::array<int, 3> shape = {};
         Millis lastUsed = {};
         /// Of a snapshot's canvas: what was last drawn on it.
         std::optional<Pass> content = {};
@@ -26,24 +31,60 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
-    /// Before a frame is drawn: starts decoding the files that it shows and that are not loaded.
-    void prepare(const DrawList& list);
-    /// After it is drawn.
-    void finishFrame() { _decoder.clear(); }
+    /// Before a frame is drawn: has the picture files that it shows decoded on other threads, and
+    /// sends what is decoded to the device, a band at a time for a few milliseconds, so that no
+    /// frame is held up by a screen's new pictures. Answers whether all of them are there. With
+    /// `waitsForAll` it waits for them and sends them whole instead. A file that cannot be
+    /// decoded is reported, and is transparent.
+    bool prepare(const DrawList& list, bool waitsForAll);
+    /// For a frame that `prepare` found short of pictures: waits until one more is decoded, or
+    /// for at most `longest`.
+    void awaitPictures(Millis longest) const { _decoder.awaitAny(longest); }
 
-    /// Null binds plain white. A file that cannot be decoded is reported, and is transparent.
+    /// Null binds plain white. The frame must have been prepared.
     void bind(int unit, const TextureRef& texture, bool withMipmaps = false);
     Resident& resident(const TextureRef& texture);
 
-    /// Releases the textures that no node has held for some seconds.
+    /// Releases the textures that no node has held for some seconds, and sooner when those
+    /// on the device take much memory.
     void releaseUnused(Millis now);
     std::size_t count() const { return _residents.size(); }
 
 private:
+    struct Unheld {
+        const Texture* key = nullptr;
+        Millis lastUsed = {};
+        std::size_t bytes = 0;
+    };
+
+    /// A picture of the frame that is not on the device yet.
+    struct Missing {
+        TextureRef texture;
+        bool withMipmaps = false;
+    };
+    /// A decoded picture on its way to the device, into a texture of its own that takes the
+    /// place of the one drawn so far only once it is whole.
+    struct Sending {
+        TextureRef texture;
+        DecodedPicture picture;
+        unsigned id = 0;
+        int level = 0; ///< 0 is the picture itself, then its mipmaps.
+        int row = 0;   ///< The first row of the level that is not sent yet.
+    };
+
     bool isLoaded(const Texture& texture) const;
+    bool isReady(const Texture& texture, bool withMipmaps) const;
+    std::vector<Missing> missingFrom(const DrawList& list) const;
+    void fetch(const std::vector<Missing>& missing, bool waitsForAll);
+    /// Answers whether the whole picture is sent.
+    bool sendBand(Sending& sending);
+    void finishSending(const Sending& sending);
+    void dropSending(const std::function<bool(const Sending&)>& isDropped);
+    void releaseOverBudget(std::size_t bytes, std::vector<Unheld> unheld);
 
     std::map<const Texture*, Resident> _residents;
     PictureDecoder _decoder;
+    std::vector<Sending> _sending;
     unsigned _white = 0;
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;

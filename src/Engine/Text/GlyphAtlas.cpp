@@ -40,6 +40,7 @@ AtlasGlyph GlyphAtlas::place(const Pixels& coverage) {
     for (int row = 0; row < coverage.height; ++row)
         std::copy_n(&coverage.bytes[std::size_t(row) * std::size_t(coverage.width)], coverage.width,
                     &_page->pixels.bytes[(_y + margin + row) * pageSide + _x + margin]);
+    _page->changedRows.emplace_back(_y, _y + height);
     ++_page->revision;
 
     const auto share = [](int pixels) { return float(pixels) / pageSide; };

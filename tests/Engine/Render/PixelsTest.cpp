@@ -135,8 +135,8 @@ TEST_F(Drawing, ABrokenEffectOrPictureIsReportedAndDrawsNothing) {
     ASSERT_FALSE(writeFile(file, readFile(file)->substr(0, 40)));
     stage.add<Image>({.path = "cut.png"});
     EXPECT_THAT(render().at(10, 10), IsRgb(0, 0, 0));
-    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("nonsense"),
-                                                     testing::HasSubstr("cut.png")));
+    EXPECT_THAT(takeProblems(), testing::UnorderedElementsAre(testing::HasSubstr("nonsense"),
+                                                              testing::HasSubstr("cut.png")));
 }
 
 TEST_F(Drawing, PicturesThatAppearTogetherAreAllDrawnAndABrokenOneIsReported) {
@@ -201,6 +201,37 @@ TEST_F(Drawing, TexturesAreReleasedSomeTimeAfterTheirLastNode) {
     EXPECT_EQ(host.residentTextures(), 1u);
     stage.add<Image>({.path = "dropped.png"});
     EXPECT_THAT(render().at(1, 1), IsRgb(255, 0, 0));
+}
+
+TEST_F(Drawing, TexturesThatNoNodeHoldsGoAtOnceWhileTheDeviceHoldsMuch) {
+    // 26 MB each: four of them are over what the device keeps of pictures that nothing shows.
+    constexpr int side = 2560;
+    const auto show = [&](const std::string& path) {
+        Image& image = stage.add<Image>({.path = path, .x = 300, .y = 300});
+        render();
+        image.remove();
+        engine.run(100ms);
+    };
+    for (const char* path : {"first", "second", "third", "fourth"}) {
+        engine.textures().add(path,
+                              {side, side, 4, std::vector<std::uint8_t>(side * side * 4, 255)});
+        show(path);
+    }
+    render();
+    EXPECT_EQ(host.residentTextures(), 3u);
+    stage.add<Image>({.path = "first", .x = 300, .y = 300});
+    EXPECT_THAT(render().at(300, 300), IsRgb(255, 255, 255)) << "sent to the device again";
+}
+
+TEST_F(Drawing, GlyphsAddedLaterLookAsIfAllWereSentAtOnce) {
+    stage.add<Text>({.text = "Early words", .x = 40, .y = 20, .size = 30});
+    render();
+    // Each size adds glyphs further down the page that is on the device already.
+    for (const float size : {31.f, 44.f, 60.f})
+        stage.add<Text>({.text = "Later words", .x = 40, .y = 4 * size, .size = size});
+    const Pixels sentInParts = render();
+    const Pixels sentWhole = OffscreenHost().render(engine);
+    EXPECT_TRUE(sentInParts.bytes == sentWhole.bytes);
 }
 
 TEST_F(Drawing, LikeDrawsAreBatchedAndUnseenOnesLeftOut) {

@@ -17,7 +17,8 @@ TEST_F(ConverterTest, AContainerIsPaidForOpenedAndGone) {
 
     skip(239s);
     rules.doForceUpdateForOption();
-    EXPECT_EQ(change(features::minerals), -4);
+    // The hurry costs 4, and the first job and the first hurry are mission levels worth 5 each.
+    EXPECT_EQ(change(features::minerals), -4 + 5 + 5);
     EXPECT_EQ(change(features::metals), 46);
     EXPECT_EQ(count(missions::doneForces), 1);
     EXPECT_EQ(rules.stage(), Stage::empty);
@@ -188,7 +189,8 @@ TEST_F(ConverterTest, ACheapRepairLowersTheMaxima) {
     load(robot);
     lowerPower(2);
     convert();
-    EXPECT_EQ(change(features::minerals), -32);
+    // The repair costs 32, and the first converter job is a mission level worth 5.
+    EXPECT_EQ(change(features::minerals), -32 + 5);
     EXPECT_EQ(change(features::energy), -35);
     EXPECT_EQ(change(features::metals), -40);
 

@@ -60,7 +60,8 @@ TEST_F(ShipScreensTest, AUnitsRunningUpgradeTakesThePlaceOfItsCards) {
     EXPECT_FALSE(shown("repair-armor"));
 
     tap("speedUp");
-    EXPECT_EQ(amount(features::minerals), 8);
+    // The hurry costs 2, and the first finished upgrade is a mission level worth 5.
+    EXPECT_EQ(amount(features::minerals), 8 + 5);
     EXPECT_TRUE(shown("trash"));
 }
 

@@ -141,7 +141,8 @@ TEST_F(ShipWindowTest, ASpeedUpIsPaidForOrRefused) {
     setAmount(features::minerals, 40);
     window->doForceUpdateForOption();
     EXPECT_THAT(reports, ElementsAre("start armor", "dialog 27/5", "finish"));
-    EXPECT_EQ(amount(features::minerals), 40 + amountOf(price, features::minerals));
+    // The first finished upgrade is a mission level worth 5.
+    EXPECT_EQ(amount(features::minerals), 40 + amountOf(price, features::minerals) + 5);
     EXPECT_EQ(hull().info().currentOptionLevel(), 2);
 }
 

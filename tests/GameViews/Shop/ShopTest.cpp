@@ -71,7 +71,9 @@ TEST_F(Shop, AUnitIsPaidForInFullOrNotAtAll) {
     }
     killAndLaunch();
     EXPECT_EQ(held(lists::soldiers), 5u);
-    EXPECT_EQ(amount(features::minerals), 0);
+    // All was paid; the first purchase and the first 50 minerals spent are mission levels worth 5
+    // each, kept although the game ended before their pop-up.
+    EXPECT_EQ(amount(features::minerals), 0 + 5 + 5);
     EXPECT_EQ(hero().currentValue(missions::buyItems), 1);
 }
 
@@ -88,7 +90,8 @@ TEST_F(Shop, APackOverflowsItsCapButIsNotSoldWhenNothingCanBeKept) {
     EXPECT_FALSE(shop.buyPack(
         pack(Detail::reagentPack,
              R"({"stock": [{"containers": [{"id": "1"}], "reagents": [{"id": "99"}]}]})")));
-    EXPECT_EQ(amount(features::minerals), 40);
+    // Only the first pack was paid for, and the first purchase is a mission level worth 5.
+    EXPECT_EQ(amount(features::minerals), 40 + 5);
     EXPECT_FALSE(shop.didBought());
 
     EXPECT_TRUE(shop.buyPack(
@@ -173,8 +176,9 @@ TEST_F(Shop, TheTraderGroupsPartsAndPaysOnlyForWhatHeGets) {
     EXPECT_TRUE(trader.soldItem(9));
     EXPECT_EQ(held(lists::soldiers), 3u);
     EXPECT_EQ(held(lists::components), 3u);
+    // The first two sales are mission levels worth 5 each.
     EXPECT_EQ(amount(features::minerals),
-              50 + cards[2].price.getValue() + cards[9].price.getValue());
+              50 + cards[2].price.getValue() + cards[9].price.getValue() + 5 + 5);
 }
 
 } // namespace

@@ -171,6 +171,26 @@ TEST_F(Rigs, AreDrawnUprightInTheirSkinAndMatchTheirStills) {
     EXPECT_EQ(screen.at(304, 24), (std::array{0, 0, 255, 255}));
 }
 
+TEST_F(Rigs, ASoftPartTakesASixteenthOfThePageAndIsDrawnAtItsOwnSize) {
+    writeFigure("part hips soft");
+    writeFigure("part hips", {}, "b");
+    bakeCleanly();
+    const engine::Bounds soft = load("a")->atlas.regions.at(0).pixels;
+    const engine::Bounds sharp = load("b")->atlas.regions.at(0).pixels;
+    EXPECT_LT(soft.width() * soft.height(), sharp.width() * sharp.height() / 10);
+
+    game.stage().add<Rig>({.asset = load("a"), .x = 100, .y = 100});
+    game.stage().add<Rig>({.asset = load("b"), .x = 300, .y = 100});
+    game.run(1s);
+    const engine::Pixels screen = engine::OffscreenHost().render(game);
+    // Each is red from its left edge to its right, and clear beyond.
+    for (const int x : {100, 300}) {
+        EXPECT_EQ(screen.at(x - 8, 100), (std::array{255, 0, 0, 255})) << x;
+        EXPECT_EQ(screen.at(x + 28, 100), (std::array{255, 0, 0, 255})) << x;
+        EXPECT_EQ(screen.at(x + 36, 100), (std::array{0, 0, 0, 255})) << x;
+    }
+}
+
 TEST_F(Rigs, ADamagedFileIsReportedAndShowsNothing) {
     show("plan leg");
     engine::diagnostics().setQuiet(true);

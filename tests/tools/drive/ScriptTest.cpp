@@ -95,5 +95,20 @@ TEST_F(Driver, MonkeyFailsAtADeadEnd) {
     EXPECT_THAT(play("monkey 200"), AllOf(HasSubstr("dead end"), HasSubstr("tap button")));
 }
 
+TEST_F(Driver, MonkeyFailsAtASoftLockButNotWhileTheGameChanges) {
+    int saves = 0;
+    addButton(stage(), 100, "Save", [&saves] {
+        (void)engine::Engine::current().runtime().files().write("Note", std::to_string(++saves));
+    });
+    engine::Node* saving = stage().children().back();
+    EXPECT_EQ(play("monkey 1500"), "");
+
+    saving->remove();
+    addButton(stage(), 300, "Nothing", [] {});
+    EXPECT_THAT(play("monkey 1500"),
+                AllOf(HasSubstr("soft lock: the stage could not be left in 600 actions"),
+                      HasSubstr("at action"), HasSubstr("tap button at 150 300")));
+}
+
 } // namespace
 } // namespace orbivane::drive

@@ -128,6 +128,8 @@ private:
                 picture.attributes["class"] = plan.cssClass;
             if (!plan.color.empty())
                 picture.attributes["color"] = plan.color;
+            if (plan.isSoft)
+                picture.attributes[softMark] = "true";
             slot.pictures.push_back(regionOf(std::move(picture)));
         }
         _skeleton.slots.push_back(std::move(slot));

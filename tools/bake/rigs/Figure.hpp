@@ -7,6 +7,12 @@
 
 namespace bake {
 
+/// Marks a picture smooth enough to be baked at `softDensityShare` of the figure's density and
+/// stretched where it is drawn, such as a shade over the whole figure: it looks the same, and takes
+/// a sixteenth of the page.
+inline constexpr const char* softMark = "data-soft";
+inline constexpr float softDensityShare = 0.25f;
+
 struct Figure {
     /// Its file's path below rigs/, without ".svg": "soldiers/lancer".
     std::string name = {};

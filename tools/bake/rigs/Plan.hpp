@@ -39,6 +39,7 @@ struct SlotPlan {
     float alpha = 1;
     bool isAdditive = false;
     bool isOptional = false;
+    bool isSoft = false;
     bool isEmpty = false;
 };
 

@@ -23,12 +23,17 @@ Element partDocument(const Figure& figure, const Element& picture) {
         {.name = "g", .attributes = {{"color", figure.color}}, .children = {picture}});
 }
 
+float densityOf(const Figure& figure, const Element& picture) {
+    return picture.has(softMark) ? figure.density * softDensityShare : figure.density;
+}
+
 Cutout drawPart(const Figure& figure, const Element& picture, const Cache& cache) {
     const Element document = partDocument(figure, picture);
-    const std::string recipe = fmt::format("part {} {}", figure.density, document.toXml());
+    const float density = densityOf(figure, picture);
+    const std::string recipe = fmt::format("part {} {}", density, document.toXml());
     try {
         const Products products = cache.fetch(Cache::keyOf(recipe), [&] {
-            const Cutout part = Cutout::render(document, figure.density);
+            const Cutout part = Cutout::render(document, density);
             return Products{part.bitmap.toPng(), std::to_string(part.left),
                             std::to_string(part.top)};
         });
@@ -113,7 +118,8 @@ BakedRig bakeRig(const Figure& figure, const Cache& cache) {
         const int y = places[index].y + gutter;
         rig.page.paste(part.bitmap, x, y);
         atlas.regions.push_back({fringedBox(part.bitmap, x, y, 1),
-                                 fringedBox(part.bitmap, part.left, part.top, figure.density)});
+                                 fringedBox(part.bitmap, part.left, part.top,
+                                            densityOf(figure, figure.pictures[index]))});
     }
     rig.asset.skeleton.envelope = envelopeOf(rig.asset);
     return rig;

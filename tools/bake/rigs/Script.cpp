@@ -137,6 +137,8 @@ bool readSlotOption(Line& line, SlotPlan& slot) {
         slot.isAdditive = true;
     } else if (line.takes("optional")) {
         slot.isOptional = true;
+    } else if (line.takes("soft")) {
+        slot.isSoft = true;
     } else {
         return readPlacement(line, slot.placement);
     }

@@ -120,12 +120,14 @@ void GameUnitPerson::rewardMission(const OptionLevel& firstReached, int levels) 
     host.showAchievement(LOC("apartment.achievement") + " " +
                          LOC("missions." + firstReached.titleData) + ": " +
                          firstReached.resource.value().text());
-    host.performLater(rewardDelay, [&host, levels] {
-        const Resources reward{{features::minerals, levels * mineralsPerMissionLevel}};
-        host.changeMainResources(reward, true);
-        // The reward is in the saved resources now, so the level that earned it must be saved
-        // too, or it would be reached, and paid, once more after a crash.
-        host.saveShip();
+    // The reward is saved with the level that earned it, so that a game that ends in between
+    // has both or neither: the level alone would have lost the reward, the reward alone would
+    // be paid once more. Only the showing waits for the banner.
+    const Resources reward{{features::minerals, levels * mineralsPerMissionLevel}};
+    const Resources added = host.earnShownLater(reward);
+    host.saveShip();
+    host.performLater(rewardDelay, [&host, reward, added] {
+        host.showOnPanel(added);
         host.showResourceResult("", reward);
     });
 }
