@@ -37,6 +37,7 @@ std::function<Pixels()> sourceOf(const Texture& picture) {
 DecodedPicture decode(const std::function<Pixels()>& source, bool withMipmaps) {
     DecodedPicture decoded{source()};
     decoded.isOpaque = decoded.pixels.isOpaque();
+    decoded.shownBox = decoded.pixels.shownBox();
     if (withMipmaps)
         decoded.mipmaps = mipmapLevels(decoded.pixels);
     decoded.hasMipmaps = withMipmaps;

@@ -15,6 +15,8 @@ namespace engine {
 struct DecodedPicture {
     Pixels pixels;
     bool isOpaque = false;
+    /// Where it is not wholly transparent, in pixels.
+    Bounds shownBox = {};
     bool hasMipmaps = false;
     /// Each half the size of the one before; none for a picture of one pixel.
     std::vector<Pixels> mipmaps = {};

@@ -221,6 +221,7 @@ void TextureStore::finishSending(const Sending& sending) {
     held.revision = sending.texture->revision;
     held.hasMipmaps = sending.picture.hasMipmaps;
     sending.texture->isOpaque = sending.picture.isOpaque;
+    sending.texture->shownBox = sending.picture.shownBox;
 }
 
 void TextureStore::dropSending(const std::function<bool(const Sending&)>& isDropped) {
