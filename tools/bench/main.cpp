@@ -213,7 +213,9 @@ void addOpenings(Table& table, const Floor& floor,
                 std::max(longestByScreen[*screen], std::ranges::max(totals(frames)));
     if (longestByScreen.empty())
         throw std::runtime_error("no screen was opened");
-    const auto longest = std::ranges::max(longestByScreen | std::views::values);
+    double longest = 0;
+    for (const auto& [screen, frame] : longestByScreen)
+        longest = std::max(longest, frame);
     table.add({"the longest frame while a screen opens", longest,
                openingPerFloorFrame * floor.frameMs, "ms"});
     for (const auto& [screen, frame] : longestByScreen)

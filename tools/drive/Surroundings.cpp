@@ -36,7 +36,7 @@ std::string placeName() {
     const std::vector<gameui::Screen*> screens = gameui::SceneHost::openScreens();
     if (screens.empty())
         return noScreen;
-    const std::string top = currentView();
+    std::string top = currentView();
     if (screens.size() > 1)
         return top + " on " + shortName(*screens.front());
     if (const auto* map = dynamic_cast<const space::SpaceScene*>(screens.front()))

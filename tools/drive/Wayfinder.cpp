@@ -85,7 +85,9 @@ double Wayfinder::rarity(int place) const {
     if (place < 0)
         return 1;
     const Place& seen = _places[place];
-    return 1.0 / (1 + seen.visits + _sceneVisits[seen.scene] / sceneWeight);
+    // A scene's visits count one for every `sceneWeight` of them, in whole steps.
+    const int sceneShare = _sceneVisits[seen.scene] / sceneWeight;
+    return 1.0 / (1 + seen.visits + sceneShare);
 }
 
 double Wayfinder::promiseOf(const std::vector<int>& leads) const {

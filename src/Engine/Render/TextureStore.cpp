@@ -145,6 +145,7 @@ bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
     const std::vector<Missing> missing = missingFrom(list);
     // What an earlier frame wanted and this one does not is no longer worth the memory.
     std::vector<const Texture*> wanted;
+    wanted.reserve(missing.size());
     for (const Missing& picture : missing)
         wanted.push_back(picture.texture.get());
     _decoder.keepOnly(wanted);

@@ -77,8 +77,9 @@ TEST(PictureFiles, AJpegLoadsOpaqueWithTheColoursThatItsEncoderKept) {
     ASSERT_EQ(pixels.height, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t* expected =
-                static_cast<std::uint8_t*>(reference->pixels) + y * reference->pitch + x * 4;
+            const std::uint8_t* expected = static_cast<std::uint8_t*>(reference->pixels) +
+                                           std::ptrdiff_t{y} * reference->pitch +
+                                           std::ptrdiff_t{x} * 4;
             EXPECT_EQ(pixels.at(x, y),
                       (std::array<int, 4>{expected[0], expected[1], expected[2], 255}))
                 << x << ", " << y;

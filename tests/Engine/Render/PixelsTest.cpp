@@ -207,14 +207,14 @@ TEST_F(Drawing, TexturesThatNoNodeHoldsGoAtOnceWhileTheDeviceHoldsMuch) {
     // 26 MB each: four of them are over what the device keeps of pictures that nothing shows.
     constexpr int side = 2560;
     const auto show = [&](const std::string& path) {
-        Image& image = stage.add<Image>({.path = path, .x = 300, .y = 300});
+        auto& image = stage.add<Image>({.path = path, .x = 300, .y = 300});
         render();
         image.remove();
         engine.run(100ms);
     };
     for (const char* path : {"first", "second", "third", "fourth"}) {
-        engine.textures().add(path,
-                              {side, side, 4, std::vector<std::uint8_t>(side * side * 4, 255)});
+        engine.textures().add(
+            path, {side, side, 4, std::vector<std::uint8_t>(std::size_t{side} * side * 4, 255)});
         show(path);
     }
     render();
