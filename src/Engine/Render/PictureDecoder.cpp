@@ -46,7 +46,10 @@ DecodedPicture decode(const std::function<Pixels()>& source, bool withMipmaps) {
 
 /// A file that cannot be decoded is reported where it is taken.
 DecodedPicture takeReported(std::future<DecodedPicture> result) {
+    // One pixel has no smaller levels, so it is ready however it is drawn, and is not asked for
+    // again in every frame.
     DecodedPicture decoded{{1, 1, 4, {0, 0, 0, 0}}};
+    decoded.hasMipmaps = true;
     runProtected("picture", [&] { decoded = result.get(); });
     return decoded;
 }

@@ -1,5 +1,6 @@
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/RenderTest.hpp"
+#include "Engine/Render/Renderer.hpp"
 
 #include <fmt/core.h>
 
@@ -155,6 +156,22 @@ TEST_F(Drawing, PicturesThatAppearTogetherAreAllDrawnAndABrokenOneIsReported) {
     }
     EXPECT_THAT(picture.at(350, 50), IsRgb(0, 0, 0));
     EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("tile-3.png")));
+}
+
+TEST_F(Drawing, ABrokenPictureDrawnBelowItsSizeLetsAWindowsFrameThroughAtOnce) {
+    drawPicture("cut.png", 64, 64, [](Vec2) { return red; });
+    const std::string file = resources.path() + "/cut.png";
+    ASSERT_FALSE(writeFile(file, readFile(file)->substr(0, 40)));
+    stage.add<Image>({.path = "cut.png", .width = 16, .height = 16});
+    const DrawList list = engine.paint();
+    // As a window does: each try waits a little for the decoders, and none is overdue.
+    Renderer renderer;
+    constexpr int enoughTries = 50;
+    int tries = 1;
+    for (; !renderer.draw(list, false) && tries < enoughTries; ++tries)
+        renderer.awaitPictures(stepTime);
+    EXPECT_LT(tries, enoughTries);
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("cut.png")));
 }
 
 TEST_F(Drawing, PicturesDecodedAheadAreDrawnLikeOthersAndTheirFaultsReported) {
