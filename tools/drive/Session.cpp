@@ -99,18 +99,17 @@ void Session::stepMeasured() {
     MeasuredFrame frame{.label = _measuredLabel};
     const Clock::time_point start = Clock::now();
     engine.step();
-    frame.timing.step = Clock::now() - start + std::exchange(_inputWork, {});
-    bool isDrawn = _window->present(engine, frame.timing);
+    const Clock::duration stepped = Clock::now() - start;
+    frame.timing.step = stepped + std::exchange(_inputWork, {});
+    // As in the game's window, the game stands still while a frame waits for its pictures. The
+    // player sees the frame before all that time, so the wait is part of this frame.
+    for (bool isDrawn = _window->present(engine, frame.timing); !isDrawn;) {
+        FrameTiming retry;
+        isDrawn = _window->presentAwaited(retry);
+    }
+    frame.timing.draw = Clock::now() - start - stepped - frame.timing.paint;
     frame.residentKb = residentKilobytes();
     _measuredFrames.push_back(std::move(frame));
-    // As in the game's window, the game stands still while a frame waits for its pictures, and
-    // each try is a frame of its own.
-    while (!isDrawn) {
-        MeasuredFrame again{.label = _measuredLabel};
-        isDrawn = _window->presentAwaited(again.timing);
-        again.residentKb = residentKilobytes();
-        _measuredFrames.push_back(std::move(again));
-    }
 }
 
 void Session::run(Millis span) {

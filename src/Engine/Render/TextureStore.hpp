@@ -38,8 +38,11 @@ public:
     /// decoded is reported, and is transparent.
     bool prepare(const DrawList& list, bool waitsForAll);
     /// For a frame that `prepare` found short of pictures: waits until one more is decoded, or
-    /// for at most `longest`.
-    void awaitPictures(Millis longest) const { _decoder.awaitAny(longest); }
+    /// for at most `longest`, unless decoded ones are still to be sent.
+    void awaitPictures(Millis longest) const {
+        if (_sending.empty())
+            _decoder.awaitAny(longest);
+    }
 
     /// Null binds plain white. The frame must have been prepared.
     void bind(int unit, const TextureRef& texture, bool withMipmaps = false);
