@@ -270,12 +270,17 @@ void measureGrowth(Table& table) {
 }
 
 void measureSaves(Table& table) {
-    const double small = saveAndLoadTime(smallSave).count();
-    const double large = saveAndLoadTime(largeSave).count();
+    const SaveTimes times = saveAndLoadTimes(smallSave, largeSave);
+    const double small = times.smallHold.count();
+    const double large = times.largeHold.count();
     table.reference(fmt::format("saving and loading {} objects", smallSave), small, "ms");
     table.reference(fmt::format("saving and loading {} objects", largeSave), large, "ms");
     table.add({fmt::format("{} objects against {}, times as long", largeSave, smallSave),
                large / small, largeSavePerSmallSave, "x"});
+    table.reference(fmt::format("  writing {} objects onto the disk, flushed", smallSave),
+                    times.smallFlush.count(), "ms");
+    table.reference(fmt::format("  writing {} objects onto the disk, flushed", largeSave),
+                    times.largeFlush.count(), "ms");
 }
 
 /// The parts of the benchmark, which can be run alone by naming them.
