@@ -159,7 +159,7 @@ private:
         if (_indent < 0)
             return;
         _out += '\n';
-        _out.append(std::size_t(_indent * depth), ' ');
+        _out.append(std::size_t(_indent) * std::size_t(depth), ' ');
     }
 
     /// Plain printable ASCII, which is nearly every text of a save, goes as it is.
