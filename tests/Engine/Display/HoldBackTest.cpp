@@ -133,6 +133,18 @@ private:
     std::vector<std::string>& _log;
 };
 
+TEST_F(HoldBackTest, ANewSceneShowsOnlyOnceItsPicturesAreThereEvenWithoutAFade) {
+    engine.scenes().go<PicturedScene>(0ms, &log);
+    engine.run(100ms);
+    EXPECT_FALSE(draws("first.png"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(engine.scenes().isChanging());
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("didShow"));
+}
+
 TEST_F(HoldBackTest, ANewSceneFadesInOnlyOnceItsPicturesAreThere) {
     engine.scenes().go<PicturedScene>(100ms, &log);
     for (int frame = 0; frame < 30; ++frame) {
