@@ -105,14 +105,19 @@ void Engine::setDisplaySize(int width, int height) {
     runProtected("resize listener", [this] { resized.emit(); });
 }
 
-DrawList Engine::paint() {
+DrawList Engine::paint(const PictureCheck& isOnDevice) {
     const double time = std::fmod(_runtime.elapsed().count() / 1000, effectPeriodSeconds);
-    return Painter::paint(_root, _screen, int(_display.width), int(_display.height), float(time));
+    _holdBack.update(_runtime.elapsed());
+    DrawList list = Painter::paint(_root, _screen, int(_display.width), int(_display.height),
+                                   float(time), isOnDevice, &_holdBack);
+    _holdBack.update(_runtime.elapsed());
+    return list;
 }
 
 void Engine::step() {
     // What one step or one input changes is saved whole or not at all.
     const Files::Batch batch(_runtime.files());
+    _holdBack.deliverKept();
     _runtime.step();
     _transitions.step(stepTime);
     runProtected("frame listener", [this] { frame.emit(); });
@@ -126,11 +131,20 @@ void Engine::run(Millis span) {
 }
 
 bool Engine::isBusy() {
-    return _scenes.isChanging() || _transitions.anyFinitePending() ||
+    return _scenes.isChanging() || _holdBack.any() || _transitions.anyFinitePending() ||
            _runtime.timers().anyFinitePending();
 }
 
+bool Engine::keepsForLater(Callback input) {
+    if (!_holdBack.holdsScreen())
+        return false;
+    _holdBack.keep(std::move(input));
+    return true;
+}
+
 void Engine::touch(Touch::Phase phase, Vec2 position) {
+    if (keepsForLater([=, this] { touch(phase, position); }))
+        return;
     const Files::Batch batch(_runtime.files());
     if (_scenes.isChanging())
         _touches.cancel();
@@ -144,12 +158,16 @@ void Engine::tap(Vec2 position) {
 }
 
 void Engine::wheel(const Wheel& wheel) {
+    if (keepsForLater([=, this] { this->wheel(wheel); }))
+        return;
     const Files::Batch batch(_runtime.files());
     if (!_scenes.isChanging())
         runProtected("wheel handler", [&] { _touches.deliver(wheel); });
 }
 
 bool Engine::key(const Key& key) {
+    if (keepsForLater([=, this] { this->key(key); }))
+        return true;
     const Files::Batch batch(_runtime.files());
     const std::vector newestFirst(_keyListeners.rbegin(), _keyListeners.rend());
     bool isKept = false;
@@ -165,6 +183,8 @@ void Engine::pressKey(const std::string& name) {
 }
 
 void Engine::type(const std::string& text) {
+    if (keepsForLater([=, this] { type(text); }))
+        return;
     const Files::Batch batch(_runtime.files());
     runProtected("text listener", [&] { textTyped.emit(text); });
 }

@@ -6,6 +6,7 @@
 #include "Engine/Core/Runtime.hpp"
 #include "Engine/Display/Effect.hpp"
 #include "Engine/Display/Group.hpp"
+#include "Engine/Display/HoldBack.hpp"
 #include "Engine/Display/Texture.hpp"
 #include "Engine/Input/NamedEvents.hpp"
 #include "Engine/Input/TouchRouter.hpp"
@@ -65,8 +66,17 @@ public:
     /// The display's size in pixels; that of the content until a host sets it.
     Size displaySize() const { return _display; }
     void setDisplaySize(int width, int height);
-    /// The stage as triangles, for a renderer.
-    DrawList paint();
+    /// The stage as triangles, for a renderer. A part that waits for its pictures is shown once
+    /// `isOnDevice` finds all of them; without it, at once.
+    DrawList paint(const PictureCheck& isOnDevice = {});
+
+    // Screens that wait for their pictures
+
+    /// What waits; a host that sends pictures ahead enables it.
+    HoldBack& holdBack() { return _holdBack; }
+    /// Hides the node until its pictures are on the device, as `HoldBack::add` says. Touches,
+    /// keys and text wait meanwhile, and then come in the order that they came.
+    void holdBackUntilPictured(Node& node) { _holdBack.add(node, HoldBack::Kind::screen); }
 
     // Time
 
@@ -74,7 +84,8 @@ public:
     /// the destruction of removed nodes.
     void step();
     void run(Millis span);
-    /// Whether a scene change, or a timer or transition that will end by itself, is under way.
+    /// Whether a scene change, a part that waits for its pictures, or a timer or transition that
+    /// will end by itself, is under way.
     bool isBusy();
 
     // Input, from a host or a test; positions are stage points
@@ -82,7 +93,7 @@ public:
     void touch(Touch::Phase phase, Vec2 position);
     void tap(Vec2 position);
     void wheel(const Wheel& wheel);
-    /// Answers whether a listener kept the key.
+    /// Answers whether a listener kept the key, or the key waits for a screen that waits.
     bool key(const Key& key);
     /// Down and up.
     void pressKey(const std::string& name);
@@ -122,6 +133,8 @@ private:
     struct KeyListener;
 
     void destroyRemoved();
+    /// Keeps the input for later while a part waits for its pictures; answers whether it did.
+    bool keepsForLater(Callback input);
 
     Registration _registration;
     Runtime _runtime;
@@ -132,6 +145,7 @@ private:
     Effects _effects;
     std::unique_ptr<Fonts> _fonts;
     Transitions _transitions;
+    HoldBack _holdBack;
     NamedEvents _events;
     std::vector<std::shared_ptr<KeyListener>> _keyListeners;
     std::vector<std::unique_ptr<Node>> _removed;

@@ -1,5 +1,6 @@
 #include "GameUi/Window.hpp"
 
+#include "Engine/Engine.hpp"
 #include "GameUi/Buttons.hpp"
 #include "GameUi/Fade.hpp"
 
@@ -97,6 +98,8 @@ void Window::setCaption(const std::string& text) {
 void Window::show(const WindowAnimation& animation) {
     playSound(animation.sound);
     isVisible = true;
+    // It opens, from the start of its animation, once its pictures are there.
+    engine::Engine::current().holdBackUntilPictured(*this);
     switch (animation.animate) {
     case Animate::none:
         break;

@@ -242,6 +242,8 @@ void Script::until(Words& words) {
         Words again = body;
         execute(again);
         _session.run(100ms);
+        // What the body began may be a change of scene, which shows no view until it ends.
+        _session.runUntil([] { return !engine::Engine::current().scenes().isChanging(); });
     }
 }
 

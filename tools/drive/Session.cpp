@@ -52,6 +52,7 @@ Session::~Session() {
 
 void Session::step() {
     engine::Engine& engine = _game.engine();
+    followMeasuring();
     if (engine.runtime().http().isBusy())
         std::this_thread::sleep_for(realPausePerStep);
     if (isFrameMeasured())
@@ -74,8 +75,24 @@ void Session::measure(std::string label, int interval) {
         throw Failure("a session that took a picture cannot measure frames");
     if (!_window)
         _window = std::make_unique<StageWindow>(_options.width, _options.height);
+    // What came on the screen while nothing was measured is shown first, as a player would have
+    // seen it, so that the first measured frame is not charged with it.
+    // A launch that has not stepped yet has nothing to show, and its first frames are measured.
+    if (_measuredLabel.empty() && !label.empty() && _steps != _stepsAtLaunch)
+        _window->catchUp(_game.engine());
     _measuredLabel = std::move(label);
     _measureInterval = std::max(1, interval);
+    followMeasuring();
+}
+
+void Session::stopMeasuring() {
+    _measuredLabel.clear();
+    followMeasuring();
+}
+
+void Session::followMeasuring() {
+    // Only a window that presents every step sends a waiting screen's pictures, as the game's does.
+    _game.engine().holdBack().setEnabled(!_measuredLabel.empty() && _measureInterval == 1);
 }
 
 void Session::deliver(const std::function<void()>& input) {
@@ -110,6 +127,10 @@ void Session::stepMeasured() {
     frame.timing.draw = Clock::now() - start - stepped - frame.timing.paint;
     frame.residentKb = residentKilobytes();
     _measuredFrames.push_back(std::move(frame));
+    // A screen that waits for its pictures waits as long as it would in the game's window, which
+    // steps in real time; otherwise the game would run ahead of its pictures.
+    if (engine.holdBack().any())
+        std::this_thread::sleep_until(start + engine::stepTime);
 }
 
 void Session::run(Millis span) {
@@ -231,6 +252,7 @@ void Session::launch() {
     // Each launch draws afresh, as a real one does, yet the whole run follows from the first seed.
     ++_game.options.seed;
     _game.launch();
+    _stepsAtLaunch = _steps;
     if (_window)
         _window->forgetShown();
     setUpLaunch();
@@ -239,6 +261,7 @@ void Session::launch() {
 void Session::setUpLaunch() {
     _changesSeen = _game.engine().runtime().files().changeCount();
     _game.engine().setDisplaySize(_options.width, _options.height);
+    followMeasuring();
     _game.model().server.settings().address = _service ? _service->address() : "";
 }
 

@@ -95,7 +95,7 @@ public:
     /// in a real window and measured under the label: a screen that stands for less than the
     /// interval is still drawn, and loads its pictures. Throws without a display.
     void measure(std::string label, int interval = 1);
-    void stopMeasuring() { _measuredLabel.clear(); }
+    void stopMeasuring();
     const std::vector<MeasuredFrame>& measuredFrames() const { return _measuredFrames; }
 
     void checkProblems();
@@ -110,6 +110,8 @@ private:
     void proofread();
     bool isFrameMeasured();
     void stepMeasured();
+    /// Lets screens wait for their pictures while every step is presented.
+    void followMeasuring();
 
     SessionOptions _options;
     engine::TemporaryDirectory _serviceFolder;
@@ -125,6 +127,7 @@ private:
     TestGame _game;
     engine::Random _dice;
     long _steps = 0;
+    long _stepsAtLaunch = 0;
     int _touches = 0;
     std::uint64_t _changesSeen = 0;
     std::set<std::string> _poorTexts;

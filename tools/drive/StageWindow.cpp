@@ -37,14 +37,23 @@ void StageWindow::forgetShown() {
 bool StageWindow::present(engine::Engine& engine, FrameTiming& timing) {
     engine.textures().decodesAhead = true;
     const Clock::time_point start = Clock::now();
-    engine::DrawList list = engine.paint();
+    engine::DrawList list = engine.paint(_device->renderer.pictureCheck());
     _device->renderer.textures().releaseUnused(engine.runtime().elapsed());
     timing.paint = Clock::now() - start;
-    if (list == _device->shown)
+    if (list == _device->shown) {
+        _device->renderer.sendAhead(list);
+        timing.draw = Clock::now() - start - timing.paint;
         return true;
+    }
     _device->awaited = std::move(list);
     _device->awaitedSince = start;
     return drawAwaited(timing);
+}
+
+void StageWindow::catchUp(engine::Engine& engine) {
+    FrameTiming untimed;
+    for (bool isDrawn = present(engine, untimed); !isDrawn;)
+        isDrawn = presentAwaited(untimed);
 }
 
 bool StageWindow::presentAwaited(FrameTiming& timing) {

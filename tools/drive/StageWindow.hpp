@@ -39,6 +39,8 @@ public:
     /// For a frame that waits: waits up to a step for more of its pictures, which is not timed,
     /// and tries again. Fills in `draw`.
     bool presentAwaited(FrameTiming& timing);
+    /// Presents the stage as it stands, once all of its pictures are on the device; not timed.
+    void catchUp(engine::Engine& engine);
     /// After a launch, the new engine's first picture is drawn whatever it is.
     void forgetShown();
 

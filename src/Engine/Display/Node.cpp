@@ -54,7 +54,7 @@ Transform Node::stageTransform() const {
 }
 
 bool Node::isShown() const {
-    if (!isVisible || alpha <= 0)
+    if (!isVisible || alpha <= 0 || _waitsForPictures)
         return false;
     return _parent ? _parent->isShown() : this == &Engine::current().root();
 }
@@ -117,9 +117,20 @@ bool Node::handOverTouch(const Touch& touch) {
     return false;
 }
 
+bool Node::isHeldBack() const {
+    if (!Engine::current().holdBack().any())
+        return false;
+    for (const Node* node = this; node; node = node->_parent)
+        if (node->_waitsForPictures)
+            return true;
+    return false;
+}
+
 Connection Node::onFrame(Callback listener) {
-    return Engine::current().frame.connect(
-        *this, [listener = std::move(listener)] { runProtected("frame listener", listener); });
+    return Engine::current().frame.connect(*this, [this, listener = std::move(listener)] {
+        if (!isHeldBack())
+            runProtected("frame listener", listener);
+    });
 }
 
 Connection Node::onKey(std::function<bool(const Key&)> listener) {

@@ -93,8 +93,11 @@ public:
     Vec2 toStage(Vec2 local = {}) const { return stageTransform().apply(local); }
     Vec2 toLocal(Vec2 onStage) const { return stageTransform().inverted().apply(onStage); }
 
-    /// On the stage, with neither itself nor a group above it hidden or fully faded.
+    /// On the stage, with neither itself nor a group above it hidden, fully faded or held back.
     bool isShown() const;
+    /// Whether it, or a group above it, waits unseen for its pictures (see `HoldBack`). Meanwhile
+    /// its transitions and frame listeners stand still.
+    bool isHeldBack() const;
     /// The part of `stageBounds` that is on the screen and not clipped away; none unless shown.
     std::optional<Bounds> visibleBounds() const;
     bool isInSight() const { return visibleBounds().has_value(); }
@@ -172,11 +175,15 @@ protected:
 private:
     friend class Group;
     friend class TouchRouter;
+    friend class HoldBack;
+    friend class Painter;
 
     void retire();
 
     Group* _parent = nullptr;
     bool _isRemoved = false;
+    bool _waitsForPictures = false;
+    bool _wasDrawn = false;
     std::unique_ptr<Mask> _mask;
     TouchHandler _touchHandler;
 };

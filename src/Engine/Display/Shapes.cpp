@@ -40,7 +40,11 @@ void applyLook(Node& node, const Options& options) {
 
 void Shape::setImage(const std::string& path) {
     _imagePath = path;
+    if (!_textureShown && _texture && !_texture->file.empty())
+        _textureShown = _texture;
     _texture = Engine::current().textures().get(path);
+    if (_textureShown == _texture)
+        _textureShown.reset();
     _secondTexture = nullptr;
     _isImageMissing = !_texture;
 }
@@ -82,11 +86,16 @@ bool Shape::covers(Vec2 point) const {
 void Shape::draw(Painter& painter) {
     if (size.width == 0 || size.height == 0 || !painter.sees(localBounds().grown(stroke.width)))
         return;
-    const Fill fill{_texture, _secondTexture, effect()};
+    // A picture that is not on the device yet is drawn from a later frame on, and the one before
+    // meanwhile, if there was one; the frame does not wait for it.
+    const bool isPictured = painter.hasPicture(_texture, movedCorners());
+    if (isPictured)
+        _textureShown.reset();
+    const Fill fill{isPictured ? _texture : _textureShown, _secondTexture, effect()};
     // A picture brings its own soft edge; a plain box needs one only when it is slanted.
     const bool isPlain = !_texture && !_effect && corners == Quad{};
     const bool needsSoftEdge = cornerRadius > 0 || (isPlain && !painter.toPixels().isUpright());
-    if (color.a > 0 && !_isImageMissing) {
+    if (color.a > 0 && !_isImageMissing && (isPictured || _textureShown)) {
         if (needsSoftEdge)
             fillOutline(painter, fill);
         else

@@ -60,6 +60,9 @@ private:
 
     std::string _imagePath;
     std::shared_ptr<const Texture> _texture;
+    /// The picture before, drawn in its place until the new one is on the device, so that a
+    /// picture that changes as the screen goes on never holds up a frame.
+    std::shared_ptr<const Texture> _textureShown;
     std::shared_ptr<const Texture> _secondTexture;
     std::optional<Effect> _effect;
     bool _isImageMissing = false;

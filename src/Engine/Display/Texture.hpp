@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ struct Texture {
 };
 
 using TextureRef = std::shared_ptr<const Texture>;
+/// Whether a renderer has the texture on the graphics device, with its mipmaps if asked.
+using PictureCheck = std::function<bool(const Texture& texture, bool withMipmaps)>;
 
 /// The textures of the game, by their path in the resource directory.
 class Textures {

@@ -80,6 +80,8 @@ public:
     void run() {
         followEngine();
         _engine.system(SystemEvent::start);
+        // This window paints at every step, so a screen may wait unseen for its pictures.
+        _engine.holdBack().setEnabled(true);
         _lastFrame = Clock::now();
         while (!_engine.isExitRequested()) {
             if (_awaited) {
@@ -147,10 +149,10 @@ private:
     /// A still picture is not drawn again.
     void present() {
         _engine.textures().decodesAhead = true;
-        DrawList list = _engine.paint();
+        DrawList list = _engine.paint(_renderer.pictureCheck());
         _renderer.textures().releaseUnused(_engine.runtime().elapsed());
         if (list == _shown)
-            return;
+            return _renderer.sendAhead(list);
         _awaited = std::move(list);
         _awaitedSince = Clock::now();
         presentAwaited();
@@ -164,7 +166,7 @@ private:
         _shown = *std::move(_awaited);
         _awaited.reset();
         _didPresent = true;
-        if (_frameLog.is_open())
+        if (_frameLog.is_open() && !_engine.holdBack().holdsScreen())
             _frameLog << Clock::now().time_since_epoch() / std::chrono::nanoseconds(1) << std::endl;
     }
 

@@ -12,8 +12,9 @@ struct WindowOptions {
     std::string title = {};
     /// A picture in the resource directory; none when empty.
     std::string icon = {};
-    /// When set, each frame shown adds a line to this file: the moment that it was presented, in
-    /// nanoseconds of the system's steady clock, which other processes can compare with theirs.
+    /// When set, each frame shown in which no screen waits for its pictures adds a line to this
+    /// file: the moment that it was presented, in nanoseconds of the system's steady clock, which
+    /// other processes can compare with theirs.
     std::string frameLog = {};
 };
 

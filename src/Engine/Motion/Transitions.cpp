@@ -187,7 +187,7 @@ void Transitions::cancel(const std::string& tag) {
 
 void Transitions::step(Millis elapsed) {
     for (const auto& running : std::vector(_running))
-        if (running->isActive() && !running->isPaused)
+        if (running->isActive() && !running->isPaused && !running->node->isHeldBack())
             runProtected("transition", [&] { running->advance(elapsed); });
     // Dropped outside the list: what their callbacks hold may start or cancel others as it goes.
     const auto before = _running;

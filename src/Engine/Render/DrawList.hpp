@@ -63,8 +63,23 @@ struct Pass {
 struct DrawList {
     /// Each canvas comes before the pass that shows it, and the screen last.
     std::vector<Pass> passes = {};
+    /// What the parts of the stage that wait for their pictures would draw: never drawn, only
+    /// read for the pictures to send ahead.
+    std::vector<Pass> upcoming = {};
 
     bool operator==(const DrawList&) const = default;
 };
+
+/// Calls `visit(texture, withMipmaps)` for every texture that the passes draw with, masks too.
+template <class Visit>
+void forEachTexture(const std::vector<Pass>& passes, Visit&& visit) {
+    for (const Pass& pass : passes)
+        for (const Batch& batch : pass.batches) {
+            visit(batch.state.texture, batch.state.isMinified);
+            visit(batch.state.secondTexture, false);
+            for (const MaskState& mask : batch.state.masks)
+                visit(mask.texture, false);
+        }
+}
 
 } // namespace engine

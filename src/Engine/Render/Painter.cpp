@@ -1,9 +1,12 @@
 #include "Engine/Render/Painter.hpp"
 
+#include "Engine/Display/HoldBack.hpp"
 #include "Engine/Display/Node.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -122,8 +125,9 @@ bool trimToShown(const DrawState& state, std::span<const MeshVertex> corners,
 
 } // namespace
 
-DrawList Painter::paint(Node& stage, const Bounds& visible, int width, int height, float time) {
-    Painter painter(time);
+DrawList Painter::paint(Node& stage, const Bounds& visible, int width, int height, float time,
+                        const PictureCheck& isOnDevice, HoldBack* holdBack) {
+    Painter painter(time, isOnDevice, holdBack);
     painter.beginPass(nullptr, width, height, visible);
     painter.node(stage);
     painter._list.passes.push_back(painter.finishPass());
@@ -150,8 +154,17 @@ Pass Painter::finishPass() {
 }
 
 void Painter::node(Node& child) {
+    // A trial leaves out what waits on its own.
+    if (child._waitsForPictures && &child != _trialOf && (_trialOf != nullptr || !mayShow(child)))
+        return;
     if (!child.isVisible || child.alpha <= 0 || child.xScale == 0 || child.yScale == 0)
         return;
+    // A part that appears for the first time waits, unseen and still, until it can appear whole.
+    const bool mayWait = _trialOf == nullptr && _holdBack != nullptr && _holdBack->isEnabled();
+    if (!std::exchange(child._wasDrawn, true) && mayWait && !mayShow(child)) {
+        _holdBack->add(child, HoldBack::Kind::part);
+        return;
+    }
     const Context outer = _context;
     const std::size_t outerMasks = _masks.size();
     _context.toPixels = outer.toPixels * child.transform();
@@ -166,6 +179,42 @@ void Painter::node(Node& child) {
         child.draw(*this);
     _masks.resize(outerMasks);
     _context = outer;
+}
+
+bool Painter::mayShow(Node& child) {
+    if (_isOnDevice) {
+        Painter trial(_time, _isOnDevice, _holdBack);
+        trial._trialOf = &child;
+        trial._context = _context;
+        // What waits just beside the screen, to slide in, needs its pictures as much.
+        const Bounds target{0, 0, float(_pass.width), float(_pass.height)};
+        const Bounds beside = target.grown(std::max(target.width(), target.height()));
+        if (_context.scissor == target)
+            trial._context.scissor = beside;
+        if (_context.reach == target)
+            trial._context.reach = beside;
+        trial._masks = _masks;
+        trial._pass = {.width = _pass.width, .height = _pass.height};
+        // It may wait faded out or shrunk to nothing, ready to appear: what it shows then is what
+        // it needs.
+        const auto [alpha, xScale, yScale] = std::tuple(child.alpha, child.xScale, child.yScale);
+        child.alpha = alpha <= 0 ? 1 : alpha;
+        child.xScale = xScale == 0 ? 1 : xScale;
+        child.yScale = yScale == 0 ? 1 : yScale;
+        trial.node(child);
+        std::tie(child.alpha, child.xScale, child.yScale) = std::tuple(alpha, xScale, yScale);
+        trial._list.passes.push_back(trial.finishPass());
+        bool isPictured = true;
+        forEachTexture(trial._list.passes, [&](const TextureRef& texture, bool withMipmaps) {
+            isPictured = isPictured && (!texture || _isOnDevice(*texture, withMipmaps));
+        });
+        if (!isPictured) {
+            std::ranges::move(trial._list.passes, std::back_inserter(_list.upcoming));
+            return false;
+        }
+    }
+    child._waitsForPictures = false;
+    return true;
 }
 
 void Painter::clipTo(const Bounds& box) {
@@ -202,6 +251,26 @@ void Painter::offscreen(const std::shared_ptr<Texture>& canvas, const Bounds& bo
     _context = outerContext;
 
     quad(canvas, box.corners());
+}
+
+bool Painter::hasPicture(const TextureRef& texture, const Quad& corners, const Quad& uv) {
+    // A trial lists every picture that would be drawn.
+    if (!texture || !_isOnDevice || _trialOf != nullptr)
+        return true;
+    const bool withMipmaps = isMinified(*texture, toPixels(), {corners[0], uv[0]},
+                                        {corners[1], uv[1]}, {corners[3], uv[3]});
+    bool isThere = true;
+    const auto need = [&](const TextureRef& picture, bool minified) {
+        if (!picture || _isOnDevice(*picture, minified))
+            return;
+        isThere = false;
+        DrawState wanted{.texture = picture, .isMinified = minified};
+        _list.upcoming.push_back({.batches = {{.state = std::move(wanted)}}});
+    };
+    need(texture, withMipmaps);
+    for (const MaskState& mask : _masks)
+        need(mask.texture, false);
+    return isThere;
 }
 
 bool Painter::sees(const Bounds& box) const {

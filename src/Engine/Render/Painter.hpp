@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class HoldBack;
 class Node;
 
 inline constexpr Quad wholeTexture = Bounds{0, 0, 1, 1}.corners();
@@ -31,8 +32,12 @@ struct MeshVertex {
 /// clipping apply. Texture coordinates run from 0 to 1, from the top left.
 class Painter {
 public:
-    /// Paints the part `visible` of the stage on so many pixels; `time` is for effects.
-    static DrawList paint(Node& stage, const Bounds& visible, int width, int height, float time);
+    /// Paints the part `visible` of the stage on so many pixels; `time` is for effects. A node
+    /// that waits for its pictures is shown once `isOnDevice` finds all of them, and until then
+    /// only lists what it would draw in `upcoming`. Without `isOnDevice` it is shown at once.
+    /// A node drawn for the first time that lacks pictures is made to wait in `holdBack`.
+    static DrawList paint(Node& stage, const Bounds& visible, int width, int height, float time,
+                          const PictureCheck& isOnDevice = {}, HoldBack* holdBack = nullptr);
 
     /// A part of a texture on any four corners.
     void quad(const TextureRef& texture, const Quad& corners, const Quad& uv = wholeTexture,
@@ -48,6 +53,10 @@ public:
     void offscreen(const std::shared_ptr<Texture>& canvas, const Bounds& box,
                    const std::function<void()>& content);
 
+    /// Whether the picture, or its part `uv`, drawn on the corners, is on the device to be drawn
+    /// in this frame, with the masks that apply. If not, it is sent ahead for a later frame.
+    /// Always true without a renderer that says.
+    bool hasPicture(const TextureRef& texture, const Quad& corners, const Quad& uv = wholeTexture);
     /// Whether any of the box would be seen; lets a node skip costly work.
     bool sees(const Bounds& box) const;
     /// From the node's coordinates to the target's pixels.
@@ -72,7 +81,12 @@ private:
         void add(const Bounds& box);
     };
 
-    explicit Painter(float time) : _time(time) {}
+    Painter(float time, const PictureCheck& isOnDevice, HoldBack* holdBack)
+        : _time(time), _isOnDevice(isOnDevice), _holdBack(holdBack) {}
+
+    /// For a node that waits for its pictures: shows it if they are all on the device, and
+    /// otherwise lists what it would draw in `upcoming`.
+    bool mayShow(Node& child);
 
     void beginPass(TextureRef canvas, int width, int height, const Bounds& visible);
     /// Lays the open batches out in the pass.
@@ -87,6 +101,10 @@ private:
     OpenBatch& batchFor(DrawState state, const Bounds& touched);
 
     float _time;
+    const PictureCheck& _isOnDevice;
+    HoldBack* _holdBack;
+    /// The waiting node that this painter paints only to learn its pictures.
+    const Node* _trialOf = nullptr;
     Context _context;
     std::vector<MaskState> _masks;
     Pass _pass;

@@ -16,7 +16,10 @@ namespace {
 constexpr unsigned mostAtOnce = 4;
 
 unsigned decodersAtOnce() {
-    return std::clamp(std::thread::hardware_concurrency(), 1U, mostAtOnce);
+    // Asking the system reads a file each time.
+    static const unsigned decoders =
+        std::clamp(std::thread::hardware_concurrency(), 1U, mostAtOnce);
+    return decoders;
 }
 
 template <class Future>
@@ -72,13 +75,14 @@ std::deque<PictureDecoder::Job>::iterator PictureDecoder::find(const Texture& pi
                                 [&](const Job& job) { return job.picture.get() == &picture; });
 }
 
-void PictureDecoder::want(const TextureRef& picture, bool withMipmaps) {
+void PictureDecoder::want(const TextureRef& picture, bool withMipmaps, bool urgent) {
     if (const auto job = find(*picture); job != _jobs.end()) {
         // Not started yet, it can still be asked for more.
         job->withMipmaps |= withMipmaps && !job->isStarted();
-        return;
+        job->isUrgent |= urgent;
+    } else {
+        _jobs.push_back({picture, withMipmaps, urgent});
     }
-    _jobs.push_back({picture, withMipmaps});
     startMore();
 }
 
@@ -88,9 +92,7 @@ void PictureDecoder::startMore() {
     auto running = std::size_t(std::ranges::count_if(_jobs, &Job::isStarted));
     running += _abandoned.size();
     for (Job& job : _jobs) {
-        if (running >= decodersAtOnce())
-            return;
-        if (job.isStarted())
+        if (job.isStarted() || (running >= decodersAtOnce() && !job.isUrgent))
             continue;
         job.result =
             std::async(std::launch::async, decode, sourceOf(*job.picture), job.withMipmaps);

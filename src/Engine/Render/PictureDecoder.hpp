@@ -30,8 +30,9 @@ public:
     ~PictureDecoder();
 
     /// Starts on a picture unless it is under way already; pictures start in the order asked.
-    /// Its file is read, or the pixels that are being decoded ahead for it are taken.
-    void want(const TextureRef& picture, bool withMipmaps);
+    /// Its file is read, or the pixels that are being decoded ahead for it are taken. One that a
+    /// frame on the screen waits for is `urgent`: it starts at once, beside those under way.
+    void want(const TextureRef& picture, bool withMipmaps, bool urgent = false);
     /// The picture, if it is decoded; never waits.
     std::optional<DecodedPicture> takeIfDone(const Texture& picture);
     /// The picture, waiting for it if need be, whether or not it was wanted. A file that cannot be
@@ -46,6 +47,7 @@ private:
     struct Job {
         TextureRef picture;
         bool withMipmaps = false;
+        bool isUrgent = false;
         std::future<DecodedPicture> result = {};
 
         bool isStarted() const { return result.valid(); }

@@ -20,6 +20,14 @@ public:
     /// sends some of them, draws nothing and answers false, and the window keeps showing the
     /// frame before; unless `waitsForPictures`, which has it wait for them.
     bool draw(const DrawList& list, bool waitsForPictures = false);
+    /// For a frame that is not drawn again: goes on sending the pictures of its `upcoming` parts.
+    void sendAhead(const DrawList& list) { _textures.prepare(list, false); }
+    /// Whether each picture is there, for `Engine::paint`.
+    PictureCheck pictureCheck() const {
+        return [this](const Texture& texture, bool withMipmaps) {
+            return _textures.isOnDevice(texture, withMipmaps);
+        };
+    }
     /// Waits for the pictures of the frame that `draw` put off, for at most `longest`.
     void awaitPictures(Millis longest) const { _textures.awaitPictures(longest); }
     Pixels drawToPixels(const DrawList& list);

@@ -119,40 +119,37 @@ bool TextureStore::isReady(const Texture& texture, bool withMipmaps) const {
     return isLoaded(texture) && (!withMipmaps || _residents.at(&texture).hasMipmaps);
 }
 
-std::vector<TextureStore::Missing> TextureStore::missingFrom(const DrawList& list) const {
+std::vector<TextureStore::Missing>
+TextureStore::missingFrom(const std::vector<Pass>& passes,
+                          const std::vector<Missing>& known) const {
     std::vector<Missing> missing;
-    const auto note = [&](const TextureRef& texture, bool withMipmaps) {
-        // Pixels that the game made are sent where they are drawn.
-        if (!texture || texture->file.empty() || isReady(*texture, withMipmaps))
+    forEachTexture(passes, [&](const TextureRef& texture, bool withMipmaps) {
+        if (!texture || isOnDevice(*texture, withMipmaps))
             return;
-        const auto known = std::ranges::find(missing, texture, &Missing::texture);
-        if (known == missing.end())
+        const auto same = [&](const Missing& picture) { return picture.texture == texture; };
+        if (const auto found = std::ranges::find_if(missing, same); found != missing.end())
+            found->withMipmaps |= withMipmaps;
+        else if (std::ranges::none_of(known, same))
             missing.push_back({texture, withMipmaps});
-        else
-            known->withMipmaps |= withMipmaps;
-    };
-    for (const Pass& pass : list.passes)
-        for (const Batch& batch : pass.batches) {
-            note(batch.state.texture, batch.state.isMinified);
-            note(batch.state.secondTexture, false);
-            for (const MaskState& mask : batch.state.masks)
-                note(mask.texture, false);
-        }
+    });
     return missing;
 }
 
 bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
-    const std::vector<Missing> missing = missingFrom(list);
+    const std::vector<Missing> missing = missingFrom(list.passes);
+    const std::vector<Missing> upcoming = missingFrom(list.upcoming, missing);
     // What an earlier frame wanted and this one does not is no longer worth the memory.
     std::vector<const Texture*> wanted;
-    wanted.reserve(missing.size());
-    for (const Missing& picture : missing)
-        wanted.push_back(picture.texture.get());
+    wanted.reserve(missing.size() + upcoming.size());
+    for (const auto* pictures : {&missing, &upcoming})
+        for (const Missing& picture : *pictures)
+            wanted.push_back(picture.texture.get());
     _decoder.keepOnly(wanted);
     dropSending([&](const Sending& sending) {
         return std::ranges::find(wanted, sending.texture.get()) == wanted.end();
     });
-    fetch(missing, waitsForAll);
+    fetch(missing, waitsForAll, true);
+    fetch(upcoming, false, false);
 
     const auto started = std::chrono::steady_clock::now();
     const auto hasTime = [&] {
@@ -169,11 +166,11 @@ bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
     });
 }
 
-void TextureStore::fetch(const std::vector<Missing>& missing, bool waitsForAll) {
+void TextureStore::fetch(const std::vector<Missing>& missing, bool waitsForAll, bool isUrgent) {
     std::vector<const Missing*> fetched;
     for (const Missing& picture : missing)
         if (std::ranges::find(_sending, picture.texture, &Sending::texture) == _sending.end()) {
-            _decoder.want(picture.texture, picture.withMipmaps);
+            _decoder.want(picture.texture, picture.withMipmaps, isUrgent);
             fetched.push_back(&picture);
         }
     for (const Missing* picture : fetched) {

@@ -37,7 +37,13 @@ public:
     /// frame is held up by a screen's new pictures. Answers whether all of them are there. With
     /// `waitsForAll` it waits for them and sends them whole instead. A file that cannot be
     /// decoded is reported, and is transparent.
+    /// The pictures of its `upcoming` parts are decoded and sent after the frame's own.
     bool prepare(const DrawList& list, bool waitsForAll);
+    /// Whether the texture is there to be drawn; pixels that the game made always are, since
+    /// they are sent where they are drawn.
+    bool isOnDevice(const Texture& texture, bool withMipmaps) const {
+        return texture.file.empty() || isReady(texture, withMipmaps);
+    }
     /// For a frame that `prepare` found short of pictures: waits until one more is decoded, or
     /// for at most `longest`, unless decoded ones are still to be sent.
     void awaitPictures(Millis longest) const {
@@ -78,8 +84,11 @@ private:
 
     bool isLoaded(const Texture& texture) const;
     bool isReady(const Texture& texture, bool withMipmaps) const;
-    std::vector<Missing> missingFrom(const DrawList& list) const;
-    void fetch(const std::vector<Missing>& missing, bool waitsForAll);
+    /// Those of the passes that are not in `known` already.
+    std::vector<Missing> missingFrom(const std::vector<Pass>& passes,
+                                     const std::vector<Missing>& known = {}) const;
+    /// Those that the frame on the screen waits for are `isUrgent`.
+    void fetch(const std::vector<Missing>& missing, bool waitsForAll, bool isUrgent);
     /// Answers whether the whole picture is sent.
     bool sendBand(Sending& sending);
     void finishSending(const Sending& sending);

@@ -4,6 +4,7 @@
 #include "Engine/Render/Painter.hpp"
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -117,11 +118,16 @@ void Rig::draw(Painter& painter) {
         return;
     const Size page = _asset->atlas.size;
     const Transform toUv = Transform::of({}, 0, {1 / page.width, 1 / page.height});
+    // A figure shows once its atlas is on the device, rather than hold up the frame.
+    std::optional<bool> isPictured;
     _asset->forEachSprite(pose(), _skin, [&](const rig::Sprite& sprite) {
-        painter.quad(_texture, (_loadScale * sprite.transform).apply(sprite.region.place.corners()),
-                     toUv.apply(sprite.region.pixels.corners()),
-                     tint.withAlpha(tint.a * sprite.alpha),
-                     sprite.isAdditive ? Blend::add : Blend::normal);
+        const Quad corners = (_loadScale * sprite.transform).apply(sprite.region.place.corners());
+        const Quad uv = toUv.apply(sprite.region.pixels.corners());
+        if (!isPictured)
+            isPictured = painter.hasPicture(_texture, corners, uv);
+        if (*isPictured)
+            painter.quad(_texture, corners, uv, tint.withAlpha(tint.a * sprite.alpha),
+                         sprite.isAdditive ? Blend::add : Blend::normal);
     });
 }
 

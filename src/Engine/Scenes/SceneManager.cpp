@@ -23,7 +23,12 @@ void SceneManager::step() {
         if (_current)
             runProtected("scene", [&] { (*_current.*phase)(); });
     };
-    _elapsed += stepTime;
+    // A new scene waits under the veil until its pictures are there, and only then fades in.
+    const auto waits = [this] {
+        return _phase == Phase::fadingIn && _holder && _holder->isHeldBack();
+    };
+    if (!waits())
+        _elapsed += stepTime;
     if (_phase == Phase::idle && _next) {
         Engine::current().touches().cancel();
         begin(Phase::fadingOut);
@@ -35,7 +40,7 @@ void SceneManager::step() {
         notify(&Scene::create);
         notify(&Scene::willShow);
     }
-    if (_phase == Phase::fadingIn && progress() >= 1) {
+    if (_phase == Phase::fadingIn && !waits() && progress() >= 1) {
         _phase = Phase::idle;
         notify(&Scene::didShow);
     }
@@ -61,6 +66,7 @@ void SceneManager::replaceScene() {
         _holder->toBack();
         _current = _holder->adopt(std::move(scene));
         _current->_overlays = &_holder->add<Group>();
+        Engine::current().holdBackUntilPictured(*_holder);
     });
 }
 

@@ -14,8 +14,9 @@ public:
     explicit SceneManager(Group& parent);
 
     /// Asks for a change, which starts when the step ends: the old scene fades out over `fade` and
-    /// is destroyed, then the new one is built and fades in over `fade`. No touch is delivered
-    /// meanwhile. Of several requests made before the new scene is built, the last one holds.
+    /// is destroyed, then the new one is built, waits unseen for its pictures and fades in over
+    /// `fade`. No touch is delivered meanwhile. Of several requests made before the new scene is
+    /// built, the last one holds.
     void go(Factory factory, Millis fade = {});
 
     /// `go<Menu>(200ms, arguments...)`; the arguments are copied.

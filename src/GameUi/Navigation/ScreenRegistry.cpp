@@ -44,6 +44,9 @@ void ScreenRegistry::showOverlay(Factory build, Opening opening) {
         return;
     overlay.configurePanels();
     overlay.oncreate();
+    // The screen below goes on until this one can appear whole.
+    if (!overlay.isRemoved())
+        engine::Engine::current().holdBackUntilPictured(overlay);
 }
 
 } // namespace orbivane::gameui

@@ -1,5 +1,6 @@
 #include "GameUi/Panels/ResourcePanel.hpp"
 
+#include "Engine/Engine.hpp"
 #include "GameModel/Globals.hpp"
 #include "GameUi/Fade.hpp"
 #include "Utils/ui/ImageRect.hpp"
@@ -133,8 +134,11 @@ ResourcePanel::ResourcePanel() {
 void ResourcePanel::show(OnPress onpress) {
     _onpress = std::move(onpress);
     isVisible = !GLOBALS().videoMode;
-    if (!std::exchange(_isShowed, true))
-        slideTo(0, Easing::outBack);
+    if (std::exchange(_isShowed, true))
+        return;
+    slideTo(0, Easing::outBack);
+    // It slides in once its pictures are there.
+    engine::Engine::current().holdBackUntilPictured(*this);
 }
 
 void ResourcePanel::hide() {

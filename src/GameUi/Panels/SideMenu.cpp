@@ -1,5 +1,6 @@
 #include "GameUi/Panels/SideMenu.hpp"
 
+#include "Engine/Engine.hpp"
 #include "GameModel/Globals.hpp"
 #include "GameUi/Buttons.hpp"
 #include "GameUi/Fade.hpp"
@@ -84,6 +85,8 @@ void SideMenu::build() {
     createSideFrame(*_window, {0, 0, sideFrameWidth, _window->height()}).toBack();
     refreshBadges();
     slideIn();
+    // It slides in once its buttons' pictures are there.
+    engine::Engine::current().holdBackUntilPictured(*_window);
 }
 
 void SideMenu::addButton(const SidePanelButton& button) {

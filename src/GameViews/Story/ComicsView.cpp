@@ -1,5 +1,6 @@
 #include "GameViews/Story/ComicsView.hpp"
 
+#include "Engine/Engine.hpp"
 #include "GameModel/ClosingComic.hpp"
 #include "GameUi/Buttons.hpp"
 #include "GameUi/Fade.hpp"
@@ -87,6 +88,9 @@ void ComicScene::showPage(const ComicPage& page) {
         _band->animate(fadeIn(_style.bandDelay));
         return;
     }
+    // The next picture is decoded while the page fades out.
+    if (!page.picture.empty())
+        engine::Engine::current().textures().decodeAhead(page.picture);
     _page->cancelAnimations();
     _band->cancelAnimations();
     _band->animate(fadeOut());
@@ -99,8 +103,11 @@ void ComicScene::showPage(const ComicPage& page) {
 
 void ComicScene::placePicture(const std::string& path) {
     _page->clear();
-    if (!path.empty())
-        addBackdrop(*_page, path, _style.pictureHeight);
+    if (path.empty())
+        return;
+    addBackdrop(*_page, path, _style.pictureHeight);
+    // The page fades in once its picture is there.
+    engine::Engine::current().holdBackUntilPictured(*_page);
 }
 
 bool ComicScene::sceneManualOnPressClose() {

@@ -1,0 +1,65 @@
+#include "Engine/Display/HoldBack.hpp"
+
+#include "Engine/Core/Diagnostics.hpp"
+#include "Engine/Display/Group.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+void HoldBack::setEnabled(bool enabled) {
+    _isEnabled = enabled;
+    if (enabled)
+        return;
+    for (const Waiting& waiting : _waiting)
+        if (Node* node = waiting.node.get())
+            show(*node);
+    _waiting.clear();
+}
+
+void HoldBack::add(Node& node, Kind kind) {
+    if (!_isEnabled)
+        return;
+    node._waitsForPictures = true;
+    _waiting.push_back({node, _now, kind});
+}
+
+bool HoldBack::holdsScreen() const {
+    return std::ranges::any_of(_waiting, [](const Waiting& waiting) {
+        return waiting.kind == Kind::screen && waiting.node && waiting.node->_waitsForPictures;
+    });
+}
+
+void HoldBack::update(Millis now) {
+    _now = now;
+    std::erase_if(_waiting, [&](const Waiting& waiting) {
+        Node* node = waiting.node.get();
+        if (node != nullptr && now - waiting.since >= longest)
+            show(*node);
+        return node == nullptr || node->isRemoved() || !node->_waitsForPictures;
+    });
+}
+
+void HoldBack::deliverKept() {
+    // A kept input may open a screen that waits in turn, which keeps what follows it.
+    while (!_input.empty() && !holdsScreen()) {
+        const Callback input = std::move(_input.front());
+        _input.erase(_input.begin());
+        runProtected("kept input", input);
+    }
+}
+
+void HoldBack::show(Node& node) {
+    node._waitsForPictures = false;
+    markDrawn(node);
+}
+
+void HoldBack::markDrawn(Node& node) {
+    // What waited long enough is drawn as it is, its parts too, each picture as it comes.
+    node._wasDrawn = true;
+    if (Group* group = node.asGroup())
+        for (Node* child : group->children())
+            markDrawn(*child);
+}
+
+} // namespace engine

@@ -1,0 +1,170 @@
+#include "Engine/EngineTest.hpp"
+#include "Engine/Render/DrawList.hpp"
+
+#include <set>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// A renderer's answers without a renderer: a picture is on the device once the test says so.
+class HoldBackTest : public EngineTest {
+protected:
+    HoldBackTest() {
+        for (const char* name : {"first.png", "second.png"})
+            drawPicture(name, 8, 8, [](Vec2) { return colors::white; });
+        engine.holdBack().setEnabled(true);
+    }
+    ~HoldBackTest() override { engine.shutDown(); }
+
+    TextureRef picture(const std::string& path) { return engine.textures().get(path); }
+    void arrive(const std::string& path) { onDevice.insert(picture(path).get()); }
+
+    DrawList paint() {
+        return engine.paint(
+            [this](const Texture& texture, bool) { return onDevice.contains(&texture); });
+    }
+    static bool uses(const std::vector<Pass>& passes, const TextureRef& texture) {
+        bool found = false;
+        forEachTexture(passes, [&](const TextureRef& used, bool) { found |= used == texture; });
+        return found;
+    }
+    bool draws(const std::string& path) { return uses(paint().passes, picture(path)); }
+
+    std::set<const Texture*> onDevice;
+    std::vector<std::string> log;
+};
+
+TEST_F(HoldBackTest, AScreenWaitsUnseenAndStillAndKeepsTheInputUntilItsPicturesAreThere) {
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] {
+        log.emplace_back("below");
+    });
+    auto& screen = stage.add<Image>({.path = "first.png", .x = 50, .y = 50, .width = 100});
+    screen.onTap([this] { log.emplace_back("tap"); });
+    screen.onKey([this](const Key& key) {
+        if (key.phase == Key::Phase::down)
+            log.emplace_back(key.name);
+        return true;
+    });
+    screen.animate({.time = 100ms, .x = 150});
+    engine.holdBackUntilPictured(screen);
+
+    const DrawList waiting = paint();
+    EXPECT_FALSE(uses(waiting.passes, picture("first.png")));
+    EXPECT_TRUE(uses(waiting.upcoming, picture("first.png")));
+    engine.tap({50, 50});
+    engine.pressKey("escape");
+    engine.run(200ms);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(screen.x, 50);
+    EXPECT_TRUE(engine.isBusy());
+
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
+    EXPECT_FALSE(engine.holdBack().any());
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("tap", "escape"));
+    engine.run(100ms);
+    EXPECT_EQ(screen.x, 150);
+}
+
+TEST_F(HoldBackTest, AScreenShowsAfterASecondOrWhenTheHostStopsSendingPictures) {
+    // Shown, it draws each picture as it comes.
+    auto& late = stage.add<Image>({.path = "first.png"});
+    engine.holdBackUntilPictured(late);
+    engine.run(900ms);
+    paint();
+    EXPECT_FALSE(late.isShown());
+    engine.run(150ms);
+    const DrawList overdue = paint();
+    EXPECT_TRUE(late.isShown());
+    EXPECT_TRUE(uses(overdue.upcoming, picture("first.png")));
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
+
+    auto& other = stage.add<Image>({.path = "second.png"});
+    engine.holdBackUntilPictured(other);
+    paint();
+    EXPECT_FALSE(other.isShown());
+    engine.holdBack().setEnabled(false);
+    EXPECT_TRUE(other.isShown());
+    EXPECT_FALSE(engine.holdBack().any());
+}
+
+TEST_F(HoldBackTest, APartSeenForTheFirstTimeWaitsForItsPicturesAndTheInputDoesNot) {
+    auto& button = stage.add<Rectangle>({.x = 50, .y = 50, .width = 100, .height = 100});
+    button.onTap([this] { log.emplace_back("button"); });
+    paint();
+    auto& badge = stage.add<Image>({.path = "first.png", .x = 300, .y = 300});
+    badge.animate({.time = 100ms, .alpha = 0.5f});
+    EXPECT_FALSE(draws("first.png"));
+    EXPECT_FALSE(badge.isShown());
+    engine.tap({50, 50});
+    engine.run(100ms);
+    EXPECT_THAT(log, ElementsAre("button"));
+    EXPECT_EQ(badge.alpha, 1);
+
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
+    engine.run(100ms);
+    EXPECT_EQ(badge.alpha, 0.5f);
+}
+
+TEST_F(HoldBackTest, AChangedPictureLeavesTheOneBeforeUntilItIsThereWithoutHoldingTheFrame) {
+    arrive("first.png");
+    auto& image = stage.add<Image>({.path = "first.png"});
+    EXPECT_TRUE(draws("first.png"));
+    image.setImage("second.png");
+    const DrawList changing = paint();
+    EXPECT_TRUE(uses(changing.passes, picture("first.png")));
+    EXPECT_TRUE(uses(changing.upcoming, picture("second.png")));
+    arrive("second.png");
+    EXPECT_TRUE(draws("second.png"));
+    EXPECT_FALSE(draws("first.png"));
+}
+
+class PicturedScene : public Scene {
+public:
+    explicit PicturedScene(std::vector<std::string>* log) : _log(*log) {}
+
+private:
+    void create() override { add<Image>({.path = "first.png"}); }
+    void didShow() override { _log.emplace_back("didShow"); }
+
+    std::vector<std::string>& _log;
+};
+
+TEST_F(HoldBackTest, ANewSceneShowsOnlyOnceItsPicturesAreThereEvenWithoutAFade) {
+    engine.scenes().go<PicturedScene>(0ms, &log);
+    engine.run(100ms);
+    EXPECT_FALSE(draws("first.png"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(engine.scenes().isChanging());
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("didShow"));
+}
+
+TEST_F(HoldBackTest, ANewSceneFadesInOnlyOnceItsPicturesAreThere) {
+    engine.scenes().go<PicturedScene>(100ms, &log);
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.step();
+        EXPECT_FALSE(draws("first.png"));
+    }
+    EXPECT_TRUE(engine.scenes().isChanging());
+    arrive("first.png");
+    paint();
+    EXPECT_FALSE(engine.holdBack().any());
+    // The veil has only begun to lift.
+    engine.run(50ms);
+    EXPECT_TRUE(log.empty());
+    engine.run(60ms);
+    EXPECT_THAT(log, ElementsAre("didShow"));
+    EXPECT_FALSE(engine.scenes().isChanging());
+    EXPECT_TRUE(draws("first.png"));
+}
+
+} // namespace
+} // namespace engine
