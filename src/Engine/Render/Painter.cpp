@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <tuple>
 
@@ -215,8 +213,6 @@ bool Painter::mayShow(Node& child) {
             return false;
         }
     }
-    if (getenv("TRACE_PREP"))
-        fprintf(stderr, "HOLD shown %s\n", child.name.c_str());
     child._waitsForPictures = false;
     return true;
 }

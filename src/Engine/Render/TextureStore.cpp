@@ -147,37 +147,19 @@ bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
     dropSending([&](const Sending& sending) {
         return std::ranges::find(wanted, sending.texture.get()) == wanted.end();
     });
-    auto T0 = std::chrono::steady_clock::now();
     fetch(missing, waitsForAll, true);
     fetch(upcoming, false, false);
-    auto T1 = std::chrono::steady_clock::now();
-    int bands = 0;
 
     const auto started = std::chrono::steady_clock::now();
     const auto hasTime = [&] {
         return waitsForAll || std::chrono::steady_clock::now() - started < sendingPerFrame;
     };
     while (!_sending.empty() && hasTime()) {
-        ++bands;
         if (sendBand(_sending.front())) {
             finishSending(_sending.front());
             _sending.erase(_sending.begin());
         }
     }
-    auto T2 = std::chrono::steady_clock::now();
-    if (getenv("TRACE_MISS"))
-        for (auto& u : missing)
-            fprintf(stderr, "MISS %s\n", u.texture->file.c_str());
-    if (getenv("TRACE_UP"))
-        for (auto& u : upcoming)
-            fprintf(stderr, "UP %s mip %d sending %zu\n", u.texture->file.c_str(),
-                    int(u.withMipmaps), _sending.size());
-    double a = std::chrono::duration<double, std::milli>(T1 - T0).count(),
-           b = std::chrono::duration<double, std::milli>(T2 - T1).count();
-    if (getenv("TRACE_PREP") && a + b > 10)
-        fprintf(stderr, "PREP fetch %.1f send %.1f bands %d missing %zu upcoming %zu first %s\n", a,
-                b, bands, missing.size(), upcoming.size(),
-                _sending.empty() ? "" : _sending.front().texture->file.c_str());
     return std::ranges::all_of(missing, [&](const Missing& picture) {
         return isReady(*picture.texture, picture.withMipmaps);
     });
