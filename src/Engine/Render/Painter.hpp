@@ -87,6 +87,10 @@ private:
     /// For a node that waits for its pictures: shows it if they are all on the device, and
     /// otherwise lists what it would draw in `upcoming`.
     bool mayShow(Node& child);
+    /// Paints a node that does not wait, or whose wait is over.
+    void paintShown(Node& child);
+    /// For a trial: paints the node as it will look once it appears.
+    void paintAsShown(Node& child);
 
     void beginPass(TextureRef canvas, int width, int height, const Bounds& visible);
     /// Lays the open batches out in the pass.

@@ -122,6 +122,71 @@ TEST_F(HoldBackTest, AChangedPictureLeavesTheOneBeforeUntilItIsThereWithoutHoldi
     EXPECT_FALSE(draws("first.png"));
 }
 
+TEST_F(HoldBackTest, InputAfterTheWaitComesBehindWhatWasKept) {
+    auto& screen = stage.add<Image>({.path = "first.png", .width = 100});
+    screen.onTap([this] { log.push_back("tap"); });
+    screen.onKey([this](const Key& key) {
+        if (key.phase == Key::Phase::down)
+            log.push_back(key.name);
+        return true;
+    });
+    engine.holdBackUntilPictured(screen);
+    paint();
+    engine.pressKey("escape");
+    arrive("first.png");
+    paint();
+    // The window's next input comes before its next step.
+    engine.tap({10, 10});
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("escape", "tap"));
+}
+
+TEST_F(HoldBackTest, AScreenAppearsOnlyWithTheWindowsThatWaitInsideIt) {
+    auto& screen = stage.add<Group>();
+    screen.add<Image>({.path = "first.png"});
+    auto& window = screen.add<Image>({.path = "second.png", .x = 200});
+    window.alpha = 0;
+    engine.holdBackUntilPictured(window);
+    engine.holdBackUntilPictured(screen);
+    arrive("first.png");
+    const DrawList waiting = paint();
+    EXPECT_FALSE(uses(waiting.passes, picture("first.png")));
+    EXPECT_TRUE(uses(waiting.upcoming, picture("second.png")));
+    EXPECT_TRUE(engine.holdBack().holdsScreen());
+    arrive("second.png");
+    window.alpha = 1;
+    const DrawList whole = paint();
+    EXPECT_TRUE(uses(whole.passes, picture("first.png")));
+    EXPECT_TRUE(uses(whole.passes, picture("second.png")));
+}
+
+TEST_F(HoldBackTest, AScreenUnderAHiddenGroupKeepsNoInput) {
+    auto& hidden = stage.add<Group>();
+    hidden.isVisible = false;
+    auto& window = hidden.add<Image>({.path = "first.png"});
+    engine.holdBackUntilPictured(window);
+    paint();
+    EXPECT_FALSE(engine.holdBack().any());
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] { log.push_back("tap"); });
+    engine.tap({10, 10});
+    EXPECT_THAT(log, ElementsAre("tap"));
+}
+
+/// A node whose drawing fails, as a broken picture's might.
+class Failing : public Node {
+    void draw(Painter&) override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(HoldBackTest, TheTrialLeavesAWaitingNodesLookAsItWasWhateverHappens) {
+    auto& node = stage.add<Failing>();
+    node.alpha = 0;
+    node.xScale = 0;
+    engine.holdBackUntilPictured(node);
+    EXPECT_THROW(paint(), std::runtime_error);
+    EXPECT_EQ(node.alpha, 0);
+    EXPECT_EQ(node.xScale, 0);
+}
+
 class PicturedScene : public Scene {
 public:
     explicit PicturedScene(std::vector<std::string>* log) : _log(*log) {}
