@@ -22,7 +22,8 @@ void HoldBack::add(Node& node, Kind kind) {
         return;
     node._waitsForPictures = true;
     // A part waits where the painter found it.
-    _waiting.push_back({.node = node, .since = _now, .kind = kind, .isReached = kind == Kind::part});
+    _waiting.push_back(
+        {.node = node, .since = _now, .kind = kind, .isReached = kind == Kind::part});
 }
 
 void HoldBack::reach(const Node& node) {

@@ -201,7 +201,9 @@ void Painter::paintAsShown(Node& child) {
             : node(node), alpha(node.alpha), xScale(node.xScale), yScale(node.yScale) {}
         Look(const Look&) = delete;
         Look& operator=(const Look&) = delete;
-        ~Look() { std::tie(node.alpha, node.xScale, node.yScale) = std::tie(alpha, xScale, yScale); }
+        ~Look() {
+            std::tie(node.alpha, node.xScale, node.yScale) = std::tie(alpha, xScale, yScale);
+        }
 
         Node& node;
         const float alpha;
