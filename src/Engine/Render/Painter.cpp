@@ -286,19 +286,26 @@ bool Painter::hasPicture(const TextureRef& texture, const Quad& corners, const Q
     // A trial lists every picture that would be drawn.
     if (!texture || !_isOnDevice || _trialOf)
         return true;
-    const bool withMipmaps = isMinified(*texture, toPixels(), {corners[0], uv[0]},
-                                        {corners[1], uv[1]}, {corners[3], uv[3]});
-    bool isThere = true;
-    const auto need = [&](const TextureRef& picture, bool minified) {
-        if (!picture || _isOnDevice(*picture, minified))
-            return;
-        isThere = false;
-        DrawState wanted{.texture = picture, .isMinified = minified};
+    // A picture on the device is drawn even without the mipmaps that a smaller size wants: the
+    // window waits for them rather than lose the picture from the screen meanwhile.
+    const auto isMissing = [&](const TextureRef& picture) {
+        return picture && !_isOnDevice(*picture, false);
+    };
+    const auto sendAhead = [&](const TextureRef& picture, bool withMipmaps) {
+        DrawState wanted{.texture = picture, .isMinified = withMipmaps};
         _list.upcoming.push_back({.batches = {{.state = std::move(wanted)}}});
     };
-    need(texture, withMipmaps);
+    bool isThere = true;
+    if (isMissing(texture)) {
+        isThere = false;
+        sendAhead(texture, isMinified(*texture, toPixels(), {corners[0], uv[0]},
+                                      {corners[1], uv[1]}, {corners[3], uv[3]}));
+    }
     for (const MaskState& mask : _masks)
-        need(mask.texture, false);
+        if (isMissing(mask.texture)) {
+            isThere = false;
+            sendAhead(mask.texture, false);
+        }
     return isThere;
 }
 

@@ -19,11 +19,15 @@ protected:
     ~HoldBackTest() override { engine.shutDown(); }
 
     TextureRef picture(const std::string& path) { return engine.textures().get(path); }
-    void arrive(const std::string& path) { onDevice.insert(picture(path).get()); }
+    void arrive(const std::string& path) {
+        onDevice.insert(picture(path).get());
+        mipmapped.insert(picture(path).get());
+    }
 
     DrawList paint() {
-        return engine.paint(
-            [this](const Texture& texture, bool) { return onDevice.contains(&texture); });
+        return engine.paint([this](const Texture& texture, bool withMipmaps) {
+            return onDevice.contains(&texture) && (!withMipmaps || mipmapped.contains(&texture));
+        });
     }
     static bool uses(const std::vector<Pass>& passes, const TextureRef& texture) {
         bool found = false;
@@ -33,6 +37,7 @@ protected:
     bool draws(const std::string& path) { return uses(paint().passes, picture(path)); }
 
     std::set<const Texture*> onDevice;
+    std::set<const Texture*> mipmapped;
     std::vector<std::string> log;
 };
 
@@ -185,6 +190,14 @@ TEST_F(HoldBackTest, TheTrialLeavesAWaitingNodesLookAsItWasWhateverHappens) {
     EXPECT_THROW(paint(), std::runtime_error);
     EXPECT_EQ(node.alpha, 0);
     EXPECT_EQ(node.xScale, 0);
+}
+
+TEST_F(HoldBackTest, APictureThatShrinksIsDrawnWhileItsMipmapsAreMade) {
+    onDevice.insert(picture("first.png").get());
+    auto& image = stage.add<Image>({.path = "first.png", .width = 8});
+    EXPECT_TRUE(draws("first.png"));
+    image.xScale = image.yScale = 0.25f;
+    EXPECT_TRUE(draws("first.png"));
 }
 
 class PicturedScene : public Scene {
