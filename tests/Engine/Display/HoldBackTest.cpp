@@ -99,10 +99,12 @@ TEST_F(HoldBackTest, APartSeenForTheFirstTimeWaitsForItsPicturesAndTheInputDoesN
     auto& button = stage.add<Rectangle>({.x = 50, .y = 50, .width = 100, .height = 100});
     button.onTap([this] { log.push_back("button"); });
     paint();
-    auto& badge = stage.add<Image>({.path = "first.png", .x = 300, .y = 300});
+    auto& badge = stage.add<Image>({.path = "first.png", .x = 40, .y = 40, .width = 20});
+    badge.onTap([this] { log.push_back("badge"); });
     badge.animate({.time = 100ms, .alpha = 0.5f});
     EXPECT_FALSE(draws("first.png"));
     EXPECT_FALSE(badge.isShown());
+    // The unseen badge lies over the button, and takes nothing from it.
     engine.tap({50, 50});
     engine.run(100ms);
     EXPECT_THAT(log, ElementsAre("button"));
