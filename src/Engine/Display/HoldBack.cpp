@@ -41,7 +41,7 @@ bool HoldBack::holdsScreen() const {
 void HoldBack::update(Millis now) {
     _now = now;
     for (const Waiting& waiting : _waiting)
-        if (Node* node = waiting.node.get(); node && now - waiting.since >= longest)
+        if (Node* node = waiting.node.get(); node != nullptr && now - waiting.since >= longest)
             showWithAllAround(*node);
     forgetDone();
 }
@@ -52,7 +52,8 @@ void HoldBack::finishPaint() {
     // nothing. Once it is reached, the window waits for whatever pictures it lacks.
     for (Waiting& waiting : _waiting) {
         Node* node = waiting.node.get();
-        if (node && !waiting.isReached && !(node->_parent && node->_parent->isHeldBack()))
+        if (node != nullptr && !waiting.isReached &&
+            !(node->_parent != nullptr && node->_parent->isHeldBack()))
             show(*node);
         waiting.isReached = false;
     }
@@ -62,7 +63,7 @@ void HoldBack::finishPaint() {
 void HoldBack::forgetDone() {
     std::erase_if(_waiting, [](const Waiting& waiting) {
         const Node* node = waiting.node.get();
-        return !node || node->isRemoved() || !node->_waitsForPictures;
+        return node == nullptr || node->isRemoved() || !node->_waitsForPictures;
     });
 }
 
@@ -84,7 +85,7 @@ void HoldBack::deliverKept() {
 
 void HoldBack::showWithAllAround(Node& node) {
     // Those around it wait for its pictures too, and would hide it longer.
-    for (Node* around = node._parent; around; around = around->_parent)
+    for (Node* around = node._parent; around != nullptr; around = around->_parent)
         if (around->_waitsForPictures)
             show(*around);
     show(node);

@@ -157,9 +157,9 @@ void Painter::node(Node& child) {
     if (child._waitsForPictures) {
         // A trial paints what waits inside it too, so that a screen never appears without one of
         // its windows.
-        if (_trialOf)
+        if (_trialOf != nullptr)
             return paintAsShown(child);
-        if (_holdBack)
+        if (_holdBack != nullptr)
             _holdBack->reach(child);
         if (!mayShow(child))
             return;
@@ -171,8 +171,8 @@ void Painter::paintShown(Node& child) {
     if (!child.isVisible || child.alpha <= 0 || child.xScale == 0 || child.yScale == 0)
         return;
     // A part that appears for the first time waits, unseen and still, until it can appear whole.
-    if (!std::exchange(child._wasDrawn, true) && !_trialOf && _holdBack && _holdBack->isEnabled() &&
-        !mayShow(child)) {
+    const bool mayWait = _trialOf == nullptr && _holdBack != nullptr && _holdBack->isEnabled();
+    if (!std::exchange(child._wasDrawn, true) && mayWait && !mayShow(child)) {
         _holdBack->add(child, HoldBack::Kind::part);
         return;
     }
@@ -284,7 +284,7 @@ void Painter::offscreen(const std::shared_ptr<Texture>& canvas, const Bounds& bo
 
 bool Painter::hasPicture(const TextureRef& texture, const Quad& corners, const Quad& uv) {
     // A trial lists every picture that would be drawn.
-    if (!texture || !_isOnDevice || _trialOf)
+    if (!texture || !_isOnDevice || _trialOf != nullptr)
         return true;
     // A picture on the device is drawn even without the mipmaps that a smaller size wants: the
     // window waits for them rather than lose the picture from the screen meanwhile.

@@ -119,8 +119,9 @@ bool TextureStore::isReady(const Texture& texture, bool withMipmaps) const {
     return isLoaded(texture) && (!withMipmaps || _residents.at(&texture).hasMipmaps);
 }
 
-std::vector<TextureStore::Missing> TextureStore::missingFrom(const std::vector<Pass>& passes,
-                                                             std::vector<Missing> known) const {
+std::vector<TextureStore::Missing>
+TextureStore::missingFrom(const std::vector<Pass>& passes,
+                          const std::vector<Missing>& known) const {
     std::vector<Missing> missing;
     forEachTexture(passes, [&](const TextureRef& texture, bool withMipmaps) {
         if (!texture || isOnDevice(*texture, withMipmaps))

@@ -85,7 +85,7 @@ private:
     bool isReady(const Texture& texture, bool withMipmaps) const;
     /// Those of the passes that are not in `known` already.
     std::vector<Missing> missingFrom(const std::vector<Pass>& passes,
-                                     std::vector<Missing> known = {}) const;
+                                     const std::vector<Missing>& known = {}) const;
     /// Those that the frame on the screen waits for are `isUrgent`.
     void fetch(const std::vector<Missing>& missing, bool waitsForAll, bool isUrgent);
     /// Answers whether the whole picture is sent.
