@@ -34,9 +34,11 @@ public:
     void update(Millis now);
     /// For the painter: the node that waits is on the part of the stage that it paints.
     void reach(const Node& node);
-    /// After a paint: shows those that it did not reach, and forgets those that are shown or gone.
+    /// After a paint: shows those that it did not reach, unless they lie inside another that
+    /// waits, and forgets those that are shown or gone.
     void finishPaint();
     bool any() const { return !_waiting.empty(); }
+    /// Whether a screen that opens waits, and with it the input.
     bool holdsScreen() const;
 
     /// Whether a touch, key or text that comes now is to be kept: while a screen waits, and

@@ -102,7 +102,7 @@ TEST_F(HoldBackTest, APartSeenForTheFirstTimeWaitsForItsPicturesAndTheInputDoesN
     button.onTap([this] { log.emplace_back("button"); });
     paint();
     auto& badge = stage.add<Image>({.path = "first.png", .x = 40, .y = 40, .width = 20});
-    badge.onTap([this] { log.push_back("badge"); });
+    badge.onTap([this] { log.emplace_back("badge"); });
     badge.animate({.time = 100ms, .alpha = 0.5f});
     EXPECT_FALSE(draws("first.png"));
     EXPECT_FALSE(badge.isShown());
@@ -133,10 +133,10 @@ TEST_F(HoldBackTest, AChangedPictureLeavesTheOneBeforeUntilItIsThereWithoutHoldi
 
 TEST_F(HoldBackTest, InputAfterTheWaitComesBehindWhatWasKept) {
     auto& screen = stage.add<Image>({.path = "first.png", .width = 100});
-    screen.onTap([this] { log.push_back("tap"); });
+    screen.onTap([this] { log.emplace_back("tap"); });
     screen.onKey([this](const Key& key) {
         if (key.phase == Key::Phase::down)
-            log.push_back(key.name);
+            log.emplace_back(key.name);
         return true;
     });
     engine.holdBackUntilPictured(screen);
@@ -176,7 +176,7 @@ TEST_F(HoldBackTest, AScreenUnderAHiddenGroupKeepsNoInput) {
     engine.holdBackUntilPictured(window);
     paint();
     EXPECT_FALSE(engine.holdBack().any());
-    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] { log.push_back("tap"); });
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] { log.emplace_back("tap"); });
     engine.tap({10, 10});
     EXPECT_THAT(log, ElementsAre("tap"));
 }
