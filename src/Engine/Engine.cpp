@@ -110,7 +110,7 @@ DrawList Engine::paint(const PictureCheck& isOnDevice) {
     _holdBack.update(_runtime.elapsed());
     DrawList list = Painter::paint(_root, _screen, int(_display.width), int(_display.height),
                                    float(time), isOnDevice, &_holdBack);
-    _holdBack.update(_runtime.elapsed());
+    _holdBack.finishPaint();
     return list;
 }
 
@@ -136,7 +136,7 @@ bool Engine::isBusy() {
 }
 
 bool Engine::keepsForLater(Callback input) {
-    if (!_holdBack.holdsScreen())
+    if (!_holdBack.keeps())
         return false;
     _holdBack.keep(std::move(input));
     return true;

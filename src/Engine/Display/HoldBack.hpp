@@ -32,10 +32,19 @@ public:
     void add(Node& node, Kind kind);
     /// Shows those that have waited `longest`, and forgets those that are shown or gone.
     void update(Millis now);
+    /// For the painter: the node that waits is on the part of the stage that it paints.
+    void reach(const Node& node);
+    /// After a paint: shows those that it did not reach, unless they lie inside another that
+    /// waits, and forgets those that are shown or gone.
+    void finishPaint();
     bool any() const { return !_waiting.empty(); }
+    /// Whether a screen that opens waits, and with it the input.
     bool holdsScreen() const;
 
-    /// Keeps a touch, key or text that came while a part waits, in the order that they came.
+    /// Whether a touch, key or text that comes now is to be kept: while a screen waits, and
+    /// after it until what was kept is delivered.
+    bool keeps() const;
+    /// Keeps a touch, key or text, in the order that they came.
     void keep(Callback input) { _input.push_back(std::move(input)); }
     /// Delivers what was kept, once no screen waits any more.
     void deliverKept();
@@ -45,8 +54,12 @@ private:
         Handle<Node> node;
         Millis since;
         Kind kind = Kind::part;
+        /// By the paint under way.
+        bool isReached = false;
     };
 
+    void forgetDone();
+    static void showWithAllAround(Node& node);
     static void show(Node& node);
     static void markDrawn(Node& node);
 
@@ -54,6 +67,7 @@ private:
     std::vector<Callback> _input;
     Millis _now = {}; ///< As of the last update.
     bool _isEnabled = false;
+    bool _isDelivering = false;
 };
 
 } // namespace engine

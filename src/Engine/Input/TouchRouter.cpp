@@ -15,8 +15,11 @@ bool isClippedAway(const Node& node, Vec2 point) {
     return mask != nullptr && !mask->bounds().contains(mask->transform().inverted().apply(point));
 }
 
-void collectHits(Node& node, Vec2 inParent, std::vector<Node*>& hits) {
-    if ((!node.isVisible || node.alpha <= 0) && !node.isHitTestable)
+} // namespace
+
+void TouchRouter::collectHits(Node& node, Vec2 inParent, std::vector<Node*>& hits) {
+    // What waits unseen for its pictures takes no touch from what is seen below it.
+    if (((!node.isVisible || node.alpha <= 0) && !node.isHitTestable) || node._waitsForPictures)
         return;
     const Vec2 point = node.transform().inverted().apply(inParent);
     if (isClippedAway(node, point))
@@ -27,8 +30,6 @@ void collectHits(Node& node, Vec2 inParent, std::vector<Node*>& hits) {
     if (node.covers(point))
         hits.push_back(&node);
 }
-
-} // namespace
 
 std::vector<Node*> TouchRouter::hitTest(Vec2 point) const {
     std::vector<Node*> hits;

@@ -30,6 +30,7 @@ public:
     void setFocus(Node* node);
 
 private:
+    static void collectHits(Node& node, Vec2 inParent, std::vector<Node*>& hits);
     std::vector<Node*> route(Vec2 point) const;
     static bool offer(Node& node, const Touch& touch);
 

@@ -154,9 +154,20 @@ Pass Painter::finishPass() {
 }
 
 void Painter::node(Node& child) {
-    // A trial leaves out what waits on its own.
-    if (child._waitsForPictures && &child != _trialOf && (_trialOf != nullptr || !mayShow(child)))
-        return;
+    if (child._waitsForPictures) {
+        // A trial paints what waits inside it too, so that a screen never appears without one of
+        // its windows.
+        if (_trialOf != nullptr)
+            return paintAsShown(child);
+        if (_holdBack != nullptr)
+            _holdBack->reach(child);
+        if (!mayShow(child))
+            return;
+    }
+    paintShown(child);
+}
+
+void Painter::paintShown(Node& child) {
     if (!child.isVisible || child.alpha <= 0 || child.xScale == 0 || child.yScale == 0)
         return;
     // A part that appears for the first time waits, unseen and still, until it can appear whole.
@@ -181,6 +192,31 @@ void Painter::node(Node& child) {
     _context = outer;
 }
 
+void Painter::paintAsShown(Node& child) {
+    // It may wait faded out or shrunk to nothing, ready to appear: what it shows then is what it
+    // needs. Its own look comes back however the painting ends.
+    class Look {
+    public:
+        explicit Look(Node& node)
+            : node(node), alpha(node.alpha), xScale(node.xScale), yScale(node.yScale) {}
+        Look(const Look&) = delete;
+        Look& operator=(const Look&) = delete;
+        ~Look() {
+            std::tie(node.alpha, node.xScale, node.yScale) = std::tie(alpha, xScale, yScale);
+        }
+
+        Node& node;
+        const float alpha;
+        const float xScale;
+        const float yScale;
+    };
+    const Look look(child);
+    child.alpha = look.alpha <= 0 ? 1 : look.alpha;
+    child.xScale = look.xScale == 0 ? 1 : look.xScale;
+    child.yScale = look.yScale == 0 ? 1 : look.yScale;
+    paintShown(child);
+}
+
 bool Painter::mayShow(Node& child) {
     if (_isOnDevice) {
         Painter trial(_time, _isOnDevice, _holdBack);
@@ -195,14 +231,7 @@ bool Painter::mayShow(Node& child) {
             trial._context.reach = beside;
         trial._masks = _masks;
         trial._pass = {.width = _pass.width, .height = _pass.height};
-        // It may wait faded out or shrunk to nothing, ready to appear: what it shows then is what
-        // it needs.
-        const auto [alpha, xScale, yScale] = std::tuple(child.alpha, child.xScale, child.yScale);
-        child.alpha = alpha <= 0 ? 1 : alpha;
-        child.xScale = xScale == 0 ? 1 : xScale;
-        child.yScale = yScale == 0 ? 1 : yScale;
-        trial.node(child);
-        std::tie(child.alpha, child.xScale, child.yScale) = std::tuple(alpha, xScale, yScale);
+        trial.paintAsShown(child);
         trial._list.passes.push_back(trial.finishPass());
         bool isPictured = true;
         forEachTexture(trial._list.passes, [&](const TextureRef& texture, bool withMipmaps) {
@@ -257,19 +286,26 @@ bool Painter::hasPicture(const TextureRef& texture, const Quad& corners, const Q
     // A trial lists every picture that would be drawn.
     if (!texture || !_isOnDevice || _trialOf != nullptr)
         return true;
-    const bool withMipmaps = isMinified(*texture, toPixels(), {corners[0], uv[0]},
-                                        {corners[1], uv[1]}, {corners[3], uv[3]});
-    bool isThere = true;
-    const auto need = [&](const TextureRef& picture, bool minified) {
-        if (!picture || _isOnDevice(*picture, minified))
-            return;
-        isThere = false;
-        DrawState wanted{.texture = picture, .isMinified = minified};
+    // A picture on the device is drawn even without the mipmaps that a smaller size wants: the
+    // window waits for them rather than lose the picture from the screen meanwhile.
+    const auto isMissing = [&](const TextureRef& picture) {
+        return picture && !_isOnDevice(*picture, false);
+    };
+    const auto sendAhead = [&](const TextureRef& picture, bool withMipmaps) {
+        DrawState wanted{.texture = picture, .isMinified = withMipmaps};
         _list.upcoming.push_back({.batches = {{.state = std::move(wanted)}}});
     };
-    need(texture, withMipmaps);
+    bool isThere = true;
+    if (isMissing(texture)) {
+        isThere = false;
+        sendAhead(texture, isMinified(*texture, toPixels(), {corners[0], uv[0]},
+                                      {corners[1], uv[1]}, {corners[3], uv[3]}));
+    }
     for (const MaskState& mask : _masks)
-        need(mask.texture, false);
+        if (isMissing(mask.texture)) {
+            isThere = false;
+            sendAhead(mask.texture, false);
+        }
     return isThere;
 }
 

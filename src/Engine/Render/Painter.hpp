@@ -54,8 +54,9 @@ public:
                    const std::function<void()>& content);
 
     /// Whether the picture, or its part `uv`, drawn on the corners, is on the device to be drawn
-    /// in this frame, with the masks that apply. If not, it is sent ahead for a later frame.
-    /// Always true without a renderer that says.
+    /// in this frame, with the masks that apply. If not, it is sent ahead for a later frame; one
+    /// that is there without the mipmaps that it now wants is drawn, and the window waits for
+    /// them. Always true without a renderer that says.
     bool hasPicture(const TextureRef& texture, const Quad& corners, const Quad& uv = wholeTexture);
     /// Whether any of the box would be seen; lets a node skip costly work.
     bool sees(const Bounds& box) const;
@@ -87,6 +88,10 @@ private:
     /// For a node that waits for its pictures: shows it if they are all on the device, and
     /// otherwise lists what it would draw in `upcoming`.
     bool mayShow(Node& child);
+    /// Paints a node that does not wait, or whose wait is over.
+    void paintShown(Node& child);
+    /// For a trial: paints the node as it will look once it appears.
+    void paintAsShown(Node& child);
 
     void beginPass(TextureRef canvas, int width, int height, const Bounds& visible);
     /// Lays the open batches out in the pass.

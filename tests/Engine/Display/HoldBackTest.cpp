@@ -19,11 +19,15 @@ protected:
     ~HoldBackTest() override { engine.shutDown(); }
 
     TextureRef picture(const std::string& path) { return engine.textures().get(path); }
-    void arrive(const std::string& path) { onDevice.insert(picture(path).get()); }
+    void arrive(const std::string& path) {
+        onDevice.insert(picture(path).get());
+        mipmapped.insert(picture(path).get());
+    }
 
     DrawList paint() {
-        return engine.paint(
-            [this](const Texture& texture, bool) { return onDevice.contains(&texture); });
+        return engine.paint([this](const Texture& texture, bool withMipmaps) {
+            return onDevice.contains(&texture) && (!withMipmaps || mipmapped.contains(&texture));
+        });
     }
     static bool uses(const std::vector<Pass>& passes, const TextureRef& texture) {
         bool found = false;
@@ -33,6 +37,7 @@ protected:
     bool draws(const std::string& path) { return uses(paint().passes, picture(path)); }
 
     std::set<const Texture*> onDevice;
+    std::set<const Texture*> mipmapped;
     std::vector<std::string> log;
 };
 
@@ -96,10 +101,12 @@ TEST_F(HoldBackTest, APartSeenForTheFirstTimeWaitsForItsPicturesAndTheInputDoesN
     auto& button = stage.add<Rectangle>({.x = 50, .y = 50, .width = 100, .height = 100});
     button.onTap([this] { log.emplace_back("button"); });
     paint();
-    auto& badge = stage.add<Image>({.path = "first.png", .x = 300, .y = 300});
+    auto& badge = stage.add<Image>({.path = "first.png", .x = 40, .y = 40, .width = 20});
+    badge.onTap([this] { log.emplace_back("badge"); });
     badge.animate({.time = 100ms, .alpha = 0.5f});
     EXPECT_FALSE(draws("first.png"));
     EXPECT_FALSE(badge.isShown());
+    // The unseen badge lies over the button, and takes nothing from it.
     engine.tap({50, 50});
     engine.run(100ms);
     EXPECT_THAT(log, ElementsAre("button"));
@@ -122,6 +129,79 @@ TEST_F(HoldBackTest, AChangedPictureLeavesTheOneBeforeUntilItIsThereWithoutHoldi
     arrive("second.png");
     EXPECT_TRUE(draws("second.png"));
     EXPECT_FALSE(draws("first.png"));
+}
+
+TEST_F(HoldBackTest, InputAfterTheWaitComesBehindWhatWasKept) {
+    auto& screen = stage.add<Image>({.path = "first.png", .width = 100});
+    screen.onTap([this] { log.emplace_back("tap"); });
+    screen.onKey([this](const Key& key) {
+        if (key.phase == Key::Phase::down)
+            log.emplace_back(key.name);
+        return true;
+    });
+    engine.holdBackUntilPictured(screen);
+    paint();
+    engine.pressKey("escape");
+    arrive("first.png");
+    paint();
+    // The window's next input comes before its next step.
+    engine.tap({10, 10});
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("escape", "tap"));
+}
+
+TEST_F(HoldBackTest, AScreenAppearsOnlyWithTheWindowsThatWaitInsideIt) {
+    auto& screen = stage.add<Group>();
+    screen.add<Image>({.path = "first.png"});
+    auto& window = screen.add<Image>({.path = "second.png", .x = 200});
+    window.alpha = 0;
+    engine.holdBackUntilPictured(window);
+    engine.holdBackUntilPictured(screen);
+    arrive("first.png");
+    const DrawList waiting = paint();
+    EXPECT_FALSE(uses(waiting.passes, picture("first.png")));
+    EXPECT_TRUE(uses(waiting.upcoming, picture("second.png")));
+    EXPECT_TRUE(engine.holdBack().holdsScreen());
+    arrive("second.png");
+    window.alpha = 1;
+    const DrawList whole = paint();
+    EXPECT_TRUE(uses(whole.passes, picture("first.png")));
+    EXPECT_TRUE(uses(whole.passes, picture("second.png")));
+}
+
+TEST_F(HoldBackTest, AScreenUnderAHiddenGroupKeepsNoInput) {
+    auto& hidden = stage.add<Group>();
+    hidden.isVisible = false;
+    auto& window = hidden.add<Image>({.path = "first.png"});
+    engine.holdBackUntilPictured(window);
+    paint();
+    EXPECT_FALSE(engine.holdBack().any());
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] { log.emplace_back("tap"); });
+    engine.tap({10, 10});
+    EXPECT_THAT(log, ElementsAre("tap"));
+}
+
+/// A node whose drawing fails, as a broken picture's might.
+class Failing : public Node {
+    void draw(Painter&) override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(HoldBackTest, TheTrialLeavesAWaitingNodesLookAsItWasWhateverHappens) {
+    auto& node = stage.add<Failing>();
+    node.alpha = 0;
+    node.xScale = 0;
+    engine.holdBackUntilPictured(node);
+    EXPECT_THROW(paint(), std::runtime_error);
+    EXPECT_EQ(node.alpha, 0);
+    EXPECT_EQ(node.xScale, 0);
+}
+
+TEST_F(HoldBackTest, APictureThatShrinksIsDrawnWhileItsMipmapsAreMade) {
+    onDevice.insert(picture("first.png").get());
+    auto& image = stage.add<Image>({.path = "first.png", .width = 8});
+    EXPECT_TRUE(draws("first.png"));
+    image.xScale = image.yScale = 0.25f;
+    EXPECT_TRUE(draws("first.png"));
 }
 
 class PicturedScene : public Scene {
