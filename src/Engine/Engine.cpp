@@ -136,7 +136,7 @@ bool Engine::isBusy() {
 }
 
 bool Engine::keepsForLater(Callback input) {
-    if (!_holdBack.holdsScreen())
+    if (!_holdBack.keepsInput())
         return false;
     _holdBack.keep(std::move(input));
     return true;

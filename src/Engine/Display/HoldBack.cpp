@@ -42,11 +42,13 @@ void HoldBack::update(Millis now) {
 
 void HoldBack::deliverKept() {
     // A kept input may open a screen that waits in turn, which keeps what follows it.
+    _isDelivering = true;
     while (!_input.empty() && !holdsScreen()) {
         const Callback input = std::move(_input.front());
         _input.erase(_input.begin());
         runProtected("kept input", input);
     }
+    _isDelivering = false;
 }
 
 void HoldBack::show(Node& node) {

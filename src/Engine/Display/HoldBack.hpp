@@ -35,6 +35,10 @@ public:
     bool any() const { return !_waiting.empty(); }
     bool holdsScreen() const;
 
+    /// Whether a touch, key or text must wait: while a screen waits, and after it, until what was
+    /// kept before is delivered, so that a finger that lifts just as the screen shows comes after
+    /// its landing.
+    bool keepsInput() const { return holdsScreen() || (!_input.empty() && !_isDelivering); }
     /// Keeps a touch, key or text that came while a part waits, in the order that they came.
     void keep(Callback input) { _input.push_back(std::move(input)); }
     /// Delivers what was kept, once no screen waits any more.
@@ -54,6 +58,7 @@ private:
     std::vector<Callback> _input;
     Millis _now = {}; ///< As of the last update.
     bool _isEnabled = false;
+    bool _isDelivering = false;
 };
 
 } // namespace engine

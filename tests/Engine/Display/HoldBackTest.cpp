@@ -67,6 +67,20 @@ TEST_F(HoldBackTest, AScreenWaitsUnseenAndStillAndKeepsTheInputUntilItsPicturesA
     EXPECT_EQ(screen.x, 150);
 }
 
+TEST_F(HoldBackTest, InputThatComesAfterKeptInputWaitsBehindItThoughTheScreenHasShown) {
+    auto& screen = stage.add<Image>({.path = "first.png", .x = 50, .y = 50, .width = 100});
+    screen.onTap([this] { log.push_back("tap"); });
+    engine.holdBackUntilPictured(screen);
+    paint();
+    engine.touch(Touch::Phase::began, {60, 60});
+    // The screen shows in the frame between the finger's landing and its lifting.
+    arrive("first.png");
+    paint();
+    engine.touch(Touch::Phase::ended, {60, 60});
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("tap"));
+}
+
 TEST_F(HoldBackTest, AScreenShowsAfterASecondOrWhenTheHostStopsSendingPictures) {
     // Shown, it draws each picture as it comes.
     auto& late = stage.add<Image>({.path = "first.png"});
