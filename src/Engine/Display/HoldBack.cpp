@@ -2,10 +2,26 @@
 
 #include "Engine/Core/Diagnostics.hpp"
 #include "Engine/Display/Group.hpp"
+#include "Engine/Engine.hpp"
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// Whether the painter comes to the node: it lies on the stage, with no group above it hidden,
+/// faded out or shrunk to nothing.
+bool isReached(const Node& node) {
+    const Node* top = &node;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (!above->isVisible || above->alpha <= 0 || above->xScale == 0 || above->yScale == 0)
+            return false;
+        top = above;
+    }
+    return top == &Engine::current().root();
+}
+
+} // namespace
 
 void HoldBack::setEnabled(bool enabled) {
     _isEnabled = enabled;
@@ -18,7 +34,9 @@ void HoldBack::setEnabled(bool enabled) {
 }
 
 void HoldBack::add(Node& node, Kind kind) {
-    if (!_isEnabled)
+    // What the painter does not come to would wait its whole second, keeping the input; it waits
+    // instead, if need be, the first time that it is drawn.
+    if (!_isEnabled || !isReached(node))
         return;
     node._waitsForPictures = true;
     _waiting.push_back({node, _now, kind});

@@ -104,6 +104,23 @@ TEST_F(HoldBackTest, AScreenShowsAfterASecondOrWhenTheHostStopsSendingPictures) 
     EXPECT_FALSE(engine.holdBack().any());
 }
 
+TEST_F(HoldBackTest, AScreenInAHiddenGroupKeepsNoInputAndWaitsAsAPartWhenTheGroupShows) {
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] { log.push_back("below"); });
+    auto& hidden = stage.add<Group>();
+    hidden.isVisible = false;
+    engine.holdBackUntilPictured(hidden.add<Image>({.path = "first.png"}));
+    paint();
+    engine.tap({300, 300});
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("below"));
+    EXPECT_FALSE(engine.isBusy());
+
+    hidden.isVisible = true;
+    EXPECT_FALSE(draws("first.png"));
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
+}
+
 TEST_F(HoldBackTest, APartSeenForTheFirstTimeWaitsForItsPicturesAndTheInputDoesNot) {
     auto& button = stage.add<Rectangle>({.x = 50, .y = 50, .width = 100, .height = 100});
     button.onTap([this] { log.push_back("button"); });
