@@ -5,8 +5,18 @@
 
 namespace orbivane::bench {
 
-/// Encoding and writing the ship's save, then reading and building it, with this many objects
-/// in the hold: the middle one of several tries.
-engine::Millis saveAndLoadTime(int objects);
+struct SaveTimes {
+    /// Encoding the ship's save and writing it, as the game does each time the ship changes,
+    /// then reading the file and building the ship from it; the middle of several tries.
+    engine::Millis smallHold;
+    engine::Millis largeHold;
+    /// Writing the same files with a flush onto the disk that holds the program, which the
+    /// timing above leaves to memory; the middle of several tries.
+    engine::Millis smallFlush;
+    engine::Millis largeFlush;
+};
+
+/// Times a hold of each size, in turns, so that a busy moment of the computer weighs on both.
+SaveTimes saveAndLoadTimes(int smallHold, int largeHold);
 
 } // namespace orbivane::bench

@@ -252,11 +252,13 @@ std::string visitsScript() {
     return file;
 }
 
-void measureMemory(Table& table, const Floor& floor) {
+void measurePeak(Table& table, const Floor& floor) {
     const DrivenRun campaign = drive(benchFile("campaign.drive"));
     table.add({"peak memory over the campaign, rendering", campaign.peakMegabytes,
                memoryPerFloorMemory * floor.peakMegabytes, "MB"});
+}
 
+void measureGrowth(Table& table) {
     // The first round fills the caches; from the second on, nothing should be left behind.
     const DrivenRun visits = drive(visitsScript());
     std::vector<double> afterRounds;
@@ -268,42 +270,102 @@ void measureMemory(Table& table, const Floor& floor) {
 }
 
 void measureSaves(Table& table) {
-    const double small = saveAndLoadTime(smallSave).count();
-    const double large = saveAndLoadTime(largeSave).count();
+    const SaveTimes times = saveAndLoadTimes(smallSave, largeSave);
+    const double small = times.smallHold.count();
+    const double large = times.largeHold.count();
     table.reference(fmt::format("saving and loading {} objects", smallSave), small, "ms");
     table.reference(fmt::format("saving and loading {} objects", largeSave), large, "ms");
     table.add({fmt::format("{} objects against {}, times as long", largeSave, smallSave),
                large / small, largeSavePerSmallSave, "x"});
+    table.reference(fmt::format("  writing {} objects onto the disk, flushed", smallSave),
+                    times.smallFlush.count(), "ms");
+    table.reference(fmt::format("  writing {} objects onto the disk, flushed", largeSave),
+                    times.largeFlush.count(), "ms");
+}
+
+/// The parts of the benchmark, which can be run alone by naming them.
+struct Parts {
+    bool screens = true; ///< The launch, the frames of the screens and their openings.
+    bool peak = true;    ///< The peak memory over the campaign.
+    bool growth = true;  ///< The memory growth over repeated visits.
+    bool saves = true;   ///< The saves of two sizes.
+
+    bool needsFloor() const { return screens || peak; }
+};
+
+constexpr const char* usage = "usage: orbivane-bench [screens] [peak] [growth] [saves]\n"
+                              "Runs the parts named, or all of them.\n";
+
+std::optional<Parts> partsFrom(const std::vector<std::string_view>& names) {
+    if (names.empty())
+        return Parts{};
+    Parts parts{false, false, false, false};
+    for (const std::string_view name : names) {
+        bool* const part = name == "screens"  ? &parts.screens
+                           : name == "peak"   ? &parts.peak
+                           : name == "growth" ? &parts.growth
+                           : name == "saves"  ? &parts.saves
+                                              : nullptr;
+        if (!part)
+            return std::nullopt;
+        *part = true;
+    }
+    return parts;
+}
+
+int measure(const Parts& parts) {
+    FloorRuns floorRuns;
+    std::vector<double> launchTimes;
+    std::optional<DrivenRun> screens;
+    if (parts.needsFloor()) {
+        for (int attempt = 0; attempt < launches; ++attempt) {
+            runFloor(floorRuns);
+            if (parts.screens)
+                launchTimes.push_back(launchOnce(attempt));
+        }
+        if (parts.screens)
+            screens = drive(benchFile("screens.drive"));
+        for (int attempt = 0; attempt < launches; ++attempt)
+            runFloor(floorRuns);
+    }
+
+    Table table;
+    Floor floor;
+    if (parts.needsFloor()) {
+        floor = floorRuns.figures();
+        table.reference("floor: first frame", floor.firstFrameSeconds, "s");
+        table.reference("floor: eight blended layers, median", floor.frameMs, "ms");
+        table.reference("floor: peak memory", floor.peakMegabytes, "MB");
+    }
+    fmt::print("{:<52} {:>14} {:>14}\n", "figure", "measured", "budget");
+    if (parts.screens) {
+        table.add({"launch to the opening comic's first frame", median(launchTimes),
+                   launchPerFloorLaunch * floor.firstFrameSeconds, "s"});
+        addScreens(table, floor, *screens);
+    }
+    if (parts.peak)
+        measurePeak(table, floor);
+    if (parts.growth)
+        measureGrowth(table);
+    if (parts.saves)
+        measureSaves(table);
+    if (table.misses() > 0)
+        fmt::print("{} of the budgets missed\n", table.misses());
+    return table.misses() > 0 ? 1 : 0;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> names(argv + 1, argv + argc);
+    const auto parts = partsFrom(names);
+    if (!parts) {
+        const bool isAsked = names.size() == 1 && (names[0] == "--help" || names[0] == "-h");
+        fmt::print(isAsked ? stdout : stderr, "{}", usage);
+        return isAsked ? 0 : 2;
+    }
     try {
-        FloorRuns floorRuns;
-        std::vector<double> launchTimes;
-        for (int attempt = 0; attempt < launches; ++attempt) {
-            runFloor(floorRuns);
-            launchTimes.push_back(launchOnce(attempt));
-        }
-        const DrivenRun screens = drive(benchFile("screens.drive"));
-        for (int attempt = 0; attempt < launches; ++attempt)
-            runFloor(floorRuns);
-        const Floor floor = floorRuns.figures();
-
-        Table table;
-        table.reference("floor: first frame", floor.firstFrameSeconds, "s");
-        table.reference("floor: eight blended layers, median", floor.frameMs, "ms");
-        table.reference("floor: peak memory", floor.peakMegabytes, "MB");
-        fmt::print("{:<52} {:>14} {:>14}\n", "figure", "measured", "budget");
-        table.add({"launch to the opening comic's first frame", median(launchTimes),
-                   launchPerFloorLaunch * floor.firstFrameSeconds, "s"});
-        addScreens(table, floor, screens);
-        measureMemory(table, floor);
-        measureSaves(table);
-        if (table.misses() > 0)
-            fmt::print("{} of the budgets missed\n", table.misses());
-        return table.misses() > 0 ? 1 : 0;
+        return measure(*parts);
     } catch (const std::exception& error) {
         fmt::print(stderr, "orbivane-bench: {}\n", error.what());
         return 2;

@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -72,37 +76,126 @@ private:
     std::string _key;
 };
 
-Json numberToJson(double value) {
-    constexpr double largestExactInteger = 9007199254740992.0;
-    if (value == std::floor(value) && std::abs(value) < largestExactInteger)
-        return static_cast<std::int64_t>(value);
-    return value;
+/// The JSON library's own spelling of a value, for what is too rare to spell here.
+std::string spelledByLibrary(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json convert(const Record& record) {
-    if (record.isMap()) {
-        Json object = Json::object();
-        for (const auto& [key, value] : record.items())
-            if (!value.isNull())
-                object[key] = convert(value);
-        return object;
-    }
-    if (record.isList()) {
-        Json array = Json::array();
-        for (const Record& element : record.elements())
-            array.push_back(convert(element));
-        return array;
-    }
-    if (record.isText())
-        return record.textOr("");
-    if (record.isNumber())
-        return numberToJson(record.numberOr(0));
-    return record.isBool() ? Json(record.isTrue()) : Json();
-}
+/// Writes a record's JSON straight into one text, with no tree of the library's in between: a
+/// save's objects are each copied once less. Keys come in the map's order, and a null value under
+/// a key is left out. Texts and numbers are spelled as the library spells them.
+class JsonWriter {
+public:
+    /// A negative indent writes one line.
+    explicit JsonWriter(int indent) : _indent(indent) {}
 
-std::string write(const Record& record, int indent) {
-    return convert(record).dump(indent, ' ', false, Json::error_handler_t::replace);
-}
+    std::string write(const Record& record) && {
+        add(record, 0);
+        return std::move(_out);
+    }
+
+private:
+    void add(const Record& record, int depth) {
+        if (record.isMap())
+            addMap(record.items(), depth);
+        else if (record.isList())
+            addList(record.elements(), depth);
+        else if (record.isText())
+            addText(*record.text());
+        else if (record.isNumber())
+            addNumber(*record.number());
+        else if (record.isBool())
+            _out += record.isTrue() ? "true" : "false";
+        else
+            _out += "null";
+    }
+
+    void addMap(const Record::Map& items, int depth) {
+        const bool hasAny =
+            std::ranges::any_of(items, [](const auto& item) { return !item.second.isNull(); });
+        if (!hasAny) {
+            _out += "{}";
+            return;
+        }
+        _out += '{';
+        bool isFirst = true;
+        for (const auto& [key, value] : items) {
+            if (value.isNull())
+                continue;
+            startElement(std::exchange(isFirst, false), depth + 1);
+            addText(key);
+            _out += _indent < 0 ? ":" : ": ";
+            add(value, depth + 1);
+        }
+        endGroup(depth, '}');
+    }
+
+    void addList(const Record::List& elements, int depth) {
+        if (elements.empty()) {
+            _out += "[]";
+            return;
+        }
+        _out += '[';
+        bool isFirst = true;
+        for (const Record& element : elements) {
+            startElement(std::exchange(isFirst, false), depth + 1);
+            add(element, depth + 1);
+        }
+        endGroup(depth, ']');
+    }
+
+    void startElement(bool isFirst, int depth) {
+        if (!isFirst)
+            _out += ',';
+        newLine(depth);
+    }
+
+    void endGroup(int depth, char closing) {
+        newLine(depth);
+        _out += closing;
+    }
+
+    void newLine(int depth) {
+        if (_indent < 0)
+            return;
+        _out += '\n';
+        _out.append(std::size_t(_indent) * std::size_t(depth), ' ');
+    }
+
+    /// Plain printable ASCII, which is nearly every text of a save, goes as it is.
+    void addText(const std::string& text) {
+        const bool isPlain = std::ranges::all_of(text, [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= firstPrintable && byte < firstBeyondAscii && c != '"' && c != '\\';
+        });
+        if (!isPlain) {
+            _out += spelledByLibrary(text);
+            return;
+        }
+        _out += '"';
+        _out += text;
+        _out += '"';
+    }
+
+    /// Whole numbers are written as integers, which is how they were read.
+    void addNumber(double value) {
+        constexpr double largestExactInteger = 9007199254740992.0;
+        if (value != std::floor(value) || std::abs(value) >= largestExactInteger) {
+            _out += spelledByLibrary(value);
+            return;
+        }
+        char digits[std::numeric_limits<std::int64_t>::digits10 + 3];
+        const auto end =
+            std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(value));
+        _out.append(std::begin(digits), end.ptr);
+    }
+
+    static constexpr unsigned char firstPrintable = 0x20;
+    static constexpr unsigned char firstBeyondAscii = 0x7f;
+
+    int _indent;
+    std::string _out;
+};
 
 } // namespace
 
@@ -117,11 +210,12 @@ std::optional<Record> Record::parse(std::string_view json, std::string* error) {
 
 std::string Record::toJson() const {
     constexpr int oneLine = -1;
-    return write(*this, oneLine);
+    return JsonWriter(oneLine).write(*this);
 }
 
 std::string Record::toIndentedJson() const {
-    return write(*this, 2);
+    constexpr int spaces = 2;
+    return JsonWriter(spaces).write(*this);
 }
 
 } // namespace engine

@@ -52,9 +52,9 @@ void HoldBack::update(Millis now) {
     _now = now;
     std::erase_if(_waiting, [&](const Waiting& waiting) {
         Node* node = waiting.node.get();
-        if (node && now - waiting.since >= longest)
+        if (node != nullptr && now - waiting.since >= longest)
             show(*node);
-        return !node || node->isRemoved() || !node->_waitsForPictures;
+        return node == nullptr || node->isRemoved() || !node->_waitsForPictures;
     });
 }
 

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <tuple>
 
@@ -157,13 +155,13 @@ Pass Painter::finishPass() {
 
 void Painter::node(Node& child) {
     // A trial leaves out what waits on its own.
-    if (child._waitsForPictures && &child != _trialOf && (_trialOf || !mayShow(child)))
+    if (child._waitsForPictures && &child != _trialOf && (_trialOf != nullptr || !mayShow(child)))
         return;
     if (!child.isVisible || child.alpha <= 0 || child.xScale == 0 || child.yScale == 0)
         return;
     // A part that appears for the first time waits, unseen and still, until it can appear whole.
-    if (!std::exchange(child._wasDrawn, true) && !_trialOf && _holdBack && _holdBack->isEnabled() &&
-        !mayShow(child)) {
+    const bool mayWait = _trialOf == nullptr && _holdBack != nullptr && _holdBack->isEnabled();
+    if (!std::exchange(child._wasDrawn, true) && mayWait && !mayShow(child)) {
         _holdBack->add(child, HoldBack::Kind::part);
         return;
     }
@@ -215,8 +213,6 @@ bool Painter::mayShow(Node& child) {
             return false;
         }
     }
-    if (getenv("TRACE_PREP"))
-        fprintf(stderr, "HOLD shown %s\n", child.name.c_str());
     child._waitsForPictures = false;
     return true;
 }
@@ -259,7 +255,7 @@ void Painter::offscreen(const std::shared_ptr<Texture>& canvas, const Bounds& bo
 
 bool Painter::hasPicture(const TextureRef& texture, const Quad& corners, const Quad& uv) {
     // A trial lists every picture that would be drawn.
-    if (!texture || !_isOnDevice || _trialOf)
+    if (!texture || !_isOnDevice || _trialOf != nullptr)
         return true;
     const bool withMipmaps = isMinified(*texture, toPixels(), {corners[0], uv[0]},
                                         {corners[1], uv[1]}, {corners[3], uv[3]});

@@ -119,8 +119,9 @@ bool TextureStore::isReady(const Texture& texture, bool withMipmaps) const {
     return isLoaded(texture) && (!withMipmaps || _residents.at(&texture).hasMipmaps);
 }
 
-std::vector<TextureStore::Missing> TextureStore::missingFrom(const std::vector<Pass>& passes,
-                                                             std::vector<Missing> known) const {
+std::vector<TextureStore::Missing>
+TextureStore::missingFrom(const std::vector<Pass>& passes,
+                          const std::vector<Missing>& known) const {
     std::vector<Missing> missing;
     forEachTexture(passes, [&](const TextureRef& texture, bool withMipmaps) {
         if (!texture || isOnDevice(*texture, withMipmaps))
@@ -147,37 +148,19 @@ bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
     dropSending([&](const Sending& sending) {
         return std::ranges::find(wanted, sending.texture.get()) == wanted.end();
     });
-    auto T0 = std::chrono::steady_clock::now();
     fetch(missing, waitsForAll, true);
     fetch(upcoming, false, false);
-    auto T1 = std::chrono::steady_clock::now();
-    int bands = 0;
 
     const auto started = std::chrono::steady_clock::now();
     const auto hasTime = [&] {
         return waitsForAll || std::chrono::steady_clock::now() - started < sendingPerFrame;
     };
     while (!_sending.empty() && hasTime()) {
-        ++bands;
         if (sendBand(_sending.front())) {
             finishSending(_sending.front());
             _sending.erase(_sending.begin());
         }
     }
-    auto T2 = std::chrono::steady_clock::now();
-    if (getenv("TRACE_MISS"))
-        for (auto& u : missing)
-            fprintf(stderr, "MISS %s\n", u.texture->file.c_str());
-    if (getenv("TRACE_UP"))
-        for (auto& u : upcoming)
-            fprintf(stderr, "UP %s mip %d sending %zu\n", u.texture->file.c_str(),
-                    int(u.withMipmaps), _sending.size());
-    double a = std::chrono::duration<double, std::milli>(T1 - T0).count(),
-           b = std::chrono::duration<double, std::milli>(T2 - T1).count();
-    if (getenv("TRACE_PREP") && a + b > 10)
-        fprintf(stderr, "PREP fetch %.1f send %.1f bands %d missing %zu upcoming %zu first %s\n", a,
-                b, bands, missing.size(), upcoming.size(),
-                _sending.empty() ? "" : _sending.front().texture->file.c_str());
     return std::ranges::all_of(missing, [&](const Missing& picture) {
         return isReady(*picture.texture, picture.withMipmaps);
     });
@@ -306,8 +289,10 @@ void TextureStore::releaseUnused(Millis now) {
         }
         glDeleteTextures(1, &resident.id);
         entry = _residents.erase(entry);
+        _freePages.noteRelease();
     }
     releaseOverBudget(bytes, std::move(unheld));
+    _freePages.settle(now);
 }
 
 void TextureStore::releaseOverBudget(std::size_t bytes, std::vector<Unheld> unheld) {
@@ -318,6 +303,7 @@ void TextureStore::releaseOverBudget(std::size_t bytes, std::vector<Unheld> unhe
         glDeleteTextures(1, &_residents.at(texture.key).id);
         _residents.erase(texture.key);
         bytes -= texture.bytes;
+        _freePages.noteRelease();
     }
 }
 

@@ -1,6 +1,7 @@
 /// The textures that the graphics device holds: loaded when first drawn, released when unused.
 #pragma once
 
+#include "Engine/Core/FreePages.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/PictureDecoder.hpp"
@@ -55,7 +56,7 @@ public:
     Resident& resident(const TextureRef& texture);
 
     /// Releases the textures that no node has held for some seconds, and sooner when those
-    /// on the device take much memory.
+    /// on the device take much memory; the memory freed then goes back to the system.
     void releaseUnused(Millis now);
     std::size_t count() const { return _residents.size(); }
 
@@ -85,7 +86,7 @@ private:
     bool isReady(const Texture& texture, bool withMipmaps) const;
     /// Those of the passes that are not in `known` already.
     std::vector<Missing> missingFrom(const std::vector<Pass>& passes,
-                                     std::vector<Missing> known = {}) const;
+                                     const std::vector<Missing>& known = {}) const;
     /// Those that the frame on the screen waits for are `isUrgent`.
     void fetch(const std::vector<Missing>& missing, bool waitsForAll, bool isUrgent);
     /// Answers whether the whole picture is sent.
@@ -101,6 +102,7 @@ private:
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;
     Millis _now = {};
+    FreePages _freePages;
 };
 
 } // namespace engine

@@ -24,8 +24,10 @@ void SceneManager::step() {
             runProtected("scene", [&] { (*_current.*phase)(); });
     };
     // A new scene waits under the veil until its pictures are there, and only then fades in.
-    const bool waits = _phase == Phase::fadingIn && _holder && _holder->isHeldBack();
-    if (!waits)
+    const auto waits = [this] {
+        return _phase == Phase::fadingIn && _holder && _holder->isHeldBack();
+    };
+    if (!waits())
         _elapsed += stepTime;
     if (_phase == Phase::idle && _next) {
         Engine::current().touches().cancel();
@@ -38,7 +40,7 @@ void SceneManager::step() {
         notify(&Scene::create);
         notify(&Scene::willShow);
     }
-    if (_phase == Phase::fadingIn && !waits && progress() >= 1) {
+    if (_phase == Phase::fadingIn && !waits() && progress() >= 1) {
         _phase = Phase::idle;
         notify(&Scene::didShow);
     }

@@ -18,6 +18,34 @@ TEST(Record, SurvivesJsonAndKeepsTextsApartFromNumbers) {
     EXPECT_EQ(record["count"].toText(), "2");
 }
 
+TEST(Record, WritesWhatNeedsEscapingOrSpellingAsJsonReadsItBack) {
+    Record onlyHoles = Record::map();
+    onlyHoles.edit("made but never set");
+    const struct {
+        Record record;
+        std::string json;
+    } cases[] = {
+        {"say \"hi\" \\ to\tall", R"("say \"hi\" \\ to\tall")"},
+        {std::string("\x01\n"), R"("\u0001\n")"},
+        {Record::list({0.5, -2, 1e20, 2.5e-5, 9007199254740993.0}),
+         "[0.5,-2,1e+20,2.5e-05,9.007199254740992e+15]"},
+        {Record::list({Record(), Record::map(), Record::list()}), "[null,{},[]]"},
+    };
+    for (const auto& [record, json] : cases) {
+        EXPECT_EQ(record.toJson(), json);
+        EXPECT_EQ(Record::parse(json), record) << json;
+    }
+    // A key without a value is left out, and a text that is no UTF-8 is mended.
+    EXPECT_EQ(onlyHoles.toJson(), "{}");
+    EXPECT_EQ(Record("a\xff"
+                     "b")
+                  .toJson(),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
+    const Record nested = Record::map({{"a", Record::list({1, Record::map()})}, {"b", "x"}});
+    EXPECT_EQ(nested.toIndentedJson(), "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": \"x\"\n}");
+}
+
 TEST(Record, ReadsWhatIsMissingAsNullWithoutMakingIt) {
     Record record = Record::map({{"a", 1}, {"absent", std::optional<int>()}});
     EXPECT_TRUE(record["a"]["b"].at(3)["c"].isNull());

@@ -37,12 +37,14 @@ protected:
 };
 
 TEST_F(HoldBackTest, AScreenWaitsUnseenAndStillAndKeepsTheInputUntilItsPicturesAreThere) {
-    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] { log.push_back("below"); });
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] {
+        log.emplace_back("below");
+    });
     auto& screen = stage.add<Image>({.path = "first.png", .x = 50, .y = 50, .width = 100});
-    screen.onTap([this] { log.push_back("tap"); });
+    screen.onTap([this] { log.emplace_back("tap"); });
     screen.onKey([this](const Key& key) {
         if (key.phase == Key::Phase::down)
-            log.push_back(key.name);
+            log.emplace_back(key.name);
         return true;
     });
     screen.animate({.time = 100ms, .x = 150});
@@ -123,7 +125,7 @@ TEST_F(HoldBackTest, AScreenInAHiddenGroupKeepsNoInputAndWaitsAsAPartWhenTheGrou
 
 TEST_F(HoldBackTest, APartSeenForTheFirstTimeWaitsForItsPicturesAndTheInputDoesNot) {
     auto& button = stage.add<Rectangle>({.x = 50, .y = 50, .width = 100, .height = 100});
-    button.onTap([this] { log.push_back("button"); });
+    button.onTap([this] { log.emplace_back("button"); });
     paint();
     auto& badge = stage.add<Image>({.path = "first.png", .x = 300, .y = 300});
     badge.animate({.time = 100ms, .alpha = 0.5f});
@@ -159,10 +161,22 @@ public:
 
 private:
     void create() override { add<Image>({.path = "first.png"}); }
-    void didShow() override { _log.push_back("didShow"); }
+    void didShow() override { _log.emplace_back("didShow"); }
 
     std::vector<std::string>& _log;
 };
+
+TEST_F(HoldBackTest, ANewSceneShowsOnlyOnceItsPicturesAreThereEvenWithoutAFade) {
+    engine.scenes().go<PicturedScene>(0ms, &log);
+    engine.run(100ms);
+    EXPECT_FALSE(draws("first.png"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(engine.scenes().isChanging());
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("didShow"));
+}
 
 TEST_F(HoldBackTest, ANewSceneFadesInOnlyOnceItsPicturesAreThere) {
     engine.scenes().go<PicturedScene>(100ms, &log);
