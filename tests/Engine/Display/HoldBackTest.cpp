@@ -71,7 +71,7 @@ TEST_F(HoldBackTest, AScreenWaitsUnseenAndStillAndKeepsTheInputUntilItsPicturesA
 
 TEST_F(HoldBackTest, InputThatComesAfterKeptInputWaitsBehindItThoughTheScreenHasShown) {
     auto& screen = stage.add<Image>({.path = "first.png", .x = 50, .y = 50, .width = 100});
-    screen.onTap([this] { log.push_back("tap"); });
+    screen.onTap([this] { log.emplace_back("tap"); });
     engine.holdBackUntilPictured(screen);
     paint();
     engine.touch(Touch::Phase::began, {60, 60});
@@ -107,7 +107,9 @@ TEST_F(HoldBackTest, AScreenShowsAfterASecondOrWhenTheHostStopsSendingPictures) 
 }
 
 TEST_F(HoldBackTest, AScreenInAHiddenGroupKeepsNoInputAndWaitsAsAPartWhenTheGroupShows) {
-    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] { log.push_back("below"); });
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] {
+        log.emplace_back("below");
+    });
     auto& hidden = stage.add<Group>();
     hidden.isVisible = false;
     engine.holdBackUntilPictured(hidden.add<Image>({.path = "first.png"}));
