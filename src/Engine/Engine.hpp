@@ -133,7 +133,8 @@ private:
     struct KeyListener;
 
     void destroyRemoved();
-    /// Keeps the input for later while a part waits for its pictures; answers whether it did.
+    /// Keeps the input for later while a screen waits for its pictures, or input kept before it
+    /// is still to come; answers whether it did.
     bool keepsForLater(Callback input);
 
     Registration _registration;

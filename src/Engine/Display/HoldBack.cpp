@@ -74,13 +74,13 @@ bool HoldBack::keeps() const {
 
 void HoldBack::deliverKept() {
     // A kept input may open a screen that waits in turn, which keeps what follows it.
+    _isDelivering = true;
     while (!_input.empty() && !holdsScreen()) {
         const Callback input = std::move(_input.front());
         _input.erase(_input.begin());
-        _isDelivering = true;
         runProtected("kept input", input);
-        _isDelivering = false;
     }
+    _isDelivering = false;
 }
 
 void HoldBack::showWithAllAround(Node& node) {

@@ -74,6 +74,20 @@ TEST_F(HoldBackTest, AScreenWaitsUnseenAndStillAndKeepsTheInputUntilItsPicturesA
     EXPECT_EQ(screen.x, 150);
 }
 
+TEST_F(HoldBackTest, InputThatComesAfterKeptInputWaitsBehindItThoughTheScreenHasShown) {
+    auto& screen = stage.add<Image>({.path = "first.png", .x = 50, .y = 50, .width = 100});
+    screen.onTap([this] { log.emplace_back("tap"); });
+    engine.holdBackUntilPictured(screen);
+    paint();
+    engine.touch(Touch::Phase::began, {60, 60});
+    // The screen shows in the frame between the finger's landing and its lifting.
+    arrive("first.png");
+    paint();
+    engine.touch(Touch::Phase::ended, {60, 60});
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("tap"));
+}
+
 TEST_F(HoldBackTest, AScreenShowsAfterASecondOrWhenTheHostStopsSendingPictures) {
     // Shown, it draws each picture as it comes.
     auto& late = stage.add<Image>({.path = "first.png"});
@@ -95,6 +109,25 @@ TEST_F(HoldBackTest, AScreenShowsAfterASecondOrWhenTheHostStopsSendingPictures) 
     engine.holdBack().setEnabled(false);
     EXPECT_TRUE(other.isShown());
     EXPECT_FALSE(engine.holdBack().any());
+}
+
+TEST_F(HoldBackTest, AScreenInAHiddenGroupKeepsNoInputAndWaitsAsAPartWhenTheGroupShows) {
+    stage.add<Rectangle>(engine.screen(), colors::black).onTap([this] {
+        log.emplace_back("below");
+    });
+    auto& hidden = stage.add<Group>();
+    hidden.isVisible = false;
+    engine.holdBackUntilPictured(hidden.add<Image>({.path = "first.png"}));
+    paint();
+    engine.tap({300, 300});
+    engine.step();
+    EXPECT_THAT(log, ElementsAre("below"));
+    EXPECT_FALSE(engine.isBusy());
+
+    hidden.isVisible = true;
+    EXPECT_FALSE(draws("first.png"));
+    arrive("first.png");
+    EXPECT_TRUE(draws("first.png"));
 }
 
 TEST_F(HoldBackTest, APartSeenForTheFirstTimeWaitsForItsPicturesAndTheInputDoesNot) {
