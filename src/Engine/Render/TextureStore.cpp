@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -136,8 +137,18 @@ TextureStore::missingFrom(const std::vector<Pass>& passes,
 }
 
 bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
-    const std::vector<Missing> missing = missingFrom(list.passes);
-    const std::vector<Missing> upcoming = missingFrom(list.upcoming, missing);
+    std::vector<Missing> missing = missingFrom(list.passes);
+    // A picture drawn smaller than before is drawn without the mipmaps that it now wants until
+    // they come, rather than hold up the frame.
+    std::vector<Missing> upcoming;
+    if (!waitsForAll) {
+        const auto isLoadedOne = [&](const Missing& picture) { return isLoaded(*picture.texture); };
+        std::ranges::copy_if(missing, std::back_inserter(upcoming), isLoadedOne);
+        std::erase_if(missing, isLoadedOne);
+    }
+    for (Missing& picture : missingFrom(list.upcoming, missing))
+        if (std::ranges::find(upcoming, picture.texture, &Missing::texture) == upcoming.end())
+            upcoming.push_back(std::move(picture));
     // What an earlier frame wanted and this one does not is no longer worth the memory.
     std::vector<const Texture*> wanted;
     wanted.reserve(missing.size() + upcoming.size());
@@ -245,13 +256,17 @@ TextureStore::Resident& TextureStore::resident(const TextureRef& texture) {
 
 void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindSampler(unit, withMipmaps ? _mipmapSampler : _plainSampler);
-    if (!texture)
+    if (!texture) {
+        glBindSampler(unit, _plainSampler);
         return glBindTexture(GL_TEXTURE_2D, _white);
+    }
 
     Resident& held = resident(texture);
+    // A file's mipmaps come from its decoder, meanwhile it is drawn without.
+    withMipmaps = withMipmaps && (held.hasMipmaps || texture->file.empty());
+    glBindSampler(unit, withMipmaps ? _mipmapSampler : _plainSampler);
     glBindTexture(GL_TEXTURE_2D, held.id);
-    // A file's pixels are there already, since `prepare` waits for them.
+    // A file's pixels are there already, since `prepare` waits for them or they are not drawn.
     if (texture->file.empty() && held.revision != texture->revision) {
         const int sent = std::exchange(held.revision, texture->revision);
         held.hasMipmaps = false;

@@ -174,6 +174,22 @@ TEST_F(Drawing, ABrokenPictureDrawnBelowItsSizeLetsAWindowsFrameThroughAtOnce) {
     EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("cut.png")));
 }
 
+TEST_F(Drawing, APictureThatShrinksIsDrawnAtOnceWhileItsMipmapsAreMade) {
+    drawPicture("big.png", 1024, 1024, [](Vec2 uv) { return Color{uv.x, uv.y, 0}; });
+    auto& image = stage.add<Image>({.path = "big.png", .x = 512, .y = 512});
+    Renderer renderer;
+    const TextureRef& picture = engine.textures().get("big.png");
+    for (int tries = 0; tries < 100 && !renderer.textures().isOnDevice(*picture, false); ++tries) {
+        renderer.draw(engine.paint(renderer.pictureCheck()));
+        renderer.awaitPictures(stepTime);
+    }
+    image.setScale(0.05f);
+    const DrawList smaller = engine.paint(renderer.pictureCheck());
+    ASSERT_FALSE(smaller.passes.back().batches.empty());
+    EXPECT_TRUE(smaller.passes.back().batches.back().state.isMinified);
+    EXPECT_TRUE(renderer.draw(smaller));
+}
+
 TEST_F(Drawing, PicturesDecodedAheadAreDrawnLikeOthersAndTheirFaultsReported) {
     drawPicture("ahead.png", 16, 16, [](Vec2) { return green; });
     drawPicture("broken.png", 16, 16, [](Vec2) { return red; });
