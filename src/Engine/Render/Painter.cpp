@@ -286,8 +286,8 @@ bool Painter::hasPicture(const TextureRef& texture, const Quad& corners, const Q
     // A trial lists every picture that would be drawn.
     if (!texture || !_isOnDevice || _trialOf != nullptr)
         return true;
-    // A picture on the device is drawn even without the mipmaps that a smaller size wants: the
-    // window waits for them rather than lose the picture from the screen meanwhile.
+    // A picture on the device is drawn even without the mipmaps that a smaller size wants, until
+    // they come, rather than leave the screen meanwhile.
     const auto isMissing = [&](const TextureRef& picture) {
         return picture && !_isOnDevice(*picture, false);
     };

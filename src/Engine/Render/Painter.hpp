@@ -55,8 +55,8 @@ public:
 
     /// Whether the picture, or its part `uv`, drawn on the corners, is on the device to be drawn
     /// in this frame, with the masks that apply. If not, it is sent ahead for a later frame; one
-    /// that is there without the mipmaps that it now wants is drawn, and the window waits for
-    /// them. Always true without a renderer that says.
+    /// that is there without the mipmaps that it now wants is drawn without them until they
+    /// come. Always true without a renderer that says.
     bool hasPicture(const TextureRef& texture, const Quad& corners, const Quad& uv = wholeTexture);
     /// Whether any of the box would be seen; lets a node skip costly work.
     bool sees(const Bounds& box) const;
