@@ -304,10 +304,8 @@ void TextureStore::releaseUnused(Millis now) {
         }
         glDeleteTextures(1, &resident.id);
         entry = _residents.erase(entry);
-        _freePages.noteRelease();
     }
     releaseOverBudget(bytes, std::move(unheld));
-    _freePages.settle(now);
 }
 
 void TextureStore::releaseOverBudget(std::size_t bytes, std::vector<Unheld> unheld) {
@@ -318,7 +316,6 @@ void TextureStore::releaseOverBudget(std::size_t bytes, std::vector<Unheld> unhe
         glDeleteTextures(1, &_residents.at(texture.key).id);
         _residents.erase(texture.key);
         bytes -= texture.bytes;
-        _freePages.noteRelease();
     }
 }
 

@@ -1,7 +1,6 @@
 /// The textures that the graphics device holds: loaded when first drawn, released when unused.
 #pragma once
 
-#include "Engine/Core/FreePages.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/PictureDecoder.hpp"
@@ -56,7 +55,7 @@ public:
     Resident& resident(const TextureRef& texture);
 
     /// Releases the textures that no node has held for some seconds, and sooner when those
-    /// on the device take much memory; the memory freed then goes back to the system.
+    /// on the device take much memory.
     void releaseUnused(Millis now);
     std::size_t count() const { return _residents.size(); }
 
@@ -102,7 +101,6 @@ private:
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;
     Millis _now = {};
-    FreePages _freePages;
 };
 
 } // namespace engine
