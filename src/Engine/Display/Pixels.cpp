@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -22,6 +23,88 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
         if (pixel[3] != 255)
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+}
+
+/// Square cells laid over a picture, row by row, each marked or not.
+struct CellGrid {
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> isShown = {};
+};
+
+/// Whether the pixel is not wholly transparent.
+bool isShownAt(const Pixels& pixels, int x, int y) {
+    const std::size_t pixel = std::size_t(y) * pixels.width + x;
+    return pixels.bytes[pixel * pixels.channels + pixels.channels - 1] != 0;
+}
+
+/// The cells that hold a pixel that is not wholly transparent, or lie next to one.
+CellGrid shownCells(const Pixels& pixels, int cell) {
+    const int width = pixels.width;
+    const int height = pixels.height;
+    CellGrid grid{(width + cell - 1) / cell, (height + cell - 1) / cell};
+    grid.isShown.assign(std::size_t(grid.columns) * grid.rows, false);
+    // Which cells a shown pixel touches, itself or through a neighbour that filtering reads.
+    std::vector<bool> rowTouches(static_cast<std::size_t>(grid.columns), false);
+    for (int y = 0; y < height; ++y) {
+        std::fill(rowTouches.begin(), rowTouches.end(), false);
+        bool isAnyShown = false;
+        for (int x = 0; x < width; ++x) {
+            if (!isShownAt(pixels, x, y))
+                continue;
+            isAnyShown = true;
+            for (const int near : {x - 1, x, x + 1})
+                rowTouches[std::clamp(near, 0, width - 1) / cell] = true;
+        }
+        for (const int near : {y - 1, y, y + 1})
+            for (int column = 0; isAnyShown && column < grid.columns; ++column)
+                if (rowTouches[column])
+                    grid.isShown[std::size_t(std::clamp(near, 0, height - 1) / cell) *
+                                     grid.columns +
+                                 column] = true;
+    }
+    return grid;
+}
+
+/// Boxes that tile the marked cells: runs along the rows, carried down while the rows below repeat
+/// them.
+std::vector<Bounds> joinedCells(const CellGrid& grid, int cell, int width, int height) {
+    struct Run {
+        int first = 0;
+        int end = 0;
+        int top = 0; ///< The first row of cells that it spans.
+    };
+    const auto runsOf = [&](int row) {
+        std::vector<Run> runs;
+        for (int column = 0; row < grid.rows && column < grid.columns; ++column) {
+            if (!grid.isShown[std::size_t(row) * grid.columns + column])
+                continue;
+            if (!runs.empty() && runs.back().end == column)
+                ++runs.back().end;
+            else
+                runs.push_back({column, column + 1, row});
+        }
+        return runs;
+    };
+    std::vector<Bounds> parts;
+    std::vector<Run> open;
+    for (int row = 0; row <= grid.rows; ++row) {
+        std::vector<Run> runs = runsOf(row);
+        // A run under one of the same columns carries it further down.
+        for (const Run& above : open) {
+            const auto same = std::ranges::find_if(runs, [&](const Run& run) {
+                return run.first == above.first && run.end == above.end;
+            });
+            if (same != runs.end())
+                same->top = above.top;
+            else
+                parts.push_back({float(above.first * cell), float(above.top * cell),
+                                 float(std::min(above.end * cell, width)),
+                                 float(std::min(row * cell, height))});
+        }
+        open = std::move(runs);
+    }
+    return parts;
 }
 
 } // namespace
@@ -81,9 +164,7 @@ bool Pixels::isOpaque() const {
 }
 
 Bounds Pixels::shownBox() const {
-    const auto isShown = [this](int x, int y) {
-        return bytes[(std::size_t(y) * width + x) * channels + channels - 1] != 0;
-    };
+    const auto isShown = [this](int x, int y) { return isShownAt(*this, x, y); };
     int top = 0;
     int bottom = height;
     const auto isRowShown = [&](int y) {
@@ -114,6 +195,10 @@ Bounds Pixels::shownBox() const {
     if (top == bottom)
         return {};
     return {float(left), float(top), float(right), float(bottom)};
+}
+
+std::vector<Bounds> Pixels::shownParts(int cell) const {
+    return joinedCells(shownCells(*this, cell), cell, width, height);
 }
 
 void Pixels::requireWhole() const {

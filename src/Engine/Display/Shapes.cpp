@@ -4,6 +4,7 @@
 #include "Engine/Render/Outline.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -26,6 +27,12 @@ std::array<float, 4> depthsOf(const Quad& quad) {
     if (s <= 0 || s >= 1 || t <= 0 || t >= 1)
         return {1, 1, 1, 1};
     return {2 * (1 - s), 2 * (1 - t), 2 * s, 2 * t};
+}
+
+/// A point of the shape with its place in the picture, the tint and the gradient's shade.
+MeshVertex vertexAt(const Shape& shape, Vec2 point) {
+    const Vec2 uv{point.x / shape.size.width + 0.5f, point.y / shape.size.height + 0.5f};
+    return MeshVertex{point, uv, shape.color * shadeAt(shape.gradient, uv)};
 }
 
 /// Takes over the options that all shapes and lines have.
@@ -98,6 +105,8 @@ void Shape::draw(Painter& painter) {
     if (color.a > 0 && !_isImageMissing && (isPictured || _textureShown)) {
         if (needsSoftEdge)
             fillOutline(painter, fill);
+        else if (isRound && corners == Quad{})
+            fillAroundDisc(painter, fill);
         else
             fillQuad(painter, fill);
     }
@@ -113,10 +122,22 @@ std::vector<Vec2> Shape::outlinePoints(const Painter& painter) const {
 }
 
 void Shape::fillOutline(Painter& painter, const Fill& fill) const {
-    outline::fill(painter, fill, outlinePoints(painter), [this](Vec2 point) {
-        const Vec2 uv{point.x / size.width + 0.5f, point.y / size.height + 0.5f};
-        return MeshVertex{point, uv, color * shadeAt(gradient, uv)};
-    });
+    outline::fill(painter, fill, outlinePoints(painter),
+                  [this](Vec2 point) { return vertexAt(*this, point); });
+}
+
+void Shape::fillAroundDisc(Painter& painter, const Fill& fill) const {
+    // Each side of the octagon touches the disc; a few broad triangles, since a software renderer
+    // fills the pixels along each edge twice.
+    const float cut = std::tan(pi / 8);
+    const Vec2 half{size.width / 2, size.height / 2};
+    const Vec2 points[] = {{-cut, -1}, {cut, -1}, {1, -cut}, {1, cut},
+                           {cut, 1},   {-cut, 1}, {-1, cut}, {-1, -cut}};
+    std::array<MeshVertex, std::size(points)> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = vertexAt(*this, {points[i].x * half.x, points[i].y * half.y});
+    constexpr std::uint32_t fan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+    painter.mesh(fill, vertices, fan);
 }
 
 void Shape::fillQuad(Painter& painter, const Fill& fill) const {

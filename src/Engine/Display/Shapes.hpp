@@ -27,6 +27,10 @@ public:
     /// How far each corner is moved, clockwise from the top left. The picture follows in
     /// perspective, and so does the area that can be hit. Not for rounded shapes.
     Quad corners = {};
+    /// What fills it shows only within the disc inscribed in it, as a glow or a globe drawn by an
+    /// effect does; it is then filled only on an octagon around that disc, since on a software
+    /// renderer every pixel filled costs the effect's time. Not for rounded or moved shapes.
+    bool isRound = false;
 
     /// Fills the shape with a picture, keeping its size. A missing one is reported, and the shape
     /// then draws nothing.
@@ -57,6 +61,7 @@ private:
     std::vector<Vec2> outlinePoints(const Painter& painter) const;
     void fillOutline(Painter& painter, const Fill& fill) const;
     void fillQuad(Painter& painter, const Fill& fill) const;
+    void fillAroundDisc(Painter& painter, const Fill& fill) const;
 
     std::string _imagePath;
     std::shared_ptr<const Texture> _texture;

@@ -35,6 +35,10 @@ struct Pixels {
     bool isOpaque() const;
     /// The smallest box, in pixels, outside which the picture is wholly transparent.
     Bounds shownBox() const;
+    /// Boxes, in pixels, that tile every square cell of `cell` pixels that holds a pixel that is
+    /// not wholly transparent or lies next to one, joined along the rows and then down; outside
+    /// them, filtering reads only transparent pixels.
+    std::vector<Bounds> shownParts(int cell) const;
     /// Throws std::invalid_argument unless the bytes are as many as the size calls for.
     void requireWhole() const;
 };
@@ -48,6 +52,9 @@ struct Texture {
     mutable bool isOpaque = false;
     /// Where the picture is not wholly transparent, in pixels, once a renderer has read them.
     mutable std::optional<Bounds> shownBox = {};
+    /// For a picture whose shown box is mostly transparent, as a frame's is: the boxes, in
+    /// pixels, that tile the part that filtering may read as shown. Empty for any other.
+    mutable std::vector<Bounds> shownParts = {};
     std::string file = {}; ///< Where the pixels are; empty when `pixels` holds them.
     Pixels pixels = {};
     int revision = 0; ///< Raised by whoever changes `pixels`.

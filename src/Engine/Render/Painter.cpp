@@ -46,6 +46,44 @@ Bounds onWholePixels(const Bounds& box) {
             std::round(box.bottom)};
 }
 
+bool isWhole(const Bounds& box) {
+    return onWholePixels(box) == box;
+}
+
+/// The pixels that lie wholly inside the box.
+Bounds wholePixelsWithin(const Bounds& box) {
+    return {std::ceil(box.left), std::ceil(box.top), std::floor(box.right), std::floor(box.bottom)};
+}
+
+/// The pixels that the box touches.
+Bounds wholePixelsAround(const Bounds& box) {
+    return {std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)};
+}
+
+/// What is left of the boxes beside the cover, where that is a box or two: a cover that spans a box
+/// from side to side, or from top to bottom.
+std::vector<Bounds> withoutCover(const std::vector<Bounds>& boxes, const Bounds& cover) {
+    std::vector<Bounds> left;
+    const auto keep = [&](const Bounds& box) {
+        if (box.hasArea())
+            left.push_back(box);
+    };
+    for (const Bounds& box : boxes) {
+        const bool spansAcross = cover.left <= box.left && cover.right >= box.right;
+        const bool spansDown = cover.top <= box.top && cover.bottom >= box.bottom;
+        if (!box.intersected(cover).hasArea() || !(spansAcross || spansDown)) {
+            left.push_back(box);
+        } else if (spansAcross) {
+            keep({box.left, box.top, box.right, std::min(cover.top, box.bottom)});
+            keep({box.left, std::max(cover.bottom, box.top), box.right, box.bottom});
+        } else {
+            keep({box.left, box.top, std::min(cover.left, box.right), box.bottom});
+            keep({std::max(cover.right, box.left), box.top, box.right, box.bottom});
+        }
+    }
+    return left;
+}
+
 /// Maps a box onto another.
 Transform mapping(const Bounds& from, const Bounds& to) {
     const Vec2 scale{to.width() / from.width(), to.height() / from.height()};
@@ -85,13 +123,37 @@ bool isPlainPictureQuad(std::span<const MeshVertex> corners) {
     return isPlain && isUpright && std::abs(skew.x) + std::abs(skew.y) <= tolerance;
 }
 
+/// The point of a plain picture quad that shows the place `uv` of the picture.
+MeshVertex pointAt(std::span<const MeshVertex> corners, Vec2 uv) {
+    const MeshVertex& first = corners[0];
+    const Vec2 uvFrom = first.uv;
+    const Vec2 uvTo = corners[2].uv;
+    const Vec2 across = corners[1].position - first.position;
+    const Vec2 down = corners[3].position - first.position;
+    const float alongX = (uv.x - uvFrom.x) / (uvTo.x - uvFrom.x);
+    const float alongY = (uv.y - uvFrom.y) / (uvTo.y - uvFrom.y);
+    return MeshVertex{first.position + across * alongX + down * alongY, uv, first.color};
+}
+
+/// Whether the quad's pixels can be left out where its picture is transparent.
+bool mayLeaveOutTransparency(const DrawState& state, std::span<const MeshVertex> corners) {
+    return state.texture && !state.effect && leavesTargetUnderClear(state.blend) &&
+           isPlainPictureQuad(corners);
+}
+
+/// Whether the quad and its way onto the target are upright, without a turn however slight, so
+/// that parts of it that meet share their edges exactly, and no pixel is filled twice or missed.
+bool isStraight(std::span<const MeshVertex> corners, const Transform& toPixels) {
+    return toPixels.b == 0 && toPixels.c == 0 && corners[1].position.y == corners[0].position.y &&
+           corners[3].position.x == corners[0].position.x;
+}
+
 /// Cuts a quad of a picture down to the part where the picture shows, so that the pixels over its
 /// transparent margins are not filled. Filtering reads one texel beyond each side of the part.
 /// False when the quad cannot be cut or would not shrink.
 bool trimToShown(const DrawState& state, std::span<const MeshVertex> corners,
                  std::array<MeshVertex, 4>& trimmed) {
-    if (!state.texture || state.effect || !state.texture->shownBox ||
-        !leavesTargetUnderClear(state.blend) || !isPlainPictureQuad(corners))
+    if (!mayLeaveOutTransparency(state, corners) || !state.texture->shownBox)
         return false;
     const Texture& texture = *state.texture;
     const Bounds shown = texture.shownBox->grown(1);
@@ -111,16 +173,35 @@ bool trimToShown(const DrawState& state, std::span<const MeshVertex> corners,
     const Vec2 to = cut(uvTo);
     if (from == uvFrom && to == uvTo)
         return false;
-    const Vec2 across = corners[1].position - first.position;
-    const Vec2 down = corners[3].position - first.position;
-    const auto corner = [&](float u, float v) {
-        const float alongX = (u - uvFrom.x) / (uvTo.x - uvFrom.x);
-        const float alongY = (v - uvFrom.y) / (uvTo.y - uvFrom.y);
-        return MeshVertex{first.position + across * alongX + down * alongY, {u, v}, first.color};
-    };
-    trimmed = {corner(from.x, from.y), corner(to.x, from.y), corner(to.x, to.y),
-               corner(from.x, to.y)};
+    trimmed = {pointAt(corners, from), pointAt(corners, {to.x, from.y}), pointAt(corners, to),
+               pointAt(corners, {from.x, to.y})};
     return true;
+}
+
+/// The quads that fill a quad of a picture only where the picture's shown parts lie.
+std::vector<std::array<MeshVertex, 4>> shownPartsOf(const Texture& texture,
+                                                    std::span<const MeshVertex> corners) {
+    const Vec2 uvFrom = corners[0].uv;
+    const Vec2 uvTo = corners[2].uv;
+    const Bounds drawn{std::min(uvFrom.x, uvTo.x), std::min(uvFrom.y, uvTo.y),
+                       std::max(uvFrom.x, uvTo.x), std::max(uvFrom.y, uvTo.y)};
+    const Vec2 size{float(texture.width), float(texture.height)};
+    std::vector<std::array<MeshVertex, 4>> quads;
+    for (const Bounds& part : texture.shownParts) {
+        const Bounds cut =
+            Bounds{part.left / size.x, part.top / size.y, part.right / size.x, part.bottom / size.y}
+                .intersected(drawn);
+        if (!cut.hasArea())
+            continue;
+        // Each part runs the same way as the quad, which may show the picture mirrored.
+        const Vec2 from{uvFrom.x <= uvTo.x ? cut.left : cut.right,
+                        uvFrom.y <= uvTo.y ? cut.top : cut.bottom};
+        const Vec2 to{uvFrom.x <= uvTo.x ? cut.right : cut.left,
+                      uvFrom.y <= uvTo.y ? cut.bottom : cut.top};
+        quads.push_back({pointAt(corners, from), pointAt(corners, {to.x, from.y}),
+                         pointAt(corners, to), pointAt(corners, {from.x, to.y})});
+    }
+    return quads;
 }
 
 } // namespace
@@ -138,6 +219,7 @@ void Painter::beginPass(TextureRef canvas, int width, int height, const Bounds& 
     const Bounds target{0, 0, float(width), float(height)};
     _pass = {.canvas = std::move(canvas), .width = width, .height = height};
     _batches.clear();
+    _covers.clear();
     _context = {.toPixels = mapping(visible, target), .scissor = target, .reach = target};
     _masks.clear();
 }
@@ -145,12 +227,44 @@ void Painter::beginPass(TextureRef canvas, int width, int height, const Bounds& 
 Pass Painter::finishPass() {
     Pass pass = std::move(_pass);
     pass.batches.reserve(_batches.size());
-    for (OpenBatch& batch : _batches) {
-        pass.batches.push_back({std::move(batch.state), pass.indices.size(), batch.indices.size()});
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        OpenBatch& batch = _batches[i];
+        const std::size_t first = pass.indices.size();
         pass.indices.insert(pass.indices.end(), batch.indices.begin(), batch.indices.end());
+        for (const Bounds& scissor : uncoveredScissors(i)) {
+            DrawState state = batch.state;
+            state.scissor = scissor;
+            pass.batches.push_back({std::move(state), first, batch.indices.size()});
+        }
     }
     _batches.clear();
+    _covers.clear();
     return pass;
+}
+
+std::vector<Bounds> Painter::uncoveredScissors(std::size_t batchIndex) const {
+    const OpenBatch& batch = _batches[batchIndex];
+    const Bounds& scissor = batch.state.scissor;
+    const auto later = [&](const Cover& cover) { return cover.batch > batchIndex; };
+    if (!isWhole(scissor) || std::ranges::none_of(_covers, later))
+        return {scissor};
+    Bounds reached = batch.touched.front();
+    for (const Bounds& box : batch.touched)
+        reached = reached.united(box);
+    const Bounds extent = wholePixelsAround(reached).intersected(scissor);
+    std::vector<Bounds> parts = {extent};
+    for (const Cover& cover : _covers)
+        if (later(cover))
+            parts = withoutCover(parts, cover.box);
+    // Each part is drawn on its own, which costs about as much as filling this many pixels.
+    constexpr float pixelsWorthADraw = 128 * 128;
+    float spared = extent.width() * extent.height();
+    for (const Bounds& part : parts)
+        spared -= part.width() * part.height();
+    if (spared < pixelsWorthADraw * float(std::max<std::size_t>(parts.size(), 1) - 1) ||
+        spared <= 0)
+        return {scissor};
+    return parts;
 }
 
 void Painter::node(Node& child) {
@@ -271,11 +385,13 @@ void Painter::offscreen(const std::shared_ptr<Texture>& canvas, const Bounds& bo
     std::vector<MaskState> outerMasks = std::move(_masks);
     Pass outerPass = std::move(_pass);
     std::vector<OpenBatch> outerBatches = std::move(_batches);
+    std::vector<Cover> outerCovers = std::move(_covers);
     beginPass(canvas, canvas->width, canvas->height, box);
     content();
     _list.passes.push_back(finishPass());
     _pass = std::move(outerPass);
     _batches = std::move(outerBatches);
+    _covers = std::move(outerCovers);
     _masks = std::move(outerMasks);
     _context = outerContext;
 
@@ -335,8 +451,12 @@ void Painter::mesh(const Fill& fill, std::span<const MeshVertex> vertices,
                        isMinified(*fill.texture, toPixels(), vertices[indices[0]],
                                   vertices[indices[1]], vertices[indices[2]]);
     // Mipmaps spread a picture's edge further than one texel.
+    const bool mayTrim = indices.data() == quadIndices && !state.isMinified;
+    if (mayTrim && mayLeaveOutTransparency(state, vertices) && !state.texture->shownParts.empty() &&
+        isStraight(vertices, toPixels()))
+        return fillShownParts(state, vertices);
     std::array<MeshVertex, 4> trimmed;
-    if (indices.data() == quadIndices && !state.isMinified && trimToShown(state, vertices, trimmed))
+    if (mayTrim && trimToShown(state, vertices, trimmed))
         vertices = trimmed;
     const Bounds seen = toPixels().apply(boxOf(vertices)).intersected(_context.reach);
     if (!seen.hasArea())
@@ -345,8 +465,22 @@ void Painter::mesh(const Fill& fill, std::span<const MeshVertex> vertices,
     if (state.isOpaque && indices.data() == quadIndices && coversTarget(vertices)) {
         _pass.vertices.clear();
         _batches.clear();
+        _covers.clear();
     }
-    append(std::move(state), seen, vertices, indices);
+    // A trial must learn every picture, hidden or not.
+    const bool covers = state.isOpaque && indices.data() == quadIndices && _trialOf == nullptr &&
+                        isWhole(state.scissor) && isStraight(vertices, toPixels());
+    const std::size_t batch = append(std::move(state), seen, vertices, indices);
+    if (covers)
+        _covers.push_back({batch, wholePixelsWithin(seen)});
+}
+
+void Painter::fillShownParts(const DrawState& state, std::span<const MeshVertex> corners) {
+    for (const std::array<MeshVertex, 4>& part : shownPartsOf(*state.texture, corners)) {
+        const Bounds seen = toPixels().apply(boxOf(part)).intersected(_context.reach);
+        if (seen.hasArea())
+            append(state, seen, part, quadIndices);
+    }
 }
 
 DrawState Painter::stateOf(const Fill& fill) const {
@@ -380,14 +514,16 @@ bool Painter::coversTarget(std::span<const MeshVertex> corners) const {
            std::ranges::all_of(outermostPixels, [&](Vec2 point) { return contains(quad, point); });
 }
 
-void Painter::append(DrawState state, const Bounds& touched, std::span<const MeshVertex> vertices,
-                     std::span<const std::uint32_t> indices) {
-    std::vector<std::uint32_t>& batch = batchFor(std::move(state), touched).indices;
+std::size_t Painter::append(DrawState state, const Bounds& touched,
+                            std::span<const MeshVertex> vertices,
+                            std::span<const std::uint32_t> indices) {
+    OpenBatch& batch = batchFor(std::move(state), touched);
     for (const std::uint32_t index : indices)
-        batch.push_back(std::uint32_t(_pass.vertices.size()) + index);
+        batch.indices.push_back(std::uint32_t(_pass.vertices.size()) + index);
     for (const MeshVertex& vertex : vertices)
         _pass.vertices.push_back({toPixels().apply(vertex.position), vertex.depth, vertex.uv,
                                   premultiplied(vertex.color, _context.alpha)});
+    return std::size_t(&batch - _batches.data());
 }
 
 Painter::OpenBatch& Painter::batchFor(DrawState state, const Bounds& touched) {
@@ -396,7 +532,9 @@ Painter::OpenBatch& Painter::batchFor(DrawState state, const Bounds& touched) {
     constexpr float roundingMargin = 0.5f;
     const Bounds reached = touched.grown(roundingMargin);
     // A draw may go before later batches that it does not overlap, since their pixels are
-    // blended the same in either order.
+    // blended the same in either order; and lights that add up may go before others that do,
+    // over them or not, since a sum is the same in any order.
+    const bool adds = state.blend == Blend::add;
     const std::size_t last = std::min(_batches.size(), batchesLookedBack);
     for (std::size_t back = 1; back <= last; ++back) {
         OpenBatch& batch = _batches[_batches.size() - back];
@@ -404,7 +542,7 @@ Painter::OpenBatch& Painter::batchFor(DrawState state, const Bounds& touched) {
             batch.add(reached);
             return batch;
         }
-        if (batch.overlaps(reached))
+        if (!(adds && batch.state.blend == Blend::add) && batch.overlaps(reached))
             break;
     }
     return _batches.emplace_back(OpenBatch{std::move(state), {reached}, {}});

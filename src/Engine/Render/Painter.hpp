@@ -82,6 +82,12 @@ private:
         void add(const Bounds& box);
     };
 
+    /// An opaque, upright quad, which hides what the batches before its own draw below it.
+    struct Cover {
+        std::size_t batch = 0;
+        Bounds box; ///< The whole pixels that it fills.
+    };
+
     Painter(float time, const PictureCheck& isOnDevice, HoldBack* holdBack)
         : _time(time), _isOnDevice(isOnDevice), _holdBack(holdBack) {}
 
@@ -96,13 +102,19 @@ private:
     void beginPass(TextureRef canvas, int width, int height, const Bounds& visible);
     /// Lays the open batches out in the pass.
     Pass finishPass();
+    /// Where a batch is to be drawn: the scissor, or where it is narrowed to what the covers of
+    /// later batches leave in sight, the boxes that are left; none when they hide it all.
+    std::vector<Bounds> uncoveredScissors(std::size_t batchIndex) const;
     void clipTo(const Bounds& box);
     void maskWith(TextureRef texture, const Transform& placement, const Bounds& box);
     DrawState stateOf(const Fill& fill) const;
+    /// Fills a plain, straight quad of a picture only where the picture's shown parts lie.
+    void fillShownParts(const DrawState& state, std::span<const MeshVertex> corners);
     bool isOpaque(const DrawState& state, std::span<const MeshVertex> vertices) const;
     bool coversTarget(std::span<const MeshVertex> corners) const;
-    void append(DrawState state, const Bounds& touched, std::span<const MeshVertex> vertices,
-                std::span<const std::uint32_t> indices);
+    /// Returns the index of the batch that the draw joins.
+    std::size_t append(DrawState state, const Bounds& touched, std::span<const MeshVertex> vertices,
+                       std::span<const std::uint32_t> indices);
     OpenBatch& batchFor(DrawState state, const Bounds& touched);
 
     float _time;
@@ -114,6 +126,7 @@ private:
     std::vector<MaskState> _masks;
     Pass _pass;
     std::vector<OpenBatch> _batches;
+    std::vector<Cover> _covers;
     DrawList _list;
 };
 

@@ -37,10 +37,31 @@ std::function<Pixels()> sourceOf(const Texture& picture) {
     return [file = picture.file] { return Pixels::loadOnWorkerThread(file); };
 }
 
+/// The parts of a picture that show, where filling only them spares many transparent pixels.
+std::vector<Bounds> partsWorthFilling(const DecodedPicture& decoded) {
+    // In pixels of the picture; smaller cells fit closer, but add triangles, and a software
+    // renderer fills the pixels along each edge twice.
+    constexpr int cell = 32;
+    // Below this share, filling the shown box costs little more than filling its parts.
+    constexpr float smallestSpared = 0.3f;
+    constexpr float leastArea = 256 * 256;
+    const Bounds& box = decoded.shownBox;
+    if (decoded.isOpaque || box.width() * box.height() < leastArea)
+        return {};
+    std::vector<Bounds> parts = decoded.pixels.shownParts(cell);
+    float area = 0;
+    for (const Bounds& part : parts)
+        area += part.width() * part.height();
+    if (area > (1 - smallestSpared) * box.width() * box.height())
+        return {};
+    return parts;
+}
+
 DecodedPicture decode(const std::function<Pixels()>& source, bool withMipmaps) {
     DecodedPicture decoded{source()};
     decoded.isOpaque = decoded.pixels.isOpaque();
     decoded.shownBox = decoded.pixels.shownBox();
+    decoded.shownParts = partsWorthFilling(decoded);
     if (withMipmaps)
         decoded.mipmaps = mipmapLevels(decoded.pixels);
     decoded.hasMipmaps = withMipmaps;

@@ -17,6 +17,8 @@ struct DecodedPicture {
     bool isOpaque = false;
     /// Where it is not wholly transparent, in pixels.
     Bounds shownBox = {};
+    /// The parts that show, if they spare much of the shown box; see `Texture::shownParts`.
+    std::vector<Bounds> shownParts = {};
     bool hasMipmaps = false;
     /// Each half the size of the one before; none for a picture of one pixel.
     std::vector<Pixels> mipmaps = {};

@@ -231,6 +231,7 @@ void TextureStore::finishSending(const Sending& sending) {
     held.hasMipmaps = sending.picture.hasMipmaps;
     sending.texture->isOpaque = sending.picture.isOpaque;
     sending.texture->shownBox = sending.picture.shownBox;
+    sending.texture->shownParts = sending.picture.shownParts;
 }
 
 void TextureStore::dropSending(const std::function<bool(const Sending&)>& isDropped) {

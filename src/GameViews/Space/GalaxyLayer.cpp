@@ -85,19 +85,25 @@ void GalaxyLayer::addStars() {
                               .alpha = 0.5f,
                               .blend = Blend::add});
     _aim->isVisible = false;
+    // All the lights go beneath all the labels, so that the renderer draws each kind of light,
+    // and the labels' letters, in one go.
+    auto& lights = _map->add<Group>();
+    auto& labels = _map->add<Group>();
     const auto recommended = recomendedPlanetSystem();
     for (const auto& system : inNumericOrder(SpaceSceneModel::galaxy().planetSystems))
-        _stars.emplace(system->id(), addStar(system, system == recommended));
+        _stars.emplace(system->id(), addStar(system, system == recommended, lights, labels));
 }
 
 GalaxyLayer::Star GalaxyLayer::addStar(const std::shared_ptr<PlanetSystem>& system,
-                                       bool isRecommended) {
-    auto& marker = _map->add<Group>();
-    marker.moveTo(placeOf(*system) - middleOfGalaxy());
+                                       bool isRecommended, Group& lights, Group& allLabels) {
+    const Vec2 place = placeOf(*system) - middleOfGalaxy();
+    auto& marker = lights.add<Group>();
+    marker.moveTo(place);
     Group& sprite = addStarSprite(marker, *system);
     sprite.setScale(scaleOf(*system));
 
-    auto& labels = marker.add<Group>();
+    auto& labels = allLabels.add<Group>();
+    labels.moveTo(place);
     labels.setScale(std::clamp(2 * sprite.xScale, smallestLabel, 1.f));
     addMapLabel(labels, localizationForKey(system->name()), labelDrop, labelSize, pColor::white);
     if (isRecommended)

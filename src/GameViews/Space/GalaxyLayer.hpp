@@ -21,13 +21,14 @@ public:
 private:
     struct Star {
         std::shared_ptr<PlanetSystem> system;
-        Group* marker;
+        Group* marker; ///< Holds the sprite, among the lights of all the stars.
         Group* sprite;
-        Group* labels;
+        Group* labels; ///< At the marker's place, above the lights of all the stars.
     };
 
     void addStars();
-    Star addStar(const std::shared_ptr<PlanetSystem>& system, bool isRecommended);
+    Star addStar(const std::shared_ptr<PlanetSystem>& system, bool isRecommended, Group& lights,
+                 Group& allLabels);
     void addScrolling();
     /// The least shift of the map that takes the star out from under the panels and the bar.
     Vec2 scrollRevealing(const Star& star) const;

@@ -36,6 +36,7 @@ PlanetSystemPlanetView::PlanetSystemPlanetView(const Planet& planet,
     _closeUpScale = (diameter + growthInOrbit) / diameter;
     const float side = diameter * squareToDisc;
     _globe = &add<Rectangle>({.width = side, .height = side});
+    _globe->isRound = true;
     _globe->rotation = axialTilt;
     _visuals.lightDirection = std::max(_visuals.lightDirection, lowestSun);
     changeTextureToMini(true);

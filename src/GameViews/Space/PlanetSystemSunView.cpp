@@ -6,7 +6,7 @@
 namespace orbivane::space {
 namespace {
 
-/// Squares, no larger than the glow: every pixel of them runs the effect.
+/// No larger than the glow, and round: every pixel filled runs the effect.
 constexpr float sunSide = 500;
 constexpr float companionSide = 230;
 constexpr Vec2 companionOffset{-20, -175};
@@ -18,6 +18,7 @@ void addSuns(Group& group, const PlanetSystem& system) {
     for (const SunColors& suns : system.colors()) {
         const float side = place == 0 ? sunSide : companionSide;
         auto& sun = group.add<Rectangle>({.width = side, .height = side});
+        sun.isRound = true;
         sun.moveTo(sunPlace + companionOffset * place++);
         graphics::applySun(sun, colorOf(suns.main), colorOf(suns.secondary));
     }

@@ -339,5 +339,106 @@ TEST_F(Drawing, APictureIsFilledOnlyWhereItShowsOnceItsPixelsAreKnown) {
     EXPECT_THAT(turned.at(200, 200), IsRgb(0, 255, 0));
 }
 
+TEST_F(Drawing, LightsThatAddUpShareBatchesOverEachOther) {
+    drawPicture("dim.png", 8, 8, [](Vec2) { return Color{0.2f, 0.1f, 0, 1}; });
+    drawPicture("faint.png", 8, 8, [](Vec2) { return Color{0, 0.1f, 0.2f, 1}; });
+    // Overlapping lights of two pictures in turn, as the stars of a map are.
+    for (int i = 0; i < 6; ++i)
+        stage.add<Image>({.path = i % 2 ? "faint.png" : "dim.png",
+                          .x = 100 + 10.f * float(i),
+                          .y = 100,
+                          .width = 100,
+                          .height = 100,
+                          .blend = Blend::add});
+    EXPECT_EQ(engine.paint().passes.at(0).batches.size(), 2u);
+    EXPECT_THAT(render().at(125, 100), IsRgb(153, 153, 153));
+    // A light must still wait for a plain picture that it overlaps.
+    stage.add<Image>({.path = "dim.png", .x = 100, .y = 100, .width = 30, .height = 30});
+    stage.add<Image>({.path = "faint.png", .x = 100, .y = 100, .width = 30, .blend = Blend::add});
+    EXPECT_EQ(engine.paint().passes.at(0).batches.size(), 4u);
+    EXPECT_THAT(render().at(100, 100), IsRgb(51, 51, 51));
+}
+
+TEST_F(Drawing, ARoundShapeFillsOnlyAnOctagonAroundItsDisc) {
+    stage.add<Rectangle>(engine.screen(), blue);
+    auto& globe = stage.add<Rectangle>({.x = 200, .y = 200, .width = 200, .height = 100});
+    globe.color = red;
+    globe.isRound = true;
+    const Pixels picture = render();
+    for (const auto& [x, y] : {std::pair{200, 200}, {101, 200}, {298, 200}, {200, 151}})
+        EXPECT_THAT(picture.at(x, y), IsRgb(255, 0, 0)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{103, 152}, {297, 248}})
+        EXPECT_THAT(picture.at(x, y), IsRgb(0, 0, 255)) << x << "," << y;
+}
+
+TEST(ShownParts, TileTheCellsThatFilteringMayReadAsShown) {
+    constexpr int side = 96;
+    constexpr int cell = 32;
+    Pixels pixels{side, side, 4, std::vector<std::uint8_t>(std::size_t{side} * side * 4, 0)};
+    const auto show = [&](int x, int y) { pixels.bytes[(std::size_t(y) * side + x) * 4 + 3] = 1; };
+    // A column down the middle cells, and a pixel on the top edge of the bottom right cell: its
+    // neighbour above, across the edge, is read by filtering too.
+    for (int y = 0; y < side; ++y)
+        show(40, y);
+    show(95, 64);
+    EXPECT_THAT(pixels.shownParts(cell),
+                testing::ElementsAre(Bounds{32, 0, 64, 32}, Bounds{32, 32, 96, 96}));
+}
+
+TEST_F(Drawing, ASparsePictureIsFilledOnlyOnItsShownPartsAndLooksTheSame) {
+    // Two blobs in opposite corners of a large, mostly transparent picture, as a frame has.
+    drawPicture("corners.png", 320, 320, [](Vec2 uv) {
+        const bool isShown = (uv.x < 0.2f && uv.y < 0.2f) || (uv.x > 0.85f && uv.y > 0.7f);
+        return isShown ? Color{uv.x, 1 - uv.y, 0.5f} : Color{0, 0, 0, 0};
+    });
+    stage.add<Rectangle>(engine.screen(), blue);
+    stage.add<Image>({.path = "corners.png", .x = 300, .y = 300, .width = 470, .height = 470});
+    const auto filledArea = [this] {
+        const Pass screen = engine.paint().passes.at(0);
+        float area = 0;
+        for (const Batch& batch : screen.batches)
+            for (std::size_t i = 0; batch.state.texture && i < batch.indexCount; i += 3) {
+                const auto at = [&](std::size_t k) {
+                    return screen.vertices[screen.indices[batch.firstIndex + i + k]].position;
+                };
+                area += std::abs(cross(at(1) - at(0), at(2) - at(0))) / 2;
+            }
+        return area;
+    };
+    EXPECT_FLOAT_EQ(filledArea(), 470 * 470);
+    const Pixels whole = render();
+    EXPECT_LT(filledArea(), 470 * 470 * 0.4f);
+    EXPECT_EQ(render().bytes, whole.bytes);
+}
+
+TEST_F(Drawing, WhatAnOpaqueBandHidesIsNotFilled) {
+    const Bounds screen = engine.screen();
+    drawPicture("dot.png", 4, 4, [](Vec2) { return green; });
+    stage.add<Rectangle>(screen, red.withAlpha(0.5f));
+    stage.add<Image>({.path = "dot.png", .x = 100, .y = 250, .width = 40, .height = 40});
+    auto& band = stage.add<Rectangle>(Bounds{0, 150, screen.right, 350}, blue);
+    // The haze is drawn first.
+    const auto scissorsOfHaze = [this] {
+        std::vector<Bounds> scissors;
+        const Pass screen = engine.paint().passes.at(0);
+        for (const Batch& batch : screen.batches)
+            if (batch.firstIndex == 0)
+                scissors.push_back(batch.state.scissor);
+        return scissors;
+    };
+    EXPECT_THAT(scissorsOfHaze(),
+                testing::ElementsAre(Bounds{0, 0, screen.right, 150},
+                                     Bounds{0, 350, screen.right, screen.bottom}));
+    EXPECT_EQ(engine.paint().passes.at(0).batches.size(), 3u) << "the dot is left out";
+    const Pixels picture = render();
+    EXPECT_THAT(picture.at(10, 149), IsRgb(128, 0, 0));
+    EXPECT_THAT(picture.at(100, 250), IsRgb(0, 0, 255));
+    EXPECT_THAT(picture.at(10, 350), IsRgb(128, 0, 0));
+
+    band.alpha = 0.9f;
+    EXPECT_THAT(scissorsOfHaze(), testing::ElementsAre(screen));
+    EXPECT_THAT(render().at(100, 250), IsRgb(0, 25, 230)) << "the dot shows through";
+}
+
 } // namespace
 } // namespace engine
