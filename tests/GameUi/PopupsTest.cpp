@@ -1,3 +1,4 @@
+#include "GameUi/InfoWindow.hpp"
 #include "GameUi/gameui.hpp"
 #include "support/game/ScreenTest.hpp"
 
@@ -101,6 +102,28 @@ TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
     const Bounds list = placeOf("resourceList");
     EXPECT_GE(list.top, 0);
     EXPECT_LE(list.bottom, screenH);
+}
+
+TEST_F(PopupsTest, AListKeepsClearOfTheWindowOnTopNotOfTheButtonsThatTheWindowCovers) {
+    // A unit's card over the hold, whose rows of buttons fill the right edge below it.
+    struct CardOverButtons : Overlay {
+        using Overlay::Overlay;
+        void create() override {
+            dim();
+            setWindow(createInfoViewWindow({.group = this, .x = centerX, .y = 412, .height = 604}))
+                .show();
+        }
+    };
+    Screen& hold = onBlankScene();
+    for (int y = 50; float(y) < screenH; y += 110)
+        createDefaultButton({.group = hold, .x = screenW - 200, .y = float(y)});
+    GameInterface::current().screens().add<CardOverButtons>(views::info);
+    hold.gameModelShowView({.view = views::info, .isModal = true});
+    run(1s);
+
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    EXPECT_FALSE(placeOf("resourceList").overlaps(shown("close")->stageBounds()));
 }
 
 TEST_F(PopupsTest, AListStepsAsideForAButtonThatComesAndBackWhenItGoes) {

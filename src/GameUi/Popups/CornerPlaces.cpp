@@ -1,6 +1,7 @@
 #include "GameUi/Popups/CornerPlaces.hpp"
 
 #include "Engine/Engine.hpp"
+#include "GameUi/Navigation/Screen.hpp"
 #include "GameUi/Window.hpp"
 #include "Utils/Constants.hpp"
 #include "Utils/ui/Button.hpp"
@@ -27,12 +28,23 @@ Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
     return wanted;
 }
 
+/// Whether the button belongs to the panels or to the screen on top, rather than to a screen that a
+/// window covers: those below can be neither pressed nor quite seen, and a window over a screen
+/// full of them would otherwise leave no room, so that an announcement covered the window's own.
+bool isOnTopScreen(const Node& button) {
+    for (const Group* above = button.parent(); above; above = above->parent())
+        if (const auto* screen = dynamic_cast<const Screen*>(above))
+            return screen->isOnTop();
+    return true;
+}
+
 /// Where the buttons in sight lie, in the pop-ups' layer.
 std::vector<Bounds> visibleButtons(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> buttons;
     engine::Engine::current().root().walk([&](Node& node) {
-        if (dynamic_cast<ui::Button*>(&node) && node.isShown() && !node.isWithin(layer))
+        if (dynamic_cast<ui::Button*>(&node) && node.isShown() && !node.isWithin(layer) &&
+            isOnTopScreen(node))
             buttons.push_back(toLayer.apply(node.stageBounds()));
     });
     return buttons;
