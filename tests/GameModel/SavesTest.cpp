@@ -279,6 +279,10 @@ TEST_F(SavesTest, ASaveDamagedAtRandomIsSetAsideWholeOrLoaded) {
         if (files().exists(Directory::documents, file + ".damaged-1")) {
             EXPECT_EQ(bytesOf(file + ".damaged-1"), damaged);
             files().remove(file + ".damaged-1");
+        } else {
+            // The game reads every one of these saves, and one that does not decode cannot
+            // have been loaded: it was overwritten.
+            EXPECT_TRUE(decodeRecord(damaged).isMap()) << "an unreadable save is lost";
         }
         EXPECT_THAT(files().list(Directory::documents),
                     testing::Each(testing::Not(testing::HasSubstr("damaged"))));

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace bake {
 namespace {
 
@@ -9,21 +11,33 @@ struct Family {
     std::string package;
     std::string folder;
     std::vector<std::string> files;
+    /// The licence of the font files when the package's copyright only names it, as the text
+    /// that the system keeps once for all packages: the game's tree takes it along.
+    std::string namedLicence = {};
 };
 
 const std::vector<Family> families = {
     {"fonts-play", "play", {"Play-Regular.ttf"}},
-    {"fonts-roboto-unhinted", "roboto/unhinted", {"RobotoCondensed-Bold.ttf"}},
+    {"fonts-roboto-unhinted", "roboto/unhinted", {"RobotoCondensed-Bold.ttf"}, "Apache-2.0"},
     {"fonts-nanum", "nanum", {"NanumGothic.ttf", "NanumGothicBold.ttf"}},
 };
 
-Job copyJob(const Family& family, const Path& file, const std::string& name) {
-    std::error_code ignored;
-    const auto size = std::filesystem::file_size(file, ignored);
+/// One output made of some files, one after the other.
+Job copyJob(const Family& family, const std::vector<Path>& files, const std::string& name) {
+    std::string recipe;
+    for (const Path& file : files) {
+        std::error_code ignored;
+        recipe += fmt::format("{} {}\n", file.string(), std::filesystem::file_size(file, ignored));
+    }
     return {.source = "package " + family.package,
             .outputs = {"fonts/" + name},
-            .key = Cache::keyOf(fmt::format("{} {}", file.string(), size)),
-            .make = [file] { return Products{readFile(file)}; }};
+            .key = Cache::keyOf(recipe),
+            .make = [files] {
+                std::string content;
+                for (const Path& file : files)
+                    content += (content.empty() ? "" : "\n") + readFile(file);
+                return Products{content};
+            }};
 }
 
 } // namespace
@@ -32,10 +46,13 @@ void addFontJobs(std::vector<Job>& jobs) {
     for (const Family& family : families) {
         for (const std::string& file : family.files)
             jobs.push_back(
-                copyJob(family, Path("/usr/share/fonts/truetype") / family.folder / file, file));
+                copyJob(family, {Path("/usr/share/fonts/truetype") / family.folder / file}, file));
         // Slim system images leave the documentation of packages out.
-        const Path licence = Path("/usr/share/doc") / family.package / "copyright";
-        if (std::filesystem::exists(licence))
+        std::vector<Path> licence = {Path("/usr/share/doc") / family.package / "copyright"};
+        if (!family.namedLicence.empty())
+            licence.push_back(Path("/usr/share/common-licenses") / family.namedLicence);
+        if (std::ranges::all_of(licence,
+                                [](const Path& file) { return std::filesystem::exists(file); }))
             jobs.push_back(copyJob(family, licence, family.package + "-licence.txt"));
     }
 }

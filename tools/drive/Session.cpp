@@ -27,6 +27,9 @@ constexpr Millis lookInterval = 100ms;
 constexpr Millis patienceBeforeScrolling = 1s;
 /// Game time would outrun a real service by far.
 constexpr auto realPausePerStep = 4ms;
+/// A screen that waits for its pictures shows after a second whatever it lacks, and the input
+/// that it kept goes on then; input kept this long would wait for ever, and the game with it.
+constexpr Millis longestKeeping = 5 * engine::HoldBack::longest;
 
 using Clock = std::chrono::steady_clock;
 
@@ -62,6 +65,14 @@ void Session::step() {
     ++_steps;
     noteChanges();
     checkProblems();
+    checkKeptInput();
+}
+
+void Session::checkKeptInput() {
+    _inputKeptFor = _game.engine().holdBack().keeps() ? _inputKeptFor + engine::stepTime : Millis{};
+    if (_inputKeptFor > longestKeeping)
+        throw Failure(fmt::format("the input has been kept for {:.1f} s: a screen waits for ever",
+                                  _inputKeptFor / 1s));
 }
 
 void Session::noteChanges() {
@@ -259,6 +270,7 @@ void Session::launch() {
 }
 
 void Session::setUpLaunch() {
+    _inputKeptFor = {};
     _changesSeen = _game.engine().runtime().files().changeCount();
     _game.engine().setDisplaySize(_options.width, _options.height);
     followMeasuring();

@@ -112,6 +112,8 @@ private:
     void stepMeasured();
     /// Lets screens wait for their pictures while every step is presented.
     void followMeasuring();
+    /// Fails once a waiting screen has kept the input far longer than any may.
+    void checkKeptInput();
 
     SessionOptions _options;
     engine::TemporaryDirectory _serviceFolder;
@@ -128,6 +130,8 @@ private:
     engine::Random _dice;
     long _steps = 0;
     long _stepsAtLaunch = 0;
+    /// Since the input was last let through.
+    Millis _inputKeptFor = {};
     int _touches = 0;
     std::uint64_t _changesSeen = 0;
     std::set<std::string> _poorTexts;
