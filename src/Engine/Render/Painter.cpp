@@ -141,11 +141,13 @@ bool mayLeaveOutTransparency(const DrawState& state, std::span<const MeshVertex>
            isPlainPictureQuad(corners);
 }
 
-/// Whether the quad and its way onto the target are upright, without a turn however slight, so
-/// that parts of it that meet share their edges exactly, and no pixel is filled twice or missed.
+/// Whether the quad is an upright box, and its way onto the target has no turn however slight, so
+/// that it fills the whole of its box, and parts of it that meet share their edges exactly, with
+/// no pixel filled twice or missed. A quad with one corner moved fills less than its box.
 bool isStraight(std::span<const MeshVertex> corners, const Transform& toPixels) {
-    return toPixels.b == 0 && toPixels.c == 0 && corners[1].position.y == corners[0].position.y &&
-           corners[3].position.x == corners[0].position.x;
+    const auto at = [&](std::size_t corner) { return corners[corner].position; };
+    return toPixels.b == 0 && toPixels.c == 0 && at(1).y == at(0).y && at(3).x == at(0).x &&
+           at(2).x == at(1).x && at(2).y == at(3).y;
 }
 
 /// Cuts a quad of a picture down to the part where the picture shows, so that the pixels over its

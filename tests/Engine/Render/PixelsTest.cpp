@@ -438,6 +438,13 @@ TEST_F(Drawing, WhatAnOpaqueBandHidesIsNotFilled) {
     band.alpha = 0.9f;
     EXPECT_THAT(scissorsOfHaze(), testing::ElementsAre(screen));
     EXPECT_THAT(render().at(100, 250), IsRgb(0, 25, 230)) << "the dot shows through";
+
+    // With its bottom right corner drawn in, the band no longer fills its box, and what it leaves
+    // beside that corner shows.
+    band.alpha = 1;
+    band.corners[2] = {-300, -100};
+    EXPECT_THAT(scissorsOfHaze(), testing::ElementsAre(screen));
+    EXPECT_THAT(render().at(int(screen.right) - 20, 340), IsRgb(128, 0, 0));
 }
 
 } // namespace
