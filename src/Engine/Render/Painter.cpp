@@ -266,6 +266,10 @@ std::vector<Bounds> Painter::uncoveredScissors(std::size_t batchIndex) const {
     if (spared < pixelsWorthADraw * float(std::max<std::size_t>(parts.size(), 1) - 1) ||
         spared <= 0)
         return {scissor};
+    // One wholly hidden is kept without pixels, so that its pictures stay on the device for when
+    // the cover goes.
+    if (parts.empty())
+        return {Bounds{}};
     return parts;
 }
 

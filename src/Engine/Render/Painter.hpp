@@ -103,7 +103,8 @@ private:
     /// Lays the open batches out in the pass.
     Pass finishPass();
     /// Where a batch is to be drawn: the scissor, or where it is narrowed to what the covers of
-    /// later batches leave in sight, the boxes that are left; none when they hide it all.
+    /// later batches leave in sight, the boxes that are left; a box without area when they hide
+    /// it all.
     std::vector<Bounds> uncoveredScissors(std::size_t batchIndex) const;
     void clipTo(const Bounds& box);
     void maskWith(TextureRef texture, const Transform& placement, const Bounds& box);

@@ -123,7 +123,8 @@ void Renderer::drawPass(const Pass& pass, bool isBottomUp) {
 
 void Renderer::drawBatch(const Batch& batch, const Viewport& viewport) {
     const DrawState& state = batch.state;
-    if (!_programs.use(state, viewport))
+    // A batch that a cover hides whole comes only to keep its pictures on the device.
+    if (!state.scissor.hasArea() || !_programs.use(state, viewport))
         return;
     if (state.texture || state.effect)
         _textures.bind(Programs::imageUnit, state.texture, state.isMinified);

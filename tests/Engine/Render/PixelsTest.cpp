@@ -429,7 +429,11 @@ TEST_F(Drawing, WhatAnOpaqueBandHidesIsNotFilled) {
     EXPECT_THAT(scissorsOfHaze(),
                 testing::ElementsAre(Bounds{0, 0, screen.right, 150},
                                      Bounds{0, 350, screen.right, screen.bottom}));
-    EXPECT_EQ(engine.paint().passes.at(0).batches.size(), 3u) << "the dot is left out";
+    // The dot is hidden whole, and only its picture is kept, for when the band goes.
+    const Pass pass = engine.paint().passes.at(0);
+    ASSERT_EQ(pass.batches.size(), 4u);
+    EXPECT_TRUE(pass.batches[2].state.texture);
+    EXPECT_FALSE(pass.batches[2].state.scissor.hasArea());
     const Pixels picture = render();
     EXPECT_THAT(picture.at(10, 149), IsRgb(128, 0, 0));
     EXPECT_THAT(picture.at(100, 250), IsRgb(0, 0, 255));
