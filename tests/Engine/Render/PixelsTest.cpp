@@ -1,4 +1,5 @@
 #include "Engine/Render/DrawList.hpp"
+#include "Engine/Render/Painter.hpp"
 #include "Engine/Render/RenderTest.hpp"
 #include "Engine/Render/Renderer.hpp"
 
@@ -385,12 +386,14 @@ TEST(ShownParts, TileTheCellsThatFilteringMayReadAsShown) {
                 testing::ElementsAre(Bounds{32, 0, 64, 32}, Bounds{32, 32, 96, 96}));
 }
 
+/// Two blobs in opposite corners of a large, mostly transparent picture, as a frame has.
+Color cornerBlobs(Vec2 uv) {
+    const bool isShown = (uv.x < 0.2f && uv.y < 0.2f) || (uv.x > 0.85f && uv.y > 0.7f);
+    return isShown ? Color{uv.x, 1 - uv.y, 0.5f} : Color{0, 0, 0, 0};
+}
+
 TEST_F(Drawing, ASparsePictureIsFilledOnlyOnItsShownPartsAndLooksTheSame) {
-    // Two blobs in opposite corners of a large, mostly transparent picture, as a frame has.
-    drawPicture("corners.png", 320, 320, [](Vec2 uv) {
-        const bool isShown = (uv.x < 0.2f && uv.y < 0.2f) || (uv.x > 0.85f && uv.y > 0.7f);
-        return isShown ? Color{uv.x, 1 - uv.y, 0.5f} : Color{0, 0, 0, 0};
-    });
+    drawPicture("corners.png", 320, 320, cornerBlobs);
     stage.add<Rectangle>(engine.screen(), blue);
     stage.add<Image>({.path = "corners.png", .x = 300, .y = 300, .width = 470, .height = 470});
     const auto filledArea = [this] {
@@ -409,6 +412,32 @@ TEST_F(Drawing, ASparsePictureIsFilledOnlyOnItsShownPartsAndLooksTheSame) {
     const Pixels whole = render();
     EXPECT_LT(filledArea(), 470 * 470 * 0.4f);
     EXPECT_EQ(render().bytes, whole.bytes);
+}
+
+/// Draws a part of a picture turned over both ways, as a figure's pieces may.
+class MirroredPart : public Node {
+public:
+    explicit MirroredPart(TextureRef picture) : _picture(std::move(picture)) {}
+
+    void draw(Painter& painter) override {
+        painter.quad(_picture, Bounds{0, 0, 300, 260}.corners(),
+                     Bounds{0.93f, 0.9f, 0.12f, 0.05f}.corners());
+    }
+
+private:
+    TextureRef _picture;
+};
+
+TEST_F(Drawing, ASparsePictureMirroredOrInPartLooksTheSameOnItsShownParts) {
+    drawPicture("corners.png", 320, 320, cornerBlobs);
+    stage.add<Rectangle>(engine.screen(), blue);
+    auto& mirrored =
+        stage.add<Image>({.path = "corners.png", .x = 250, .y = 300, .width = 410, .height = 390});
+    mirrored.xScale = -1;
+    stage.add<MirroredPart>(engine.textures().get("corners.png")).moveTo({700, 150});
+    const Pixels whole = render();
+    EXPECT_GT(engine.paint().passes.at(0).vertices.size(), 4u * 3) << "filled on its parts";
+    EXPECT_TRUE(render().bytes == whole.bytes);
 }
 
 TEST_F(Drawing, WhatAnOpaqueBandHidesIsNotFilled) {
