@@ -1,6 +1,7 @@
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/CrewUnits.hpp"
+#include "GameUi/Panels/RunnerPanel.hpp"
 #include "GameUi/RigObject.hpp"
 #include "GameViews/Runner/PuppeteerGrid.hpp"
 #include "GameViews/Runner/RunnerView.hpp"
@@ -112,6 +113,64 @@ TEST_F(OreRunScene, TheClawCatchesWhatItIsSeenToTouch) {
         const auto& figure = dynamic_cast<gameui::RigObject&>(droid.child(1));
         const Vec2 drawnClaw = figure.toStage(figure.slotPosition("firepoint").value());
         EXPECT_LT((drawnClaw - droid.child(0).toStage()).length(), size) << workerId;
+    }
+}
+
+TEST_F(OreRunScene, ThePanelSlidesInAsTheLastNumberStandsAndTheDroidSetsOffAsItGoes) {
+    goTo(oreSite);
+    gameui::showView(views::runner);
+    while (!dynamic_cast<RunnerView*>(gameui::topScreen()))
+        engine().step();
+    const Millis opened = engine().runtime().elapsed();
+    const Node& droid = *shown("droid");
+    const float standing = droid.x;
+    const gameui::RunnerPanel* panel = nullptr;
+    engine().root().walk([&panel](Node& node) {
+        if (const auto* found = dynamic_cast<const gameui::RunnerPanel*>(&node))
+            panel = found;
+    });
+    ASSERT_TRUE(panel);
+    std::optional<Millis> panelIn;
+    std::optional<Millis> droidOff;
+    while (!droidOff && engine().runtime().elapsed() - opened < 6s) {
+        engine().step();
+        const Millis now = engine().runtime().elapsed() - opened;
+        if (!panelIn && panel->isVisible)
+            panelIn = now;
+        if (droid.x != standing)
+            droidOff = now;
+    }
+    ASSERT_TRUE(panelIn && droidOff);
+    EXPECT_NEAR(panelIn->count(), 4200, 20);
+    EXPECT_NEAR(droidOff->count(), 4300, 20);
+}
+
+TEST_F(OreRunScene, TheClawIsTestedWhereItIsDrawn) {
+    for (const char* workerId : {"1", "2"}) {
+        stock().objects(lists::workers).clear();
+        give(lists::workers, {.id = workerId});
+        goTo(oreSite);
+        gameui::showView(views::runner);
+        run(5s);
+        auto& droid = dynamic_cast<Droid&>(*shown("droid"));
+        std::vector<Vec2> tested;
+        droid.check = [&tested, check = droid.check](Vec2 claw) {
+            tested.push_back(claw);
+            return check(claw);
+        };
+        const auto& figure = dynamic_cast<gameui::RigObject&>(droid.child(0));
+        engine().tap({667, 375});
+        float reach = 0;
+        for (int steps = 0; steps < 200 && !droid.isWalking(); ++steps) {
+            tested.clear();
+            engine().step();
+            const Vec2 drawn = figure.toStage(figure.slotPosition("palm").value());
+            for (const Vec2 claw : tested) {
+                EXPECT_LT((claw - drawn).length(), 0.5f) << workerId << " at step " << steps;
+                reach = std::max(reach, (claw - droid.toStage()).length());
+            }
+        }
+        EXPECT_GT(reach, 200) << workerId;
     }
 }
 
