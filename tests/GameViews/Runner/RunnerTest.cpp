@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameUnits/CrewUnits.hpp"
 #include "GameUi/Panels/RunnerPanel.hpp"
 #include "GameUi/RigObject.hpp"
+#include "GameViews/Converter/ConverterViewModel.hpp"
 #include "GameViews/Runner/PuppeteerGrid.hpp"
 #include "GameViews/Runner/RunnerView.hpp"
 #include "support/game/ScreenTest.hpp"
@@ -21,6 +22,7 @@ protected:
         goTo(oreSite);
         rules.emplace(nullptr);
         rules->navigate = [this](const ShowRequest& request) {
+            lastRequest = request;
             opened.push_back(request.view == views::dialog
                                  ? request.data.gameEvent->data()["conversationId"].textOr("")
                                  : std::string(request.view));
@@ -40,6 +42,7 @@ protected:
 
     std::optional<RunnerViewModel> rules;
     Strings opened;
+    std::optional<ShowRequest> lastRequest;
 };
 
 TEST_F(OreRun, ASiteGivesOneImplantHoweverManyCreaturesAreStillDying) {
@@ -86,6 +89,28 @@ TEST_F(OreRun, OreIsKeptWhenTheShipIsReplacedInMidRun) {
     EXPECT_EQ(stock().objects(lists::containers)[0]->currentValue(features::fullness), fullness);
     EXPECT_GE(fullness, 4);
     EXPECT_EQ(container().currentValue(features::fullness), 0);
+}
+
+TEST_F(OreRun, TheConverterOpensOnTheDroidsContainerWhetherItWentIntoTheHoldOrStayed) {
+    for (const bool hasDug : {true, false}) {
+        if (hasDug)
+            collectOne();
+        const auto carried = container().shared_from_this();
+        std::optional<ShowRequest> next;
+        rules->showAfterLeaving = [&next](const ShowRequest& request) { next = request; };
+        rules->backButtonTapped();
+        answer("runnerReturnToShipAndToConverter");
+        lastRequest->data.showLaunchAnimation();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->view, views::shipInside);
+        EXPECT_EQ(next->data.object, carried);
+        EXPECT_EQ(stock().objects(lists::containers).size(), 1u);
+        EXPECT_EQ(&container() == carried.get(), !hasDug);
+
+        converter::ConverterViewModel converter;
+        converter.setContainer(next->data.object);
+        EXPECT_EQ(converter.load().object, carried) << hasDug;
+    }
 }
 
 using OreRunScene = ScreenTest;
