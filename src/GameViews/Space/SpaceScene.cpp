@@ -87,17 +87,34 @@ template <typename Layer>
 Layer& SpaceScene::replaceLayer() {
     _hud->removeInfoWindow();
     _hud->setLocked(false);
-    if (_layer) {
+    if (_layer)
         _layer->remove();
-        _hud->fadeIn();
-    }
     auto& layer = add<Layer>(_model, *_hud);
     layer.toBack();
     _layer = layer;
     return layer;
 }
 
+bool SpaceScene::fadesInto(SubView view) const {
+    const auto* system = dynamic_cast<const SystemLayer*>(_layer.get());
+    const bool wasGalaxy = dynamic_cast<const GalaxyLayer*>(_layer.get()) != nullptr;
+    const bool wasSurface = dynamic_cast<const SurfaceLayer*>(_layer.get()) != nullptr;
+    switch (view) {
+    case SubView::galaxy:
+        return system != nullptr;
+    case SubView::planetSystem:
+        return wasGalaxy || wasSurface || (system && system->showsOrbit());
+    case SubView::planet:
+        return wasSurface;
+    case SubView::holes:
+        // The descent has zoomed in already, and a tap on the orbited planet fades by itself.
+        return false;
+    }
+    return false;
+}
+
 void SpaceScene::showView(SubView view) {
+    const bool fades = fadesInto(view);
     auto* system = dynamic_cast<SystemLayer*>(_layer.get());
     switch (view) {
     case SubView::galaxy:
@@ -113,6 +130,8 @@ void SpaceScene::showView(SubView view) {
         replaceLayer<SurfaceLayer>();
         break;
     }
+    if (fades)
+        _hud->fadeIn();
     configurePanels();
 }
 

@@ -137,7 +137,6 @@ void SystemLayer::showOrbit() {
     target->labels->isVisible = false;
     target->sprite->changeTextureToMini(false);
     target->sprite->setScale(target->sprite->closeUpScale());
-    _hud.fadeIn();
 }
 
 // Taps
@@ -151,6 +150,7 @@ void SystemLayer::tap(const Marker& marker) {
         return showSpaceBodyInfoWindow(marker);
     if (isCurrent) {
         _hud.removeInfoWindow();
+        _hud.fadeIn();
         return _model.updateViews(SubView::planet);
     }
     if (_model.openPlanetInfoWindow())
@@ -180,8 +180,10 @@ void SystemLayer::showSpaceBodyInfoWindow(const Marker& marker) {
     if (!_model.openPlanetInfoWindow())
         return;
     const GalaxyObjects& galaxy = SpaceSceneModel::galaxy();
-    if (!galaxy.holes.empty() || !galaxy.pomps.empty())
+    if (!galaxy.holes.empty() || !galaxy.pomps.empty()) {
+        _hud.fadeIn();
         return _model.updateViews(SubView::holes);
+    }
     showOrbitBar(_model, _hud, *marker.planet, [this, &marker] { descend(marker); });
 }
 

@@ -14,6 +14,7 @@ public:
 
     /// Draws the current planet large at the right edge, unless one is there already.
     void showOrbit();
+    bool showsOrbit() const { return _orbited != nullptr; }
 
     void showFlightStart(const SpacePosition& target) override;
     void showFlightFinish() override;
