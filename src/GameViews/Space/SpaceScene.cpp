@@ -29,7 +29,8 @@ ViewName panelsOf(SubView view) {
 }
 
 bool leadsUp(const SidePanelButton& button) {
-    return button.key == "menu" || button.key == "galaxy" || button.key == "system";
+    return button.key == "menu" || button.key == "galaxy" || button.key == "system" ||
+           button.key == "orbit";
 }
 
 } // namespace
@@ -179,10 +180,15 @@ void SpaceScene::configurePanels() {
 void SpaceScene::onSidePanel(ShowRequest request) {
     if (_hud->isLocked() || _model.promptForRating())
         return;
-    if (request.view == views::commands::back || request.view == views::space)
+    if (request.view == views::commands::back || request.view == views::space) {
         _model.doBackEvent();
-    else
+    } else if (request.view == views::commands::land) {
+        _hud->removeInfoWindow();
+        if (auto* system = dynamic_cast<SystemLayer*>(_layer.get()))
+            system->land();
+    } else {
         gameModelShowView(std::move(request));
+    }
 }
 
 void SpaceScene::onResourcePanel(const std::string& resourceName) {

@@ -187,13 +187,19 @@ void SystemLayer::showSpaceBodyInfoWindow(const Marker& marker) {
     showOrbitBar(_model, _hud, *marker.planet, [this, &marker] { descend(marker); });
 }
 
-void SystemLayer::descend(const Marker& marker) {
+void SystemLayer::land() {
+    const auto& planet = SpaceSceneModel::galaxy().planet;
+    if (const Marker* marker = planet ? markerOf(planet->id()) : nullptr)
+        descend(*marker, SpaceSceneModel::Crew::notAsked);
+}
+
+void SystemLayer::descend(const Marker& marker, SpaceSceneModel::Crew crew) {
     if (isStation(*marker.planet)) {
-        if (_model.payForDescent())
+        if (_model.payForDescent(crew))
             _model.descend(*marker.planet);
         return;
     }
-    if (!_model.mayDescend())
+    if (!_model.mayDescend(crew))
         return;
     // It is paid for when the zoom ends, in the step that makes it, so that a game closed during
     // the zoom loses neither. Nothing may take this layer away meanwhile.
@@ -203,9 +209,9 @@ void SystemLayer::descend(const Marker& marker) {
                            .y = centerY,
                            .scale = descentZoom,
                            .easing = Easing::inQuart,
-                           .onComplete = [this, planet = marker.planet] {
+                           .onComplete = [this, crew, planet = marker.planet] {
                                _hud.setLocked(false);
-                               if (_model.payForDescent())
+                               if (_model.payForDescent(crew))
                                    _model.descend(*planet);
                                else
                                    _model.updateViews(SubView::planetSystem);

@@ -146,6 +146,35 @@ TEST_F(SpaceSceneTest, ALevelRisesOutOfBlackOnlyAfterTheLevelsThatCallForIt) {
     }
 }
 
+TEST_F(SpaceSceneTest, AnOrbitButtonTakesTheShipDownAtOnceAndTheBackKeyPressesIt) {
+    namespace lists = ResourceTypes::stock;
+    static constexpr SidePanelButton orbitRow[] = {{"orbit", views::commands::land, false}};
+    for (const bool byBackKey : {false, true}) {
+        showMapAt({"1", "1"});
+        // Neither the crew nor the bar is asked for.
+        stock().objects(lists::workers).clear();
+        stock().objects(lists::spacesuits).clear();
+        // The map's own column, with the button that a row may offer.
+        gameui::SideMenu& menu = gameui::GameInterface::current().sideMenu();
+        SideMenuColumn column = menu.param();
+        column.buttonsType = "t";
+        column.buttons = orbitRow;
+        menu.show(column);
+        run(1s);
+        setAmount(features::energy, 50);
+        if (byBackKey)
+            pressBack();
+        else
+            tap("orbit");
+        run(1s);
+        const auto& scene = dynamic_cast<const SpaceScene&>(*gameui::topScreen());
+        EXPECT_EQ(scene.model().currentView(), SubView::holes) << byBackKey;
+        EXPECT_EQ(model().events.space, (SpacePosition{"1", "1", true})) << byBackKey;
+        EXPECT_EQ(amount(features::energy), 49) << "the price of the descent";
+        EXPECT_EQ(openConversation(), "none");
+    }
+}
+
 TEST_F(SpaceSceneTest, ALandingWithNothingToPlayLaunchesAgain) {
     goTo({"1", "1", true, "1"});
     for (const char* shipId : {"1", "2"}) {
