@@ -29,6 +29,11 @@ std::shared_ptr<GameObject> carriedContainer(const GameModule& hold, const std::
     return nullptr;
 }
 
+bool isCarried(const GameObject& container) {
+    const GameModule& hold = GameModel::instance().getShip()->stock();
+    return !hold.findObject(container.uniqId()) && carriedContainer(hold, container.uniqId());
+}
+
 /// The object of that identity on the present ship; null when it is no longer aboard.
 std::shared_ptr<GameObject> aboard(const GameObject& object) {
     const GameModel& model = GameModel::instance();
@@ -166,6 +171,10 @@ bool ConverterCoreModel::refusesRaiseTo(double power) {
 
 bool ConverterCoreModel::canConvert() const {
     if (stage() != Stage::ready)
+        return false;
+    // A droid's own container is only looked at: a job on it would take it from the hold once the
+    // droid has filled it and handed it in.
+    if (_load.action == Action::container && isCarried(*_load.object))
         return false;
     if (_load.action != Action::update)
         return _load.item || _load.action != Action::unfreeze;

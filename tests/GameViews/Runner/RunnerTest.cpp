@@ -110,6 +110,7 @@ TEST_F(OreRun, TheConverterOpensOnTheDroidsContainerWhetherItWentIntoTheHoldOrSt
         converter::ConverterViewModel converter;
         converter.setContainer(next->data.object);
         EXPECT_EQ(converter.load().object, carried) << hasDug;
+        EXPECT_EQ(converter.canConvert(), hasDug) << "an empty one is only shown";
     }
 }
 
