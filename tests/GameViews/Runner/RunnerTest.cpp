@@ -200,6 +200,49 @@ TEST_F(OreRunScene, TheClawIsTestedWhereItIsDrawn) {
     }
 }
 
+TEST_F(OreRunScene, ACreatureBitesHalfwayThroughItsAttackAndDiesAtItsEnd) {
+    stock().objects(lists::workers).clear();
+    give(lists::workers, {.id = "1"})->setCurrentValueForOption(9, features::armor);
+    goTo({.planetSystemId = "2", .planetId = "2", .holeIds = true, .holeId = "2"});
+    gameui::showView(views::runner);
+    const auto playing = [this](std::string_view animation) -> const gameui::RigObject* {
+        const gameui::RigObject* found = nullptr;
+        engine().root().walk([&](Node& node) {
+            if (const auto* piece = dynamic_cast<const PieceSprite*>(&node);
+                piece && piece->piece()->isCreature()) {
+                const auto& rig = dynamic_cast<const gameui::RigObject&>(piece->child(0));
+                if (rig.animation() == animation)
+                    found = &rig;
+            }
+        });
+        return found;
+    };
+    const auto armor = [this] {
+        return stock().objects(lists::workers)[0]->currentValue(features::armor);
+    };
+    const gameui::RigObject* attacker = nullptr;
+    for (int steps = 0; steps < 60 * engine::stepsPerSecond && !attacker; ++steps) {
+        engine().step();
+        attacker = playing(unitAnimations::attack1);
+    }
+    ASSERT_TRUE(attacker);
+    constexpr float creaturePace = 0.7f;
+    const Millis attack = Seconds(attacker->lengthOf(unitAnimations::attack1) / creaturePace);
+    const Millis contact = engine().runtime().elapsed();
+    std::optional<Millis> bite;
+    std::optional<Millis> death;
+    while (!death && engine().runtime().elapsed() - contact < 2 * attack) {
+        engine().step();
+        if (!bite && armor() < 9)
+            bite = engine().runtime().elapsed() - contact;
+        if (playing(unitAnimations::death))
+            death = engine().runtime().elapsed() - contact;
+    }
+    ASSERT_TRUE(bite && death);
+    EXPECT_NEAR(bite->count(), attack.count() / 2, 20);
+    EXPECT_NEAR(death->count(), attack.count(), 20);
+}
+
 TEST_F(OreRunScene, WithoutAWorkerTheRunSaysSo) {
     stock().objects(lists::workers).clear();
     goTo(oreSite);
