@@ -317,6 +317,7 @@ public:
                 dispatch(events[index].data.fd); // NOLINT(*-union-access)
             if (const auto now = Clock::now(); now - lastLook >= tick) {
                 closeOverdue(now);
+                resumeTaking();
                 lastLook = now;
             }
         }
@@ -383,11 +384,17 @@ private:
     }
 
     /// When no descriptor is left and no connection can give one up, the listener waits until one
-    /// closes: it would otherwise wake this thread without end.
+    /// closes, or a while: it would otherwise wake this thread without end.
     void pauseTaking() {
         if (!_takingPaused)
             watchDescriptor(_listener, EPOLL_CTL_MOD, 0);
         _takingPaused = true;
+    }
+
+    void resumeTaking() {
+        if (_takingPaused)
+            watchDescriptor(_listener, EPOLL_CTL_MOD, EPOLLIN);
+        _takingPaused = false;
     }
 
     bool closeOldestArriving() {
@@ -521,10 +528,7 @@ private:
         connection.tls.reset();
         ::close(socket);
         _connections.erase(socket);
-        if (_takingPaused) {
-            _takingPaused = false;
-            watchDescriptor(_listener, EPOLL_CTL_MOD, EPOLLIN);
-        }
+        resumeTaking();
     }
 
     void watch(Connection& connection, std::uint32_t events) {

@@ -20,8 +20,9 @@ struct Arrival {
 struct GateLimits {
     /// Each takes one request at a time; a request that waits for a password hash holds one.
     int workers = 32;
-    /// Connections open at once. When they are all taken, the oldest that is still arriving goes.
-    int connections = 4096;
+    /// Connections open at once, each holding up to a request's worth of memory. When they are all
+    /// taken, the oldest that is still arriving goes.
+    int connections = 2048;
     /// For a connection that has sent nothing yet, or not finished its TLS handshake.
     std::chrono::milliseconds silence = std::chrono::seconds(5);
     /// For the whole request, from the moment the connection was taken.

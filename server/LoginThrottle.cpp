@@ -49,7 +49,7 @@ void forgetOldest(Map& strikes, std::size_t kept) {
 } // namespace
 
 LoginThrottle::Attempt::Attempt(LoginThrottle* throttle, std::string login, std::string address,
-                                Clock::time_point now, seconds wait)
+                                Clock::time_point now, Wait wait)
     : _throttle(throttle), _login(std::move(login)), _address(std::move(address)), _now(now),
       _wait(wait) {}
 
@@ -80,13 +80,16 @@ LoginThrottle::Attempt LoginThrottle::admit(const std::string& login, const std:
     const std::lock_guard lock(_mutex);
     if (_logins.size() + _addresses.size() > _rules.mostRemembered)
         forgetOld(now);
-    const seconds wait = std::max(waitFor(_logins, login, _rules.freeForLogin, now),
-                                  waitFor(_addresses, from, _rules.freeFromAddress, now));
-    if (wait > seconds(0))
-        return {nullptr, login, from, now, wait};
+    forgetIfOld(_logins, login, now);
+    forgetIfOld(_addresses, from, now);
+    const Wait forLogin = waitFor(_logins, login, _rules.freeForLogin, now);
+    const Wait fromAddress = waitFor(_addresses, from, _rules.freeFromAddress, now);
+    const Wait& longer = fromAddress.length > forLogin.length ? fromAddress : forLogin;
+    if (longer.length > seconds(0))
+        return {nullptr, login, from, now, longer};
     ++_logins[login].underWay;
     ++_addresses[from].underWay;
-    return {this, login, from, now, seconds(0)};
+    return {this, login, from, now, {}};
 }
 
 void LoginThrottle::settle(const std::string& login, const std::string& address, Outcome outcome,
@@ -111,19 +114,19 @@ void LoginThrottle::settle(const std::string& login, const std::string& address,
     dropIfClear(_addresses, address);
 }
 
-seconds LoginThrottle::waitFor(const Remembered& remembered, const std::string& key, int free,
-                               Clock::time_point now) {
+LoginThrottle::Wait LoginThrottle::waitFor(const Remembered& remembered, const std::string& key,
+                                           int free, Clock::time_point now) {
     const auto found = remembered.find(key);
     if (found == remembered.end())
-        return seconds(0);
+        return {};
     const Strikes& strikes = found->second;
     if (now < strikes.waitEnds)
-        return std::max(seconds(1), wholeSecondsUntil(strikes.waitEnds, now));
-    // Past the free tries, one at a time: else a crowd of guesses would all pass before the
-    // first of them failed.
+        return {std::max(seconds(1), wholeSecondsUntil(strikes.waitEnds, now)), true};
+    // No more at once than the free tries that are left, and past them one at a time: else a
+    // crowd of guesses sent together would all be tried before the first of them failed.
     if (strikes.underWay > 0 && strikes.failures + strikes.underWay >= free)
-        return seconds(1);
-    return seconds(0);
+        return {seconds(1), false};
+    return {};
 }
 
 void LoginThrottle::record(Strikes& strikes, int free, Clock::time_point now) const {
@@ -139,12 +142,20 @@ void LoginThrottle::record(Strikes& strikes, int free, Clock::time_point now) co
             : std::min(_rules.longestWait, seconds(_rules.firstWait.count() << beyond));
     strikes.waitEnds = now + wait;
 }
+bool LoginThrottle::isOld(const Strikes& strikes, Clock::time_point now) const {
+    return strikes.underWay == 0 &&
+           now > std::max(strikes.waitEnds, strikes.lastFailure) + _rules.memory;
+}
+
+void LoginThrottle::forgetIfOld(Remembered& remembered, const std::string& key,
+                                Clock::time_point now) const {
+    if (const auto found = remembered.find(key);
+        found != remembered.end() && isOld(found->second, now))
+        remembered.erase(found);
+}
+
 void LoginThrottle::forgetOld(Clock::time_point now) {
-    const auto forgotten = [this, now](const auto& entry) {
-        const Strikes& strikes = entry.second;
-        return strikes.underWay == 0 &&
-               now > std::max(strikes.waitEnds, strikes.lastFailure) + _rules.memory;
-    };
+    const auto forgotten = [this, now](const auto& entry) { return isOld(entry.second, now); };
     std::erase_if(_logins, forgotten);
     std::erase_if(_addresses, forgotten);
     const auto kept =

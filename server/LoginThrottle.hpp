@@ -32,6 +32,11 @@ public:
 
     /// One try at a password, admitted or not. An admitted one that ends with neither `passed` nor
     /// `failed`, because the service gave up on it, counts for nothing.
+    struct Wait {
+        std::chrono::seconds length = {};
+        bool followsFailures = false;
+    };
+
     class Attempt {
     public:
         Attempt(const Attempt&) = delete;
@@ -42,7 +47,9 @@ public:
 
         bool isAdmitted() const { return _throttle != nullptr; }
         /// How long to wait before trying again, when it is not admitted; at least a second.
-        std::chrono::seconds wait() const { return _wait; }
+        std::chrono::seconds wait() const { return _wait.length; }
+        /// Not admitted for the wrong passwords before it, rather than for the tries under way.
+        bool followsFailures() const { return _wait.followsFailures; }
 
         void passed();
         void failed();
@@ -50,14 +57,14 @@ public:
     private:
         friend class LoginThrottle;
         Attempt(LoginThrottle* throttle, std::string login, std::string address,
-                Clock::time_point now, std::chrono::seconds wait);
+                Clock::time_point now, Wait wait);
         void end(Outcome outcome);
 
         LoginThrottle* _throttle;
         std::string _login;
         std::string _address;
         Clock::time_point _now;
-        std::chrono::seconds _wait;
+        Wait _wait;
     };
 
     explicit LoginThrottle(ThrottleRules rules = {}) : _rules(rules) {}
@@ -76,11 +83,14 @@ private:
 
     using Remembered = std::unordered_map<std::string, Strikes>;
 
-    static std::chrono::seconds waitFor(const Remembered& remembered, const std::string& key,
-                                        int free, Clock::time_point now);
+    static Wait waitFor(const Remembered& remembered, const std::string& key, int free,
+                        Clock::time_point now);
     void settle(const std::string& login, const std::string& address, Outcome outcome,
                 Clock::time_point now);
     void record(Strikes& strikes, int free, Clock::time_point now) const;
+    bool isOld(const Strikes& strikes, Clock::time_point now) const;
+    void forgetIfOld(Remembered& remembered, const std::string& key, Clock::time_point now) const;
+    /// When the memory is full.
     void forgetOld(Clock::time_point now);
 
     ThrottleRules _rules;

@@ -13,7 +13,7 @@ namespace {
 /// Each connection takes a descriptor, and the usual soft limit of 1024 would turn players away
 /// long before the service is busy. The hard limit is the system's word on what is sound.
 void allowManyConnections() {
-    constexpr rlim_t enough = 8192;
+    constexpr rlim_t enough = 4096;
     rlimit descriptors{};
     if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur >= enough)
         return;
