@@ -455,7 +455,13 @@ private:
                 job = std::move(_work.front());
                 _work.pop_front();
             }
-            std::string answer = _answerer(job.second);
+            std::string answer;
+            try {
+                answer = _answerer(job.second);
+            } catch (const std::exception& error) {
+                // The connection closes unanswered; the service goes on.
+                fmt::print(stderr, "{}\n", error.what());
+            }
             {
                 const std::lock_guard lock(_mutex);
                 _answers.emplace_back(job.first, std::move(answer));

@@ -49,29 +49,28 @@ void forgetOldest(Map& strikes, std::size_t kept) {
 } // namespace
 
 LoginThrottle::Attempt::Attempt(LoginThrottle* throttle, std::string login, std::string address,
-                                Clock::time_point now, Wait wait)
-    : _throttle(throttle), _login(std::move(login)), _address(std::move(address)), _now(now),
-      _wait(wait) {}
+                                Wait wait)
+    : _throttle(throttle), _login(std::move(login)), _address(std::move(address)), _wait(wait) {}
 
 LoginThrottle::Attempt::Attempt(Attempt&& other) noexcept
     : _throttle(std::exchange(other._throttle, nullptr)), _login(std::move(other._login)),
-      _address(std::move(other._address)), _now(other._now), _wait(other._wait) {}
+      _address(std::move(other._address)), _wait(other._wait) {}
 
 LoginThrottle::Attempt::~Attempt() {
-    end(Outcome::Abandoned);
+    end(Outcome::Abandoned, Clock::now());
 }
 
-void LoginThrottle::Attempt::passed() {
-    end(Outcome::Passed);
+void LoginThrottle::Attempt::passed(Clock::time_point now) {
+    end(Outcome::Passed, now);
 }
 
-void LoginThrottle::Attempt::failed() {
-    end(Outcome::Failed);
+void LoginThrottle::Attempt::failed(Clock::time_point now) {
+    end(Outcome::Failed, now);
 }
 
-void LoginThrottle::Attempt::end(Outcome outcome) {
+void LoginThrottle::Attempt::end(Outcome outcome, Clock::time_point now) {
     if (_throttle)
-        std::exchange(_throttle, nullptr)->settle(_login, _address, outcome, _now);
+        std::exchange(_throttle, nullptr)->settle(_login, _address, outcome, now);
 }
 
 LoginThrottle::Attempt LoginThrottle::admit(const std::string& login, const std::string& address,
@@ -86,10 +85,10 @@ LoginThrottle::Attempt LoginThrottle::admit(const std::string& login, const std:
     const Wait fromAddress = waitFor(_addresses, from, _rules.freeFromAddress, now);
     const Wait& longer = fromAddress.length > forLogin.length ? fromAddress : forLogin;
     if (longer.length > seconds(0))
-        return {nullptr, login, from, now, longer};
+        return {nullptr, login, from, longer};
     ++_logins[login].underWay;
     ++_addresses[from].underWay;
-    return {this, login, from, now, {}};
+    return {this, login, from, {}};
 }
 
 void LoginThrottle::settle(const std::string& login, const std::string& address, Outcome outcome,

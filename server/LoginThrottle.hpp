@@ -51,19 +51,18 @@ public:
         /// Not admitted for the wrong passwords before it, rather than for the tries under way.
         bool followsFailures() const { return _wait.followsFailures; }
 
-        void passed();
-        void failed();
+        /// The wait that a failure brings counts from the moment it is known.
+        void passed(Clock::time_point now = Clock::now());
+        void failed(Clock::time_point now = Clock::now());
 
     private:
         friend class LoginThrottle;
-        Attempt(LoginThrottle* throttle, std::string login, std::string address,
-                Clock::time_point now, Wait wait);
-        void end(Outcome outcome);
+        Attempt(LoginThrottle* throttle, std::string login, std::string address, Wait wait);
+        void end(Outcome outcome, Clock::time_point now);
 
         LoginThrottle* _throttle;
         std::string _login;
         std::string _address;
-        Clock::time_point _now;
         Wait _wait;
     };
 

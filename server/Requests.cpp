@@ -122,8 +122,9 @@ Record findAccount(Desk& desk, const Request& request) {
     const auto account = desk.store.findByLogin(login);
     // A login that no account has costs the same hash, so that the time of the answer does not
     // tell it apart from a wrong password.
-    const PasswordDigest& digest = account ? account->password : PasswordDigest::decoy();
-    const bool matches = inTurn(desk, [&] { return digest.matches(password); });
+    const bool matches = inTurn(desk, [&] {
+        return (account ? account->password : PasswordDigest::decoy()).matches(password);
+    });
     if (!account)
         return Record::map();
     if (!matches) {

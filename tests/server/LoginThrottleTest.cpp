@@ -17,7 +17,7 @@ protected:
         LoginThrottle::Attempt attempt = throttle.admit(login, address, now);
         if (!attempt.isAdmitted())
             return attempt.wait().count();
-        right ? attempt.passed() : attempt.failed();
+        right ? attempt.passed(now) : attempt.failed(now);
         return 0;
     }
 
