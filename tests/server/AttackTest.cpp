@@ -115,6 +115,13 @@ Clock::duration median(std::vector<Clock::duration> times) {
     return times[times.size() / 2];
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer keeps freed memory aside for a while.
+constexpr bool peakMemoryTells = false;
+#else
+constexpr bool peakMemoryTells = true;
+#endif
+
 /// The most memory that the process has held at once, in bytes.
 std::size_t peakMemory(int process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -224,12 +231,15 @@ TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     for (const auto& asker : askers) {
         const RawAnswer answer = asker->answer(20s);
         EXPECT_TRUE(answer.status == 200 || answer.status == 503) << answer.status;
-        if (answer.status == 503)
+        if (answer.status == 503) {
             EXPECT_EQ(answer.header("Retry-After"), "1");
+        }
     }
     // A hash takes 32 MiB: all fifty at once would take 1.6 GiB.
     constexpr std::size_t mostMemory = 200 << 20;
-    EXPECT_LT(peakMemory(service->processId()), mostMemory);
+    if (peakMemoryTells) {
+        EXPECT_LT(peakMemory(service->processId()), mostMemory);
+    }
 }
 
 TEST_F(AccountServiceUnderAttack, ABodyTooLargeIsRefusedBeforeItArrives) {
