@@ -40,7 +40,7 @@ std::optional<std::string> flawIn(std::string_view text) {
 }
 
 std::string normalLogin(std::string_view login) {
-    const std::string terminated(login);
+    std::string terminated(login);
     const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> composed(
         utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(terminated.c_str())), std::free);
     if (!composed || login.find('\0') != std::string_view::npos)

@@ -278,9 +278,8 @@ public:
          Answerer answerer)
         : _limits(limits), _answerer(std::move(answerer)), _tls(tlsContext(tls)),
           _listener(listenOn(host, port)), _port(boundPort(_listener)),
-          _mostConnections(connectionsAllowed(limits)) {
-        _epoll = epoll_create1(EPOLL_CLOEXEC);
-        _wakeup = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+          _mostConnections(connectionsAllowed(limits)), _epoll(epoll_create1(EPOLL_CLOEXEC)),
+          _wakeup(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
         if (_epoll < 0 || _wakeup < 0)
             throw std::runtime_error("cannot wait for connections");
         watchDescriptor(_listener, EPOLL_CTL_ADD, EPOLLIN);
@@ -556,8 +555,8 @@ private:
     int _listener;
     int _port;
     int _mostConnections;
-    int _epoll = -1;
-    int _wakeup = -1;
+    int _epoll;
+    int _wakeup;
     bool _takingPaused = false;
     std::unordered_map<int, std::unique_ptr<Connection>> _connections;
     /// Oldest first: the first to go when every connection is taken.

@@ -14,18 +14,22 @@ bool HashingTurns::take(const std::function<void()>& hash) {
         }
         ++_running;
     }
-    struct TurnEnds {
-        HashingTurns& turns;
-        ~TurnEnds() {
-            {
-                const std::lock_guard lock(turns._mutex);
-                --turns._running;
-            }
-            turns._turnEnded.notify_one();
-        }
-    } ends{*this};
-    hash();
+    try {
+        hash();
+    } catch (...) {
+        endTurn();
+        throw;
+    }
+    endTurn();
     return true;
+}
+
+void HashingTurns::endTurn() {
+    {
+        const std::lock_guard lock(_mutex);
+        --_running;
+    }
+    _turnEnded.notify_one();
 }
 
 } // namespace orbivane::accounts

@@ -17,6 +17,8 @@ public:
     bool take(const std::function<void()>& hash);
 
 private:
+    void endTurn();
+
     const int _atOnce;
     const int _mostWaiting;
     std::mutex _mutex;

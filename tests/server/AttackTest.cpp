@@ -42,7 +42,8 @@ public:
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         // Not waited for: a service that takes no connections must not stall the test.
-        ::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        [[maybe_unused]] const int connecting =
+            ::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
@@ -133,6 +134,14 @@ std::size_t peakMemory(int process) {
 
 class AccountServiceUnderAttack : public AccountService {
 protected:
+    std::vector<std::unique_ptr<Wire>> connections(int count) {
+        std::vector<std::unique_ptr<Wire>> made;
+        made.reserve(static_cast<std::size_t>(count));
+        for (int connection = 0; connection < count; ++connection)
+            made.push_back(std::make_unique<Wire>(port()));
+        return made;
+    }
+
     RawAnswer rawLogIn(std::string_view login, std::string_view password) {
         Wire wire(port());
         wire.send(rawRequest("POST", "SpaceUsers/query", logInBody(login, password)));
@@ -150,9 +159,7 @@ TEST_F(AccountServiceUnderAttack, SlowAndSilentClientsHoldUpNoOtherPlayer) {
     const auto [path, token] = create("juno");
     constexpr int slowClients = 40;
     constexpr int lines = 16;
-    std::vector<std::unique_ptr<Wire>> slow;
-    for (int client = 0; client < slowClients; ++client)
-        slow.push_back(std::make_unique<Wire>(port()));
+    const auto slow = connections(slowClients);
     for (const auto& wire : slow)
         wire->send("POST /1/SpaceUsers/query HTTP/1.1\r\n");
     // A header line now and then, each well inside any timeout on a single read.
@@ -168,9 +175,7 @@ TEST_F(AccountServiceUnderAttack, SlowAndSilentClientsHoldUpNoOtherPlayer) {
     trickle.join();
 
     constexpr int silentClients = 600;
-    std::vector<std::unique_ptr<Wire>> silent;
-    for (int client = 0; client < silentClients; ++client)
-        silent.push_back(std::make_unique<Wire>(port()));
+    const auto silent = connections(silentClients);
     std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(isAnsweredPromptly(path, token)) << "beside " << silentClients << " silent ones";
 }
@@ -183,6 +188,7 @@ TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnn
 
     constexpr int hastyGuesses = 11;
     std::vector<RawAnswer> answers;
+    answers.reserve(hastyGuesses);
     for (int guess = 0; guess < hastyGuesses; ++guess)
         answers.push_back(rawLogIn("juno", fmt::format("guess {}", guess)));
     const auto tried = std::ranges::count(answers, 401, &RawAnswer::status);
@@ -215,13 +221,14 @@ TEST_F(AccountServiceUnderAttack, AnUnknownLoginTakesAsLongAsAWrongPassword) {
 }
 
 TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
-    const auto [path, token] = create("juno");
+    std::string path;
+    std::string token;
+    std::tie(path, token) = create("juno");
     constexpr int crowd = 50;
-    std::vector<std::unique_ptr<Wire>> askers;
-    for (int asker = 0; asker < crowd; ++asker) {
-        askers.push_back(std::make_unique<Wire>(port()));
+    const auto askers = connections(crowd);
+    for (std::size_t asker = 0; asker < askers.size(); ++asker) {
         const std::string fields = fmt::format(R"("login":"crowd {}","pas":"any",)", asker);
-        askers.back()->send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
+        askers[asker]->send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
     }
     // The hashes of the crowd take seconds; a read takes no hash and needs no turn.
     bool isAnswered = false;
