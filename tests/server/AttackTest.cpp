@@ -180,6 +180,26 @@ TEST_F(AccountServiceUnderAttack, SlowAndSilentClientsHoldUpNoOtherPlayer) {
     EXPECT_TRUE(isAnsweredPromptly(path, token)) << "beside " << silentClients << " silent ones";
 }
 
+TEST_F(AccountServiceUnderAttack, WhenEveryConnectionIsTakenAnAnsweredOrSilentOneMakesWay) {
+    // Room for a few dozen connections only, so that a crowd can take them all.
+    constexpr int descriptors = 100;
+    service.emplace(database, std::vector<std::string>{}, descriptors);
+    const auto [path, token] = create("juno");
+    constexpr int crowd = descriptors;
+    {
+        // Each asks something small, has its answer, and never hangs up.
+        const auto answered = connections(crowd);
+        for (const auto& wire : answered) {
+            wire->send(rawRequest("GET", path, ""));
+            wire->answer(promptly);
+        }
+        EXPECT_TRUE(isAnsweredPromptly(path, token)) << "beside " << crowd << " answered ones";
+    }
+    const auto silent = connections(crowd);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(isAnsweredPromptly(path, token)) << "beside " << crowd << " silent ones";
+}
+
 TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnnoticed) {
     create("juno");
     EXPECT_EQ(logIn("juno", "open sesame!").status, 401);
