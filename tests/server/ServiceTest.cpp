@@ -136,6 +136,26 @@ TEST_F(AccountService, ALoginIsTheSameHoweverItsLettersAreComposedAndOldOnesStil
     EXPECT_EQ(lookalike.status, 409);
 }
 
+TEST_F(AccountService, AnOldLoginThatComposesToAnothersStillOpensAsItWasTyped) {
+    const std::string composed = "Zo\u00eb";
+    const std::string decomposed = "Zoe\u0308";
+    const auto [path, token] = create(composed);
+    const auto [olderPath, olderToken] = create("Zoe, older");
+    // An older service kept both as they were sent, and one cannot take the other's form.
+    service.reset();
+    Database(database).run("UPDATE SpaceUsers SET login = ? WHERE login = ?",
+                           {decomposed, "Zoe, older"});
+    service.emplace(database);
+
+    EXPECT_EQ(logIn(decomposed, "open sesame").body["objectId"].textOr(""),
+              olderPath.substr(olderPath.find('/') + 1));
+    // Nor do the guesses at one hold up the other.
+    for (int guess = 0; guess < 3; ++guess)
+        EXPECT_EQ(logIn(decomposed, "a guess").status, 401);
+    EXPECT_EQ(logIn(composed, "open sesame").body["objectId"].textOr(""),
+              path.substr(path.find('/') + 1));
+}
+
 TEST_F(AccountService, SpeaksTlsAndTheClientChecksTheCertificate) {
     const std::string pem = folder.path() + "/service.pem";
     const std::string key = folder.path() + "/service.key";
