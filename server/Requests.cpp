@@ -123,10 +123,12 @@ Record findAccount(Desk& desk, const Request& request) {
     LoginThrottle::Attempt attempt =
         desk.throttle.admit(account ? account->login : login, request.address);
     if (!attempt.isAdmitted())
-        throw Refusal{
-            tooManyTries,
-            fmt::format("too many wrong passwords: try again in {}", inWords(attempt.wait())),
-            attempt.wait()};
+        throw Refusal{tooManyTries,
+                      fmt::format("{}: try again in {}",
+                                  attempt.followsFailures() ? "too many wrong passwords"
+                                                            : "too many tries at once",
+                                  inWords(attempt.wait())),
+                      attempt.wait()};
     // A login that no account has costs the same hash, so that the time of the answer does not
     // tell it apart from a wrong password.
     const bool matches = inTurn(desk, [&] {

@@ -226,6 +226,26 @@ TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnn
     EXPECT_EQ(next.header("Retry-After"), "2");
 }
 
+TEST_F(AccountServiceUnderAttack, TriesSentTogetherAreNotBlamedOnWrongPasswords) {
+    create("juno");
+    constexpr int together = 6;
+    const auto wires = connections(together);
+    for (const auto& wire : wires)
+        wire->send(rawRequest("POST", "SpaceUsers/query", logInBody("juno", "open sesame")));
+    int turnedAway = 0;
+    for (const auto& wire : wires) {
+        const RawAnswer answer = wire->answer(20s);
+        ASSERT_TRUE(answer.status == 200 || answer.status == 429) << answer.status;
+        if (answer.status == 429) {
+            ++turnedAway;
+            const std::string error = Record::parse(answer.body).value()["error"].textOr("");
+            EXPECT_EQ(error.find("wrong"), std::string::npos) << error;
+            EXPECT_NE(error.find("try again in a second"), std::string::npos) << error;
+        }
+    }
+    EXPECT_GT(turnedAway, 0);
+}
+
 TEST_F(AccountServiceUnderAttack, AnUnknownLoginTakesAsLongAsAWrongPassword) {
     create("juno");
     std::vector<Clock::duration> wrong;
