@@ -144,8 +144,10 @@ Service::Service(ServiceOptions options)
 Service::~Service() = default;
 
 std::string Service::address() const {
-    return fmt::format("{}://{}:{}/1/", _options.certificate.empty() ? "http" : "https",
-                       _options.host, _options.port);
+    // An IPv6 address must stand in brackets, its colons apart from the port's.
+    const bool isIpv6 = _options.host.find(':') != std::string::npos;
+    return fmt::format("{}://{}{}{}:{}/1/", _options.certificate.empty() ? "http" : "https",
+                       isIpv6 ? "[" : "", _options.host, isIpv6 ? "]" : "", _options.port);
 }
 
 void Service::run() {

@@ -172,6 +172,15 @@ TEST_F(AccountService, SpeaksTlsAndTheClientChecksTheCertificate) {
     EXPECT_EQ(send(asked).status, 404);
 }
 
+TEST_F(AccountService, TheAddressThatItGivesReachesItOnIpv6Too) {
+    try {
+        service.emplace(database, std::vector<std::string>{"--host", "::1"});
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    EXPECT_EQ(send(request("GET", "SpaceUsers/nobody")).status, 404) << service->address();
+}
+
 TEST_F(AccountService, TheClientGivesUpOnSilenceAndOnPlainHttpToOtherHosts) {
     // 0.0.0.0 would reach the service too, but is no loopback address.
     auto plain = request("GET", "SpaceUsers/nobody");
