@@ -67,9 +67,9 @@ std::string storable(const Record& gameData) {
 }
 
 template <class Hash>
-auto inTurn(Desk& desk, const Hash& hash) {
+auto inTurn(Desk& desk, const Request& request, const Hash& hash) {
     std::optional<decltype(hash())> result;
-    if (!desk.hashing.take([&] { result = hash(); }))
+    if (!desk.hashing.take(request.address, [&] { result = hash(); }))
         throw Refusal{busy, "the service is busy: please try again in a moment",
                       std::chrono::seconds(1)};
     return *result;
@@ -106,7 +106,8 @@ Record createAccount(Desk& desk, const Request& request) {
     const std::string login = loginOf(typedLoginOf(body));
     const std::string password = passwordOf(body);
     const std::string gameData = storable(gameDataOf(body));
-    const PasswordDigest digest = inTurn(desk, [&] { return PasswordDigest::of(password); });
+    const PasswordDigest digest =
+        inTurn(desk, request, [&] { return PasswordDigest::of(password); });
     const auto id = desk.store.create(login, digest, gameData);
     if (!id)
         throw Refusal{conflict, "this login is taken"};
@@ -131,7 +132,7 @@ Record findAccount(Desk& desk, const Request& request) {
                       attempt.wait()};
     // A login that no account has costs the same hash, so that the time of the answer does not
     // tell it apart from a wrong password.
-    const bool matches = inTurn(desk, [&] {
+    const bool matches = inTurn(desk, request, [&] {
         return (account ? account->password : PasswordDigest::decoy()).matches(password);
     });
     if (!account)

@@ -36,9 +36,16 @@ struct RawAnswer {
 /// A connection of our own to the service on loopback, which sends what we say when we say it.
 class Wire {
 public:
-    explicit Wire(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    /// From `from`, another of the loopback addresses, when given.
+    explicit Wire(int port, const std::string& from = "")
+        : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
+        if (!from.empty()) {
+            inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+            _isFromThere =
+                ::bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        }
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         // Not waited for: a service that takes no connections must not stall the test.
@@ -48,6 +55,9 @@ public:
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
     ~Wire() { ::close(_socket); }
+
+    /// False when it could not send from the address that it was given.
+    bool isFromThere() const { return _isFromThere; }
 
     /// False when the connection is not up within the time, or is gone.
     bool send(std::string_view bytes, Clock::duration within = 1s) {
@@ -91,6 +101,7 @@ private:
     }
 
     int _socket;
+    bool _isFromThere = true;
 };
 
 std::string rawRequest(std::string_view method, std::string_view path, std::string_view body) {
@@ -265,7 +276,12 @@ TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     std::string token;
     std::tie(path, token) = create("juno");
     constexpr int crowd = 50;
-    const auto askers = connections(crowd);
+    // From many addresses, as each may hold only a few of the turns.
+    constexpr int addresses = 16;
+    std::vector<std::unique_ptr<Wire>> askers;
+    for (int asker = 0; asker < crowd; ++asker)
+        askers.push_back(
+            std::make_unique<Wire>(port(), fmt::format("127.0.0.{}", 10 + asker % addresses)));
     for (std::size_t asker = 0; asker < askers.size(); ++asker) {
         const std::string fields = fmt::format(R"("login":"crowd {}","pas":"any",)", asker);
         askers[asker]->send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
@@ -287,6 +303,21 @@ TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     if (peakMemoryTells) {
         EXPECT_LT(peakMemory(service->processId()), mostMemory);
     }
+}
+
+TEST_F(AccountServiceUnderAttack, ACrowdFromOneAddressLeavesTurnsToHashForOtherPlayers) {
+    create("juno");
+    constexpr int crowd = 40;
+    const auto askers = connections(crowd);
+    for (std::size_t asker = 0; asker < askers.size(); ++asker) {
+        const std::string fields = fmt::format(R"("login":"crowd {}","pas":"any",)", asker);
+        askers[asker]->send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
+    }
+    Wire player(port(), "127.0.0.2");
+    if (!player.isFromThere())
+        GTEST_SKIP() << "no second loopback address here";
+    player.send(rawRequest("POST", "SpaceUsers/query", logInBody("juno", "open sesame")));
+    EXPECT_EQ(player.answer(20s).status, 200);
 }
 
 TEST_F(AccountServiceUnderAttack, ABodyTooLargeIsRefusedBeforeItArrives) {
