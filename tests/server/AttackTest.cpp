@@ -279,6 +279,7 @@ TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     // From many addresses, as each may hold only a few of the turns.
     constexpr int addresses = 16;
     std::vector<std::unique_ptr<Wire>> askers;
+    askers.reserve(crowd);
     for (int asker = 0; asker < crowd; ++asker)
         askers.push_back(
             std::make_unique<Wire>(port(), fmt::format("127.0.0.{}", 10 + asker % addresses)));
