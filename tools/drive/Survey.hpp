@@ -42,6 +42,9 @@ bool showsText(const std::string& part);
 /// Why the text does not fit its box or the screen; empty when it does.
 std::string describeMisfit(const engine::Text& text);
 
+/// What hides part of a text in sight or a control in reach, one on a line; empty when nothing.
+std::string describeCoverings();
+
 struct Scroller {
     engine::Handle<engine::ScrollView> view;
     engine::Vec2 point;

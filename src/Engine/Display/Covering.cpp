@@ -1,0 +1,216 @@
+#include "Engine/Display/Covering.hpp"
+
+#include "Engine/Display/Text.hpp"
+#include "Engine/Display/Texture.hpp"
+#include "Engine/Engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+/// From this opacity on, what lies below is hard to read: a window's soft shadow is fainter.
+constexpr float hidingOpacity = 0.5f;
+/// Points at each edge of a text's line or a control's box that something may touch, as a frame's
+/// rim meets a caption's line gap.
+constexpr float edgeAllowance = 2;
+/// Points between the places at which a box is looked at.
+constexpr float sampleSpacing = 3;
+/// Beyond this many places across or down a box is looked at more sparsely.
+constexpr int mostSamplesAcross = 32;
+
+/// The nodes that are shown, in the order that they are drawn, each with its place in it.
+struct DrawOrder {
+    std::vector<const Node*> nodes;
+    std::unordered_map<const Node*, std::size_t> places;
+
+    explicit DrawOrder(const Group& stage) {
+        stage.walk([this](const Node& node) {
+            if (!node.isShown())
+                return;
+            places.emplace(&node, nodes.size());
+            nodes.push_back(&node);
+        });
+    }
+};
+
+/// Where the last veil that spans the screen and keeps the touches lies in the order; 0 if none.
+std::size_t topLayer(const DrawOrder& order) {
+    const Bounds screen = Engine::current().screen().grown(-1);
+    std::size_t first = 0;
+    for (std::size_t place = 0; place < order.nodes.size(); ++place) {
+        const Node& node = *order.nodes[place];
+        const Bounds box = node.stageBounds();
+        if (node.blocksTouches && box.contains({screen.left, screen.top}) &&
+            box.contains({screen.right, screen.bottom}))
+            first = place;
+    }
+    return first;
+}
+
+bool addsLight(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent())
+        if (above->blend != Blend::normal)
+            return above->blend == Blend::add || above->blend == Blend::screen ||
+                   above->blend == Blend::erase;
+    return false;
+}
+
+float alphaOnStage(const Node& node) {
+    float alpha = 1;
+    for (const Node* above = &node; above; above = above->parent())
+        alpha *= above->alpha;
+    return alpha;
+}
+
+/// Something drawn above, ready to be asked at many places.
+struct Cover {
+    const Node* node = nullptr;
+    Bounds seen;
+    Transform toLocal;
+    float alpha = 1;
+
+    float opacityAt(Vec2 onStage) const {
+        if (!seen.contains(onStage))
+            return 0;
+        const Vec2 local = toLocal.apply(onStage);
+        float opacity = alpha * node->opacityAt(local);
+        if (const Mask* mask = node->mask(); mask && opacity > 0) {
+            const Vec2 inMask = mask->transform().inverted().apply(local);
+            const Bounds box = mask->bounds();
+            opacity *= mask->texture->opacityAt(inMask - Vec2{box.left, box.top});
+        }
+        return opacity;
+    }
+};
+
+/// The places of the stage at which a node is looked at: on its lines or its box, inside what of
+/// it is in sight, away from its edges.
+std::vector<Vec2> samplesOf(const Node& node, const Bounds& seen) {
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const std::vector<Bounds> boxes = text ? text->lineBoxes() : std::vector{node.localBounds()};
+    const Transform toStage = node.stageTransform();
+    const float magnification = std::max(toStage.magnification(), 1e-3f);
+    const float inset = edgeAllowance / magnification;
+    const Bounds inSight = seen.grown(-edgeAllowance);
+    std::vector<Vec2> samples;
+    for (const Bounds& whole : boxes) {
+        const Bounds box = whole.grown(-inset);
+        if (!box.hasArea())
+            continue;
+        const auto countAlong = [&](float length) {
+            return std::clamp(int(length * magnification / sampleSpacing) + 1, 2,
+                              mostSamplesAcross);
+        };
+        const int across = countAlong(box.width());
+        const int down = countAlong(box.height());
+        for (int row = 0; row < down; ++row)
+            for (int column = 0; column < across; ++column) {
+                const Vec2 share{float(column) / float(across - 1), float(row) / float(down - 1)};
+                const Vec2 local = box.pointAt(share);
+                const Vec2 onStage = toStage.apply(local);
+                if (inSight.contains(onStage) && (text || node.asGroup() || node.covers(local)))
+                    samples.push_back(onStage);
+            }
+    }
+    return samples;
+}
+
+/// The nearest control that holds the text, or the text itself.
+const Node& ownerOfText(const Node& text) {
+    for (const Node* above = &text; above; above = above->parent())
+        if (above->isTouchable())
+            return *above;
+    return text;
+}
+
+float opacityOfOwnDrawing(const Node& node, Vec2 onStage) {
+    float most = 0;
+    const auto ask = [&](const Node& part) {
+        if (part.isShown() && !addsLight(part))
+            most = std::max(most, Cover{&part, part.stageBounds(), part.stageTransform().inverted(),
+                                        alphaOnStage(part)}
+                                      .opacityAt(onStage));
+    };
+    ask(node);
+    if (const Group* group = node.asGroup())
+        group->walk(ask);
+    return most;
+}
+
+/// A control is looked at where it draws itself. One that draws nothing of its own, as a bare
+/// touch area, is looked at on its whole box, and has its group's pictures for a face.
+const Node& ownerOfControl(const Node& control, std::vector<Vec2>& samples) {
+    std::vector<Vec2> drawn;
+    std::ranges::copy_if(samples, std::back_inserter(drawn), [&](Vec2 sample) {
+        return opacityOfOwnDrawing(control, sample) >= hidingOpacity;
+    });
+    if (drawn.empty())
+        return control.parent() ? *control.parent() : control;
+    samples = std::move(drawn);
+    return control;
+}
+
+bool showsSameWords(const Node& first, const Node& second) {
+    const auto* one = dynamic_cast<const Text*>(&first);
+    const auto* other = dynamic_cast<const Text*>(&second);
+    return one && other && one->text() == other->text();
+}
+
+std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, const Node& owner,
+                               const Bounds& seen) {
+    std::vector<Cover> covers;
+    for (std::size_t place = order.places.at(&covered) + 1; place < order.nodes.size(); ++place) {
+        const Node& node = *order.nodes[place];
+        if (node.isWithin(owner) || addsLight(node) || showsSameWords(node, covered))
+            continue;
+        const auto box = node.visibleBounds();
+        if (box && box->overlaps(seen))
+            covers.push_back({&node, *box, node.stageTransform().inverted(), alphaOnStage(node)});
+    }
+    return covers;
+}
+
+std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node) {
+    const auto seen = node.visibleBounds();
+    if (!seen)
+        return std::nullopt;
+    std::vector<Vec2> samples = samplesOf(node, *seen);
+    const bool isText = dynamic_cast<const Text*>(&node) != nullptr;
+    const Node& owner = isText ? ownerOfText(node) : ownerOfControl(node, samples);
+    const std::vector<Cover> covers = coversAbove(order, node, owner, *seen);
+    if (covers.empty())
+        return std::nullopt;
+    std::map<std::size_t, int> hidden;
+    for (const Vec2 sample : samples)
+        for (std::size_t i = 0; i < covers.size(); ++i)
+            if (covers[i].opacityAt(sample) >= hidingOpacity)
+                ++hidden[i];
+    if (hidden.empty())
+        return std::nullopt;
+    const auto most = std::ranges::max_element(
+        hidden, [](const auto& one, const auto& other) { return one.second < other.second; });
+    return Covering{&node, covers[most->first].node};
+}
+
+} // namespace
+
+std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes) {
+    const DrawOrder order(stage);
+    const std::size_t firstInPlay = topLayer(order);
+    std::vector<Covering> coverings;
+    for (const Node* node : nodes) {
+        const auto place = order.places.find(node);
+        if (place == order.places.end() || place->second < firstInPlay)
+            continue;
+        if (const auto covering = coveringOf(order, *node))
+            coverings.push_back(*covering);
+    }
+    return coverings;
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+/// What hides what on the screen: of the texts and controls that a player reads and presses, those
+/// that lie partly under something drawn above them, and what that is.
+#pragma once
+
+#include "Engine/Display/Group.hpp"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct Covering {
+    const Node* covered = nullptr;
+    /// Of the things drawn above it, the one that hides most of it.
+    const Node* cover = nullptr;
+};
+
+/// Looks at each of `nodes` where it shows: a text on its lines, any other node on its box. Only
+/// what a node hides by its pixels counts (`Node::opacityAt`): a transparent corner, added light or
+/// a faint shadow hides nothing. What a node is drawn with does not count either: a text is not
+/// hidden by the control that it is the caption of, nor by a text of the same words (its shadow),
+/// and a control not by its own face, which is its parent's pictures when it draws nothing itself,
+/// as a bare touch area does. Nothing below a veil that spans the screen and keeps the touches, as
+/// a modal window's does, is in play: the player is not reading it.
+std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes);
+
+} // namespace engine
