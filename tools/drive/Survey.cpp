@@ -4,6 +4,7 @@
 #include "Engine/Display.hpp"
 #include "Engine/Display/Covering.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Rig/Rig.hpp"
 
 #include <fmt/core.h>
 
@@ -82,9 +83,14 @@ std::optional<Control> asControl(const Node& node) {
 std::string nameOf(const Node& node) {
     if (const auto* text = dynamic_cast<const engine::Text*>(&node))
         return fmt::format("\"{}\"", engine::replaceAll(text->text(), "\n", " "));
-    std::string name = node.name.empty() ? "a picture" : node.name;
-    if (const auto* shape = dynamic_cast<const engine::Shape*>(&node);
-        shape && !shape->imagePath().empty())
+    const auto* shape = dynamic_cast<const engine::Shape*>(&node);
+    const bool isPicture = shape && !shape->imagePath().empty();
+    const char* kind = dynamic_cast<const engine::Rig*>(&node) ? "a figure"
+                       : isPicture                             ? "a picture"
+                       : shape                                 ? "a box"
+                                                               : "a line";
+    std::string name = node.name.empty() ? kind : node.name;
+    if (shape && !shape->imagePath().empty())
         name += fmt::format(" ({})", shape->imagePath().substr(shape->imagePath().rfind('/') + 1));
     for (const Node* above = node.parent(); above; above = above->parent())
         if (!above->name.empty() && above->name != node.name)

@@ -15,9 +15,11 @@ namespace {
 
 /// From this opacity on, what lies below is hard to read: a window's soft shadow is fainter.
 constexpr float hidingOpacity = 0.5f;
-/// Points at each edge of a text's line or a control's box that something may touch, as a frame's
-/// rim meets a caption's line gap.
+/// Points at each edge of a text's line that something may touch, as a frame's rim meets a
+/// caption's line gap.
 constexpr float edgeAllowance = 2;
+/// The same for a control, whose rim a neighbour may touch without hiding what it is.
+constexpr float controlEdgeAllowance = 6;
 /// Points between the places at which a box is looked at.
 constexpr float sampleSpacing = 3;
 /// Beyond this many places across or down a box is looked at more sparsely.
@@ -95,8 +97,9 @@ std::vector<Vec2> samplesOf(const Node& node, const Bounds& seen) {
     const std::vector<Bounds> boxes = text ? text->lineBoxes() : std::vector{node.localBounds()};
     const Transform toStage = node.stageTransform();
     const float magnification = std::max(toStage.magnification(), 1e-3f);
-    const float inset = edgeAllowance / magnification;
-    const Bounds inSight = seen.grown(-edgeAllowance);
+    const float allowance = text ? edgeAllowance : controlEdgeAllowance;
+    const float inset = allowance / magnification;
+    const Bounds inSight = seen.grown(-allowance);
     std::vector<Vec2> samples;
     for (const Bounds& whole : boxes) {
         const Bounds box = whole.grown(-inset);
@@ -161,28 +164,58 @@ bool showsSameWords(const Node& first, const Node& second) {
     return one && other && one->text() == other->text();
 }
 
+Vec2 placeOnStage(const Node& node) {
+    return node.parent() ? node.parent()->toStage(node.position()) : node.position();
+}
+
+/// Whether the node, or a group that holds it, is placed where the owner is, as the figure that
+/// stands on a square of a board and its badges are, each in a layer of its own.
+bool isPlacedWith(const Node& node, const Node& owner) {
+    constexpr float sameSpot = 1;
+    const Vec2 spot = placeOnStage(owner);
+    for (const Node* part = &node; part && !owner.isWithin(*part); part = part->parent())
+        if ((placeOnStage(*part) - spot).length() < sameSpot)
+            return true;
+    return false;
+}
+
+/// Whether the node is drawn for one of the controls that stands nearer the eye than the covered
+/// one, lower on the screen, as on a board seen in depth a figure hides the foot of the square
+/// behind it.
+bool standsInFront(const Node& node, const Node& covered, std::span<const Node* const> controls) {
+    const float depth = placeOnStage(covered).y;
+    return std::ranges::any_of(controls, [&](const Node* control) {
+        return control != &covered && placeOnStage(*control).y > depth &&
+               isPlacedWith(node, *control);
+    });
+}
+
 std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, const Node& owner,
-                               const Bounds& seen) {
+                               const Bounds& seen, std::span<const Node* const> controls) {
     std::vector<Cover> covers;
     for (std::size_t place = order.places.at(&covered) + 1; place < order.nodes.size(); ++place) {
         const Node& node = *order.nodes[place];
-        if (node.isWithin(owner) || addsLight(node) || showsSameWords(node, covered))
+        if (node.isWithin(owner) || addsLight(node) || showsSameWords(node, covered) ||
+            isPlacedWith(node, covered))
             continue;
         const auto box = node.visibleBounds();
-        if (box && box->overlaps(seen))
+        if (box && box->overlaps(seen) && !standsInFront(node, covered, controls))
             covers.push_back({&node, *box, node.stageTransform().inverted(), alphaOnStage(node)});
     }
     return covers;
 }
 
-std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node) {
+std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
+                                   std::span<const Node* const> looked) {
     const auto seen = node.visibleBounds();
     if (!seen)
         return std::nullopt;
     std::vector<Vec2> samples = samplesOf(node, *seen);
     const bool isText = dynamic_cast<const Text*>(&node) != nullptr;
     const Node& owner = isText ? ownerOfText(node) : ownerOfControl(node, samples);
-    const std::vector<Cover> covers = coversAbove(order, node, owner, *seen);
+    // What a text says must be seen whole, whatever stands in front of it.
+    const auto controls = isText ? std::span<const Node* const>{} : looked;
+    const std::vector<Cover> covers = coversAbove(order, node, owner, *seen, controls);
     if (covers.empty())
         return std::nullopt;
     std::map<std::size_t, int> hidden;
@@ -207,7 +240,7 @@ std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* co
         const auto place = order.places.find(node);
         if (place == order.places.end() || place->second < firstInPlay)
             continue;
-        if (const auto covering = coveringOf(order, *node))
+        if (const auto covering = coveringOf(order, *node, nodes))
             coverings.push_back(*covering);
     }
     return coverings;

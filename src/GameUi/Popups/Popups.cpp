@@ -148,12 +148,12 @@ bool showToast(const Toast& entry) {
     // One that drifts away, or stands in a layer of its own, keeps to the place that it was given.
     const bool isStacked = group == &popups() && !entry.showFlyAnimation;
     const Bounds home = boxAround(entry.xy, size);
-    const Bounds place = isStacked ? corner::placeFor(popups(), home) : home;
-    Window& window = addWindow(*group, "toast", place.center(), size);
-    if (isStacked)
-        corner::claimPlace(popups(), window, home, place);
+    const std::optional<Bounds> place = isStacked ? corner::placeFor(popups(), home) : home;
+    Window& window = addWindow(*group, "toast", place.value_or(home).center(), size);
     window.content().adopt(std::move(row)).x = -width / 2;
     window.show({.animate = Animate::fade, .time = toast::fadeTime});
+    if (isStacked)
+        corner::claimPlace(popups(), window, home, place);
     if (entry.showFlyAnimation)
         window.animate({.time = 2000ms,
                         .delay = 1000ms,
@@ -196,9 +196,8 @@ bool showList(const ResultInfo& entry) {
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
     const float top = originY() + corner::buttonsBottom + corner::gap;
     const Bounds home{rightEdge() - size.width, top, rightEdge(), top + size.height};
-    const Bounds box = corner::placeFor(popups(), home);
-    Window& window = addWindow(popups(), "resourceList", box.center(), size);
-    corner::claimPlace(popups(), window, home, box);
+    const std::optional<Bounds> box = corner::placeFor(popups(), home);
+    Window& window = addWindow(popups(), "resourceList", box.value_or(home).center(), size);
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
     const auto append = [&](Node& row, float indent) {
@@ -216,6 +215,7 @@ bool showList(const ResultInfo& entry) {
             append(addText(window.content(), inWords(resource), list::widestText), 0);
     }
     popUpFor(window, Popups::displayTime);
+    corner::claimPlace(popups(), window, home, box);
     return true;
 }
 
@@ -225,8 +225,8 @@ bool showBanner(const Achievement& entry) {
     const float centreX =
         std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
     const Bounds home = boxAround({centreX, originY() + banner::shownY}, banner::size);
-    const Bounds place = corner::placeFor(popups(), home);
-    const Vec2 shownAt = place.center();
+    const std::optional<Bounds> place = corner::placeFor(popups(), home);
+    const Vec2 shownAt = place.value_or(home).center();
     Window& window = addWindow(popups(), "achievement", {shownAt.x, hiddenY}, banner::size);
     corner::claimPlace(popups(), window, home, place, false);
     const auto& text = ui::createText({.group = window.content(),
@@ -281,11 +281,11 @@ void showNotice(std::unique_ptr<Group> column, float top) {
     const float centreX = rightEdge() - notice::centreInset;
     const float from = originY() + corner::buttonsBottom + corner::gap + top;
     const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
-    const Bounds place = corner::placeFor(popups(), home);
-    Window& window = addWindow(popups(), noticeName, place.center(), size);
-    corner::claimPlace(popups(), window, home, place);
+    const std::optional<Bounds> place = corner::placeFor(popups(), home);
+    Window& window = addWindow(popups(), noticeName, place.value_or(home).center(), size);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime);
+    corner::claimPlace(popups(), window, home, place);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_F(Covering, AControlsOwnFaceAndCaptionDoNotCountAndAnotherControlsDo) {
 }
 
 TEST_F(Covering, ABareTouchAreaHasItsGroupsPicturesForAFace) {
-    // A square of a board: a touch area, its cell drawn above it, and a figure on the next square.
+    // A square of a board: a touch area with its cell drawn above it.
     auto& square = stage.add<Group>();
     auto& area = square.add<Rectangle>(
         {.x = 100, .y = 100, .width = 200, .height = 100, .color = colors::clear});
@@ -95,8 +95,13 @@ TEST_F(Covering, ABareTouchAreaHasItsGroupsPicturesForAFace) {
     square.add<Rectangle>(
         {.x = 100, .y = 100, .width = 200, .height = 100, .color = Color{0, 0.5f, 0, 0.8f}});
     EXPECT_EQ(coverOf(area), nullptr);
+    // The figure that stands on it, in a layer above the board.
+    auto& figures = stage.add<Group>();
+    figures.add<Group>({.x = 100, .y = 100})
+        .add<Rectangle>({.y = -30, .width = 60, .height = 90, .color = colors::black});
+    EXPECT_EQ(coverOf(area), nullptr);
 
-    auto& figure = stage.add<Rectangle>(
+    auto& figure = figures.add<Rectangle>(
         {.x = 230, .y = 80, .width = 80, .height = 60, .color = colors::black, .name = "figure"});
     EXPECT_EQ(coverOf(area), &figure);
 }
