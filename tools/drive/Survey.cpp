@@ -195,8 +195,11 @@ std::string describeCoverings() {
     std::vector<const Node*> looked;
     for (const engine::Text* text : textsInSight())
         looked.push_back(text);
-    Engine::current().root().walk([&looked](const Node& node) {
-        if (mayBeControl(node) && asControl(node))
+    // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
+    const float screenWidth = Engine::current().screen().width();
+    Engine::current().root().walk([&](const Node& node) {
+        const auto box = mayBeControl(node) ? node.visibleBounds() : std::nullopt;
+        if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);
     });
     std::string report;

@@ -42,7 +42,7 @@ bool showsText(const std::string& part);
 /// Why the text does not fit its box or the screen; empty when it does.
 std::string describeMisfit(const engine::Text& text);
 
-/// What hides part of a text in sight or a control in reach, one on a line; empty when nothing.
+/// What hides part of a text or a control in sight, one on a line; empty when nothing.
 std::string describeCoverings();
 
 struct Scroller {

@@ -75,6 +75,8 @@ struct Cover {
     Bounds seen;
     Transform toLocal;
     float alpha = 1;
+    /// What cuts holes into it later on the canvas of its snapshot, as a guide's window does.
+    std::vector<Cover> holes = {};
 
     float opacityAt(Vec2 onStage) const {
         if (!seen.contains(onStage))
@@ -86,9 +88,38 @@ struct Cover {
             const Bounds box = mask->bounds();
             opacity *= mask->texture->opacityAt(inMask - Vec2{box.left, box.top});
         }
+        for (const Cover& hole : holes)
+            opacity *= 1 - hole.opacityAt(onStage);
         return opacity;
     }
 };
+
+bool erases(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent())
+        if (above->blend != Blend::normal)
+            return above->blend == Blend::erase;
+    return false;
+}
+
+Cover coverOf(const Node& node, const Bounds& seen) {
+    return {&node, seen, node.stageTransform().inverted(), alphaOnStage(node)};
+}
+
+/// As `coverOf`, with the holes that later parts of its snapshot cut into it.
+Cover coverOf(const DrawOrder& order, const Node& node, const Bounds& seen) {
+    Cover cover = coverOf(node, seen);
+    const Node* canvas = node.parent();
+    while (canvas && !dynamic_cast<const Snapshot*>(canvas))
+        canvas = canvas->parent();
+    if (!canvas)
+        return cover;
+    for (std::size_t place = order.places.at(&node) + 1;
+         place < order.nodes.size() && order.nodes[place]->isWithin(*canvas); ++place)
+        if (const Node& part = *order.nodes[place]; erases(part))
+            if (const auto box = part.visibleBounds())
+                cover.holes.push_back(coverOf(part, *box));
+    return cover;
+}
 
 /// The places of the stage at which a node is looked at: on its lines or its box, inside what of
 /// it is in sight, away from its edges.
@@ -146,16 +177,23 @@ float opacityOfOwnDrawing(const Node& node, Vec2 onStage) {
 }
 
 /// A control is looked at where it draws itself. One that draws nothing of its own, as a bare
-/// touch area, is looked at on its whole box, and has its group's pictures for a face.
+/// touch area, has its group's pictures for a face, and is looked at where they lie on it; one
+/// without a face, or with a faint one, as a square of a board that is not marked, is not looked
+/// at.
 const Node& ownerOfControl(const Node& control, std::vector<Vec2>& samples) {
-    std::vector<Vec2> drawn;
-    std::ranges::copy_if(samples, std::back_inserter(drawn), [&](Vec2 sample) {
-        return opacityOfOwnDrawing(control, sample) >= hidingOpacity;
-    });
-    if (drawn.empty())
-        return control.parent() ? *control.parent() : control;
-    samples = std::move(drawn);
-    return control;
+    const auto keepWhereDrawn = [&samples](const Node& face) {
+        std::vector<Vec2> drawn;
+        std::ranges::copy_if(samples, std::back_inserter(drawn), [&](Vec2 sample) {
+            return opacityOfOwnDrawing(face, sample) >= hidingOpacity;
+        });
+        return drawn;
+    };
+    if (std::vector<Vec2> drawn = keepWhereDrawn(control); !drawn.empty() || !control.parent()) {
+        samples = std::move(drawn);
+        return control;
+    }
+    samples = keepWhereDrawn(*control.parent());
+    return *control.parent();
 }
 
 bool showsSameWords(const Node& first, const Node& second) {
@@ -179,45 +217,64 @@ bool isPlacedWith(const Node& node, const Node& owner) {
     return false;
 }
 
-/// Whether the node is drawn for one of the controls that stands nearer the eye than the covered
-/// one, lower on the screen, as on a board seen in depth a figure hides the foot of the square
-/// behind it.
-bool standsInFront(const Node& node, const Node& covered, std::span<const Node* const> controls) {
-    const float depth = placeOnStage(covered).y;
-    return std::ranges::any_of(controls, [&](const Node* control) {
-        return control != &covered && placeOnStage(*control).y > depth &&
-               isPlacedWith(node, *control);
-    });
-}
-
+/// What is drawn above the node, from just after it up to `end` of the order.
 std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, const Node& owner,
-                               const Bounds& seen, std::span<const Node* const> controls) {
+                               const Bounds& seen, std::size_t end) {
     std::vector<Cover> covers;
-    for (std::size_t place = order.places.at(&covered) + 1; place < order.nodes.size(); ++place) {
+    for (std::size_t place = order.places.at(&covered) + 1; place < end; ++place) {
         const Node& node = *order.nodes[place];
         if (node.isWithin(owner) || addsLight(node) || showsSameWords(node, covered) ||
             isPlacedWith(node, covered))
             continue;
         const auto box = node.visibleBounds();
-        if (box && box->overlaps(seen) && !standsInFront(node, covered, controls))
-            covers.push_back({&node, *box, node.stageTransform().inverted(), alphaOnStage(node)});
+        if (box && box->overlaps(seen))
+            covers.push_back(coverOf(order, node, *box));
     }
     return covers;
 }
 
+float mostOpaque(const std::vector<Cover>& covers, Vec2 sample) {
+    float most = 0;
+    for (const Cover& cover : covers)
+        most = std::max(most, cover.opacityAt(sample));
+    return most;
+}
+
+/// Whether a text of the same words is drawn later in the same place, as on a bar whose fill shows
+/// its caption again in another colour: that copy is what is read over what covers this one.
+bool isShownAgainAbove(const DrawOrder& order, const Text& text) {
+    constexpr float samePlace = 2;
+    const Vec2 place = text.stageBounds().center();
+    for (std::size_t at = order.places.at(&text) + 1; at < order.nodes.size(); ++at)
+        if (const auto* copy = dynamic_cast<const Text*>(order.nodes[at]);
+            copy && copy->text() == text.text() &&
+            (copy->stageBounds().center() - place).length() < samePlace)
+            return true;
+    return false;
+}
+
+/// Below the veil, only what shows through a window in it is in play, and only what lies between
+/// it and the veil can hide it there.
 std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
-                                   std::span<const Node* const> looked) {
+                                   std::size_t firstInPlay) {
     const auto seen = node.visibleBounds();
-    if (!seen)
+    const auto* text = dynamic_cast<const Text*>(&node);
+    if (!seen || (text && isShownAgainAbove(order, *text)))
         return std::nullopt;
     std::vector<Vec2> samples = samplesOf(node, *seen);
-    const bool isText = dynamic_cast<const Text*>(&node) != nullptr;
+    const bool isText = text != nullptr;
     const Node& owner = isText ? ownerOfText(node) : ownerOfControl(node, samples);
-    // What a text says must be seen whole, whatever stands in front of it.
-    const auto controls = isText ? std::span<const Node* const>{} : looked;
-    const std::vector<Cover> covers = coversAbove(order, node, owner, *seen, controls);
-    if (covers.empty())
-        return std::nullopt;
+    const bool isBelowVeil = order.places.at(&node) < firstInPlay;
+    if (isBelowVeil) {
+        std::vector<Cover> veil;
+        for (std::size_t place = firstInPlay; place < order.nodes.size(); ++place)
+            if (const auto box = order.nodes[place]->visibleBounds(); box && box->overlaps(*seen))
+                veil.push_back(coverOf(order, *order.nodes[place], *box));
+        std::erase_if(samples,
+                      [&veil](Vec2 sample) { return mostOpaque(veil, sample) >= hidingOpacity; });
+    }
+    const std::vector<Cover> covers =
+        coversAbove(order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size());
     std::map<std::size_t, int> hidden;
     for (const Vec2 sample : samples)
         for (std::size_t i = 0; i < covers.size(); ++i)
@@ -237,10 +294,9 @@ std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* co
     const std::size_t firstInPlay = topLayer(order);
     std::vector<Covering> coverings;
     for (const Node* node : nodes) {
-        const auto place = order.places.find(node);
-        if (place == order.places.end() || place->second < firstInPlay)
+        if (!order.places.contains(node))
             continue;
-        if (const auto covering = coveringOf(order, *node, nodes))
+        if (const auto covering = coveringOf(order, *node, firstInPlay))
             coverings.push_back(*covering);
     }
     return coverings;

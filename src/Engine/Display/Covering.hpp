@@ -19,13 +19,13 @@ struct Covering {
 /// what a node hides by its pixels counts (`Node::opacityAt`): a transparent corner, added light or
 /// a faint shadow hides nothing. What a node is drawn with does not count either: a text is not
 /// hidden by the control that it is the caption of, nor by a text of the same words (its shadow),
+/// nor at all where such a text is drawn later in its place (a bar's fill shows its caption again),
 /// and a control not by its own face, which is its parent's pictures when it draws nothing itself,
-/// as a bare touch area does, nor by what is drawn for it in another layer, placed where it is
-/// placed, as a figure stands on a square of a board; and a control not by what is drawn so for
-/// another of `nodes` that stands lower on the screen, nearer the eye, as the figure on the square
-/// in front hides the foot of the square behind it on a board seen in depth. Nothing below a veil
-/// that spans the screen and keeps the touches, as a modal window's does, is in play: the player is
-/// not reading it.
+/// as a bare touch area does (a control is looked at only where its face shows), nor by what is
+/// drawn for it in another layer, placed where it is placed, as a figure stands on a square of a
+/// board. Below a veil that spans the screen and keeps the touches, as a modal window's does,
+/// nothing is in play but what shows through a window in it, as a guide shows the square that it
+/// speaks of: the player is not reading the rest.
 std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes);
 
 } // namespace engine

@@ -92,7 +92,7 @@ TEST_F(Covering, ABareTouchAreaHasItsGroupsPicturesForAFace) {
     auto& area = square.add<Rectangle>(
         {.x = 100, .y = 100, .width = 200, .height = 100, .color = colors::clear});
     area.onTap([] {});
-    square.add<Rectangle>(
+    auto& cell = square.add<Rectangle>(
         {.x = 100, .y = 100, .width = 200, .height = 100, .color = Color{0, 0.5f, 0, 0.8f}});
     EXPECT_EQ(coverOf(area), nullptr);
     // The figure that stands on it, in a layer above the board.
@@ -104,6 +104,9 @@ TEST_F(Covering, ABareTouchAreaHasItsGroupsPicturesForAFace) {
     auto& figure = figures.add<Rectangle>(
         {.x = 230, .y = 80, .width = 80, .height = 60, .color = colors::black, .name = "figure"});
     EXPECT_EQ(coverOf(area), &figure);
+    // Unmarked, its cell is too faint to be read as a face, and nothing there is looked at.
+    cell.color.a = 0.25f;
+    EXPECT_EQ(coverOf(area), nullptr);
 }
 
 TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
