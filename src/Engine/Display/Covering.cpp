@@ -18,7 +18,9 @@ constexpr float hidingOpacity = 0.5f;
 /// Points at each edge of a text's line that something may touch, as a frame's rim meets a
 /// caption's line gap.
 constexpr float edgeAllowance = 2;
-/// The same for a control, whose rim a neighbour may touch without hiding what it is.
+/// The share of a text's line above and below its letters that another line may touch.
+constexpr float lineMargin = 0.15f;
+/// Points at each edge of a control that a neighbour's rim may touch without hiding what it is.
 constexpr float controlEdgeAllowance = 6;
 /// Points between the places at which a box is looked at.
 constexpr float sampleSpacing = 3;
@@ -133,7 +135,10 @@ std::vector<Vec2> samplesOf(const Node& node, const Bounds& seen) {
     const Bounds inSight = seen.grown(-allowance);
     std::vector<Vec2> samples;
     for (const Bounds& whole : boxes) {
-        const Bounds box = whole.grown(-inset);
+        // A font's line holds room above its capitals and below its descenders.
+        const float lineRoom = text ? lineMargin * whole.height() : 0;
+        const Bounds box{whole.left + inset, whole.top + std::max(inset, lineRoom),
+                         whole.right - inset, whole.bottom - std::max(inset, lineRoom)};
         if (!box.hasArea())
             continue;
         const auto countAlong = [&](float length) {

@@ -26,8 +26,8 @@ Image& addCellImage(Group& layer, std::string_view name) {
 ObjectView::ObjectView(const ViewLayers& layers, const BoardObject& object,
                        std::string_view cellImage)
     : _object(object), _background(addCellImage(layers.cells, cellImage)),
-      _rim(addCellImage(layers.rims, std::string(cellImage) + "-rim")),
-      _overhead(layers.badges.add<Group>()),
+      _rim(addCellImage(layers.rims, std::string(cellImage) + "-rim")), _cells(layers.cells),
+      _rims(layers.rims), _overhead(layers.badges.add<Group>()),
       _unitInfo(_overhead.add<Group>({.x = badgePlace.x, .y = badgePlace.y})),
       _attackInfoView(layers.previews.add<Group>()) {}
 
@@ -49,6 +49,11 @@ void ObjectView::tint(const CellColors& cell) {
     _background.isVisible = cell.fill.a > 0;
     _rim.color = cell.rim;
     _rim.isVisible = cell.rim.a > 0;
+}
+
+void ObjectView::raiseCell(Group* layer) {
+    (layer ? *layer : _cells).insert(_background);
+    (layer ? *layer : _rims).insert(_rim);
 }
 
 void ObjectView::updateHp() {
