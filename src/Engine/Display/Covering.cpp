@@ -15,6 +15,9 @@ namespace {
 
 /// From this opacity on, what lies below is hard to read: a window's soft shadow is fainter.
 constexpr float hidingOpacity = 0.5f;
+/// Over a control's face even a ghost counts, as a figure faded out that still seems to stand on a
+/// square of a board.
+constexpr float ghostOpacity = 0.15f;
 /// Points at each edge of a text's line that something may touch, as a frame's rim meets a
 /// caption's line gap.
 constexpr float edgeAllowance = 2;
@@ -273,17 +276,19 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
     if (isBelowVeil) {
         std::vector<Cover> veil;
         for (std::size_t place = firstInPlay; place < order.nodes.size(); ++place)
-            if (const auto box = order.nodes[place]->visibleBounds(); box && box->overlaps(*seen))
+            if (const auto box = order.nodes[place]->visibleBounds();
+                box && box->overlaps(*seen) && !addsLight(*order.nodes[place]))
                 veil.push_back(coverOf(order, *order.nodes[place], *box));
         std::erase_if(samples,
                       [&veil](Vec2 sample) { return mostOpaque(veil, sample) >= hidingOpacity; });
     }
     const std::vector<Cover> covers =
         coversAbove(order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size());
+    const float hiding = isText ? hidingOpacity : ghostOpacity;
     std::map<std::size_t, int> hidden;
     for (const Vec2 sample : samples)
         for (std::size_t i = 0; i < covers.size(); ++i)
-            if (covers[i].opacityAt(sample) >= hidingOpacity)
+            if (covers[i].opacityAt(sample) >= hiding)
                 ++hidden[i];
     if (hidden.empty())
         return std::nullopt;

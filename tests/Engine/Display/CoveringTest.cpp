@@ -104,6 +104,9 @@ TEST_F(Covering, ABareTouchAreaHasItsGroupsPicturesForAFace) {
     auto& figure = figures.add<Rectangle>(
         {.x = 230, .y = 80, .width = 80, .height = 60, .color = colors::black, .name = "figure"});
     EXPECT_EQ(coverOf(area), &figure);
+    // Faded out, it still seems to stand there, as a faint veil over a text would not.
+    figure.alpha = 0.2f;
+    EXPECT_EQ(coverOf(area), &figure);
     // Unmarked, its cell is too faint to be read as a face, and nothing there is looked at.
     cell.color.a = 0.25f;
     EXPECT_EQ(coverOf(area), nullptr);
