@@ -59,12 +59,18 @@ std::size_t topLayer(const DrawOrder& order) {
     return first;
 }
 
-bool addsLight(const Node& node) {
+/// A node left at `normal` takes the blend of its group.
+Blend blendOnStage(const Node& node) {
     for (const Node* above = &node; above; above = above->parent())
         if (above->blend != Blend::normal)
-            return above->blend == Blend::add || above->blend == Blend::screen ||
-                   above->blend == Blend::erase;
-    return false;
+            return above->blend;
+    return Blend::normal;
+}
+
+/// Light that adds to what lies below, and a hole cut into a snapshot, hide nothing.
+bool hidesNothing(const Node& node) {
+    const Blend blend = blendOnStage(node);
+    return blend == Blend::add || blend == Blend::screen || blend == Blend::erase;
 }
 
 float alphaOnStage(const Node& node) {
@@ -99,13 +105,6 @@ struct Cover {
     }
 };
 
-bool erases(const Node& node) {
-    for (const Node* above = &node; above; above = above->parent())
-        if (above->blend != Blend::normal)
-            return above->blend == Blend::erase;
-    return false;
-}
-
 Cover coverOf(const Node& node, const Bounds& seen) {
     return {&node, seen, node.stageTransform().inverted(), alphaOnStage(node)};
 }
@@ -120,7 +119,7 @@ Cover coverOf(const DrawOrder& order, const Node& node, const Bounds& seen) {
         return cover;
     for (std::size_t place = order.places.at(&node) + 1;
          place < order.nodes.size() && order.nodes[place]->isWithin(*canvas); ++place)
-        if (const Node& part = *order.nodes[place]; erases(part))
+        if (const Node& part = *order.nodes[place]; blendOnStage(part) == Blend::erase)
             if (const auto box = part.visibleBounds())
                 cover.holes.push_back(coverOf(part, *box));
     return cover;
@@ -173,10 +172,8 @@ const Node& ownerOfText(const Node& text) {
 float opacityOfOwnDrawing(const Node& node, Vec2 onStage) {
     float most = 0;
     const auto ask = [&](const Node& part) {
-        if (part.isShown() && !addsLight(part))
-            most = std::max(most, Cover{&part, part.stageBounds(), part.stageTransform().inverted(),
-                                        alphaOnStage(part)}
-                                      .opacityAt(onStage));
+        if (part.isShown() && !hidesNothing(part))
+            most = std::max(most, coverOf(part, part.stageBounds()).opacityAt(onStage));
     };
     ask(node);
     if (const Group* group = node.asGroup())
@@ -231,7 +228,7 @@ std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, cons
     std::vector<Cover> covers;
     for (std::size_t place = order.places.at(&covered) + 1; place < end; ++place) {
         const Node& node = *order.nodes[place];
-        if (node.isWithin(owner) || addsLight(node) || showsSameWords(node, covered) ||
+        if (node.isWithin(owner) || hidesNothing(node) || showsSameWords(node, covered) ||
             isPlacedWith(node, covered))
             continue;
         const auto box = node.visibleBounds();
@@ -277,7 +274,7 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
         std::vector<Cover> veil;
         for (std::size_t place = firstInPlay; place < order.nodes.size(); ++place)
             if (const auto box = order.nodes[place]->visibleBounds();
-                box && box->overlaps(*seen) && !addsLight(*order.nodes[place]))
+                box && box->overlaps(*seen) && !hidesNothing(*order.nodes[place]))
                 veil.push_back(coverOf(order, *order.nodes[place], *box));
         std::erase_if(samples,
                       [&veil](Vec2 sample) { return mostOpaque(veil, sample) >= hidingOpacity; });
