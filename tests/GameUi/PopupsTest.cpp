@@ -143,7 +143,7 @@ TEST_F(PopupsTest, AListStepsAsideForAButtonThatComesAndBackWhenItGoes) {
     EXPECT_EQ(placeOf("resourceList"), home);
 }
 
-TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitWhileNoPlaceIsFree) {
+TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPlaceIsFree) {
     Screen& scene = onBlankScene();
     const auto addLine = [&scene](Group& group, float y) -> Node& {
         return ui::createText({.group = group,
@@ -170,11 +170,16 @@ TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitWhileNoPlaceIsF
     for (float y = 0; y < screenH + 40; y += 30)
         addLine(page, y);
     showResourceResult({.resources = {{features::minerals, 5}}});
-    run(1s);
+    run(2s);
     EXPECT_EQ(shown("resourceList"), nullptr);
     page.remove();
     run(300ms);
     EXPECT_NE(shown("resourceList"), nullptr);
+    // Its time stood still while it waited.
+    run(2s);
+    EXPECT_NE(shown("resourceList"), nullptr);
+    run(1500ms);
+    EXPECT_EQ(shown("resourceList"), nullptr);
 }
 
 TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {

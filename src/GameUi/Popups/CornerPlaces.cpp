@@ -142,6 +142,7 @@ void arrange(Popups& layer) {
         if (!clear) {
             place.isWaiting = true;
             window.isVisible = false;
+            place.stay.pause();
             continue;
         }
         // Out of the way at once, and back home at ease.
@@ -156,6 +157,7 @@ void arrange(Popups& layer) {
         }
         place.isWaiting = false;
         window.isVisible = true;
+        place.stay.resume();
         place.now = *clear;
         taken.push_back(*clear);
     }
@@ -170,12 +172,15 @@ std::optional<Bounds> placeFor(Popups& layer, Bounds home) {
 }
 
 void claimPlace(Popups& layer, Window& window, const Bounds& home,
-                const std::optional<Bounds>& place, bool moves) {
+                const std::optional<Bounds>& place, Timer stay, bool moves) {
+    if (!place)
+        stay.pause();
     layer.corner.push_back({.window = window,
                             .home = home,
                             .now = place.value_or(home),
                             .moves = moves,
-                            .isWaiting = !place});
+                            .isWaiting = !place,
+                            .stay = std::move(stay)});
     window.isVisible = place.has_value();
     if (!layer.arranging.active())
         layer.arranging = layer.every(stepAside::interval, [&layer] { arrange(layer); });

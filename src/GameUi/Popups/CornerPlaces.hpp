@@ -22,9 +22,10 @@ constexpr float buttonsBottom = 150;
 /// to wait.
 std::optional<Bounds> placeFor(Popups& layer, Bounds home);
 /// Lets those that come later know where it rests; one that `moves` steps aside for what is read
-/// and pressed. Call it once the window is shown, which hides it while it waits.
+/// and pressed. Call it once the window is shown, which hides it while it waits; its `stay` stands
+/// still meanwhile, so that it is seen for all of its time.
 void claimPlace(Popups& layer, Window& window, const Bounds& home,
-                const std::optional<Bounds>& place, bool moves = true);
+                const std::optional<Bounds>& place, Timer stay, bool moves = true);
 /// Once it begins to leave, the next may stand there.
 void givePlaceUp(Popups& layer, const Window& window);
 

@@ -77,16 +77,18 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
                                 .ignoreTouch = true});
 }
 
-/// Grows out of the screen's centre, stays, and shrinks into the top right corner.
-void popUpFor(Window& window, Millis time) {
+/// Grows out of the screen's centre, stays in its place at the top, and shrinks into the top right
+/// corner.
+void popUpFor(Window& window, Millis time, const Bounds& home, const std::optional<Bounds>& place) {
     window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
-    window.after(time, [&window] {
+    Timer stay = window.after(time, [&window] {
         corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::popfrom,
                      .x = rightEdge(),
                      .y = originY(),
                      .onComplete = [&window] { window.closeWindow(); }});
     });
+    corner::claimPlace(popups(), window, home, place, std::move(stay));
 }
 
 ui::Label& addText(Group& group, const std::string& text, float maxWidth) {
@@ -152,20 +154,20 @@ bool showToast(const Toast& entry) {
     Window& window = addWindow(*group, "toast", place.value_or(home).center(), size);
     window.content().adopt(std::move(row)).x = -width / 2;
     window.show({.animate = Animate::fade, .time = toast::fadeTime});
-    if (isStacked)
-        corner::claimPlace(popups(), window, home, place);
     if (entry.showFlyAnimation)
         window.animate({.time = 2000ms,
                         .delay = 1000ms,
                         .x = window.x - 100,
                         .y = window.y - 100,
                         .scale = 0.7f});
-    window.after(Popups::displayTime, [&window] {
+    Timer stay = window.after(Popups::displayTime, [&window] {
         corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::fade, .time = toast::fadeTime, .onComplete = [&window] {
                          window.closeWindow();
                      }});
     });
+    if (isStacked)
+        corner::claimPlace(popups(), window, home, place, std::move(stay));
     return true;
 }
 
@@ -214,8 +216,7 @@ bool showList(const ResultInfo& entry) {
         else
             append(addText(window.content(), inWords(resource), list::widestText), 0);
     }
-    popUpFor(window, Popups::displayTime);
-    corner::claimPlace(popups(), window, home, box);
+    popUpFor(window, Popups::displayTime, home, box);
     return true;
 }
 
@@ -228,7 +229,7 @@ bool showBanner(const Achievement& entry) {
     const std::optional<Bounds> place = corner::placeFor(popups(), home);
     const Vec2 shownAt = place.value_or(home).center();
     Window& window = addWindow(popups(), "achievement", {shownAt.x, hiddenY}, banner::size);
-    corner::claimPlace(popups(), window, home, place, false);
+    corner::claimPlace(popups(), window, home, place, {}, false);
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
@@ -284,8 +285,7 @@ void showNotice(std::unique_ptr<Group> column, float top) {
     const std::optional<Bounds> place = corner::placeFor(popups(), home);
     Window& window = addWindow(popups(), noticeName, place.value_or(home).center(), size);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
-    popUpFor(window, notice::displayTime);
-    corner::claimPlace(popups(), window, home, place);
+    popUpFor(window, notice::displayTime, home, place);
 }
 
 } // namespace

@@ -42,6 +42,8 @@ struct Popups : Group {
         bool moves = true;
         /// Hidden while nowhere on the screen is free of what the player reads and presses.
         bool isWaiting = false;
+        /// Until it leaves, which stands still while it waits.
+        Timer stay = {};
     };
     /// Oldest first: each stands below those that came before it and clear of the texts and
     /// buttons in sight.
