@@ -53,8 +53,10 @@ void TextGroup::setFillColor(Color color, Color shadow) {
 }
 
 void TextGroup::setMaxWidth(float maxWidth) {
+    if (maxWidth == _options.maxWidth)
+        return;
     _options.maxWidth = maxWidth;
-    refresh();
+    squeeze();
 }
 
 Label::Label(const TextOptions& options) : TextGroup(options) {
@@ -102,6 +104,11 @@ void MultiText::refresh() {
         _lines.push_back(&add<Label>(line));
         line.y += line.spacing.value_or(line.size);
     }
+}
+
+void MultiText::squeeze() {
+    for (Label* line : _lines)
+        line->setMaxWidth(options().maxWidth);
 }
 
 Label& createText(const TextOptions& options) {

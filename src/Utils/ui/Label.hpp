@@ -55,6 +55,8 @@ protected:
     const TextOptions& options() const { return _options; }
     /// Brings the children in line with the options.
     virtual void refresh() = 0;
+    /// Brings the squeeze of the children in line with `maxWidth`.
+    virtual void squeeze() { refresh(); }
 
 private:
     TextOptions _options;
@@ -83,6 +85,7 @@ public:
 
 private:
     void refresh() override;
+    void squeeze() override;
 
     std::vector<Label*> _lines;
 };
