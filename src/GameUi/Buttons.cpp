@@ -154,7 +154,7 @@ ui::Button& addOval(const OvalButtonOptions& options, const DrawnFace& face,
 } // namespace
 
 DefaultButton::DefaultButton(const DefaultButtonOptions& options)
-    : Button(longButton(options)), _plateFace(captionFace()) {
+    : Button(longButton(options)), _plateFace(*captionFace()) {
     if (!options.iconParams.icon.empty())
         _icon = &addIcon(*this, options.iconParams, {(options.height - options.width) / 2, -1},
                          options.height / drawnHeight * 76 - 5);

@@ -83,7 +83,7 @@ Button::Button(const ButtonOptions& options)
                                options.image_y - options.height / 2,
                                options.image_x + options.width / 2,
                                options.image_y + options.height / 2},
-      _captionFace(options.face.value_or(Face{.box = _face})) {
+      _captionFace(options.face) {
     anchor = options.align;
     blend = options.blend;
 
@@ -115,6 +115,9 @@ Node& Button::addPicture(const PictureCreator& creator, const std::string& path)
     const float width = _face.width();
     const float height = _face.height();
     Node* picture = nullptr;
+    const bool isBlank = !creator && (path.empty() || path == blankImage);
+    if (!isBlank && !_captionFace)
+        _captionFace = Face{.box = _face};
     if (creator) {
         auto& group = add<Group>();
         creator(group, width, height);
@@ -140,7 +143,7 @@ void Button::setCaptionFace(const Face& face) {
 }
 
 bool Button::isCaptionOnFace() const {
-    return _captionFace.box.contains(_caption->position());
+    return _captionFace && _captionFace->box.contains(_caption->position());
 }
 
 std::optional<Bounds> Button::captionInk() const {
@@ -160,7 +163,7 @@ std::optional<Bounds> Button::captionInk() const {
 
 bool Button::captionTouchesEdge() const {
     const auto ink = isCaptionOnFace() ? captionInk() : std::nullopt;
-    return ink && !_captionFace.inset(captionMargin).holds(*ink);
+    return ink && !_captionFace->inset(captionMargin).holds(*ink);
 }
 
 bool Button::fitCaptionBy(const std::function<void(float)>& apply, float least) {

@@ -68,8 +68,9 @@ struct ButtonOptions {
 
     Caption caption = {};
     Vec2 offset = {};
-    /// Where the caption may be written; the whole box of the pictures when absent. A caption
-    /// placed on it is narrowed, and then shrunk, until it keeps `captionMargin` from its edges.
+    /// Where the caption may be written; when absent, the whole box of the pictures if there are
+    /// any. A caption placed on it is narrowed, and then made smaller, until it keeps
+    /// `captionMargin` from its edges.
     std::optional<Face> face = {};
     /// How the content shifts, and the whole button scales, while it is pressed.
     Vec2 over_pos = {};
@@ -121,7 +122,8 @@ public:
     const std::string& getText() const { return _caption->getText(); }
     virtual void setText(const std::string& text);
     void setTextColor(Color color) { _caption->setTextColor(color); }
-    const Face& captionFace() const { return _captionFace; }
+    /// None for a button without a picture, whose caption is written on nothing.
+    const std::optional<Face>& captionFace() const { return _captionFace; }
     /// Writes the caption on another part of the picture, fitted as `ButtonOptions::face` says.
     void setCaptionFace(const Face& face);
     /// Whether the caption lies on its face but comes nearer to its edge than `captionMargin`.
@@ -157,7 +159,7 @@ private:
 
     ButtonOptions _options;
     Bounds _face;
-    Face _captionFace;
+    std::optional<Face> _captionFace;
     Images _images{};
     Group* _drawContent = nullptr;
     TextGroup* _caption = nullptr;
