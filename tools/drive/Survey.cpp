@@ -154,12 +154,17 @@ bool showsText(const std::string& part) {
     });
 }
 
+namespace {
+
+/// The button whose caption the text is a line of, if any.
 const ui::Button* buttonCaptioned(const engine::Text& text) {
-    for (const Group* group = text.parent(); group != nullptr; group = group->parent())
+    for (const engine::Group* group = text.parent(); group != nullptr; group = group->parent())
         if (const auto* button = dynamic_cast<const ui::Button*>(group))
             return text.isWithin(button->caption()) ? button : nullptr;
     return nullptr;
 }
+
+} // namespace
 
 std::string_view captionFault(const engine::Text& text) {
     const ui::Button* button = buttonCaptioned(text);

@@ -9,10 +9,9 @@ namespace {
 
 /// Keeps a double tap from buying or opening twice.
 constexpr Millis pressLock = 300ms;
-/// To keep its margin a caption's letters are narrowed to this share of their width, which keeps
-/// them as easy to read, and then made smaller, down to the second share; a caption that would
-/// need more wants a shorter wording or a larger button.
-constexpr float narrowestLetters = 0.8f;
+/// To keep its margin a caption's letters are narrowed as far as they stay easy to read, and then
+/// made smaller, down to this share; a caption that needs more wants a shorter wording or a
+/// larger button.
 constexpr float smallestCaption = 0.7f;
 /// How far a caption that wants a shorter wording is squeezed meanwhile to keep off the edge.
 constexpr float crammedLetters = 0.1f;

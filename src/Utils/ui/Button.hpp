@@ -130,8 +130,6 @@ public:
     bool captionTouchesEdge() const;
     /// Whether the caption keeps its margin only by being squeezed further than reads well.
     bool isCaptionCrammed() const { return _isCrammed; }
-    /// The box of the caption's letters, as the face is placed; none without a letter.
-    std::optional<Bounds> captionInk() const;
 
     // These may be replaced at any time
     Callback onpress;
@@ -153,6 +151,8 @@ private:
     void showPressed(bool pressed);
     void updateTouchability();
     bool isCaptionOnFace() const;
+    /// The box of the caption's letters, as the face is placed; none without a letter.
+    std::optional<Bounds> captionInk() const;
     void fitCaption();
     /// Applies the largest share from `least` to 1 at which the caption keeps its margin, if any.
     bool fitCaptionBy(const std::function<void(float)>& apply, float least);

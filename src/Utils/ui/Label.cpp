@@ -7,9 +7,6 @@
 namespace orbivane::ui {
 namespace {
 
-/// Letters squeezed further than this are hard to read, so beyond it they also lose height.
-constexpr float narrowestLetters = 0.8f;
-
 engine::Text& addLine(Group& group, const TextOptions& options, Vec2 position) {
     return group.add<engine::Text>({.x = position.x,
                                     .y = position.y,

@@ -8,6 +8,10 @@ namespace orbivane::ui {
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 
+/// Letters narrowed further than this share of their width are hard to read, so a text squeezed
+/// beyond it also loses height.
+inline constexpr float narrowestLetters = 0.8f;
+
 struct Shadow {
     float dx = 2;
     float dy = 2;
