@@ -55,6 +55,8 @@ public:
     Size textSize() const;
     int lineCount() const;
     float lineHeight() const;
+    /// The box of the letters' own shapes, in the text's coordinates; none without a letter.
+    std::optional<Bounds> inkBounds() const;
     /// Whether the box's height hides some lines.
     bool isTruncated() const;
     /// The box of each line that is drawn, in the text's own coordinates.
