@@ -273,7 +273,7 @@ void Files::removeTemporaries() const {
     for (auto entry = fs::recursive_directory_iterator(_documents, ignored);
          entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
         const std::string name = entry->path().filename().string();
-        if (name.find(spareInfix) != std::string::npos)
+        if (entry->is_directory(ignored) && name.find(spareInfix) != std::string::npos)
             entry.disable_recursion_pending();
         else if (name.ends_with(temporarySuffix) && entry->is_regular_file(ignored))
             fs::remove(entry->path(), ignored);

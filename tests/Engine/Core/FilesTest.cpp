@@ -81,6 +81,7 @@ TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
     EXPECT_EQ(files.read(Directory::documents, "ship"), "new ship");
 
     ASSERT_FALSE(files.write("purse.tmp", "half"));
+    ASSERT_FALSE(files.write("purse.damaged-1.tmp", "half a copy"));
     Files::opening(root.path() + "/resources", root.path() + "/documents");
     EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
     EXPECT_EQ(files.read(Directory::documents, "purse"), "less");
