@@ -101,7 +101,8 @@ bool isBatchedName(std::string_view name, bool goes) {
         name, [](char c) { return static_cast<unsigned char>(c) >= ' ' && c != '\x7f'; });
     return isPrintable && !name.empty() && !name.starts_with('.') &&
            name.find('/') == std::string_view::npos && name != journalName &&
-           !name.ends_with(temporarySuffix) && !(goes && name.find(spareInfix) != name.npos);
+           !name.ends_with(temporarySuffix) &&
+           !(goes && name.find(spareInfix) != std::string_view::npos);
 }
 
 /// The changes that a journal lists, or nothing when it is not whole and as the game wrote it.
