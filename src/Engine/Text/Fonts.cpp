@@ -29,19 +29,6 @@ struct TextLine {
     float width = 0;
 };
 
-/// Control characters, the soft hyphen, zero-width marks and variation selectors.
-bool isUnprinted(char32_t c) {
-    return c < U' ' || c == 0x7F || c == 0xAD || (c >= 0x200B && c <= 0x200F) || c == 0x2060 ||
-           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
-}
-
-std::u32string printable(std::string_view text) {
-    std::u32string characters = utf8::decode(text);
-    std::ranges::replace(characters, U'\t', U' ');
-    std::erase_if(characters, isUnprinted);
-    return characters;
-}
-
 FontFace* faceWith(const Chain& chain, char32_t character) {
     const auto found =
         std::ranges::find_if(chain, [=](FontFace* face) { return face->has(character); });
@@ -100,6 +87,13 @@ bool turnsDirection(char32_t character) {
     default:
         return false;
     }
+}
+
+std::u32string printable(std::string_view text) {
+    std::u32string characters = utf8::decode(text);
+    std::ranges::replace(characters, U'\t', U' ');
+    std::erase_if(characters, isInvisible);
+    return characters;
 }
 
 /// Keeps the characters that pass, and the marks of a letter that is kept.
