@@ -60,6 +60,10 @@ Record loadResource(std::string_view path, FileForm form) {
     return record;
 }
 
+SaveStore::SaveStore() {
+    files().onFailedBatch(showFileError);
+}
+
 Record SaveStore::loadObject(std::string_view fileName, const Check& isSound) {
     if (!files().exists(Directory::documents, fileName))
         return {};

@@ -34,6 +34,9 @@ public:
     /// Tells whether a record has the shape that its reader needs.
     using Check = std::function<bool(const Record&)>;
 
+    /// The player is told of saves that could not be changed together, too.
+    SaveStore();
+
     /// Null when the file is missing or damaged; one that is no map, or fails the check, is that.
     Record loadObject(std::string_view fileName, const Check& isSound = {});
 

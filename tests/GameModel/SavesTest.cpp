@@ -7,6 +7,7 @@
 #include "support/Damage.hpp"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -352,6 +353,31 @@ TEST_F(SavesTest, AReadOnlyDirectoryIsReportedAndLeavesTheOldSavesWhole) {
     ASSERT_TRUE(engine::native().currentAlert());
     EXPECT_EQ(engine::native().currentAlert()->title, "File Error!");
     EXPECT_EQ(allSaves(), before);
+}
+
+TEST_F(SavesTest, AFolderInTheJournalsPlaceIsReportedAndLeavesTheOldSavesWhole) {
+    const auto before = allSaves();
+    const std::string journal = files().path(Directory::documents, "saves.journal");
+    std::filesystem::create_directory(journal);
+    const auto changeShipAndPurse = [this] {
+        const engine::Files::Batch step(engine::files());
+        EXPECT_TRUE(model().changeShip("2"));
+        model().incMainResources({{features::food, -1}});
+    };
+    changeShipAndPurse();
+    ASSERT_TRUE(engine::native().currentAlert());
+    EXPECT_EQ(engine::native().currentAlert()->title, "File Error!");
+    EXPECT_EQ(allSaves(), before);
+
+    // The next launch moves the folder out of the way, and the saves have their journal again.
+    kill();
+    launch();
+    changeShipAndPurse();
+    EXPECT_FALSE(engine::native().currentAlert());
+    kill();
+    launch();
+    EXPECT_EQ(ship().id(), "2");
+    EXPECT_TRUE(std::filesystem::is_directory(journal + ".damaged-1"));
 }
 
 TEST_F(SavesTest, ANewShipTakesCrewAndCargoAndStartsAtItsFirstLevels) {
