@@ -23,6 +23,17 @@ void Screen::gameModelShowView(ShowRequest request) {
 }
 
 void Screen::open(ShowRequest request) {
+    if (request.choose) {
+        // Filled in as for any request, though the opener is gone before the scene is chosen.
+        auto choose = [choose = std::move(request.choose), handler = returnHandler(),
+                       parent = ScreenHandle(*this)] {
+            ShowRequest chosen = choose();
+            chosen.data.nextViewCallBack = handler;
+            chosen.data.parentView = parent;
+            return chosen;
+        };
+        return showSceneAfter(std::move(request.prepare), std::move(choose));
+    }
     request.data.nextViewCallBack = returnHandler();
     request.data.parentView = *this;
     showView(request.view, std::move(request.data));
