@@ -33,7 +33,7 @@ constexpr double kilobytesPerMegabyte = 1024;
 constexpr double launchPerFloorLaunch = 3;
 constexpr double passagePerFloorFrame = 2;
 constexpr double workPerFloorFrame = 0.1;
-constexpr double openingPerFloorFrame = 6;
+constexpr double openingPerFloorFrame = 3;
 constexpr double memoryPerFloorMemory = 4;
 /// Ten times the objects may take at most this many times as long.
 constexpr double largeSavePerSmallSave = 12;
