@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.hpp"
 #include "Engine/Render/Painter.hpp"
+#include "Engine/Text/FontFace.hpp"
 #include "Engine/Text/Fonts.hpp"
 #include "Engine/Text/GlyphAtlas.hpp"
 
@@ -79,6 +80,38 @@ float Text::lineHeight() const {
 }
 bool Text::isTruncated() const {
     return _layout->isTruncated;
+}
+
+std::vector<Bounds> Text::lineBoxes() const {
+    const Bounds box = localBounds();
+    std::vector<Bounds> lines;
+    for (const Bounds& line : _layout->lines)
+        lines.push_back({box.left + line.left, box.top + line.top, box.left + line.right,
+                         box.top + line.bottom});
+    return lines;
+}
+
+float Text::opacityAt(Vec2 point) const {
+    const std::vector<Bounds> lines = lineBoxes();
+    const bool isOnLine =
+        std::ranges::any_of(lines, [point](const Bounds& line) { return line.contains(point); });
+    return isOnLine ? color.a : 0;
+}
+
+std::optional<Bounds> Text::inkBounds() const {
+    const Bounds box = localBounds();
+    std::optional<Bounds> ink;
+    for (const PlacedGlyph& placed : _layout->glyphs) {
+        const Bounds shape = placed.face->inkBox(placed.index);
+        if (!shape.hasArea())
+            continue;
+        const Vec2 origin = Vec2{box.left, box.top} + placed.origin;
+        const Bounds glyph{origin.x + shape.left * fontSize(), origin.y + shape.top * fontSize(),
+                           origin.x + shape.right * fontSize(),
+                           origin.y + shape.bottom * fontSize()};
+        ink = ink ? ink->united(glyph) : glyph;
+    }
+    return ink;
 }
 
 std::optional<Bounds> Text::extent() const {

@@ -21,6 +21,8 @@ constexpr Vec2 biteToastOffset{-70, -130};
 
 constexpr int countdownFrom = 3;
 constexpr float countdownY = 300;
+constexpr float countdownSize = 100;
+constexpr ui::Shadow countdownShadow{10, 10};
 constexpr Millis countdownDelay = 1s;
 constexpr Millis numberIn = 1s;
 constexpr Millis numberOut = 100ms;
@@ -116,12 +118,15 @@ void RunnerView::connectModel() {
 void RunnerView::countDown(int number) {
     auto& text = ui::createText({.group = _countdown,
                                  .text = std::to_string(number),
-                                 .size = 100,
+                                 .size = countdownSize,
                                  .font = pFont::button,
-                                 .shadow = ui::Shadow{5, 5}});
+                                 .shadow = countdownShadow});
     text.alpha = 0;
     text.setScale(0.5f);
-    const auto goOn = [this, &text, number] {
+    text.animate({.time = numberIn, .scale = 1, .alpha = 1, .easing = Easing::outBack});
+    // Timed from the clock rather than from the end of the growth, so that the droid sets off
+    // when the count says, however the frames fall.
+    text.after(numberIn, [this, &text, number] {
         text.animate(
             {.time = numberOut, .alpha = 0, .easing = Easing::inCirc, .onComplete = [&text] {
                  text.remove();
@@ -129,15 +134,19 @@ void RunnerView::countDown(int number) {
         if (number == countdownFrom && !_model.generateOre())
             return;
         passOverPieces();
+        if (number == 1)
+            showPanel();
         _action.after(numberOut, [this, number] { number > 1 ? countDown(number - 1) : start(); });
-    };
-    text.animate(
-        {.time = numberIn, .scale = 1, .alpha = 1, .easing = Easing::outBack, .onComplete = goOn});
+    });
+}
+
+void RunnerView::showPanel() {
+    if (!std::exchange(_hasStarted, true))
+        _shipPanel->show();
 }
 
 void RunnerView::start() {
-    if (!std::exchange(_hasStarted, true))
-        _shipPanel->show();
+    showPanel();
     _droid->setHalted(false);
 }
 

@@ -7,6 +7,7 @@
 #include "Utils/audio.hpp"
 #include "Utils/graphics/Shaders.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbivane::space {
@@ -28,10 +29,27 @@ constexpr float scaleInFlight = 1.5f;
 constexpr float scaleInOrbit = 0.8f;
 constexpr float descentZoom = 2.5f;
 
-/// The data counts a body's height from the bottom of the screen.
+/// How far a body's ring reaches above its middle, and its names below.
+MapReach reachOf(const Planet& planet) {
+    const float radius = planet.coordinates().d / 2;
+    const float ring = radius + ringMargin / 2;
+    return {.middle = screenH - planet.coordinates().y,
+            .above = ring,
+            .below = std::max(ring, radius + labelGap + labelPitch + labelSize / 2)};
+}
+
+/// The data counts a body's height from the bottom of the whole screen.
+HeightFit heightFit() {
+    std::vector<MapReach> shown;
+    for (const auto& [id, planet] : SpaceSceneModel::galaxy().planets)
+        if (!hasVanished(*planet))
+            shown.push_back(reachOf(*planet));
+    return fitHeights(shown);
+}
+
 Vec2 placeOf(const Planet& planet, float spread = 1) {
     const Coordinates place = planet.coordinates();
-    return {sunPlace.x + (place.x - sunPlace.x) * spread, screenH - place.y};
+    return {sunPlace.x + (place.x - sunPlace.x) * spread, heightFit().apply(screenH - place.y)};
 }
 
 Vec2 orbitPlaceOf(const Planet& planet) {
@@ -137,7 +155,6 @@ void SystemLayer::showOrbit() {
     target->labels->isVisible = false;
     target->sprite->changeTextureToMini(false);
     target->sprite->setScale(target->sprite->closeUpScale());
-    _hud.fadeIn();
 }
 
 // Taps
@@ -151,6 +168,7 @@ void SystemLayer::tap(const Marker& marker) {
         return showSpaceBodyInfoWindow(marker);
     if (isCurrent) {
         _hud.removeInfoWindow();
+        _hud.fadeIn();
         return _model.updateViews(SubView::planet);
     }
     if (_model.openPlanetInfoWindow())
@@ -180,18 +198,26 @@ void SystemLayer::showSpaceBodyInfoWindow(const Marker& marker) {
     if (!_model.openPlanetInfoWindow())
         return;
     const GalaxyObjects& galaxy = SpaceSceneModel::galaxy();
-    if (!galaxy.holes.empty() || !galaxy.pomps.empty())
+    if (!galaxy.holes.empty() || !galaxy.pomps.empty()) {
+        _hud.fadeIn();
         return _model.updateViews(SubView::holes);
+    }
     showOrbitBar(_model, _hud, *marker.planet, [this, &marker] { descend(marker); });
 }
 
-void SystemLayer::descend(const Marker& marker) {
+void SystemLayer::land() {
+    const auto& planet = SpaceSceneModel::galaxy().planet;
+    if (const Marker* marker = planet ? markerOf(planet->id()) : nullptr)
+        descend(*marker, SpaceSceneModel::Crew::notAsked);
+}
+
+void SystemLayer::descend(const Marker& marker, SpaceSceneModel::Crew crew) {
     if (isStation(*marker.planet)) {
-        if (_model.payForDescent())
+        if (_model.payForDescent(crew))
             _model.descend(*marker.planet);
         return;
     }
-    if (!_model.mayDescend())
+    if (!_model.mayDescend(crew))
         return;
     // It is paid for when the zoom ends, in the step that makes it, so that a game closed during
     // the zoom loses neither. Nothing may take this layer away meanwhile.
@@ -201,9 +227,9 @@ void SystemLayer::descend(const Marker& marker) {
                            .y = centerY,
                            .scale = descentZoom,
                            .easing = Easing::inQuart,
-                           .onComplete = [this, planet = marker.planet] {
+                           .onComplete = [this, crew, planet = marker.planet] {
                                _hud.setLocked(false);
-                               if (_model.payForDescent())
+                               if (_model.payForDescent(crew))
                                    _model.descend(*planet);
                                else
                                    _model.updateViews(SubView::planetSystem);
