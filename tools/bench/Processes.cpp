@@ -1,8 +1,8 @@
 #include "bench/Processes.hpp"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -59,28 +59,32 @@ public:
         close(_fromChild[1]);
         // A process that ends while it is answered must not end this one too.
         std::signal(SIGPIPE, SIG_IGN);
-        std::FILE* lines = fdopen(_fromChild[0], "r");
-        char* line = nullptr;
-        std::size_t capacity = 0;
+        const auto finish = [this] {
+            close(_fromChild[0]);
+            close(_toChild[1]);
+        };
         try {
-            for (ssize_t length = 0; (length = getline(&line, &capacity, lines)) > 0;) {
-                onLine(std::string(line, std::size_t(length) - (line[length - 1] == '\n')));
-                if (write(_toChild[1], "\n", 1) != 1)
-                    break;
+            std::string pending;
+            std::array<char, readSize> read{};
+            for (ssize_t length = 0;
+                 (length = ::read(_fromChild[0], read.data(), read.size())) > 0;) {
+                pending.append(read.data(), std::size_t(length));
+                for (std::size_t end = 0; (end = pending.find('\n')) != std::string::npos;) {
+                    onLine(pending.substr(0, end));
+                    pending.erase(0, end + 1);
+                    if (write(_toChild[1], "\n", 1) != 1)
+                        return finish();
+                }
             }
         } catch (...) {
-            finish(lines, line);
+            finish();
             throw;
         }
-        finish(lines, line);
+        finish();
     }
 
 private:
-    void finish(std::FILE* lines, char* line) const {
-        std::free(line);
-        std::fclose(lines);
-        close(_toChild[1]);
-    }
+    static constexpr std::size_t readSize = 4096;
 
     int _toChild[2] = {-1, -1};
     int _fromChild[2] = {-1, -1};

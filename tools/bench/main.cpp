@@ -240,7 +240,7 @@ std::string screensScript() {
         line.insert(labelEnd == std::string::npos ? line.size() : labelEnd,
                     fmt::format("{}{}", stretchMark, stretch));
     }
-    const std::string file = temporaryFile("screens.drive");
+    std::string file = temporaryFile("screens.drive");
     std::ofstream(file) << script;
     return file;
 }
@@ -344,7 +344,9 @@ void addOpenings(Table& table, const std::map<std::string, std::vector<Frame>>& 
     }
     if (longestByScreen.empty())
         throw std::runtime_error("no screen was opened");
-    const Frame longest = std::ranges::max(longestByScreen | std::views::values, {}, &Frame::ratio);
+    Frame longest = longestByScreen.begin()->second;
+    for (const auto& [screen, frame] : longestByScreen)
+        longest = frame.ratio() > longest.ratio() ? frame : longest;
     table.add(againstFloor("the longest frame while a screen opens", longest.totalMs,
                            longest.ratio(), openingPerFloorFrame, "ms"));
     for (const auto& [screen, frame] : longestByScreen)
