@@ -466,7 +466,9 @@ int measure(const Parts& parts) {
             launchTimes.push_back(launchOnce(attempt));
         }
         // The first stretch of the screens begins with a floor run, which follows the last launch.
-        screens = drive(screensScript(), &floorRuns);
+        const std::string script = screensScript();
+        screens = drive(script, &floorRuns);
+        fs::remove(script);
         launchFloor = floorRuns.between(0, launches);
     } else if (parts.peak) {
         for (int attempt = 0; attempt < launches; ++attempt)
