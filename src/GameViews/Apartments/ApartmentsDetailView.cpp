@@ -95,10 +95,11 @@ void ApartmentsDetailView::listTopics(TileList& list, const std::vector<Topic>& 
 
 void ApartmentsDetailView::showObjects() {
     setContainer(nullptr);
-    if (_categories)
-        listTopics(*_categories, _model.categories());
-    else
-        showTopic(Topic::lichnosc);
+    if (!_categories)
+        return showTopic(Topic::lichnosc);
+    listTopics(*_categories, _model.categories());
+    // A window that opened on nothing would be a large empty frame.
+    _categories->choose(0);
 }
 
 void ApartmentsDetailView::showTopic(Topic topic) {
@@ -107,7 +108,8 @@ void ApartmentsDetailView::showTopic(Topic topic) {
         return setContainer(GameModel::instance().hero());
     case Topic::lichnosc:
         setContainer(nullptr);
-        return listTopics(*_entries, _model.sheetEntries());
+        listTopics(*_entries, _model.sheetEntries());
+        return _entries->choose(0);
     case Topic::health:
         return setHealth();
     case Topic::missions:
@@ -146,6 +148,7 @@ void ApartmentsDetailView::showBook(const std::string& bookId) {
     showBookEntries(*_entries, books(bookId), [this](const BookPage& page) {
         addBookPage(clearedPage(Backing::plate), _pageBox, page);
     });
+    _entries->choose(0);
 }
 
 void ApartmentsDetailView::setHealth() {

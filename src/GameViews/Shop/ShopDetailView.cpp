@@ -150,9 +150,15 @@ void ShopDetailView::addEntryCard(const ShopPage& page, float y) {
     addThumbnail(card.drawContent(), entry);
 }
 
-void ShopDetailView::showPage(const ShopPage& page) {
+void ShopDetailView::showPage(ShopPage page) {
     if (_model.presentOpening())
         return;
+    // A link that finds nothing opens the first category, and a category its first entry, so
+    // that the card is never an empty frame.
+    if (!page.category)
+        page = {Category(0)};
+    if (!page.entry && !_model.catalogue()[*page.category].entries.empty())
+        page.entry = 0;
     if (page.category != std::exchange(_page, page).category || !page.entry) {
         _entries->content().clear();
         _entryHighlights.clear();
