@@ -10,6 +10,7 @@
 #include "GameViews/Apartments/Panels/TraitList.hpp"
 #include "GameViews/Converter/Panels/SlotColumn.hpp"
 #include "GameViews/Converter/Panels/WorkPanel.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -81,8 +82,11 @@ void ApartmentsDetailView::addColumns(gameui::Window& window) {
     _page = &content.add<Group>();
     content.add<converter::WorkPanel>(_bench, _pageBox);
 
-    if (_categories)
+    if (_categories) {
         _categories->acceptsChoice = [this] { return !_bench.isLocked(); };
+        ui::addScrollSigns(*_categories);
+    }
+    ui::addScrollSigns(*_entries);
 }
 
 void ApartmentsDetailView::listTopics(TileList& list, const std::vector<Topic>& topics) {

@@ -2,6 +2,7 @@
 
 #include "GameModel/Globals.hpp"
 #include "GameViews/Stock/LootStacks.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ void InfoView::create() {
                                                         .axis = engine::Axis::horizontal,
                                                         .showsScrollBar = true,
                                                         .name = "cards"});
+    ui::addScrollSigns(*_row);
     showCards(_model, *_row);
     _window->show();
 }

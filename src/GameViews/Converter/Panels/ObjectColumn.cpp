@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameObject.hpp"
 #include "Engine/Widgets/TableView.hpp"
 #include "GameViews/Converter/Panels/Pieces.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -90,6 +91,7 @@ ObjectColumn::ObjectColumn(ConverterCoreModel& model, Bounds box, TapHandler onP
                                    .text_align = TextAlign::center,
                                    .maxHeight = noticeHeight,
                                    .name = "emptyNotice"})) {
+    ui::addScrollSigns(_list);
     model.objectChanged.connect(*this, [this] { markCards(); });
 }
 
