@@ -133,6 +133,8 @@ CircumstanceTables::getEventByParams(const NamedEntry& name) const {
 void CircumstanceTables::change(const EntryKeys& keys, const Record& fields) {
     Record& systems = _userCircsData.edit("galaxy").edit(_galaxyId).edit("planetSystems");
     Record& entry = systems.edit(keys.planetSystemKey).edit(keys.t).edit(keys.id);
+    // Merged, so that a use consumed later keeps conditions that were rewritten before, after a
+    // restart as much as now.
     entry = Record::map().merge(entry).merge(fields);
     layOver(keys, fields);
 }

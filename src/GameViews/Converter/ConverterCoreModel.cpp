@@ -2,6 +2,7 @@
 
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "BusinessLayer/GameObjects/GameUnits/CrewUnits.hpp"
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
 #include "GameModel/GameModel.hpp"
 #include "GameViews/Converter/Rules/Conversion.hpp"
@@ -17,12 +18,30 @@ constexpr double powerSteps = 10;
 constexpr double leastRepairMinerals = 1;
 constexpr int refusalsUntilDialog = 2;
 
+/// A container that a droid of the hold carries. A run that ends with nothing dug opens the
+/// converter on it, and it stays with the droid.
+std::shared_ptr<GameObject> carriedContainer(const GameModule& hold, const std::string& uniqId) {
+    for (const auto& worker : hold.objectsAs<GameUnitDroidWorker>(ResourceTypes::stock::workers)) {
+        for (const auto& container : worker->containersStandart())
+            if (container->uniqId() == uniqId)
+                return container;
+    }
+    return nullptr;
+}
+
+bool isCarried(const GameObject& container) {
+    const GameModule& hold = GameModel::instance().getShip()->stock();
+    return !hold.findObject(container.uniqId()) && carriedContainer(hold, container.uniqId());
+}
+
 /// The object of that identity on the present ship; null when it is no longer aboard.
 std::shared_ptr<GameObject> aboard(const GameObject& object) {
     const GameModel& model = GameModel::instance();
     if (isHero(object))
         return model.hero();
-    return model.getShip()->stock().findObject(object.uniqId());
+    const GameModule& hold = model.getShip()->stock();
+    auto held = hold.findObject(object.uniqId());
+    return held ? held : carriedContainer(hold, object.uniqId());
 }
 
 } // namespace
@@ -152,6 +171,10 @@ bool ConverterCoreModel::refusesRaiseTo(double power) {
 
 bool ConverterCoreModel::canConvert() const {
     if (stage() != Stage::ready)
+        return false;
+    // A droid's own container is only looked at: a job on it would take it from the hold once the
+    // droid has filled it and handed it in.
+    if (_load.action == Action::container && isCarried(*_load.object))
         return false;
     if (_load.action != Action::update)
         return _load.item || _load.action != Action::unfreeze;

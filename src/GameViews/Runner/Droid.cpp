@@ -36,7 +36,6 @@ constexpr Millis pullBackTime = 200ms;
 Droid::Droid(const GameUnit& unit)
     : Group({.name = "droid"}), _rig(gameui::loadRigObject(*this, unit.rigData())),
       _damageSound(unit.soundParams().damage) {
-    _pulley = _rig.slotPosition(armSlot).value_or(Vec2()) * rigScale + Vec2{0, feetY};
     _restScale = _rig.restingBone(ropeSlot).value_or(engine::rig::BonePose()).xScale;
 
     _rig.setScale(rigScale);
@@ -62,6 +61,7 @@ void Droid::dig() {
     if (!isWalking())
         return;
     _clawSound = playSound(sounds::interface::runnerUseClaw);
+    _stepsPaidOut = 0;
     stop(State::throwing);
 }
 
@@ -94,10 +94,13 @@ void Droid::step() {
         swing();
         callIfSet(droidMoveCallBack);
     } else if (_state == State::throwing) {
-        payOut();
+        _ropeSize = ropeGrowth * float(_stepsPaidOut++);
     }
     _rig.overrideBone(armSlot, engine::rig::Property::rotation, -_hookAngle);
     _rig.overrideBone(ropeSlot, engine::rig::Property::xScale, _restScale + _ropeSize);
+    // After the bones are set, so that the claw is tested where this step draws it.
+    if (_state == State::throwing)
+        testClaw();
 }
 
 void Droid::swing() {
@@ -106,12 +109,10 @@ void Droid::swing() {
         _swingsUp = _hookAngle <= lowerTurn;
 }
 
-void Droid::payOut() {
+void Droid::testClaw() {
     const Vec2 claw = getClawCoords(_ropeSize);
     if (PieceSprite* caught = check(claw); caught || !clawRange.contains(claw))
         pullHookBack(caught);
-    else
-        _ropeSize += ropeGrowth;
 }
 
 void Droid::pullHookBack(PieceSprite* caught) {
@@ -143,7 +144,9 @@ void Droid::stop(State state) {
 Vec2 Droid::getClawRelativeCoords(float ropeSize) const {
     const float angle = engine::toRadians(_hookAngle);
     const float length = clawLengthUnit * (_restScale + ropeSize) * _restScale;
-    return _pulley + Vec2{std::cos(angle), -std::sin(angle)} * length;
+    // The pulley rides on the crane's mount, which bobs as the droid walks and stands.
+    const Vec2 pulley = _rig.slotPosition(armSlot).value_or(Vec2()) * rigScale + Vec2{0, feetY};
+    return pulley + Vec2{std::cos(angle), -std::sin(angle)} * length;
 }
 
 } // namespace orbivane::runner

@@ -41,7 +41,8 @@ private:
 
     void step();
     void swing();
-    void payOut();
+    /// Brings the claw back when it has caught something or reached the screen's edge.
+    void testClaw();
     void pullHookBack(PieceSprite* caught);
     void stop(State state);
     /// Where the claw's palm is with that much rope paid out: beside the droid, and on the screen.
@@ -50,8 +51,6 @@ private:
 
     gameui::RigObject& _rig;
     std::string _damageSound;
-    /// Where the rope leaves the arm, in the rest pose.
-    Vec2 _pulley;
     float _restScale;
 
     State _state = State::resting;
@@ -60,6 +59,7 @@ private:
     float _hookAngle = 0;
     bool _swingsUp = false;
     float _ropeSize = 0;
+    int _stepsPaidOut = 0;
     std::optional<engine::Voice> _walkSound;
     std::optional<engine::Voice> _clawSound;
 };

@@ -121,7 +121,10 @@ void RunnerView::countDown(int number) {
                                  .shadow = ui::Shadow{5, 5}});
     text.alpha = 0;
     text.setScale(0.5f);
-    const auto goOn = [this, &text, number] {
+    text.animate({.time = numberIn, .scale = 1, .alpha = 1, .easing = Easing::outBack});
+    // Timed from the clock rather than from the end of the growth, so that the droid sets off
+    // when the count says, however the frames fall.
+    text.after(numberIn, [this, &text, number] {
         text.animate(
             {.time = numberOut, .alpha = 0, .easing = Easing::inCirc, .onComplete = [&text] {
                  text.remove();
@@ -129,15 +132,19 @@ void RunnerView::countDown(int number) {
         if (number == countdownFrom && !_model.generateOre())
             return;
         passOverPieces();
+        if (number == 1)
+            showPanel();
         _action.after(numberOut, [this, number] { number > 1 ? countDown(number - 1) : start(); });
-    };
-    text.animate(
-        {.time = numberIn, .scale = 1, .alpha = 1, .easing = Easing::outBack, .onComplete = goOn});
+    });
+}
+
+void RunnerView::showPanel() {
+    if (!std::exchange(_hasStarted, true))
+        _shipPanel->show();
 }
 
 void RunnerView::start() {
-    if (!std::exchange(_hasStarted, true))
-        _shipPanel->show();
+    showPanel();
     _droid->setHalted(false);
 }
 

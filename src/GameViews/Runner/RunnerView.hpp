@@ -30,6 +30,8 @@ private:
     void buildWorld();
     void connectModel();
     void countDown(int number);
+    /// The panel slides in as the last number stands; the droid sets off as it fades.
+    void showPanel();
     void start();
     bool goBack();
 

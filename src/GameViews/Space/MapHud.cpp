@@ -10,6 +10,7 @@ MapHud::MapHud()
     : _fade(gameui::createFade({.group = this, .color = pColor::black})), _foreground(add<Group>()),
       _cockpit(gameui::createIlluPanel(*this)), _bars(add<Group>()),
       _lock(gameui::createFade({.group = this})) {
+    _fade.name = "mapFade";
     _lock.blocksTouches = true;
 }
 

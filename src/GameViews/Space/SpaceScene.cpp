@@ -29,7 +29,8 @@ ViewName panelsOf(SubView view) {
 }
 
 bool leadsUp(const SidePanelButton& button) {
-    return button.key == "menu" || button.key == "galaxy" || button.key == "system";
+    return button.key == "menu" || button.key == "galaxy" || button.key == "system" ||
+           button.key == "orbit";
 }
 
 } // namespace
@@ -87,17 +88,34 @@ template <typename Layer>
 Layer& SpaceScene::replaceLayer() {
     _hud->removeInfoWindow();
     _hud->setLocked(false);
-    if (_layer) {
+    if (_layer)
         _layer->remove();
-        _hud->fadeIn();
-    }
     auto& layer = add<Layer>(_model, *_hud);
     layer.toBack();
     _layer = layer;
     return layer;
 }
 
+bool SpaceScene::fadesInto(SubView view) const {
+    const auto* system = dynamic_cast<const SystemLayer*>(_layer.get());
+    const bool wasGalaxy = dynamic_cast<const GalaxyLayer*>(_layer.get()) != nullptr;
+    const bool wasSurface = dynamic_cast<const SurfaceLayer*>(_layer.get()) != nullptr;
+    switch (view) {
+    case SubView::galaxy:
+        return system != nullptr;
+    case SubView::planetSystem:
+        return wasGalaxy || wasSurface || (system && system->showsOrbit());
+    case SubView::planet:
+        return wasSurface;
+    case SubView::holes:
+        // The descent has zoomed in already, and a tap on the orbited planet fades by itself.
+        return false;
+    }
+    return false;
+}
+
 void SpaceScene::showView(SubView view) {
+    const bool fades = fadesInto(view);
     auto* system = dynamic_cast<SystemLayer*>(_layer.get());
     switch (view) {
     case SubView::galaxy:
@@ -113,6 +131,8 @@ void SpaceScene::showView(SubView view) {
         replaceLayer<SurfaceLayer>();
         break;
     }
+    if (fades)
+        _hud->fadeIn();
     configurePanels();
 }
 
@@ -160,10 +180,15 @@ void SpaceScene::configurePanels() {
 void SpaceScene::onSidePanel(ShowRequest request) {
     if (_hud->isLocked() || _model.promptForRating())
         return;
-    if (request.view == views::commands::back || request.view == views::space)
+    if (request.view == views::commands::back || request.view == views::space) {
         _model.doBackEvent();
-    else
+    } else if (request.view == views::commands::land) {
+        _hud->removeInfoWindow();
+        if (auto* system = dynamic_cast<SystemLayer*>(_layer.get()))
+            system->land();
+    } else {
         gameModelShowView(std::move(request));
+    }
 }
 
 void SpaceScene::onResourcePanel(const std::string& resourceName) {

@@ -32,6 +32,8 @@ private:
     void onSidePanel(ShowRequest request) override;
     void onResourcePanel(const std::string& resourceName) override;
 
+    /// Whether the level rises out of black, which depends on the level it replaces.
+    bool fadesInto(SubView view) const;
     void showView(SubView view);
     template <typename Layer>
     Layer& replaceLayer();

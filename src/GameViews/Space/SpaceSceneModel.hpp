@@ -55,10 +55,12 @@ public:
     bool openPlanetInfoWindow();
     /// Whether a spacesuit and a worker are aboard; if not, a dialog names what is missing.
     bool checkResourcesForLand() const;
+    /// Whether the landing crew must be aboard: the side panel's landing goes down without it.
+    enum class Crew { needed, notAsked };
     /// Checks the crew, the ship and the price without paying; a dialog tells what is amiss.
-    bool mayDescend() const;
+    bool mayDescend(Crew crew = Crew::needed) const;
     /// Checks as `mayDescend` does, and pays. `descend` is to follow in the same step.
-    bool payForDescent();
+    bool payForDescent(Crew crew = Crew::needed);
     /// Docks at a station, or goes down to a planet's surface map.
     void descend(Planet& planet);
     void charge();

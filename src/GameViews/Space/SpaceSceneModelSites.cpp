@@ -84,8 +84,8 @@ bool SpaceSceneModel::checkResourcesForLand() const {
     return false;
 }
 
-bool SpaceSceneModel::mayDescend() const {
-    if (!checkResourcesForLand() || isGamePausedByComaOrWear())
+bool SpaceSceneModel::mayDescend(Crew crew) const {
+    if ((crew == Crew::needed && !checkResourcesForLand()) || isGamePausedByComaOrWear())
         return false;
     const ResourceType missing = GameModel::instance().mainResourcesShortfall(doFlyToOrbitPrice());
     if (missing)
@@ -93,8 +93,8 @@ bool SpaceSceneModel::mayDescend() const {
     return !missing;
 }
 
-bool SpaceSceneModel::payForDescent() {
-    return checkResourcesForLand() && !isGamePausedByComaOrWear() &&
+bool SpaceSceneModel::payForDescent(Crew crew) {
+    return (crew == Crew::notAsked || checkResourcesForLand()) && !isGamePausedByComaOrWear() &&
            pay(doFlyToOrbitPrice(), withoutJump());
 }
 

@@ -137,7 +137,6 @@ void SystemLayer::showOrbit() {
     target->labels->isVisible = false;
     target->sprite->changeTextureToMini(false);
     target->sprite->setScale(target->sprite->closeUpScale());
-    _hud.fadeIn();
 }
 
 // Taps
@@ -151,6 +150,7 @@ void SystemLayer::tap(const Marker& marker) {
         return showSpaceBodyInfoWindow(marker);
     if (isCurrent) {
         _hud.removeInfoWindow();
+        _hud.fadeIn();
         return _model.updateViews(SubView::planet);
     }
     if (_model.openPlanetInfoWindow())
@@ -180,18 +180,26 @@ void SystemLayer::showSpaceBodyInfoWindow(const Marker& marker) {
     if (!_model.openPlanetInfoWindow())
         return;
     const GalaxyObjects& galaxy = SpaceSceneModel::galaxy();
-    if (!galaxy.holes.empty() || !galaxy.pomps.empty())
+    if (!galaxy.holes.empty() || !galaxy.pomps.empty()) {
+        _hud.fadeIn();
         return _model.updateViews(SubView::holes);
+    }
     showOrbitBar(_model, _hud, *marker.planet, [this, &marker] { descend(marker); });
 }
 
-void SystemLayer::descend(const Marker& marker) {
+void SystemLayer::land() {
+    const auto& planet = SpaceSceneModel::galaxy().planet;
+    if (const Marker* marker = planet ? markerOf(planet->id()) : nullptr)
+        descend(*marker, SpaceSceneModel::Crew::notAsked);
+}
+
+void SystemLayer::descend(const Marker& marker, SpaceSceneModel::Crew crew) {
     if (isStation(*marker.planet)) {
-        if (_model.payForDescent())
+        if (_model.payForDescent(crew))
             _model.descend(*marker.planet);
         return;
     }
-    if (!_model.mayDescend())
+    if (!_model.mayDescend(crew))
         return;
     // It is paid for when the zoom ends, in the step that makes it, so that a game closed during
     // the zoom loses neither. Nothing may take this layer away meanwhile.
@@ -201,9 +209,9 @@ void SystemLayer::descend(const Marker& marker) {
                            .y = centerY,
                            .scale = descentZoom,
                            .easing = Easing::inQuart,
-                           .onComplete = [this, planet = marker.planet] {
+                           .onComplete = [this, crew, planet = marker.planet] {
                                _hud.setLocked(false);
-                               if (_model.payForDescent())
+                               if (_model.payForDescent(crew))
                                    _model.descend(*planet);
                                else
                                    _model.updateViews(SubView::planetSystem);

@@ -14,6 +14,9 @@ public:
 
     /// Draws the current planet large at the right edge, unless one is there already.
     void showOrbit();
+    bool showsOrbit() const { return _orbited != nullptr; }
+    /// Goes down to the current planet at once, without asking for the landing crew.
+    void land();
 
     void showFlightStart(const SpacePosition& target) override;
     void showFlightFinish() override;
@@ -36,7 +39,7 @@ private:
     void tap(const Marker& marker);
     void showPlanetInfoWindow(const Marker& marker);
     void showSpaceBodyInfoWindow(const Marker& marker);
-    void descend(const Marker& marker);
+    void descend(const Marker& marker, SpaceSceneModel::Crew crew = SpaceSceneModel::Crew::needed);
     void arrive(const Marker& marker);
 
     Group* _tracks = nullptr;

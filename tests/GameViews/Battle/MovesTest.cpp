@@ -73,6 +73,20 @@ TEST_F(Moves, ATeleportJumpsAnywhereFree) {
     EXPECT_THAT(at({6, 5}).currentTilesDamageData, IsEmpty());
 }
 
+TEST_F(Moves, ATeleportWithNowhereToGoEndsTheRound) {
+    Layout walledIn{.army = {{"polzun", "1", {1, 1}}, {"soldiers", "1", {1, 2}}},
+                    .enemies = {post({6, 5})}};
+    for (int x = 1; x <= boardWidth; ++x)
+        for (int y = 1; y <= boardHeight; ++y)
+            if ((x > 1 || y > 2) && (x < boardWidth || y < boardHeight))
+                walledIn.squares.push_back({"kontainer_3", {x, y}});
+    open(walledIn);
+    ASSERT_EQ(battle->selectedUnit(), &at({1, 1}));
+    EXPECT_TRUE(rules().actions.onActionSpec(1));
+    EXPECT_TRUE(at({1, 1}).movedThisTurn);
+    EXPECT_EQ(battle->selectedUnit(), &at({1, 2}));
+}
+
 TEST_F(Moves, RadiationHurtsOnEveryStepAndChangeOfActorButNeverKills) {
     goTo({.planetSystemId = "9"});
     open({.army = {{"spacesuits", "1", {1, 1}, R"({"hp": {"kHpLife": 12}})"}},

@@ -1,3 +1,4 @@
+#include "GameViews/Space/SpaceScene.hpp"
 #include "GameModel/ViewModel.hpp"
 #include "GameUi/Panels/SideMenu.hpp"
 #include "SpaceTest.hpp"
@@ -103,6 +104,74 @@ TEST_F(SpaceSceneTest, ADeathOnTheMapOrOnTheGroundLeadsToANewGame) {
         tap("resume");
         run(1s);
         EXPECT_TRUE(gameui::findScreen(views::newGame));
+    }
+}
+
+TEST_F(SpaceSceneTest, ALevelRisesOutOfBlackOnlyAfterTheLevelsThatCallForIt) {
+    struct Case {
+        SpacePosition from;
+        std::vector<const char*> taps;
+        SubView to;
+        bool fades;
+    };
+    const Case cases[] = {
+        {{"1"}, {"back"}, SubView::galaxy, true},
+        {{"1", "1"}, {"back"}, SubView::planetSystem, true},
+        {{"1", "1", true}, {"back"}, SubView::planet, true},
+        {{"1", "1", true}, {"back", "planet1"}, SubView::holes, true},
+        {{"1"}, {"planet2", "action"}, SubView::planet, false},
+        {{"1", "1"}, {"planet1", "action"}, SubView::holes, false},
+    };
+    for (const Case& change : cases) {
+        showMapAt(change.from);
+        float darkest = 0;
+        for (const char* step : change.taps) {
+            darkest = 0;
+            if (std::string_view(step) == "back")
+                pressBack();
+            else if (const Node* control = shown(step))
+                engine().tap(control->visibleBounds()->center());
+            else
+                ADD_FAILURE() << "no " << step;
+            for (int steps = 0; steps < 8 * engine::stepsPerSecond; ++steps) {
+                engine().step();
+                if (const Node* fade = shown("mapFade"))
+                    darkest = std::max(darkest, fade->alpha);
+            }
+        }
+        const std::string name = change.from.toRecord().toJson() + " then " + change.taps.back();
+        const auto& scene = dynamic_cast<const SpaceScene&>(*gameui::topScreen());
+        EXPECT_EQ(scene.model().currentView(), change.to) << name;
+        EXPECT_EQ(darkest > 0.5f, change.fades) << name;
+    }
+}
+
+TEST_F(SpaceSceneTest, AnOrbitButtonTakesTheShipDownAtOnceAndTheBackKeyPressesIt) {
+    namespace lists = ResourceTypes::stock;
+    static constexpr SidePanelButton orbitRow[] = {{"orbit", views::commands::land, false}};
+    for (const bool byBackKey : {false, true}) {
+        showMapAt({"1", "1"});
+        // Neither the crew nor the bar is asked for.
+        stock().objects(lists::workers).clear();
+        stock().objects(lists::spacesuits).clear();
+        // The map's own column, with the button that a row may offer.
+        gameui::SideMenu& menu = gameui::GameInterface::current().sideMenu();
+        SideMenuColumn column = menu.param();
+        column.buttonsType = "t";
+        column.buttons = orbitRow;
+        menu.show(column);
+        run(1s);
+        setAmount(features::energy, 50);
+        if (byBackKey)
+            pressBack();
+        else
+            tap("orbit");
+        run(1s);
+        const auto& scene = dynamic_cast<const SpaceScene&>(*gameui::topScreen());
+        EXPECT_EQ(scene.model().currentView(), SubView::holes) << byBackKey;
+        EXPECT_EQ(model().events.space, (SpacePosition{"1", "1", true})) << byBackKey;
+        EXPECT_EQ(amount(features::energy), 49) << "the price of the descent";
+        EXPECT_EQ(openConversation(), "none");
     }
 }
 

@@ -146,6 +146,8 @@ TEST(CatalogueChecks, AskForWhatTheEntriesWillLoad) {
              "sound battle/walk_1",
              "text en spacesuite_10_name (in Interface)",
              "text en body.2 (in Galaxy/PlanetSystem_1)",
+             "text en missions.getDamage (in Interface)",
+             "text en missions.deed.getDamage (in Interface)",
          })
         EXPECT_THAT(faults, Contains(EndsWith(need)));
     // What an entry borrows, or never shows, is not asked of it.

@@ -183,9 +183,15 @@ bool UnitActions::armTeleport(TileWeapon& slot, bool wasArmed) {
     _battle.marks.clearAll();
     std::vector<Position> free = positionsInRange({}, boardWidth);
     std::erase_if(free, [&](Position position) { return !_battle.board.canEnter(unit, position); });
-    if (wasArmed || free.empty() || unit.movedThisTurn) {
+    if (wasArmed || unit.movedThisTurn) {
         offerMoves();
         return false;
+    }
+    // Walled in: the jump is spent, and so is the round.
+    if (free.empty()) {
+        unit.movedThisTurn = true;
+        _battle.turnOrder.unselectUnit();
+        return true;
     }
     _battle.marks.set(free, &TileMarks::selectedForMovement);
     addEffect(_battle, unit,

@@ -72,9 +72,18 @@ void checkHazard(const Subject& hazard) {
                   "would share its name with the beast of the same id");
 }
 
+/// The quarters list a mission by its own name; its banner names what was achieved.
+void needMissionTexts(const Subject& mission) {
+    Checker& check = mission.checker();
+    check.needText(mission.field(), "missions." + mission.key());
+    for (const Subject& title : mission["titles"].children())
+        check.needText(title.field(), "missions." + title.text());
+}
+
 /// Answers the count of the mission's last level.
 double checkMission(const Subject& mission) {
     checkNamedAfter(mission, types::missions::types);
+    needMissionTexts(mission);
     double reached = 0;
     for (std::size_t index = 0; index < mission["values"]->size(); ++index) {
         const std::string level = std::to_string(index + 2);
