@@ -12,8 +12,14 @@ namespace {
 /// Less than this left to scroll counts as none, so that a rounded length shows no sign.
 constexpr float slack = 4;
 constexpr Vec2 chevronSize{84, 44};
+constexpr float plateMargin = 6;
+constexpr Color plateColor = colors::black.withAlpha(0.6f);
 
 enum class Edge { start, end };
+
+float plateSideFor(const ScrollSignOptions& options) {
+    return chevronSize.x * options.scale + 2 * plateMargin;
+}
 
 /// The chevron points down; these turn it to face its edge.
 float rotationFor(engine::Axis axis, Edge edge) {
@@ -22,9 +28,16 @@ float rotationFor(engine::Axis axis, Edge edge) {
     return edge == Edge::end ? 270 : 90;
 }
 
-/// On the stage: beyond the edge, or inside it where beyond would leave the screen (a row that
-/// spans the screen).
-Vec2 stagePlaceFor(const engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
+struct SignPlace {
+    /// On the stage.
+    Vec2 centre;
+    /// It had to come inside the list, over its rows, to stay on the screen.
+    bool isOverRows = false;
+};
+
+/// Beyond the edge, or inside it where beyond would leave the screen (a row that spans the
+/// screen).
+SignPlace placeFor(const engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
     const Bounds box = list.stageBounds();
     const bool isVertical = list.axis() == engine::Axis::vertical;
     const Vec2 half = Vec2{isVertical ? chevronSize.x : chevronSize.y,
@@ -36,24 +49,35 @@ Vec2 stagePlaceFor(const engine::ScrollView& list, Edge edge, const ScrollSignOp
         isVertical
             ? Vec2{box.center().x, (edge == Edge::end ? box.bottom : box.top) + side * reach}
             : Vec2{(edge == Edge::end ? box.right : box.left) + side * reach, box.center().y};
-    place.x = std::clamp(place.x, originX() + half.x, originX() + visibleW() - half.x);
-    place.y = std::clamp(place.y, originY() + half.y, originY() + visibleH() - half.y);
-    return place;
+    // The plate, which it may need, keeps to the screen as well.
+    const float room = plateSideFor(options) / 2;
+    const Vec2 wanted = place;
+    place.x = std::clamp(place.x, originX() + room, originX() + visibleW() - room);
+    place.y = std::clamp(place.y, originY() + room, originY() + visibleH() - room);
+    return {place, place.x != wanted.x || place.y != wanted.y};
 }
 
 void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
-    Image& sign = createImageRect({.group = list.parent(),
-                                   .image = interfaceImage("dialog/more"),
-                                   .scale = {options.scale, options.scale},
-                                   .rotation = rotationFor(list.axis(), edge),
-                                   .name = edge == Edge::end ? "more" : "moreBefore"});
-    const auto update = [&sign, edge, options, list = Handle<engine::ScrollView>(list)] {
+    auto& sign = list.parent()->add<Group>({.name = edge == Edge::end ? "more" : "moreBefore"});
+    // Over the rows a chevron is lost among figures of the same colours, so it lies on a plate.
+    const float plateSide = plateSideFor(options);
+    auto& plate = sign.add<Rectangle>({.width = plateSide,
+                                       .height = plateSide,
+                                       .cornerRadius = plateSide / 2,
+                                       .color = plateColor});
+    createImageRect({.group = sign,
+                     .image = interfaceImage("dialog/more"),
+                     .scale = {options.scale, options.scale},
+                     .rotation = rotationFor(list.axis(), edge)});
+    const auto update = [&sign, &plate, edge, options, list = Handle<engine::ScrollView>(list)] {
         if (!list)
             return sign.remove();
         const bool hasMore =
             edge == Edge::end ? list->offset() < list->maxOffset() - slack : list->offset() > slack;
         sign.isVisible = list->isVisible && list->alpha > 0 && hasMore;
-        sign.moveTo(sign.parent()->toLocal(stagePlaceFor(*list, edge, options)));
+        const SignPlace place = placeFor(*list, edge, options);
+        plate.isVisible = place.isOverRows;
+        sign.moveTo(sign.parent()->toLocal(place.centre));
     };
     // Rows come and go, and a list may follow the screen's width, without a scroll: the sign
     // looks at every frame.
