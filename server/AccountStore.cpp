@@ -1,6 +1,7 @@
 #include "server/AccountStore.hpp"
 
 #include "Engine/Core/Cipher.hpp"
+#include "server/Credentials.hpp"
 
 namespace orbivane::accounts {
 namespace {
@@ -19,15 +20,16 @@ AccountStore::AccountStore(const std::string& path) : _database(path) {
         digest TEXT NOT NULL,
         objectId TEXT NOT NULL REFERENCES SpaceUsers ON DELETE CASCADE))");
     _database.run("CREATE INDEX IF NOT EXISTS TokensByAccount ON Tokens (objectId)");
+    normaliseLogins();
 }
 
 std::optional<std::string> AccountStore::create(const std::string& login,
-                                                const std::string& password,
+                                                const PasswordDigest& password,
                                                 const std::string& gameData) {
-    const auto [salt, digest] = PasswordDigest::of(password);
-    const auto made = _database.run(R"(INSERT INTO SpaceUsers VALUES (?, ?, ?, ?, ?)
+    const auto made =
+        _database.run(R"(INSERT INTO SpaceUsers VALUES (?, ?, ?, ?, ?)
                                        ON CONFLICT (login) DO NOTHING RETURNING objectId)",
-                                    {randomHex(idBytes), login, salt, digest, gameData});
+                      {randomHex(idBytes), login, password.salt, password.digest, gameData});
     return made.empty() ? std::nullopt : std::optional(made[0][0]);
 }
 
@@ -67,6 +69,16 @@ bool AccountStore::opens(const std::string& token, const std::string& objectId) 
     const auto rows = _database.run("SELECT 1 FROM Tokens WHERE digest = ? AND objectId = ?",
                                     {engine::sha256(token), objectId});
     return !rows.empty();
+}
+
+void AccountStore::normaliseLogins() {
+    // Only a login with a letter beyond ASCII can have another form.
+    const auto logins =
+        _database.run("SELECT objectId, login FROM SpaceUsers WHERE login GLOB '*[^ -~]*'");
+    for (const Database::Row& row : logins)
+        if (const std::string normal = normalLogin(row[1]); normal != row[1])
+            _database.run("UPDATE OR IGNORE SpaceUsers SET login = ? WHERE objectId = ?",
+                          {normal, row[0]});
 }
 
 std::optional<Account> AccountStore::find(const char* statement, const std::string& value) {

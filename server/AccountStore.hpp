@@ -20,10 +20,12 @@ struct Account {
 
 class AccountStore {
 public:
+    /// Logins kept before they were normalised are normalised now, unless that would make one the
+    /// same as another's, which then stays as it was and opens by its token.
     explicit AccountStore(const std::string& path);
 
-    /// The new account's id; empty when the login is taken.
-    std::optional<std::string> create(const std::string& login, const std::string& password,
+    /// The new account's id; empty when the login is taken. The login must be normal already.
+    std::optional<std::string> create(const std::string& login, const PasswordDigest& password,
                                       const std::string& gameData);
     std::optional<Account> findById(const std::string& objectId);
     std::optional<Account> findByLogin(const std::string& login);
@@ -38,6 +40,7 @@ public:
     bool opens(const std::string& token, const std::string& objectId);
 
 private:
+    void normaliseLogins();
     std::optional<Account> find(const char* statement, const std::string& value);
 
     Database _database;

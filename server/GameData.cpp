@@ -3,8 +3,8 @@
 #include "Engine/Core/Numbers.hpp"
 #include "server/Requests.hpp"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <unordered_set>
 
 namespace orbivane::accounts {
 namespace {
@@ -22,13 +22,13 @@ double shipNumber(const Record& gameData) {
 
 Record unitsOf(const Record& held, const Record& given) {
     Record units = held.isList() ? held : Record::list();
-    for (const Record& unit : given.elements()) {
-        const auto& known = units.elements();
-        const bool isKnown = std::ranges::any_of(
-            known, [&unit](const Record& kept) { return kept["uniq"] == unit["uniq"]; });
-        if (!isKnown)
+    // By their JSON, which keeps "2" apart from 2 as the records do.
+    std::unordered_set<std::string> known;
+    for (const Record& unit : units.elements())
+        known.insert(unit["uniq"].toJson());
+    for (const Record& unit : given.elements())
+        if (known.insert(unit["uniq"].toJson()).second)
             units.push(unit);
-    }
     return units;
 }
 

@@ -1,8 +1,11 @@
 #include "server/Requests.hpp"
 
+#include "server/Credentials.hpp"
 #include "server/GameData.hpp"
 
 #include <fmt/core.h>
+
+#include <optional>
 
 namespace orbivane::accounts {
 namespace {
@@ -14,6 +17,8 @@ constexpr int unauthorized = 401;
 constexpr int notFound = 404;
 constexpr int conflict = 409;
 constexpr int tooLarge = 413;
+constexpr int tooManyTries = 429;
+constexpr int busy = 503;
 
 constexpr std::size_t shortestText = 2;
 constexpr std::size_t longestText = 1024;
@@ -27,12 +32,52 @@ Record parseBody(const Request& request) {
     return *body;
 }
 
-std::string textField(const Record& body, std::string_view key) {
-    std::string text = body[key].textOr("");
+std::string ofFittingLength(std::string text, std::string_view key) {
     if (text.size() < shortestText || text.size() > longestText)
         throw Refusal{badRequest, fmt::format("{} must be a text of {} to {} bytes", key,
                                               shortestText, longestText)};
     return text;
+}
+
+/// The text of a login or password, which a player must be able to read back.
+std::string credential(const Record& body, std::string_view key, std::string_view called) {
+    std::string text = body[key].textOr("");
+    if (const auto flaw = flawIn(text))
+        throw Refusal{badRequest, fmt::format("{} {}", called, *flaw)};
+    return text;
+}
+
+std::string loginOf(const Record& body) {
+    return ofFittingLength(normalLogin(credential(body, "login", "the login")), "login");
+}
+
+std::string passwordOf(const Record& body) {
+    return ofFittingLength(credential(body, "pas", "the password"), "pas");
+}
+
+std::string storable(const Record& gameData) {
+    std::string stored = gameData.toJson();
+    if (stored.size() > largestGameData)
+        throw Refusal{tooLarge, "the account holds too much"};
+    return stored;
+}
+
+template <class Hash>
+auto inTurn(Desk& desk, const Hash& hash) {
+    std::optional<decltype(hash())> result;
+    if (!desk.hashing.take([&] { result = hash(); }))
+        throw Refusal{busy, "the service is busy: please try again in a moment",
+                      std::chrono::seconds(1)};
+    return *result;
+}
+
+std::string inWords(std::chrono::seconds wait) {
+    constexpr int secondsShownUpTo = 120;
+    if (wait.count() == 1)
+        return "a second";
+    if (wait.count() <= secondsShownUpTo)
+        return fmt::format("{} seconds", wait.count());
+    return fmt::format("{} minutes", std::chrono::ceil<std::chrono::minutes>(wait).count());
 }
 
 Account authorize(AccountStore& store, const Request& request) {
@@ -52,44 +97,59 @@ Record describe(const Account& account) {
 
 } // namespace
 
-Record createAccount(AccountStore& store, const Request& request) {
+Record createAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
-    const auto id =
-        store.create(textField(body, "login"), textField(body, "pas"), gameDataOf(body).toJson());
+    const std::string login = loginOf(body);
+    const std::string password = passwordOf(body);
+    const std::string gameData = storable(gameDataOf(body));
+    const PasswordDigest digest = inTurn(desk, [&] { return PasswordDigest::of(password); });
+    const auto id = desk.store.create(login, digest, gameData);
     if (!id)
         throw Refusal{conflict, "this login is taken"};
-    return Record::map({{"objectId", *id}, {"token", store.issueToken(*id)}});
+    return Record::map({{"objectId", *id}, {"token", desk.store.issueToken(*id)}});
 }
 
-Record findAccount(AccountStore& store, const Request& request) {
+Record findAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
-    const std::string password = textField(body, "pas");
-    const auto account = store.findByLogin(textField(body, "login"));
+    const std::string password = passwordOf(body);
+    const std::string login = loginOf(body);
+    LoginThrottle::Attempt attempt = desk.throttle.admit(login, request.address);
+    if (!attempt.isAdmitted())
+        throw Refusal{
+            tooManyTries,
+            fmt::format("too many wrong passwords: try again in {}", inWords(attempt.wait())),
+            attempt.wait()};
+    const auto account = desk.store.findByLogin(login);
+    // A login that no account has costs the same hash, so that the time of the answer does not
+    // tell it apart from a wrong password.
+    const bool matches = inTurn(desk, [&] {
+        return (account ? account->password : PasswordDigest::decoy()).matches(password);
+    });
     if (!account)
         return Record::map();
-    if (!account->password.matches(password))
+    if (!matches) {
+        attempt.failed();
         throw Refusal{unauthorized, "wrong password"};
-    return describe(*account).set("token", store.issueToken(account->objectId));
+    }
+    attempt.passed();
+    return describe(*account).set("token", desk.store.issueToken(account->objectId));
 }
 
-Record getAccount(AccountStore& store, const Request& request) {
-    return describe(authorize(store, request));
+Record getAccount(Desk& desk, const Request& request) {
+    return describe(authorize(desk.store, request));
 }
 
-Record updateAccount(AccountStore& store, const Request& request) {
-    const Account account = authorize(store, request);
+Record updateAccount(Desk& desk, const Request& request) {
+    const Account account = authorize(desk.store, request);
     const Record given = gameDataOf(parseBody(request));
-    store.changeGameData(account.objectId, [&given](const std::string& held) {
-        std::string merged = mergedGameData(Record::parse(held).value_or(Record()), given).toJson();
-        if (merged.size() > largestGameData)
-            throw Refusal{tooLarge, "the account holds too much"};
-        return merged;
+    desk.store.changeGameData(account.objectId, [&given](const std::string& held) {
+        return storable(mergedGameData(Record::parse(held).value_or(Record()), given));
     });
     return Record::map();
 }
 
-Record deleteAccount(AccountStore& store, const Request& request) {
-    store.remove(authorize(store, request).objectId);
+Record deleteAccount(Desk& desk, const Request& request) {
+    desk.store.remove(authorize(desk.store, request).objectId);
     return Record::map();
 }
 

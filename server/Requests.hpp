@@ -3,6 +3,10 @@
 
 #include "Engine/Core/Record.hpp"
 #include "server/AccountStore.hpp"
+#include "server/HashingTurns.hpp"
+#include "server/LoginThrottle.hpp"
+
+#include <chrono>
 
 namespace orbivane::accounts {
 
@@ -10,6 +14,8 @@ namespace orbivane::accounts {
 struct Refusal {
     int status;
     std::string error;
+    /// When the request may be tried again; none when waiting would change nothing.
+    std::chrono::seconds retryAfter = {};
 };
 
 struct Request {
@@ -17,14 +23,23 @@ struct Request {
     std::string objectId;
     std::string token;
     std::string body;
+    /// Where it came from.
+    std::string address;
 };
 
-engine::Record createAccount(AccountStore& store, const Request& request);
-engine::Record findAccount(AccountStore& store, const Request& request);
+/// What every request is answered with: the accounts, and the guards of the passwords.
+struct Desk {
+    AccountStore& store;
+    LoginThrottle& throttle;
+    HashingTurns& hashing;
+};
+
+engine::Record createAccount(Desk& desk, const Request& request);
+engine::Record findAccount(Desk& desk, const Request& request);
 
 // These need the account's token
-engine::Record getAccount(AccountStore& store, const Request& request);
-engine::Record updateAccount(AccountStore& store, const Request& request);
-engine::Record deleteAccount(AccountStore& store, const Request& request);
+engine::Record getAccount(Desk& desk, const Request& request);
+engine::Record updateAccount(Desk& desk, const Request& request);
+engine::Record deleteAccount(Desk& desk, const Request& request);
 
 } // namespace orbivane::accounts

@@ -1,5 +1,6 @@
 #include "server/Service.hpp"
 
+#include "server/Gate.hpp"
 #include "server/Requests.hpp"
 
 #include <fmt/core.h>
@@ -11,6 +12,14 @@ namespace {
 using engine::Record;
 
 constexpr std::size_t largestBody = 64 << 10;
+/// About 64 MiB of memory for the hashes at their busiest.
+constexpr int hashesAtOnce = 2;
+/// About five seconds of hashing: a player still gets an answer long before the game gives up.
+constexpr int hashesWaiting = 16;
+constexpr GateLimits gateLimits{.workers = 32, .largestBody = largestBody};
+static_assert(gateLimits.workers > hashesAtOnce + hashesWaiting,
+              "the requests that need no hash must always find a worker");
+
 constexpr int forbidden = 403;
 constexpr int notFound = 404;
 constexpr int lengthRequired = 411;
@@ -18,18 +27,57 @@ constexpr int tooLarge = 413;
 constexpr int unsupportedType = 415;
 constexpr int internalError = 500;
 
-std::unique_ptr<httplib::Server> makeServer(const ServiceOptions& options) {
-    if (options.certificate.empty())
-        return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(),
-                                                       options.privateKey.c_str());
-    if (!server->is_valid())
-        throw std::runtime_error("cannot use the certificate " + options.certificate);
-    return server;
+/// A whole request in memory for the library to read, and the answer that it writes.
+class HeldExchange : public httplib::Stream {
+public:
+    explicit HeldExchange(const Arrival& arrival) : _arrival(arrival) {}
+
+    std::string answer;
+
+    bool is_readable() const override { return _read < _arrival.bytes.size(); }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* into, size_t size) override {
+        const std::size_t count = std::min(size, _arrival.bytes.size() - _read);
+        std::copy_n(_arrival.bytes.data() + _read, count, into);
+        _read += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* from, size_t size) override {
+        answer.append(from, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = _arrival.address;
+        port = _arrival.port;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+private:
+    const Arrival& _arrival;
+    std::size_t _read = 0;
+};
+
+std::unique_ptr<Gate> openGate(const ServiceOptions& options,
+                               std::function<std::string(const Arrival&)> answerer) {
+    const TlsFiles files{options.certificate, options.privateKey};
+    return std::make_unique<Gate>(options.host, options.port,
+                                  options.certificate.empty() ? nullptr : &files, gateLimits,
+                                  std::move(answerer));
 }
 
 void refuse(httplib::Response& response, const Refusal& refusal) {
     response.status = refusal.status;
+    if (refusal.retryAfter.count() > 0)
+        response.set_header("Retry-After", std::to_string(refusal.retryAfter.count()));
     response.set_content(Record::map({{"error", refusal.error}}).toJson(), "application/json");
 }
 
@@ -52,14 +100,14 @@ Request unpack(const httplib::Request& request) {
     const std::string authorization = request.get_header_value("Authorization");
     return {.objectId = request.matches.size() > 1 ? request.matches[1].str() : "",
             .token = authorization.starts_with(scheme) ? authorization.substr(scheme.size()) : "",
-            .body = request.body};
+            .body = request.body,
+            .address = request.remote_addr};
 }
 
-httplib::Server::Handler route(AccountStore& store,
-                               Record (*answer)(AccountStore&, const Request&)) {
-    return [&store, answer](const httplib::Request& request, httplib::Response& response) {
+httplib::Server::Handler route(Desk desk, Record (*answer)(Desk&, const Request&)) {
+    return [desk, answer](const httplib::Request& request, httplib::Response& response) mutable {
         try {
-            response.set_content(answer(store, unpack(request)).toJson(), "application/json");
+            response.set_content(answer(desk, unpack(request)).toJson(), "application/json");
         } catch (const Refusal& refusal) {
             refuse(response, refusal);
         } catch (const std::exception& error) {
@@ -79,19 +127,18 @@ void explainError(const httplib::Request&, httplib::Response& response) {
 
 } // namespace
 
+/// The library reads, routes and answers each request; the gate does the talking on the network.
+class Router : public httplib::Server {
+public:
+    using httplib::Server::process_request;
+};
+
 Service::Service(ServiceOptions options)
-    : _options(std::move(options)), _store(_options.database), _server(makeServer(_options)) {
+    : _options(std::move(options)), _store(_options.database),
+      _hashing(hashesAtOnce, hashesWaiting), _router(std::make_unique<Router>()),
+      _gate(openGate(_options, [this](const Arrival& arrival) { return answer(arrival); })) {
     addRoutes();
-    // The library's default would let a second service share the port unnoticed.
-    _server->set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    const int asked = _options.port;
-    if (asked == 0)
-        _options.port = _server->bind_to_any_port(_options.host);
-    if (_options.port < 0 || (asked != 0 && !_server->bind_to_port(_options.host, asked)))
-        throw std::runtime_error(fmt::format("cannot listen on {} port {}", _options.host, asked));
+    _options.port = _gate->port();
 }
 
 Service::~Service() = default;
@@ -102,23 +149,29 @@ std::string Service::address() const {
 }
 
 void Service::run() {
-    _server->listen_after_bind();
+    _gate->run();
+}
+
+std::string Service::answer(const Arrival& arrival) const {
+    HeldExchange exchange(arrival);
+    bool closed = false;
+    _router->process_request(exchange, true, closed, nullptr);
+    return std::move(exchange.answer);
 }
 
 void Service::addRoutes() {
     const std::string all = "/1/SpaceUsers";
     const std::string one = all + "/([0-9A-Za-z]{1,64})";
-    _server->Post(all, route(_store, createAccount));
-    _server->Post(all + "/query", route(_store, findAccount));
-    _server->Get(one, route(_store, getAccount));
-    _server->Put(one, route(_store, updateAccount));
-    _server->Delete(one, route(_store, deleteAccount));
+    const Desk desk{_store, _throttle, _hashing};
+    _router->Post(all, route(desk, createAccount));
+    _router->Post(all + "/query", route(desk, findAccount));
+    _router->Get(one, route(desk, getAccount));
+    _router->Put(one, route(desk, updateAccount));
+    _router->Delete(one, route(desk, deleteAccount));
 
-    _server->set_payload_max_length(largestBody);
-    // A body refused unread must not be taken for the connection's next request.
-    _server->set_keep_alive_max_count(1);
-    _server->set_error_handler(httplib::Server::Handler(explainError));
-    _server->set_pre_routing_handler(
+    _router->set_payload_max_length(largestBody);
+    _router->set_error_handler(httplib::Server::Handler(explainError));
+    _router->set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) {
             // Answers go out whole; the library would cut them to any ranges asked for.
             // It hands over as constant a request that it made as a plain object.

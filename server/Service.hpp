@@ -8,16 +8,23 @@
 ///
 /// Every request carries X-Application-Id and X-Rest-Key; the last three also need the header
 /// "Authorization: Bearer TOKEN".
+///
+/// It holds against what anyone on a network can send: a slow or silent client holds no worker
+/// (see `Gate`), wrong passwords make the next try wait (`LoginThrottle`, answered with 429 and
+/// Retry-After), password hashes take turns (`HashingTurns`, answered with 503 when too many
+/// wait), and an unknown login costs the same hash as a wrong password.
 #pragma once
 
 #include "BuildSettings.hpp"
 #include "server/AccountStore.hpp"
-
-namespace httplib {
-class Server;
-}
+#include "server/HashingTurns.hpp"
+#include "server/LoginThrottle.hpp"
 
 namespace orbivane::accounts {
+
+class Gate;
+class Router;
+struct Arrival;
 
 struct ServiceOptions {
     std::string database = "accounts.sqlite";
@@ -47,10 +54,14 @@ public:
 
 private:
     void addRoutes();
+    std::string answer(const Arrival& arrival) const;
 
     ServiceOptions _options;
     AccountStore _store;
-    std::unique_ptr<httplib::Server> _server;
+    LoginThrottle _throttle;
+    HashingTurns _hashing;
+    std::unique_ptr<Router> _router;
+    std::unique_ptr<Gate> _gate;
 };
 
 } // namespace orbivane::accounts

@@ -15,6 +15,7 @@ public:
     ~ServiceProcess() { kill(); }
 
     const std::string& address() const { return _address; }
+    int processId() const { return _process; }
 
     /// From now on it takes connections and answers none.
     void hang() const;

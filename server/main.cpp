@@ -3,7 +3,25 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <csignal>
+
+namespace {
+
+/// Each connection takes a descriptor, and the usual soft limit of 1024 would turn players away
+/// long before the service is busy. The hard limit is the system's word on what is sound.
+void allowManyConnections() {
+    constexpr rlim_t enough = 4096;
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur >= enough)
+        return;
+    descriptors.rlim_cur = std::min(enough, descriptors.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+} // namespace
 
 int main(int argc, char** argv) try {
     orbivane::accounts::ServiceOptions options;
@@ -27,6 +45,7 @@ int main(int argc, char** argv) try {
 
     // A player who hangs up must not end the service.
     std::signal(SIGPIPE, SIG_IGN);
+    allowManyConnections();
     orbivane::accounts::Service service(options);
     fmt::print("Listening on {}\n", service.address());
     std::fflush(stdout);

@@ -10,12 +10,55 @@ namespace {
 // The long button is drawn for this height; the shares are of whatever height it is given.
 constexpr float drawnHeight = 104;
 constexpr float captionShare = 0.39f;
-constexpr float plateStartShare = 0.95f;
 constexpr float plateEndMargin = 15;
 constexpr float captionLift = -3.12f;
+// Its key as drawn at that height: the face's distance from the picture's edges and its bottom,
+// the radius of its corners, and the line between the icon and the plate.
+constexpr float barFaceInset = 3;
+constexpr float barFaceBottom = 92;
+constexpr float barCornerRadius = 32;
+constexpr float barDividerX = 92;
 
 constexpr float ovalIconSide = 96;
 constexpr float roundIconShare = 0.75f;
+
+/// A key's face as the picture draws it, around the picture's middle at the drawn size.
+struct DrawnFace {
+    Bounds key;
+    float cornerRadius;
+    engine::Size picture;
+
+    /// As the picture is shown at `size`.
+    ui::Face shownAt(engine::Size size) const {
+        const Vec2 scale{size.width / picture.width, size.height / picture.height};
+        const Vec2 corners{cornerRadius * scale.x, cornerRadius * scale.y};
+        return {.box = {key.left * scale.x, key.top * scale.y, key.right * scale.x,
+                        key.bottom * scale.y},
+                .leftCorners = corners,
+                .rightCorners = corners};
+    }
+};
+
+constexpr DrawnFace roundFace{{-34, -36, 34, 32}, 34, {96, 96}};
+constexpr DrawnFace ovalFace{{-46, -37, 46, 32}, 34, {114, 96}};
+constexpr DrawnFace sidePanelOvalFace{{-46, -37, 46, 32}, 34, {148, 125}};
+constexpr DrawnFace bigOvalFace{{-109, -39, 109, 30}, 34, {240, 96}};
+
+/// Where a caption on the long key's plate begins, from the key's left end.
+float captionStart(float height) {
+    return barDividerX * height / drawnHeight + ui::captionMargin;
+}
+
+/// The plate of the long key right of its icon, or the whole key when it has none.
+ui::Face longFace(engine::Size size, bool hasIcon) {
+    const float scale = size.height / drawnHeight;
+    const Vec2 corners{barCornerRadius * scale, barCornerRadius * scale};
+    return {.box = {-size.width / 2 + (hasIcon ? barDividerX : barFaceInset) * scale,
+                    -size.height / 2 + barFaceInset * scale, size.width / 2 - barFaceInset * scale,
+                    -size.height / 2 + barFaceBottom * scale},
+            .leftCorners = hasIcon ? Vec2{} : corners,
+            .rightCorners = corners};
+}
 
 std::string nameOf(const std::string& name, const std::string& icon) {
     if (!name.empty())
@@ -24,13 +67,11 @@ std::string nameOf(const std::string& name, const std::string& icon) {
 }
 
 /// Fills in what most captions on an ivory button share.
-ui::Caption inButtonStyle(ui::Caption caption, float size, Color color, float room) {
+ui::Caption inButtonStyle(ui::Caption caption, float size, Color color) {
     caption.text = ui::upper(caption.text);
     caption.size = caption.size.value_or(size);
     caption.color = caption.color.value_or(color);
     caption.font = caption.font.value_or(pFont::button);
-    if (caption.maxWidth <= 0)
-        caption.maxWidth = room;
     return caption;
 }
 
@@ -64,31 +105,31 @@ ui::PictureCreator threeSlices(std::string state) {
 
 ui::ButtonOptions longButton(const DefaultButtonOptions& options) {
     ui::Caption caption =
-        inButtonStyle(options.caption, captionShare * options.height, pColor::black, 0);
+        inButtonStyle(options.caption, captionShare * options.height, pColor::black);
     caption.align = caption.align.value_or(anchors::left);
-    return {
-        .name = nameOf(options.name, options.iconParams.icon),
-        .x = options.x,
-        .y = options.y,
-        .width = options.width,
-        .height = options.height,
-        .align = options.align,
-        .createDefaultImage = threeSlices(""),
-        .createOverImage = threeSlices("-p"),
-        .caption = caption,
-        .offset = {options.offset.x.value_or(-options.width / 2 + plateStartShare * options.height),
-                   options.offset.y.value_or(captionLift)},
-        .over_pos = options.over_pos.value_or(Vec2{0, options.height / 25}),
-        .enabled = options.enabled,
-        .disabled_alpha = 0.444f,
-        .sound = options.sound,
-        .onpress = options.onpress};
+    return {.name = nameOf(options.name, options.iconParams.icon),
+            .x = options.x,
+            .y = options.y,
+            .width = options.width,
+            .height = options.height,
+            .align = options.align,
+            .createDefaultImage = threeSlices(""),
+            .createOverImage = threeSlices("-p"),
+            .caption = caption,
+            .offset = {options.offset.x.value_or(-options.width / 2 + captionStart(options.height)),
+                       options.offset.y.value_or(captionLift)},
+            .face = longFace({options.width, options.height}, !options.iconParams.icon.empty()),
+            .over_pos = options.over_pos.value_or(Vec2{0, options.height / 25}),
+            .enabled = options.enabled,
+            .disabled_alpha = 0.444f,
+            .sound = options.sound,
+            .onpress = options.onpress};
     // The analyser loses track of the std::function that threeSlices builds.
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
-ui::Button& addOval(const OvalButtonOptions& options, engine::Size size, const std::string& shape,
-                    const std::string& colour) {
-    constexpr float captionRoomShare = 0.62f;
+ui::Button& addOval(const OvalButtonOptions& options, const DrawnFace& face,
+                    const std::string& shape, const std::string& colour) {
+    const engine::Size size = face.picture;
     auto& button =
         ui::createButton({.group = options.group,
                           .name = nameOf(options.name, options.icon),
@@ -99,9 +140,9 @@ ui::Button& addOval(const OvalButtonOptions& options, engine::Size size, const s
                           .align = options.align,
                           .image_default = ui::buttonImage(shape + colour),
                           .image_over = ui::buttonImage(shape + "-p" + colour),
-                          .caption = inButtonStyle(options.caption, 30, pColor::darkbrown,
-                                                   captionRoomShare * size.width),
+                          .caption = inButtonStyle(options.caption, 30, pColor::darkbrown),
                           .offset = {0, -5},
+                          .face = face.shownAt(size),
                           .over_pos = {0, 4},
                           .sound = options.sound,
                           .onpress = options.onpress});
@@ -113,12 +154,10 @@ ui::Button& addOval(const OvalButtonOptions& options, engine::Size size, const s
 } // namespace
 
 DefaultButton::DefaultButton(const DefaultButtonOptions& options)
-    : Button(longButton(options)), _captionAnchor(options.caption.align.value_or(anchors::left).x) {
+    : Button(longButton(options)), _plateFace(*captionFace()) {
     if (!options.iconParams.icon.empty())
         _icon = &addIcon(*this, options.iconParams, {(options.height - options.width) / 2, -1},
                          options.height / drawnHeight * 76 - 5);
-    if (options.caption.maxWidth <= 0)
-        fitCaption(plate().right);
 }
 
 void DefaultButton::setText(const std::string& text) {
@@ -127,19 +166,18 @@ void DefaultButton::setText(const std::string& text) {
 
 Bounds DefaultButton::plate() const {
     Bounds box = face();
-    box.left += _icon ? plateStartShare * box.height() : plateEndMargin;
+    box.left += _icon ? captionStart(box.height()) : plateEndMargin;
     box.right -= plateEndMargin;
     return box;
 }
 
-void DefaultButton::fitCaption(float right) {
-    const float at = caption().x;
-    float room = face().width();
-    if (_captionAnchor < 1)
-        room = std::min(room, (right - at) / (1 - _captionAnchor));
-    if (_captionAnchor > 0)
-        room = std::min(room, (at - plate().left) / _captionAnchor);
-    caption().setMaxWidth(std::max(room, 0.0f));
+void DefaultButton::endCaptionAt(float right) {
+    ui::Face face = _plateFace;
+    if (right + ui::captionMargin < face.box.right) {
+        face.box.right = right + ui::captionMargin;
+        face.rightCorners = {};
+    }
+    setCaptionFace(face);
 }
 
 DefaultButton& createDefaultButton(const DefaultButtonOptions& options) {
@@ -147,17 +185,16 @@ DefaultButton& createDefaultButton(const DefaultButtonOptions& options) {
 }
 
 ui::Button& createOvalButton(const OvalButtonOptions& options) {
-    return addOval(options, {114, 96}, "btn-oval-m", "");
+    return addOval(options, ovalFace, "btn-oval-m", "");
 }
 
 ui::Button& createSidePanelOvalButton(const OvalButtonOptions& options) {
-    return addOval(options, {148, 125}, "btn-oval-sidepanel",
+    return addOval(options, sidePanelOvalFace, "btn-oval-sidepanel",
                    options.icon == "icon-shop" ? "-orange" : "");
 }
 
 ui::Button& createBigOvalButton(const BigOvalButtonOptions& options) {
     const std::string colour = options.isOrange ? "-orange" : "";
-    const float room = options.width - 0.7f * options.height;
     return ui::createButton({.group = options.group,
                              .name = options.name,
                              .x = options.x,
@@ -167,28 +204,30 @@ ui::Button& createBigOvalButton(const BigOvalButtonOptions& options) {
                              .align = options.align,
                              .image_default = ui::buttonImage("btn-oval-big" + colour),
                              .image_over = ui::buttonImage("btn-oval-big-p" + colour),
-                             .caption = inButtonStyle(options.caption, 40, pColor::black, room),
+                             .caption = inButtonStyle(options.caption, 40, pColor::black),
                              .offset = options.offset,
+                             .face = bigOvalFace.shownAt({options.width, options.height}),
                              .over_pos = {0, 6},
                              .onpress = options.onpress});
 }
 
 ui::Button& createRoundButton(const RoundButtonOptions& options) {
     const float inner = roundIconShare * options.size;
-    auto& button = ui::createButton(
-        {.group = options.group,
-         .name = nameOf(options.name, options.iconParams.icon),
-         .x = options.x,
-         .y = options.y,
-         .width = options.size,
-         .height = options.size,
-         .image_default = ui::buttonImage("btn-round-m"),
-         .image_over = ui::buttonImage("btn-round-m-p"),
-         .caption = inButtonStyle(options.caption, inner, pColor::darkbrown, inner),
-         .offset = {0, -3},
-         .over_pos = {0, 3},
-         .sound = options.sound,
-         .onpress = options.onpress});
+    auto& button =
+        ui::createButton({.group = options.group,
+                          .name = nameOf(options.name, options.iconParams.icon),
+                          .x = options.x,
+                          .y = options.y,
+                          .width = options.size,
+                          .height = options.size,
+                          .image_default = ui::buttonImage("btn-round-m"),
+                          .image_over = ui::buttonImage("btn-round-m-p"),
+                          .caption = inButtonStyle(options.caption, inner, pColor::darkbrown),
+                          .offset = {0, -3},
+                          .face = roundFace.shownAt({options.size, options.size}),
+                          .over_pos = {0, 3},
+                          .sound = options.sound,
+                          .onpress = options.onpress});
     if (!options.iconParams.icon.empty())
         addIcon(button, options.iconParams, {}, inner);
     return button;

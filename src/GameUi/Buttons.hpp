@@ -21,7 +21,7 @@ struct DefaultButtonOptions {
     float width = 400;
     float height = 104;
     Vec2 align = anchors::center;
-    /// Black capitals, 0.39 of the height, anchored at their left end and squeezed to fit.
+    /// Black capitals, 0.39 of the height, anchored at their left end and fitted on the plate.
     ui::Caption caption = {};
     IconParams iconParams = {};
     /// The caption's place; an absent coordinate puts it right of the icon, on the middle line.
@@ -49,12 +49,12 @@ public:
 protected:
     /// The stretch between the icon's cap and the right end.
     Bounds plate() const;
-    /// Squeezes the caption so that it stays on the plate, left of `right`.
-    void fitCaption(float right);
+    /// Fits the caption on the plate left of `right`, where something else is drawn.
+    void endCaptionAt(float right);
 
 private:
     Image* _icon = nullptr;
-    float _captionAnchor;
+    ui::Face _plateFace;
 };
 
 DefaultButton& createDefaultButton(const DefaultButtonOptions& options);
@@ -86,7 +86,7 @@ struct BigOvalButtonOptions {
     float width = 240;
     float height = 96;
     Vec2 align = anchors::center;
-    /// Black capitals of size 40, squeezed to fit.
+    /// Black capitals of size 40, fitted on the key.
     ui::Caption caption = {};
     Vec2 offset = {0, -8};
     bool isOrange = false;

@@ -165,7 +165,7 @@ void PriceButton::makeRoom() {
         sharesLine ? std::max(sharedLineShare * line, line - caption().width() - captionGap) : line;
     _price->setScale(std::min(1.0f, room / _price->width()));
     if (sharesLine)
-        fitCaption(_price->bounds().left - captionGap);
+        endCaptionAt(_price->bounds().left - captionGap);
 }
 
 PriceButton& createPriceButton(const PriceButtonOptions& options) {

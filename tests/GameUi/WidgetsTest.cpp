@@ -59,6 +59,40 @@ TEST_F(ToolkitTest, ALongCaptionAndPriceStayApartOnTheirButton) {
     EXPECT_EQ(button.localBounds(), button.face());
 }
 
+TEST_F(ToolkitTest, EveryShapeOfButtonKeepsTheLongestCaptionsOfItsKindOffItsRim) {
+    using Make = std::function<ui::Button&(const char*)>;
+    const std::pair<Make, std::vector<const char*>> cases[] = {
+        {[&](const char* text) -> ui::Button& {
+             return createDefaultButton({.group = scene,
+                                         .width = 500,
+                                         .caption = {.text = text},
+                                         .iconParams = {.icon = "icon-music"}});
+         },
+         {"Язык", "Выключить музыку", "Musik einschalten", "음악 끄기"}},
+        {[&](const char* text) -> ui::Button& {
+             return createDefaultButton({.group = scene, .width = 300, .caption = {.text = text}});
+         },
+         {"Wyłącz muzykę"}},
+        {[&](const char* text) -> ui::Button& {
+             return createSidePanelOvalButton({.group = scene, .caption = {.text = text}});
+         },
+         {"Меню", "Menü", "메뉴"}},
+        {[&](const char* text) -> ui::Button& {
+             return createBigOvalButton({.group = scene, .width = 300, .caption = {.text = text}});
+         },
+         {"Kampf beginnen", "Начать бой"}},
+        {[&](const char* text) -> ui::Button& {
+             return createRoundButton({.group = scene, .caption = {.text = text}});
+         },
+         {"+", "−"}},
+    };
+    for (const auto& [make, texts] : cases)
+        for (const char* text : texts) {
+            const ui::Button& button = make(text);
+            EXPECT_FALSE(button.captionTouchesEdge() || button.isCaptionCrammed()) << text;
+        }
+}
+
 TEST_F(ToolkitTest, ATimePanelShowsEveryTimeInItsRightCells) {
     const struct {
         double total;

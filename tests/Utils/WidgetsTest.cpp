@@ -131,6 +131,66 @@ TEST_F(WidgetsTest, TextsKeepToTheirRoomWhenTheyChange) {
     EXPECT_EQ(lines[2]->y, 48);
 }
 
+TEST_F(WidgetsTest, AFaceHoldsWhatStaysInsideItsRoundedEnds) {
+    const ui::Face pill{
+        .box = {-100, -30, 100, 30}, .leftCorners = {30, 30}, .rightCorners = {30, 30}};
+    const std::pair<Bounds, bool> areas[] = {
+        {{-60, -30, 60, 30}, true}, {{-100, -5, 100, 5}, true}, {{-95, -25, 95, 25}, false},
+        {{-110, -5, 0, 5}, false},  {{0, -5, 95, 25}, false},   {{-80, -25, 80, 25}, true},
+    };
+    for (const auto& [area, holds] : areas)
+        EXPECT_EQ(pill.holds(area), holds) << area.left << " " << area.top;
+    const ui::Face inner = pill.inset(10);
+    EXPECT_TRUE(inner.holds({-60, -20, 60, 20}));
+    EXPECT_FALSE(inner.holds({-60, -22, 60, 20}));
+    EXPECT_FALSE(inner.holds({-88, -15, 88, 15}));
+}
+
+TEST_F(WidgetsTest, ACaptionIsNarrowedOrShrunkUntilItKeepsItsMarginAndNoFurther) {
+    const ui::Face pill{
+        .box = {-100, -30, 100, 30}, .leftCorners = {30, 30}, .rightCorners = {30, 30}};
+    const auto addButton = [&](const std::string& text, float size, Vec2 offset = {}) -> auto& {
+        return ui::createButton({.group = scene,
+                                 .width = 220,
+                                 .height = 80,
+                                 .caption = {.text = text, .size = size},
+                                 .offset = offset,
+                                 .face = pill});
+    };
+    const auto squeeze = [](const ui::Button& button) {
+        const auto& line = dynamic_cast<const ui::Label&>(button.caption()).textObject();
+        return Vec2{line.xScale * button.caption().xScale, line.yScale * button.caption().yScale};
+    };
+
+    ui::Button& shortOne = addButton("OK", 24);
+    EXPECT_EQ(squeeze(shortOne), (Vec2{1, 1}));
+    shortOne.setText("MMMMMMMMM");
+    EXPECT_FALSE(shortOne.captionTouchesEdge());
+    EXPECT_LT(squeeze(shortOne).x, 1);
+    EXPECT_EQ(squeeze(shortOne).y, 1);
+    shortOne.setText("OK");
+    EXPECT_EQ(squeeze(shortOne), (Vec2{1, 1}));
+
+    const ui::Button& tall = addButton("O", 60);
+    EXPECT_FALSE(tall.captionTouchesEdge());
+    EXPECT_LT(squeeze(tall).y, 1);
+    EXPECT_EQ(squeeze(tall).x, squeeze(tall).y);
+
+    EXPECT_FALSE(shortOne.isCaptionCrammed() || tall.isCaptionCrammed());
+
+    // What needs more keeps off the edge all the same, and says that it wants a shorter wording.
+    ui::Button& tooLong = addButton(std::string(30, 'M'), 24);
+    EXPECT_FALSE(tooLong.captionTouchesEdge());
+    EXPECT_TRUE(tooLong.isCaptionCrammed());
+    EXPECT_LT(squeeze(tooLong).x, 0.5);
+    tooLong.setText("OK");
+    EXPECT_FALSE(tooLong.isCaptionCrammed());
+    // A caption written beside the face is no business of the face.
+    const ui::Button& beside = addButton(std::string(30, 'M'), 24, {0, 60});
+    EXPECT_FALSE(beside.captionTouchesEdge());
+    EXPECT_EQ(squeeze(beside), (Vec2{1, 1}));
+}
+
 TEST_F(WidgetsTest, AScrollContainerFollowsTheFingerAndSpringsBack) {
     auto& map = scene.add<Group>();
     map.add<Rectangle>({.width = 1000, .height = 300});

@@ -1,71 +1,9 @@
-#include "BuildSettings.hpp"
-#include "Engine/Core/Runtime.hpp"
 #include "Engine/Core/Strings.hpp"
-#include "Engine/Network/HttpClient.hpp"
-#include "server/ServiceProcess.hpp"
-
-#include <fmt/core.h>
-#include <gtest/gtest.h>
-
-#include <thread>
+#include "ServiceFixture.hpp"
+#include "server/Database.hpp"
 
 namespace orbivane::accounts {
 namespace {
-
-using namespace std::chrono_literals;
-using engine::Record;
-
-std::string withShip(std::string_view ship, std::string_view otherFields = "") {
-    return fmt::format(R"({{{}"gameData":{{"sh":["{}"],"so":[],"sp":[]}}}})", otherFields, ship);
-}
-
-class AccountService : public ::testing::Test {
-protected:
-    struct Answer {
-        int status = 0;
-        Record body;
-    };
-
-    engine::HttpRequest request(std::string method, const std::string& path, std::string body = "",
-                                const std::string& token = "") {
-        return {.method = std::move(method),
-                .url = service->address() + path,
-                .headers = {fmt::format("X-Application-Id: {}", settings::applicationId),
-                            fmt::format("X-Rest-Key: {}", settings::restKey),
-                            "Content-Type: application/json", "Authorization: Bearer " + token},
-                .body = std::move(body)};
-    }
-
-    Answer send(const engine::HttpRequest& request) {
-        std::optional<Answer> answer;
-        runtime.http().send(owner, request, [&](const engine::HttpResponse& response) {
-            answer = {response.status, Record::parse(response.body).value_or(Record())};
-        });
-        while (!answer) {
-            runtime.step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return *answer;
-    }
-
-    /// The account's path and its token.
-    std::pair<std::string, std::string> create(std::string_view login) {
-        const std::string fields = fmt::format(R"("login":"{}","pas":"open sesame",)", login);
-        const Record made = send(request("POST", "SpaceUsers", withShip("1", fields))).body;
-        return {"SpaceUsers/" + made["objectId"].textOr(""), made["token"].textOr("")};
-    }
-
-    Answer logIn(std::string_view login, std::string_view password) {
-        return send(request("POST", "SpaceUsers/query",
-                            Record::map({{"login", login}, {"pas", password}}).toJson()));
-    }
-
-    engine::TemporaryDirectory folder;
-    const std::string database = folder.path() + "/accounts.sqlite";
-    std::optional<ServiceProcess> service{std::in_place, database};
-    engine::Runtime runtime;
-    engine::Owner owner;
-};
 
 TEST_F(AccountService, WhatWasAcknowledgedSurvivesAKillAndNoSecretIsStored) {
     const std::string login = "Джуно'); DROP TABLE SpaceUsers;--";
@@ -133,6 +71,10 @@ TEST_F(AccountService, RefusesWithAReasonAndChangesNothing) {
         {request("POST", "SpaceUsers/query", "{\"login\":"), 400},
         {request("PUT", path, R"({"gameData":7})", token), 400},
         {request("PUT", path, withShip(std::string(100'000, '7')), token), 413},
+        // Every later update to such an account would be refused.
+        {request("POST", "SpaceUsers",
+                 withShip(std::string(40'000, '7'), R"("login":"mira","pas":"mine",)")),
+         413},
         {request("GET", "SpaceUsers", "", token), 404},
         {stranger, 403},
         {chunked, 411},
@@ -144,7 +86,54 @@ TEST_F(AccountService, RefusesWithAReasonAndChangesNothing) {
         EXPECT_TRUE(answer.body["error"].isText());
     }
     EXPECT_EQ(logIn("juno", "guess").body["error"].text(), "wrong password");
+    EXPECT_EQ(logIn("mira", "mine").body, Record::map());
     EXPECT_EQ(send(request("GET", path, "", token)).body["gameData"]["sh"].at(0).text(), "1");
+}
+
+TEST_F(AccountService, RefusesLoginsAndPasswordsThatAPlayerCouldNotReadBack) {
+    create("juno");
+    // Each would make a login that looks like another's, or a password that cannot be typed.
+    // As JSON escapes.
+    const std::string unreadable[] = {
+        R"(ju\tno)",     R"(ju\u0000no)", R"(ju\u001bno)", R"(ju\u200bno)", R"(\ufeffjuno)",
+        R"(juno\u202e)", R"(ju\u2066no)", R"(ju\u2028no)", R"(juno\u3164)", R"(ju\u00adno)",
+    };
+    for (const std::string& text : unreadable) {
+        const Answer asLogin =
+            send(request("POST", "SpaceUsers",
+                         withShip("1", fmt::format(R"("login":"{}","pas":"mine",)", text))));
+        EXPECT_EQ(asLogin.status, 400) << text;
+        EXPECT_EQ(asLogin.body["error"].textOr(""),
+                  "the login holds a control or invisible character");
+        const Answer asPassword = send(request(
+            "POST", "SpaceUsers/query", fmt::format(R"({{"login":"juno","pas":"{}"}})", text)));
+        EXPECT_EQ(asPassword.status, 400) << text;
+        EXPECT_EQ(asPassword.body["error"].textOr(""),
+                  "the password holds a control or invisible character");
+    }
+}
+
+TEST_F(AccountService, ALoginIsTheSameHoweverItsLettersAreComposedAndOldOnesStillOpen) {
+    const std::string composed = "Zo\u00eb";
+    const std::string decomposed = "Zoe\u0308";
+    const auto [path, token] = create(composed);
+    // Kept as an older service kept what it was sent.
+    service.reset();
+    Database(database).run("UPDATE SpaceUsers SET login = ?", {"Zoe\xcc\x88"});
+    service.emplace(database);
+
+    const std::string objectId = path.substr(path.find('/') + 1);
+    for (const std::string& login : {composed, decomposed}) {
+        const Answer answer =
+            send(request("POST", "SpaceUsers/query",
+                         fmt::format(R"({{"login":"{}","pas":"open sesame"}})", login)));
+        EXPECT_EQ(answer.body["objectId"].textOr(""), objectId) << login;
+        EXPECT_EQ(answer.body["login"].textOr(""), "Zo\xc3\xab");
+    }
+    const Answer lookalike =
+        send(request("POST", "SpaceUsers",
+                     withShip("1", fmt::format(R"("login":"{}","pas":"mine",)", decomposed))));
+    EXPECT_EQ(lookalike.status, 409);
 }
 
 TEST_F(AccountService, SpeaksTlsAndTheClientChecksTheCertificate) {

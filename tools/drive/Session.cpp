@@ -163,10 +163,11 @@ bool Session::runUntil(const std::function<bool()>& condition, Millis limit) {
 void Session::proofread() {
     constexpr float smallestReadable = 15;
     for (const engine::Text* text : textsInSight()) {
-        const bool isPoor = text->isTruncated() || text->fontSize() < smallestReadable;
-        if (isPoor && _poorTexts.insert(text->text()).second)
-            fmt::print("{} at size {}: {}\n", text->isTruncated() ? "cut off" : "small",
-                       text->fontSize(), text->text());
+        std::string_view fault = text->isTruncated() ? "cut off" : captionFault(*text);
+        if (fault.empty() && text->fontSize() < smallestReadable)
+            fault = "small";
+        if (!fault.empty() && _poorTexts.insert(text->text()).second)
+            fmt::print("{} at size {}: {}\n", fault, text->fontSize(), text->text());
     }
 }
 

@@ -3,6 +3,9 @@
 #include "Engine/Core/Strings.hpp"
 #include "Engine/Display.hpp"
 #include "Engine/Engine.hpp"
+#include "Utils/ui/Button.hpp"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -151,9 +154,32 @@ bool showsText(const std::string& part) {
     });
 }
 
+namespace {
+
+/// The button whose caption the text is a line of, if any.
+const ui::Button* buttonCaptioned(const engine::Text& text) {
+    for (const engine::Group* group = text.parent(); group != nullptr; group = group->parent())
+        if (const auto* button = dynamic_cast<const ui::Button*>(group))
+            return text.isWithin(button->caption()) ? button : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+std::string_view captionFault(const engine::Text& text) {
+    const ui::Button* button = buttonCaptioned(text);
+    if (button == nullptr)
+        return "";
+    if (button->captionTouchesEdge())
+        return "at the edge of its button";
+    return button->isCaptionCrammed() ? "squeezed to keep off the edge of its button" : "";
+}
+
 std::string describeMisfit(const engine::Text& text) {
     if (text.isTruncated())
         return "is cut off by its box";
+    if (const std::string_view fault = captionFault(text); !fault.empty())
+        return fmt::format("is {}", fault);
     // Glyphs stop a little short of their box.
     constexpr float slack = 4;
     const engine::Bounds box = text.stageBounds();

@@ -39,7 +39,10 @@ std::optional<engine::Vec2> findPlace(const std::string& name);
 std::vector<const engine::Text*> textsInSight();
 bool showsText(const std::string& part);
 
-/// Why the text does not fit its box or the screen; empty when it does.
+/// What is wrong with it as a button's caption: nearer to the edge of the button's face than the
+/// caption's margin, or squeezed too far to keep off it; empty for anything else.
+std::string_view captionFault(const engine::Text& text);
+/// Why the text does not fit its box, its button or the screen; empty when it does.
 std::string describeMisfit(const engine::Text& text);
 
 struct Scroller {

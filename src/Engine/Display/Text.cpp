@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.hpp"
 #include "Engine/Render/Painter.hpp"
+#include "Engine/Text/FontFace.hpp"
 #include "Engine/Text/Fonts.hpp"
 #include "Engine/Text/GlyphAtlas.hpp"
 
@@ -79,6 +80,22 @@ float Text::lineHeight() const {
 }
 bool Text::isTruncated() const {
     return _layout->isTruncated;
+}
+
+std::optional<Bounds> Text::inkBounds() const {
+    const Bounds box = localBounds();
+    std::optional<Bounds> ink;
+    for (const PlacedGlyph& placed : _layout->glyphs) {
+        const Bounds shape = placed.face->inkBox(placed.index);
+        if (!shape.hasArea())
+            continue;
+        const Vec2 origin = Vec2{box.left, box.top} + placed.origin;
+        const Bounds glyph{origin.x + shape.left * fontSize(), origin.y + shape.top * fontSize(),
+                           origin.x + shape.right * fontSize(),
+                           origin.y + shape.bottom * fontSize()};
+        ink = ink ? ink->united(glyph) : glyph;
+    }
+    return ink;
 }
 
 std::optional<Bounds> Text::extent() const {

@@ -53,6 +53,8 @@ public:
     Size textSize() const;
     int lineCount() const;
     float lineHeight() const;
+    /// The box of the letters' own shapes, in the text's coordinates; none without a letter.
+    std::optional<Bounds> inkBounds() const;
     /// Whether the box's height hides some lines.
     bool isTruncated() const;
 

@@ -53,6 +53,18 @@ bool FontFace::has(char32_t character) const {
     return FT_Get_Char_Index(_face, character) != 0;
 }
 
+Bounds FontFace::inkBox(unsigned index) {
+    const auto [entry, isNew] = _inkBoxes.try_emplace(index);
+    if (!isNew || FT_Load_Glyph(_face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP))
+        return entry->second;
+    const FT_Glyph_Metrics& metrics = _face->glyph->metrics;
+    const float em = _face->units_per_EM;
+    entry->second = {float(metrics.horiBearingX) / em, float(-metrics.horiBearingY) / em,
+                     float(metrics.horiBearingX + metrics.width) / em,
+                     float(metrics.height - metrics.horiBearingY) / em};
+    return entry->second;
+}
+
 std::vector<ShapedGlyph> FontFace::shape(std::u32string_view run) const {
     const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(),
                                                                       hb_buffer_destroy);

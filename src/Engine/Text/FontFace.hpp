@@ -4,6 +4,7 @@
 #include "Engine/Display/Texture.hpp"
 
 #include <string_view>
+#include <unordered_map>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -38,6 +39,8 @@ public:
     float lineHeight() const;
 
     bool has(char32_t character) const;
+    /// The box of the glyph's outline in ems, from its origin on the baseline; empty for a blank.
+    Bounds inkBox(unsigned index);
     std::vector<ShapedGlyph> shape(std::u32string_view run) const;
     /// `shift` moves the glyph to the right by a fraction of a pixel.
     GlyphPicture rasterize(unsigned index, float pixelSize, float shift);
@@ -49,6 +52,7 @@ private:
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;
     float _pixelSize = 0;
+    std::unordered_map<unsigned, Bounds> _inkBoxes;
 };
 
 } // namespace engine

@@ -16,8 +16,8 @@ constexpr double visitsBeforeLastSystem = 10;
 
 constexpr float buttonHeight = 120;
 constexpr float captionSize = 36;
-constexpr float captionY = -27;
-constexpr float captionMargin = 24;
+constexpr float captionY = -24;
+constexpr float captionEndInset = 24;
 constexpr float routeX = 250;
 
 constexpr float noticeSize = 32;
@@ -52,7 +52,7 @@ ui::Button& addAction(ActionBar& bar, const Action& action) {
          .h = buttonHeight,
          .caption = {.text = LOC(action.captionKey), .size = captionSize, .align = anchors::right},
          .iconParams = {.icon = action.icon, .tint = pColor::black},
-         .offset = {.x = action.width / 2 - captionMargin, .y = captionY},
+         .offset = {.x = action.width / 2 - captionEndInset, .y = captionY},
          .priceData = action.price,
          .priceViewOptions = {.verticalAligment = VerticalAligment::bottom},
          .onPress = action.onpress});

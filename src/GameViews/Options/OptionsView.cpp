@@ -8,7 +8,7 @@
 namespace orbivane::options {
 namespace {
 
-constexpr float buttonWidth = 500;
+constexpr float buttonWidth = 540;
 constexpr float leftColumn = -290;
 constexpr float rightColumn = 290;
 constexpr float rows[] = {-115, 35, 185};

@@ -25,6 +25,24 @@ struct Caption {
     TextOptions over(TextOptions defaults) const;
 };
 
+/// How far the letters of a caption keep from the edges of the face that they are written on, so
+/// that no word looks pressed against its rim.
+inline constexpr float captionMargin = 12;
+
+/// The part of a button's picture that its caption is written on, in the button's own points: a
+/// box whose corners are rounded on each side, by half its height for a pill or a disc.
+struct Face {
+    Bounds box = {};
+    /// The radii, across and down, of the corners on each side; a stretched picture has oval ones.
+    Vec2 leftCorners = {};
+    Vec2 rightCorners = {};
+
+    /// The same shape, smaller by `margin` on every side.
+    Face inset(float margin) const;
+    /// Whether the whole of `area` lies on the face, edges included.
+    bool holds(const Bounds& area) const;
+};
+
 /// Draws one state of a button around the origin of the group.
 using PictureCreator = std::function<void(Group& group, float width, float height)>;
 
@@ -50,6 +68,10 @@ struct ButtonOptions {
 
     Caption caption = {};
     Vec2 offset = {};
+    /// Where the caption may be written; when absent, the whole box of the pictures if there are
+    /// any. A caption placed on it is narrowed, and then made smaller, until it keeps
+    /// `captionMargin` from its edges.
+    std::optional<Face> face = {};
     /// How the content shifts, and the whole button scales, while it is pressed.
     Vec2 over_pos = {};
     Vec2 over_scale = {1, 1};
@@ -98,8 +120,16 @@ public:
 
     // Its caption
     const std::string& getText() const { return _caption->getText(); }
-    virtual void setText(const std::string& text) { _caption->setText(text); }
+    virtual void setText(const std::string& text);
     void setTextColor(Color color) { _caption->setTextColor(color); }
+    /// None for a button without a picture, whose caption is written on nothing.
+    const std::optional<Face>& captionFace() const { return _captionFace; }
+    /// Writes the caption on another part of the picture, fitted as `ButtonOptions::face` says.
+    void setCaptionFace(const Face& face);
+    /// Whether the caption lies on its face but comes nearer to its edge than `captionMargin`.
+    bool captionTouchesEdge() const;
+    /// Whether the caption keeps its margin only by being squeezed further than reads well.
+    bool isCaptionCrammed() const { return _isCrammed; }
 
     // These may be replaced at any time
     Callback onpress;
@@ -120,9 +150,16 @@ private:
     bool isInside(const Touch& touch) const;
     void showPressed(bool pressed);
     void updateTouchability();
+    bool isCaptionOnFace() const;
+    /// The box of the caption's letters, as the face is placed; none without a letter.
+    std::optional<Bounds> captionInk() const;
+    void fitCaption();
+    /// Applies the largest share from `least` to 1 at which the caption keeps its margin, if any.
+    bool fitCaptionBy(const std::function<void(float)>& apply, float least);
 
     ButtonOptions _options;
     Bounds _face;
+    std::optional<Face> _captionFace;
     Images _images{};
     Group* _drawContent = nullptr;
     TextGroup* _caption = nullptr;
@@ -133,6 +170,7 @@ private:
     bool _isChecked = false;
     bool _isIgnoring = false;
     bool _isHeld = false;
+    bool _isCrammed = false;
 };
 
 Button& createButton(const ButtonOptions& options);

@@ -7,9 +7,6 @@
 namespace orbivane::ui {
 namespace {
 
-/// Letters squeezed further than this are hard to read, so beyond it they also lose height.
-constexpr float narrowestLetters = 0.8f;
-
 engine::Text& addLine(Group& group, const TextOptions& options, Vec2 position) {
     return group.add<engine::Text>({.x = position.x,
                                     .y = position.y,
@@ -53,8 +50,10 @@ void TextGroup::setFillColor(Color color, Color shadow) {
 }
 
 void TextGroup::setMaxWidth(float maxWidth) {
+    if (maxWidth == _options.maxWidth)
+        return;
     _options.maxWidth = maxWidth;
-    refresh();
+    squeeze();
 }
 
 Label::Label(const TextOptions& options) : TextGroup(options) {
@@ -102,6 +101,11 @@ void MultiText::refresh() {
         _lines.push_back(&add<Label>(line));
         line.y += line.spacing.value_or(line.size);
     }
+}
+
+void MultiText::squeeze() {
+    for (Label* line : _lines)
+        line->setMaxWidth(options().maxWidth);
 }
 
 Label& createText(const TextOptions& options) {

@@ -8,6 +8,10 @@ namespace orbivane::ui {
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 
+/// Letters narrowed further than this share of their width are hard to read, so a text squeezed
+/// beyond it also loses height.
+inline constexpr float narrowestLetters = 0.8f;
+
 struct Shadow {
     float dx = 2;
     float dy = 2;
@@ -55,6 +59,8 @@ protected:
     const TextOptions& options() const { return _options; }
     /// Brings the children in line with the options.
     virtual void refresh() = 0;
+    /// Brings the squeeze of the children in line with `maxWidth`.
+    virtual void squeeze() { refresh(); }
 
 private:
     TextOptions _options;
@@ -83,6 +89,7 @@ public:
 
 private:
     void refresh() override;
+    void squeeze() override;
 
     std::vector<Label*> _lines;
 };

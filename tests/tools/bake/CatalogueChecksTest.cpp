@@ -8,6 +8,7 @@ namespace bake {
 namespace {
 
 using engine::Record;
+using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -150,9 +151,14 @@ TEST(CatalogueChecks, AskForWhatTheEntriesWillLoad) {
              "text en missions.deed.getDamage (in Interface)",
          })
         EXPECT_THAT(faults, Contains(EndsWith(need)));
-    // What an entry borrows, or never shows, is not asked of it.
-    for (const char* borrowed : {"units/gray/23/ani", "units/gray/28/avatar", "planets/11_runner"})
-        EXPECT_THAT(faults, Not(Contains(HasSubstr(borrowed))));
+    // What an entry never shows is not asked of it, nor a rig that it borrows.
+    for (const char* unseen : {"units/gray/28/avatar", "planets/11_runner"})
+        EXPECT_THAT(faults, Not(Contains(HasSubstr(unseen))));
+    const auto borrowing =
+        faultsOf(dataWith({"Units/Gray_v3", "objects.23.viewParams.file", R"("5")"}), {});
+    EXPECT_THAT(borrowing, Contains(AllOf(StartsWith("data/Units/Gray_v3.json: objects.23"),
+                                          EndsWith("rig units/gray/5/ani"))));
+    EXPECT_THAT(borrowing, Not(Contains(HasSubstr("units/gray/23/ani"))));
 }
 
 } // namespace

@@ -1,0 +1,587 @@
+#include "server/Gate.hpp"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netdb.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace orbivane::accounts {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Descriptors left free for the database and the log.
+constexpr int spareDescriptors = 64;
+constexpr std::size_t readChunk = 16 << 10;
+/// What a client may still send after its answer before it is cut off.
+constexpr std::size_t mostDrained = 1 << 20;
+constexpr int eventsAtOnce = 256;
+/// How often deadlines are looked at.
+constexpr auto tick = 100ms;
+
+enum class Flow { Done, WantRead, WantWrite, Ended };
+
+enum class Stage { Arriving, Answering, Sending, Lingering };
+
+struct Connection {
+    int socket = -1;
+    std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
+    bool shookHands = true;
+    Stage stage = Stage::Arriving;
+    Clock::time_point taken = Clock::now();
+    /// Of the sending or lingering.
+    Clock::time_point deadline = {};
+    std::string address;
+    int port = 0;
+    /// The request as it arrives, then the answer as it leaves.
+    std::string bytes;
+    /// Where the line of the head that has not ended yet starts.
+    std::size_t headScanned = 0;
+    /// The request's length once its head is in.
+    std::optional<std::size_t> whole;
+    std::size_t sent = 0;
+    std::size_t drained = 0;
+    bool watched = false;
+    std::list<Connection*>::iterator placeAmongArriving;
+};
+
+std::string numericAddress(const sockaddr_storage& peer, int& port) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (peer.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(peer);
+        port = ntohs(v4.sin_port);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        return text;
+    }
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(peer);
+    port = ntohs(v6.sin6_port);
+    if (IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr)) // NOLINT(*-pointer-arithmetic)
+        inet_ntop(AF_INET, &v6.sin6_addr.s6_addr[12], text, sizeof text);
+    else
+        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    return text;
+}
+
+int listenOn(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) == 0) {
+        const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> guard(found, freeaddrinfo);
+        for (const addrinfo* address = found; address; address = address->ai_next) {
+            const int listener =
+                ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                         address->ai_protocol);
+            if (listener < 0)
+                continue;
+            // Not SO_REUSEPORT: a second service must not share the port unnoticed.
+            const int yes = 1;
+            setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            if (::bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
+                ::listen(listener, SOMAXCONN) == 0)
+                return listener;
+            ::close(listener);
+        }
+    }
+    throw std::runtime_error(fmt::format("cannot listen on {} port {}", host, port));
+}
+
+int boundPort(int listener) {
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &length);
+    int port = 0;
+    numericAddress(bound, port);
+    return port;
+}
+
+std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tlsContext(const TlsFiles* files) {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(nullptr, SSL_CTX_free);
+    if (!files)
+        return context;
+    context.reset(SSL_CTX_new(TLS_server_method()));
+    if (!context ||
+        SSL_CTX_use_certificate_chain_file(context.get(), files->certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), files->privateKey.c_str(), SSL_FILETYPE_PEM) !=
+            1 ||
+        SSL_CTX_check_private_key(context.get()) != 1)
+        throw std::runtime_error("cannot use the certificate " + files->certificate);
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    SSL_CTX_set_mode(context.get(),
+                     SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    return context;
+}
+
+int connectionsAllowed(const GateLimits& limits) {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const auto usable = static_cast<long long>(descriptors.rlim_cur) - spareDescriptors;
+    return static_cast<int>(std::clamp<long long>(usable, 1, limits.connections));
+}
+
+Flow tlsFlow(SSL* tls, int outcome) {
+    const int error = SSL_get_error(tls, outcome);
+    ERR_clear_error();
+    return error == SSL_ERROR_WANT_READ    ? Flow::WantRead
+           : error == SSL_ERROR_WANT_WRITE ? Flow::WantWrite
+                                           : Flow::Ended;
+}
+
+Flow socketFlow(ssize_t outcome, Flow waiting) {
+    if (outcome == 0)
+        return Flow::Ended;
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? waiting : Flow::Ended;
+}
+
+Flow shakeHands(Connection& connection) {
+    const int outcome = SSL_do_handshake(connection.tls.get());
+    if (outcome != 1)
+        return tlsFlow(connection.tls.get(), outcome);
+    connection.shookHands = true;
+    return Flow::Done;
+}
+
+/// Adds what has come to the request, until it holds `most` bytes.
+Flow receive(Connection& connection, std::size_t most) {
+    char chunk[readChunk];
+    while (connection.bytes.size() < most) {
+        const std::size_t wanted = std::min(sizeof chunk, most - connection.bytes.size());
+        if (connection.tls) {
+            const int got = SSL_read(connection.tls.get(), chunk, static_cast<int>(wanted));
+            if (got <= 0)
+                return tlsFlow(connection.tls.get(), got);
+            connection.bytes.append(chunk, static_cast<std::size_t>(got));
+        } else {
+            const ssize_t got = ::recv(connection.socket, chunk, wanted, 0);
+            if (got <= 0)
+                return socketFlow(got, Flow::WantRead);
+            connection.bytes.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+    return Flow::Done;
+}
+
+Flow sendAnswer(Connection& connection) {
+    while (connection.sent < connection.bytes.size()) {
+        const char* from = connection.bytes.data() + connection.sent;
+        const std::size_t left = connection.bytes.size() - connection.sent;
+        if (connection.tls) {
+            const int put = SSL_write(connection.tls.get(), from, static_cast<int>(left));
+            if (put <= 0)
+                return tlsFlow(connection.tls.get(), put);
+            connection.sent += static_cast<std::size_t>(put);
+        } else {
+            const ssize_t put = ::send(connection.socket, from, left, MSG_NOSIGNAL);
+            if (put <= 0)
+                return socketFlow(put, Flow::WantWrite);
+            connection.sent += static_cast<std::size_t>(put);
+        }
+    }
+    return Flow::Done;
+}
+
+/// Reads and forgets what the client still sends, so that closing does not reset the connection
+/// and take the answer with it.
+Flow drain(Connection& connection) {
+    char chunk[readChunk];
+    for (;;) {
+        const ssize_t got = ::recv(connection.socket, chunk, sizeof chunk, 0);
+        if (got <= 0)
+            return socketFlow(got, Flow::WantRead);
+        connection.drained += static_cast<std::size_t>(got);
+        if (connection.drained > mostDrained)
+            return Flow::Ended;
+    }
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() &&
+           std::equal(start.begin(), start.end(), text.begin(), [](char lower, char given) {
+               return std::tolower(static_cast<unsigned char>(given)) == lower;
+           });
+}
+
+/// The body's length that the head gives; none when it gives none or no plain number.
+/// A number too large to hold counts as the largest.
+std::optional<std::uint64_t> contentLength(std::string_view head) {
+    constexpr std::string_view name = "content-length:";
+    std::optional<std::uint64_t> length;
+    for (std::size_t start = 0; start < head.size();) {
+        const std::size_t end = std::min(head.find('\n', start), head.size());
+        std::string_view line = head.substr(start, end - start);
+        start = end + 1;
+        if (!startsWithNoCase(line, name))
+            continue;
+        line.remove_prefix(name.size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        std::uint64_t value = 0;
+        const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        if (line.empty() || stop != line.data() + line.size())
+            return std::nullopt;
+        length = error == std::errc::result_out_of_range ? UINT64_MAX : value;
+    }
+    return length;
+}
+
+/// How long the request will be once whole, when its head tells already. A head that is too long,
+/// or a body said to be too large, is handed on as it stands, for the refusal.
+std::optional<std::size_t> frame(Connection& connection, const GateLimits& limits) {
+    const std::string_view bytes = connection.bytes;
+    for (auto end = bytes.find('\n', connection.headScanned); end != std::string_view::npos;
+         end = bytes.find('\n', connection.headScanned)) {
+        const std::string_view line =
+            bytes.substr(connection.headScanned, end - connection.headScanned);
+        connection.headScanned = end + 1;
+        if (line.empty() || line == "\r") {
+            const auto length = contentLength(bytes.substr(0, connection.headScanned));
+            if (!length || *length > limits.largestBody)
+                return connection.headScanned;
+            return connection.headScanned + static_cast<std::size_t>(*length);
+        }
+    }
+    if (bytes.size() >= limits.largestHead)
+        return bytes.size();
+    return std::nullopt;
+}
+
+} // namespace
+
+class Gate::Door {
+public:
+    Door(const std::string& host, int port, const TlsFiles* tls, GateLimits limits,
+         Answerer answerer)
+        : _limits(limits), _answerer(std::move(answerer)), _tls(tlsContext(tls)),
+          _listener(listenOn(host, port)), _port(boundPort(_listener)),
+          _mostConnections(connectionsAllowed(limits)), _epoll(epoll_create1(EPOLL_CLOEXEC)),
+          _wakeup(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+        if (_epoll < 0 || _wakeup < 0)
+            throw std::runtime_error("cannot wait for connections");
+        watchDescriptor(_listener, EPOLL_CTL_ADD, EPOLLIN);
+        watchDescriptor(_wakeup, EPOLL_CTL_ADD, EPOLLIN);
+        for (int worker = 0; worker < _limits.workers; ++worker)
+            _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+
+    ~Door() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _workToDo.notify_all();
+        _workers.clear();
+        for (const auto& [socket, connection] : _connections)
+            ::close(socket);
+        for (const int descriptor : {_listener, _epoll, _wakeup})
+            ::close(descriptor);
+    }
+
+    Door(const Door&) = delete;
+    Door& operator=(const Door&) = delete;
+
+    int port() const { return _port; }
+
+    void run() {
+        epoll_event events[eventsAtOnce];
+        auto lastLook = Clock::now();
+        for (;;) {
+            const int count = epoll_wait(_epoll, events, eventsAtOnce,
+                                         static_cast<int>(std::chrono::milliseconds(tick).count()));
+            for (int index = 0; index < count; ++index)
+                dispatch(events[index].data.fd); // NOLINT(*-union-access)
+            if (const auto now = Clock::now(); now - lastLook >= tick) {
+                closeOverdue(now);
+                resumeTaking();
+                lastLook = now;
+            }
+        }
+    }
+
+private:
+    void dispatch(int descriptor) {
+        if (descriptor == _listener)
+            return takeConnections();
+        if (descriptor == _wakeup)
+            return collectAnswers();
+        const auto found = _connections.find(descriptor);
+        if (found == _connections.end())
+            return;
+        Connection& connection = *found->second;
+        if (connection.stage == Stage::Arriving)
+            arrive(connection);
+        else if (connection.stage == Stage::Sending)
+            send(connection);
+        else if (connection.stage == Stage::Lingering)
+            linger(connection);
+    }
+
+    void takeConnections() {
+        for (;;) {
+            sockaddr_storage peer{};
+            socklen_t length = sizeof peer;
+            const int socket = accept4(_listener, reinterpret_cast<sockaddr*>(&peer), &length,
+                                       SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO)
+                    continue;
+                if ((errno == EMFILE || errno == ENFILE) && closeOldestArriving())
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK)
+                    pauseTaking();
+                return;
+            }
+            if (std::ssize(_connections) >= _mostConnections && !closeOldestArriving()) {
+                ::close(socket);
+                continue;
+            }
+            admit(socket, peer);
+        }
+    }
+
+    void admit(int socket, const sockaddr_storage& peer) {
+        auto connection = std::make_unique<Connection>();
+        connection->socket = socket;
+        connection->address = numericAddress(peer, connection->port);
+        if (_tls) {
+            connection->tls.reset(SSL_new(_tls.get()));
+            if (!connection->tls || SSL_set_fd(connection->tls.get(), socket) != 1) {
+                ::close(socket);
+                return;
+            }
+            SSL_set_accept_state(connection->tls.get());
+            connection->shookHands = false;
+        }
+        _arriving.push_back(connection.get());
+        connection->placeAmongArriving = std::prev(_arriving.end());
+        watch(*connection, EPOLLIN);
+        _connections.emplace(socket, std::move(connection));
+    }
+
+    /// When no descriptor is left and no connection can give one up, the listener waits until one
+    /// closes, or a while: it would otherwise wake this thread without end.
+    void pauseTaking() {
+        if (!_takingPaused)
+            watchDescriptor(_listener, EPOLL_CTL_MOD, 0);
+        _takingPaused = true;
+    }
+
+    void resumeTaking() {
+        if (_takingPaused)
+            watchDescriptor(_listener, EPOLL_CTL_MOD, EPOLLIN);
+        _takingPaused = false;
+    }
+
+    bool closeOldestArriving() {
+        if (_arriving.empty())
+            return false;
+        close(*_arriving.front());
+        return true;
+    }
+
+    void arrive(Connection& connection) {
+        if (!connection.shookHands) {
+            const Flow flow = shakeHands(connection);
+            if (flow != Flow::Done)
+                return await(connection, flow);
+        }
+        for (;;) {
+            const Flow flow = receive(connection, connection.whole.value_or(_limits.largestHead));
+            if (!connection.whole)
+                connection.whole = frame(connection, _limits);
+            if (connection.whole && connection.bytes.size() >= *connection.whole) {
+                connection.bytes.resize(*connection.whole);
+                return handOn(connection);
+            }
+            if (flow != Flow::Done)
+                return await(connection, flow);
+        }
+    }
+
+    void await(Connection& connection, Flow flow) {
+        if (flow == Flow::Ended)
+            return close(connection);
+        watch(connection, flow == Flow::WantWrite ? EPOLLOUT : EPOLLIN);
+    }
+
+    void handOn(Connection& connection) {
+        connection.stage = Stage::Answering;
+        _arriving.erase(connection.placeAmongArriving);
+        // Nothing is read from it until the answer is ready.
+        watchDescriptor(connection.socket, EPOLL_CTL_DEL, 0);
+        connection.watched = false;
+        {
+            const std::lock_guard lock(_mutex);
+            _work.emplace_back(connection.socket, Arrival{std::move(connection.bytes),
+                                                          connection.address, connection.port});
+        }
+        connection.bytes.clear();
+        _workToDo.notify_one();
+    }
+
+    void work(const std::stop_token& stop) {
+        for (;;) {
+            std::pair<int, Arrival> job;
+            {
+                std::unique_lock lock(_mutex);
+                _workToDo.wait(lock, [this] { return _stopping || !_work.empty(); });
+                if (_stopping || stop.stop_requested())
+                    return;
+                job = std::move(_work.front());
+                _work.pop_front();
+            }
+            std::string answer;
+            try {
+                answer = _answerer(job.second);
+            } catch (const std::exception& error) {
+                // The connection closes unanswered; the service goes on.
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            {
+                const std::lock_guard lock(_mutex);
+                _answers.emplace_back(job.first, std::move(answer));
+            }
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = ::write(_wakeup, &one, sizeof one);
+        }
+    }
+
+    void collectAnswers() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(_wakeup, &count, sizeof count);
+        std::deque<std::pair<int, std::string>> answers;
+        {
+            const std::lock_guard lock(_mutex);
+            answers.swap(_answers);
+        }
+        for (auto& [socket, answer] : answers) {
+            Connection& connection = *_connections.at(socket);
+            connection.stage = Stage::Sending;
+            connection.deadline = Clock::now() + _limits.sending;
+            connection.bytes = std::move(answer);
+            send(connection);
+        }
+    }
+
+    void send(Connection& connection) {
+        const Flow flow = sendAnswer(connection);
+        if (flow != Flow::Done)
+            return await(connection, flow);
+        if (connection.tls)
+            SSL_shutdown(connection.tls.get());
+        ERR_clear_error();
+        ::shutdown(connection.socket, SHUT_WR);
+        connection.stage = Stage::Lingering;
+        connection.deadline = Clock::now() + _limits.lingering;
+        linger(connection);
+    }
+
+    void linger(Connection& connection) { await(connection, drain(connection)); }
+
+    void closeOverdue(Clock::time_point now) {
+        std::vector<Connection*> overdue;
+        for (const auto& [socket, connection] : _connections)
+            if (isOverdue(*connection, now))
+                overdue.push_back(connection.get());
+        for (Connection* connection : overdue)
+            close(*connection);
+    }
+
+    bool isOverdue(const Connection& connection, Clock::time_point now) const {
+        switch (connection.stage) {
+        case Stage::Arriving: {
+            const bool silent = !connection.shookHands || connection.bytes.empty();
+            return now > connection.taken + (silent ? _limits.silence : _limits.arrival);
+        }
+        case Stage::Answering:
+            return false;
+        case Stage::Sending:
+        case Stage::Lingering:
+            return now > connection.deadline;
+        }
+        return false;
+    }
+
+    void close(Connection& connection) {
+        if (connection.stage == Stage::Arriving)
+            _arriving.erase(connection.placeAmongArriving);
+        const int socket = connection.socket;
+        connection.tls.reset();
+        ::close(socket);
+        _connections.erase(socket);
+        resumeTaking();
+    }
+
+    void watch(Connection& connection, std::uint32_t events) {
+        watchDescriptor(connection.socket, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD,
+                        events);
+        connection.watched = true;
+    }
+
+    void watchDescriptor(int descriptor, int operation, std::uint32_t events) const {
+        epoll_event event{};
+        event.events = events;
+        event.data.fd = descriptor; // NOLINT(*-union-access)
+        epoll_ctl(_epoll, operation, descriptor, &event);
+    }
+
+    GateLimits _limits;
+    Answerer _answerer;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _tls;
+    int _listener;
+    int _port;
+    int _mostConnections;
+    int _epoll;
+    int _wakeup;
+    bool _takingPaused = false;
+    std::unordered_map<int, std::unique_ptr<Connection>> _connections;
+    /// Oldest first: the first to go when every connection is taken.
+    std::list<Connection*> _arriving;
+
+    std::mutex _mutex;
+    std::condition_variable _workToDo;
+    bool _stopping = false;
+    std::deque<std::pair<int, Arrival>> _work;
+    std::deque<std::pair<int, std::string>> _answers;
+    std::vector<std::jthread> _workers;
+};
+
+Gate::Gate(const std::string& host, int port, const TlsFiles* tls, GateLimits limits,
+           Answerer answerer)
+    : _door(std::make_unique<Door>(host, port, tls, limits, std::move(answerer))) {}
+
+Gate::~Gate() = default;
+
+int Gate::port() const {
+    return _door->port();
+}
+
+void Gate::run() {
+    _door->run();
+}
+
+} // namespace orbivane::accounts

@@ -1,0 +1,67 @@
+/// The service's door: it takes every connection, waits on one thread until a request has arrived
+/// whole, and only then hands it to a worker, so that a slow or silent client holds no worker.
+/// The answer goes out on the same thread, and the connection then closes.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace orbivane::accounts {
+
+/// One whole request as it came, with who sent it.
+struct Arrival {
+    std::string bytes;
+    std::string address;
+    int port = 0;
+};
+
+struct GateLimits {
+    /// Each takes one request at a time; a request that waits for a password hash holds one.
+    int workers = 32;
+    /// Connections open at once, each holding up to a request's worth of memory. When they are all
+    /// taken, the oldest that is still arriving goes.
+    int connections = 2048;
+    /// For a connection that has sent nothing yet, or not finished its TLS handshake.
+    std::chrono::milliseconds silence = std::chrono::seconds(5);
+    /// For the whole request, from the moment the connection was taken.
+    std::chrono::milliseconds arrival = std::chrono::seconds(15);
+    /// For the answer to leave, and then for the client to hang up.
+    std::chrono::milliseconds sending = std::chrono::seconds(15);
+    std::chrono::milliseconds lingering = std::chrono::seconds(2);
+    /// A longer head, or a body said to be longer, is handed on as it is, to be refused.
+    std::size_t largestHead = 16 << 10;
+    std::size_t largestBody = 64 << 10;
+};
+
+/// A PEM certificate and its private key, for speaking TLS.
+struct TlsFiles {
+    std::string certificate;
+    std::string privateKey;
+};
+
+class Gate {
+public:
+    /// Runs on a worker: the bytes of the answer, which the connection closes after.
+    using Answerer = std::function<std::string(const Arrival&)>;
+
+    /// Listens at once. Throws `std::runtime_error` when it cannot, or cannot use the files.
+    Gate(const std::string& host, int port, const TlsFiles* tls, GateLimits limits,
+         Answerer answerer);
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate();
+
+    /// The port listened on, which may have been chosen by the system.
+    int port() const;
+
+    /// Takes connections until the process ends.
+    void run();
+
+private:
+    class Door;
+    std::unique_ptr<Door> _door;
+};
+
+} // namespace orbivane::accounts
