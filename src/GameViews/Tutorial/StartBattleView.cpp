@@ -70,11 +70,10 @@ void StartBattleView::create() {
         // The enemy in front would hide the square that the second step asks for.
         if (step == 2)
             setFigureAlpha(beforeTheGoal, seeThroughAlpha);
+        Group& screen = addManualScreen(*this, manualFor(step));
         // A ring around the weapons must not stand over empty ground while they still rise.
         if (step == weaponStep)
-            return actionMenu().whenSelectorShown(
-                [this, step] { addManualScreen(*this, manualFor(step)); });
-        addManualScreen(*this, manualFor(step));
+            actionMenu().whenSelectorShown(holdManualScreen(screen));
     };
     stage(*_study, tutorialStaging());
 }
