@@ -143,6 +143,45 @@ TEST_F(PopupsTest, AListStepsAsideForAButtonThatComesAndBackWhenItGoes) {
     EXPECT_EQ(placeOf("resourceList"), home);
 }
 
+TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPlaceIsFree) {
+    Screen& scene = onBlankScene();
+    const auto addLine = [&scene](Group& group, float y) -> Node& {
+        return ui::createText({.group = group,
+                               .text = std::string(80, 'W'),
+                               .x = centerX,
+                               .y = y,
+                               .size = 28,
+                               .maxWidth = screenW});
+    };
+    // A question whose lines run along the top right, where the list and the toast would stand.
+    std::vector<Node*> question;
+    for (float y = 180; y < 420; y += 40)
+        question.push_back(&addLine(scene, y));
+    showResourceResult({.title = "+1 Miser", .resources = {{features::metals, 60}}});
+    showBattleResult({.title = "plate"});
+    run(1s);
+    for (const char* announcement : {"resourceList", "toast"})
+        for (const Node* line : question)
+            EXPECT_FALSE(placeOf(announcement).overlaps(line->stageBounds())) << announcement;
+    run(3s);
+
+    // A page of text from the top of the screen to the bottom.
+    auto& page = scene.add<Group>();
+    for (float y = 0; y < screenH + 40; y += 30)
+        addLine(page, y);
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(2s);
+    EXPECT_EQ(shown("resourceList"), nullptr);
+    page.remove();
+    run(300ms);
+    EXPECT_NE(shown("resourceList"), nullptr);
+    // Its time stood still while it waited.
+    run(2s);
+    EXPECT_NE(shown("resourceList"), nullptr);
+    run(1500ms);
+    EXPECT_EQ(shown("resourceList"), nullptr);
+}
+
 TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {
     showConverterDamageInfoWindow("notice");
     showResourceResult({.resources = {{features::minerals, 5}}});

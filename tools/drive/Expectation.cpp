@@ -84,6 +84,8 @@ std::optional<Expectation> aboutTheScreen(Words& words) {
                            seeBelow};
     if (words.accept("fit"))
         return Expectation{[] { return misfits().empty(); }, misfits};
+    if (words.accept("clear"))
+        return Expectation{[] { return describeCoverings().empty(); }, describeCoverings};
     if (words.accept("link"))
         return Expectation{[part = words.take("the link")] {
                                return engine::native().lastLink().find(part) != std::string::npos;

@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Strings.hpp"
 #include "Engine/Display.hpp"
+#include "Engine/Display/Covering.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Rig/Rig.hpp"
 #include "Utils/ui/Button.hpp"
 
 #include <fmt/core.h>
@@ -75,6 +77,26 @@ std::optional<Control> asControl(const Node& node) {
     if (const auto point = probe(node, [&node](const Node* hit) { return hit == &node; }))
         return Control{node.name, captionOf(node), *point};
     return std::nullopt;
+}
+
+/// What a report calls a node: a text by its words, anything else by its name or kind, its
+/// picture and the nearest named group that holds it.
+std::string nameOf(const Node& node) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node))
+        return fmt::format("\"{}\"", engine::replaceAll(text->text(), "\n", " "));
+    const auto* shape = dynamic_cast<const engine::Shape*>(&node);
+    const bool isPicture = shape && !shape->imagePath().empty();
+    const char* kind = dynamic_cast<const engine::Rig*>(&node) ? "a figure"
+                       : isPicture                             ? "a picture"
+                       : shape                                 ? "a box"
+                                                               : "a line";
+    std::string name = node.name.empty() ? kind : node.name;
+    if (shape && !shape->imagePath().empty())
+        name += fmt::format(" ({})", shape->imagePath().substr(shape->imagePath().rfind('/') + 1));
+    for (const Node* above = node.parent(); above; above = above->parent())
+        if (!above->name.empty() && above->name != node.name)
+            return fmt::format("{} in {}", name, above->name);
+    return name;
 }
 
 /// Trying a touch is by far the dearest thing that the driver does, so that comes last.
@@ -189,6 +211,30 @@ std::string describeMisfit(const engine::Text& text) {
     const bool staysDown = box.top >= screen.top && box.bottom <= screen.bottom;
     return isInsideClip(text) || ((staysAcross || !fillsBox) && staysDown) ? ""
                                                                            : "leaves the screen";
+}
+
+std::string describeCoverings() {
+    if (Engine::current().scenes().isChanging())
+        return {};
+    std::vector<const Node*> looked;
+    for (const engine::Text* text : textsInSight())
+        looked.push_back(text);
+    // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
+    const float screenWidth = Engine::current().screen().width();
+    Engine::current().root().walk([&](const Node& node) {
+        const auto box = mayBeControl(node) ? node.visibleBounds() : std::nullopt;
+        if (box && box->width() < screenWidth - 1)
+            looked.push_back(&node);
+    });
+    std::string report;
+    for (const auto& [covered, cover] : engine::findCoverings(Engine::current().root(), looked)) {
+        // A text's shadow lies under the same cover as the text.
+        const std::string line =
+            fmt::format("{} lies under {}\n", nameOf(*covered), nameOf(*cover));
+        if (report.find(line) == std::string::npos)
+            report += line;
+    }
+    return report;
 }
 
 std::vector<Scroller> scrollViewsInReach() {

@@ -45,6 +45,9 @@ std::string_view captionFault(const engine::Text& text);
 /// Why the text does not fit its box, its button or the screen; empty when it does.
 std::string describeMisfit(const engine::Text& text);
 
+/// What hides part of a text or a control in sight, one on a line; empty when nothing.
+std::string describeCoverings();
+
 struct Scroller {
     engine::Handle<engine::ScrollView> view;
     engine::Vec2 point;

@@ -157,6 +157,9 @@ public:
     virtual void draw(Painter&) {}
     /// Whether a finger at this point of its own coordinates is on the node.
     virtual bool covers(Vec2 point) const;
+    /// How much of what lies below it the node hides at this point of its own coordinates, from 0
+    /// to 1, by what it draws itself, before its own alpha and its groups'. Nothing by default.
+    virtual float opacityAt(Vec2) const { return 0; }
     /// The box outside which nothing of the node is drawn or hit, if it has one.
     virtual std::optional<Bounds> clipBounds() const { return std::nullopt; }
     /// Offers a drag that began on a descendant. Who answers true gets the focus.

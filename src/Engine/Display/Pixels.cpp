@@ -201,6 +201,19 @@ std::vector<Bounds> Pixels::shownParts(int cell) const {
     return joinedCells(shownCells(*this, cell), cell, width, height);
 }
 
+std::vector<std::uint8_t> Pixels::opacities(int cell) const {
+    const int columns = (width + cell - 1) / cell;
+    const int rows = (height + cell - 1) / cell;
+    std::vector<std::uint8_t> most(std::size_t(columns) * rows, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t pixel = std::size_t(y) * width + x;
+            std::uint8_t& cellMost = most[std::size_t(y / cell) * columns + x / cell];
+            cellMost = std::max(cellMost, bytes[pixel * channels + channels - 1]);
+        }
+    return most;
+}
+
 void Pixels::requireWhole() const {
     if (width <= 0 || height <= 0 || (channels != 1 && channels != 4) ||
         bytes.size() != std::size_t(width) * height * channels)

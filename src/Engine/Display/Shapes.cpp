@@ -90,6 +90,21 @@ bool Shape::covers(Vec2 point) const {
     return (point - nearest).length() <= radius;
 }
 
+float Shape::opacityAt(Vec2 point) const {
+    if (size.width == 0 || size.height == 0 || _isImageMissing || !covers(point))
+        return 0;
+    const Vec2 uv{point.x / size.width + 0.5f, point.y / size.height + 0.5f};
+    if (isRound && (uv - Vec2{0.5f, 0.5f}).length() > 0.5f)
+        return 0;
+    const float tint = color.a * shadeAt(gradient, uv).a;
+    if (_effect)
+        return 0;
+    if (_texture)
+        return tint *
+               _texture->opacityAt({uv.x * float(_texture->width), uv.y * float(_texture->height)});
+    return tint;
+}
+
 void Shape::draw(Painter& painter) {
     if (size.width == 0 || size.height == 0 || !painter.sees(localBounds().grown(stroke.width)))
         return;
@@ -205,6 +220,20 @@ std::optional<Bounds> Line::extent() const {
         all = all ? all->united(dot) : dot;
     }
     return all;
+}
+
+float Line::opacityAt(Vec2 point) const {
+    const auto isNear = [&](Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        const float share = dot(along, along) > 0
+                                ? std::clamp(dot(point - from, along) / dot(along, along), 0.f, 1.f)
+                                : 0;
+        return (from + along * share - point).length() <= stroke.width / 2;
+    };
+    for (std::size_t i = 0; i + 1 < points.size() + (isClosed ? 1 : 0); ++i)
+        if (isNear(points[i], points[(i + 1) % points.size()]))
+            return stroke.color.a;
+    return 0;
 }
 
 void Line::draw(Painter& painter) {

@@ -51,6 +51,9 @@ public:
     std::optional<Bounds> extent() const override;
     void draw(Painter& painter) override;
     bool covers(Vec2 point) const override;
+    /// A shape with corners moved is read as its box. What an effect draws counts as light, which
+    /// hides nothing, since only its program knows where it shows.
+    float opacityAt(Vec2 point) const override;
 
 protected:
     Shape() = default;
@@ -161,6 +164,7 @@ public:
     std::optional<Bounds> extent() const override;
     void draw(Painter& painter) override;
     bool covers(Vec2) const override { return false; }
+    float opacityAt(Vec2 point) const override;
 };
 
 } // namespace engine

@@ -82,6 +82,22 @@ bool Text::isTruncated() const {
     return _layout->isTruncated;
 }
 
+std::vector<Bounds> Text::lineBoxes() const {
+    const Bounds box = localBounds();
+    std::vector<Bounds> lines;
+    for (const Bounds& line : _layout->lines)
+        lines.push_back({box.left + line.left, box.top + line.top, box.left + line.right,
+                         box.top + line.bottom});
+    return lines;
+}
+
+float Text::opacityAt(Vec2 point) const {
+    const std::vector<Bounds> lines = lineBoxes();
+    const bool isOnLine =
+        std::ranges::any_of(lines, [point](const Bounds& line) { return line.contains(point); });
+    return isOnLine ? color.a : 0;
+}
+
 std::optional<Bounds> Text::inkBounds() const {
     const Bounds box = localBounds();
     std::optional<Bounds> ink;

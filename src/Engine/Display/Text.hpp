@@ -3,6 +3,8 @@
 
 #include "Engine/Display/Node.hpp"
 
+#include <vector>
+
 namespace engine {
 
 struct TextLayout;
@@ -57,9 +59,12 @@ public:
     std::optional<Bounds> inkBounds() const;
     /// Whether the box's height hides some lines.
     bool isTruncated() const;
+    /// The box of each line that is drawn, in the text's own coordinates.
+    std::vector<Bounds> lineBoxes() const;
 
     std::optional<Bounds> extent() const override;
     void draw(Painter& painter) override;
+    float opacityAt(Vec2 point) const override;
 
 protected:
     Vec2 pivot() const override { return anchorPoint(); }

@@ -4,7 +4,9 @@
 
 #include "Engine/Core/Runtime.hpp"
 
+#include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -73,6 +75,28 @@ ImageHeader readHeader(const std::string& path) {
 }
 
 } // namespace
+
+float Texture::opacityAt(Vec2 pixel) const {
+    if (!opacityGrid || opacityGrid->revision != revision) {
+        auto grid = std::make_shared<OpacityGrid>(OpacityGrid{
+            .columns = (width + OpacityGrid::cell - 1) / OpacityGrid::cell, .revision = revision});
+        try {
+            grid->most =
+                (pixels.bytes.empty() ? Pixels::load(file) : pixels).opacities(OpacityGrid::cell);
+        } catch (const std::runtime_error&) {
+            grid->most.clear();
+        }
+        opacityGrid = std::move(grid);
+    }
+    const int column = int(std::floor(pixel.x)) / OpacityGrid::cell;
+    const int row = int(std::floor(pixel.y)) / OpacityGrid::cell;
+    const std::size_t at = std::size_t(row) * opacityGrid->columns + column;
+    if (pixel.x < 0 || pixel.y < 0 || column >= opacityGrid->columns ||
+        at >= opacityGrid->most.size())
+        return 0;
+    constexpr float opaque = 255;
+    return float(opacityGrid->most[at]) / opaque;
+}
 
 TextureRef Textures::find(const std::string& path) {
     // Screens look their pictures up as they open, which is when unused ones are found stale.

@@ -39,8 +39,18 @@ struct Pixels {
     /// not wholly transparent or lies next to one, joined along the rows and then down; outside
     /// them, filtering reads only transparent pixels.
     std::vector<Bounds> shownParts(int cell) const;
+    /// The most opaque alpha of each square cell of `cell` pixels, row by row.
+    std::vector<std::uint8_t> opacities(int cell) const;
     /// Throws std::invalid_argument unless the bytes are as many as the size calls for.
     void requireWhole() const;
+};
+
+/// How opaque a picture is, cell by cell, as far as a question of what hides what needs to know.
+struct OpacityGrid {
+    static constexpr int cell = 4; ///< In pixels.
+    int columns = 0;
+    int revision = 0; ///< Of the pixels that it was read from.
+    std::vector<std::uint8_t> most = {};
 };
 
 struct Texture {
@@ -63,6 +73,12 @@ struct Texture {
     std::vector<std::pair<int, int>> changedRows = {};
     /// While the file is decoded ahead; a renderer takes those pixels.
     mutable std::weak_ptr<DecodingAhead> ahead = {};
+    /// Read the first time that `opacityAt` is asked.
+    mutable std::shared_ptr<const OpacityGrid> opacityGrid = {};
+
+    /// How opaque the picture is at a place of it in pixels, from 0 to 1: the most opaque pixel
+    /// near it. Reads the pixels, or else the file, once; 0 for a file that cannot be read.
+    float opacityAt(Vec2 pixel) const;
 
     /// The natural size in points.
     Size size() const { return {float(width) / density, float(height) / density}; }

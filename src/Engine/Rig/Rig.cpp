@@ -3,6 +3,7 @@
 #include "Engine/Engine.hpp"
 #include "Engine/Render/Painter.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -129,6 +130,27 @@ void Rig::draw(Painter& painter) {
             painter.quad(_texture, corners, uv, tint.withAlpha(tint.a * sprite.alpha),
                          sprite.isAdditive ? Blend::add : Blend::normal);
     });
+}
+
+float Rig::opacityAt(Vec2 point) const {
+    if (!_texture)
+        return 0;
+    const Size page = _asset->atlas.size;
+    const Vec2 toPixels{float(_texture->width) / page.width, float(_texture->height) / page.height};
+    float most = 0;
+    _asset->forEachSprite(pose(), _skin, [&](const rig::Sprite& sprite) {
+        const Vec2 inPlace = (_loadScale * sprite.transform).inverted().apply(point);
+        const Bounds& place = sprite.region.place;
+        if (sprite.isAdditive || !place.contains(inPlace) || !place.hasArea())
+            return;
+        const Bounds& pixels = sprite.region.pixels;
+        const Vec2 share{(inPlace.x - place.left) / place.width(),
+                         (inPlace.y - place.top) / place.height()};
+        const Vec2 pixel{(pixels.left + share.x * pixels.width()) * toPixels.x,
+                         (pixels.top + share.y * pixels.height()) * toPixels.y};
+        most = std::max(most, sprite.alpha * _texture->opacityAt(pixel));
+    });
+    return most * tint.a;
 }
 
 } // namespace engine

@@ -72,6 +72,8 @@ public:
 
     std::optional<Bounds> extent() const override;
     void draw(Painter& painter) override;
+    /// Where its parts are drawn, as their pictures show them; added light hides nothing.
+    float opacityAt(Vec2 point) const override;
 
 private:
     void step();

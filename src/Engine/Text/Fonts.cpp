@@ -114,6 +114,9 @@ TextLayout arrange(const std::vector<TextLine>& lines, const FontFace& font,
             continue;
         }
         pen.x = (layout.box.width - line.width) * indents[int(style.align)];
+        const float top = pen.y - font.ascent() * style.size;
+        if (line.width > 0)
+            layout.lines.push_back({pen.x, top, pen.x + line.width, top + ownHeight});
         for (const Piece& piece : line.pieces) {
             if (piece.character != U' ')
                 layout.glyphs.push_back({piece.face, piece.index, pen + piece.offset});

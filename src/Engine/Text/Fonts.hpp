@@ -21,6 +21,9 @@ struct PlacedGlyph {
 
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs = {};
+    /// The box of each line that is drawn, from the top left of the text's box: as wide as its
+    /// glyphs' advances, as high as the font's line.
+    std::vector<Bounds> lines = {};
     Size box = {};
     Size textSize = {};
     float lineHeight = 0;

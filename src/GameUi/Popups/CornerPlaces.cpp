@@ -1,5 +1,6 @@
 #include "GameUi/Popups/CornerPlaces.hpp"
 
+#include "Engine/Display/Text.hpp"
 #include "Engine/Engine.hpp"
 #include "GameUi/Navigation/Screen.hpp"
 #include "GameUi/Window.hpp"
@@ -38,38 +39,74 @@ bool isOnTopScreen(const Node& button) {
     return true;
 }
 
-/// Where the buttons in sight lie, in the pop-ups' layer.
-std::vector<Bounds> visibleButtons(const Popups& layer) {
+/// Where the texts and buttons in sight lie, in the pop-ups' layer: a text on its lines.
+std::vector<Bounds> whatIsRead(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
-    std::vector<Bounds> buttons;
+    std::vector<Bounds> read;
     engine::Engine::current().root().walk([&](Node& node) {
-        if (dynamic_cast<ui::Button*>(&node) && node.isShown() && !node.isWithin(layer) &&
-            isOnTopScreen(node))
-            buttons.push_back(toLayer.apply(node.stageBounds()));
+        if (node.isWithin(layer) || !node.isShown() || !isOnTopScreen(node))
+            return;
+        if (dynamic_cast<ui::Button*>(&node))
+            read.push_back(toLayer.apply(node.stageBounds()));
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        if (!text || !text->isInSight())
+            return;
+        for (const Bounds& line : text->lineBoxes())
+            read.push_back(toLayer.apply(text->stageTransform().apply(line)));
     });
-    return buttons;
+    return read;
 }
 
-/// The box, moved down below every place of `taken` and every button that it would cover, unless
-/// that would take it off the screen: then only below `taken`.
-Bounds clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& buttons,
-                  Bounds home) {
+Bounds visibleScreen() {
+    return {originX(), originY(), screenW - originX(), screenH - originY()};
+}
+
+bool isFree(const std::vector<Bounds>& taken, const Bounds& box) {
+    return std::ranges::none_of(taken, [&box](const Bounds& place) { return place.overlaps(box); });
+}
+
+/// Of the places on the screen that overlap nothing of `taken`, the one nearest home.
+std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds& home) {
+    constexpr float step = 10;
+    const Bounds screen = visibleScreen();
+    std::optional<Bounds> nearest;
+    float shortest = 0;
+    for (float top = screen.top; top + home.height() <= screen.bottom; top += step)
+        for (float left = screen.right - home.width(); left >= screen.left; left -= step) {
+            const Bounds box{left, top, left + home.width(), top + home.height()};
+            const float distance = (box.center() - home.center()).length();
+            if ((!nearest || distance < shortest) && isFree(taken, box)) {
+                nearest = box;
+                shortest = distance;
+            }
+        }
+    return nearest;
+}
+
+/// The box, moved down below every place of `taken` and everything read that it would cover;
+/// where that would take it off the screen, the free place nearest home; none when none is free.
+std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& read,
+                                 Bounds home) {
     std::vector<Bounds> all = taken;
-    std::ranges::copy(buttons, std::back_inserter(all));
+    std::ranges::copy(read, std::back_inserter(all));
     const Bounds clearOfAll = below(all, home);
-    return clearOfAll.bottom <= screenH - originY() ? clearOfAll : below(taken, home);
+    if (clearOfAll.bottom <= visibleScreen().bottom)
+        return clearOfAll;
+    return nearestFree(all, home);
 }
 
 std::vector<Bounds> placesNow(const std::vector<Popups::Place>& places) {
     std::vector<Bounds> taken;
     taken.reserve(places.size());
     for (const Popups::Place& place : places)
-        taken.push_back(place.now);
+        if (!place.isWaiting)
+            taken.push_back(place.now);
     return taken;
 }
 
 namespace stepAside {
-constexpr Millis interval = 100ms;
+/// Each frame, so that a page that comes is never read under an announcement.
+constexpr Millis interval = 16ms;
 constexpr Millis moveTime = 200ms;
 } // namespace stepAside
 
@@ -84,15 +121,15 @@ void moveTo(Group& window, Vec2 centre) {
                     .easing = Easing::inOutQuad});
 }
 
-/// A window or a battle may show a button under an announcement, or take one away, after it has
-/// come up: each moves down out of the way, and back up as far as it can, oldest first, so that
-/// none passes another.
+/// A window or a battle may show a text or a button under an announcement, or take one away,
+/// after it has come up: each moves out of the way, and back as near home as it can, oldest first,
+/// so that none passes another.
 void arrange(Popups& layer) {
     auto& shown = layer.corner;
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
     if (shown.empty())
         return layer.arranging.cancel();
-    const std::vector<Bounds> buttons = visibleButtons(layer);
+    const std::vector<Bounds> read = whatIsRead(layer);
     std::vector<Bounds> taken;
     for (const Popups::Place& place : shown)
         if (!place.moves)
@@ -100,25 +137,51 @@ void arrange(Popups& layer) {
     for (Popups::Place& place : shown) {
         if (!place.moves)
             continue;
-        const Bounds clear = clearPlace(taken, buttons, place.home);
-        if (clear != place.now)
-            moveTo(*place.window, clear.center());
-        place.now = clear;
-        taken.push_back(clear);
+        const std::optional<Bounds> clear = clearPlace(taken, read, place.home);
+        Group& window = *place.window;
+        if (!clear) {
+            place.isWaiting = true;
+            window.isVisible = false;
+            place.stay.pause();
+            continue;
+        }
+        // Out of the way at once, and back home at ease.
+        const bool coversNow = !isFree(read, place.now);
+        if (place.isWaiting || (coversNow && *clear != place.now)) {
+            window.cancelAnimations();
+            window.moveTo(clear->center());
+            window.setScale(1);
+            window.alpha = 1;
+        } else if (*clear != place.now) {
+            moveTo(window, clear->center());
+        }
+        place.isWaiting = false;
+        window.isVisible = true;
+        place.stay.resume();
+        place.now = *clear;
+        taken.push_back(*clear);
     }
 }
 
 } // namespace
 
-Bounds placeFor(Popups& layer, Bounds home) {
+std::optional<Bounds> placeFor(Popups& layer, Bounds home) {
     auto& shown = layer.corner;
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
-    return clearPlace(placesNow(shown), visibleButtons(layer), home);
+    return clearPlace(placesNow(shown), whatIsRead(layer), home);
 }
 
-void claimPlace(Popups& layer, Window& window, const Bounds& home, const Bounds& place,
-                bool moves) {
-    layer.corner.push_back({.window = window, .home = home, .now = place, .moves = moves});
+void claimPlace(Popups& layer, Window& window, const Bounds& home,
+                const std::optional<Bounds>& place, Timer stay, bool moves) {
+    if (!place)
+        stay.pause();
+    layer.corner.push_back({.window = window,
+                            .home = home,
+                            .now = place.value_or(home),
+                            .moves = moves,
+                            .isWaiting = !place,
+                            .stay = std::move(stay)});
+    window.isVisible = place.has_value();
     if (!layer.arranging.active())
         layer.arranging = layer.every(stepAside::interval, [&layer] { arrange(layer); });
 }

@@ -1,5 +1,7 @@
-/// Where the announcements at the top right of the screen stand: each below those that came before
-/// it and below the buttons in sight, stepping aside as buttons come and go.
+/// Where the announcements at the top of the screen stand: each below those that came before it
+/// and clear of the texts and buttons in sight, stepping aside as they come and go. Where the way
+/// down is not free, one goes to the free place nearest its own; where none is free, it waits
+/// unseen.
 #pragma once
 
 #include "GameUi/Popups/Popups.hpp"
@@ -16,11 +18,14 @@ constexpr float gap = 6;
 /// right corner, which a window or a battle may show at any moment while they are there.
 constexpr float buttonsBottom = 150;
 
-/// Where an announcement that comes now stands: below all that show already.
-Bounds placeFor(Popups& layer, Bounds home);
-/// Lets those that come later know where it rests; one that `moves` steps aside for buttons.
-void claimPlace(Popups& layer, Window& window, const Bounds& home, const Bounds& place,
-                bool moves = true);
+/// Where an announcement that comes now stands: below all that show already; none while it has
+/// to wait.
+std::optional<Bounds> placeFor(Popups& layer, Bounds home);
+/// Lets those that come later know where it rests; one that `moves` steps aside for what is read
+/// and pressed. Call it once the window is shown, which hides it while it waits; its `stay` stands
+/// still meanwhile, so that it is seen for all of its time.
+void claimPlace(Popups& layer, Window& window, const Bounds& home,
+                const std::optional<Bounds>& place, Timer stay, bool moves = true);
 /// Once it begins to leave, the next may stand there.
 void givePlaceUp(Popups& layer, const Window& window);
 

@@ -77,16 +77,18 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
                                 .ignoreTouch = true});
 }
 
-/// Grows out of the screen's centre, stays, and shrinks into the top right corner.
-void popUpFor(Window& window, Millis time) {
+/// Grows out of the screen's centre, stays in its place at the top, and shrinks into the top right
+/// corner.
+void popUpFor(Window& window, Millis time, const Bounds& home, const std::optional<Bounds>& place) {
     window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
-    window.after(time, [&window] {
+    Timer stay = window.after(time, [&window] {
         corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::popfrom,
                      .x = rightEdge(),
                      .y = originY(),
                      .onComplete = [&window] { window.closeWindow(); }});
     });
+    corner::claimPlace(popups(), window, home, place, std::move(stay));
 }
 
 ui::Label& addText(Group& group, const std::string& text, float maxWidth) {
@@ -148,10 +150,8 @@ bool showToast(const Toast& entry) {
     // One that drifts away, or stands in a layer of its own, keeps to the place that it was given.
     const bool isStacked = group == &popups() && !entry.showFlyAnimation;
     const Bounds home = boxAround(entry.xy, size);
-    const Bounds place = isStacked ? corner::placeFor(popups(), home) : home;
-    Window& window = addWindow(*group, "toast", place.center(), size);
-    if (isStacked)
-        corner::claimPlace(popups(), window, home, place);
+    const std::optional<Bounds> place = isStacked ? corner::placeFor(popups(), home) : home;
+    Window& window = addWindow(*group, "toast", place.value_or(home).center(), size);
     window.content().adopt(std::move(row)).x = -width / 2;
     window.show({.animate = Animate::fade, .time = toast::fadeTime});
     if (entry.showFlyAnimation)
@@ -160,12 +160,14 @@ bool showToast(const Toast& entry) {
                         .x = window.x - 100,
                         .y = window.y - 100,
                         .scale = 0.7f});
-    window.after(Popups::displayTime, [&window] {
+    Timer stay = window.after(Popups::displayTime, [&window] {
         corner::givePlaceUp(popups(), window);
         window.hide({.animate = Animate::fade, .time = toast::fadeTime, .onComplete = [&window] {
                          window.closeWindow();
                      }});
     });
+    if (isStacked)
+        corner::claimPlace(popups(), window, home, place, std::move(stay));
     return true;
 }
 
@@ -196,9 +198,8 @@ bool showList(const ResultInfo& entry) {
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
     const float top = originY() + corner::buttonsBottom + corner::gap;
     const Bounds home{rightEdge() - size.width, top, rightEdge(), top + size.height};
-    const Bounds box = corner::placeFor(popups(), home);
-    Window& window = addWindow(popups(), "resourceList", box.center(), size);
-    corner::claimPlace(popups(), window, home, box);
+    const std::optional<Bounds> box = corner::placeFor(popups(), home);
+    Window& window = addWindow(popups(), "resourceList", box.value_or(home).center(), size);
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
     const auto append = [&](Node& row, float indent) {
@@ -215,7 +216,7 @@ bool showList(const ResultInfo& entry) {
         else
             append(addText(window.content(), inWords(resource), list::widestText), 0);
     }
-    popUpFor(window, Popups::displayTime);
+    popUpFor(window, Popups::displayTime, home, box);
     return true;
 }
 
@@ -225,10 +226,10 @@ bool showBanner(const Achievement& entry) {
     const float centreX =
         std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
     const Bounds home = boxAround({centreX, originY() + banner::shownY}, banner::size);
-    const Bounds place = corner::placeFor(popups(), home);
-    const Vec2 shownAt = place.center();
+    const std::optional<Bounds> place = corner::placeFor(popups(), home);
+    const Vec2 shownAt = place.value_or(home).center();
     Window& window = addWindow(popups(), "achievement", {shownAt.x, hiddenY}, banner::size);
-    corner::claimPlace(popups(), window, home, place, false);
+    corner::claimPlace(popups(), window, home, place, {}, false);
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
@@ -281,11 +282,10 @@ void showNotice(std::unique_ptr<Group> column, float top) {
     const float centreX = rightEdge() - notice::centreInset;
     const float from = originY() + corner::buttonsBottom + corner::gap + top;
     const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
-    const Bounds place = corner::placeFor(popups(), home);
-    Window& window = addWindow(popups(), noticeName, place.center(), size);
-    corner::claimPlace(popups(), window, home, place);
+    const std::optional<Bounds> place = corner::placeFor(popups(), home);
+    Window& window = addWindow(popups(), noticeName, place.value_or(home).center(), size);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
-    popUpFor(window, notice::displayTime);
+    popUpFor(window, notice::displayTime, home, place);
 }
 
 } // namespace

@@ -11,8 +11,8 @@ struct Toast {
     std::string title = {};
     /// One without a value shows its bare icon; one of value 0 ends the row.
     Resources resources = {};
-    /// The toast's centre, unless an announcement or a button is in the way; usually just below
-    /// the resource panel.
+    /// The toast's centre, unless an announcement, a text or a button is in the way; usually just
+    /// below the resource panel.
     Vec2 xy = {centerX, 136};
     /// Takes the toast in place of the pop-ups' layer; once it is gone, the toast is dropped.
     std::optional<Handle<Group>> group = {};
@@ -40,10 +40,15 @@ struct Popups : Group {
         Bounds now;
         /// A banner slides in and out, so it keeps the place that it came to.
         bool moves = true;
+        /// Hidden while nowhere on the screen is free of what the player reads and presses.
+        bool isWaiting = false;
+        /// Until it leaves, which stands still while it waits.
+        Timer stay = {};
     };
-    /// Oldest first: each stands below those that came before it and below the buttons in sight.
+    /// Oldest first: each stands below those that came before it and clear of the texts and
+    /// buttons in sight.
     std::vector<Place> corner;
-    /// Looks again while any of them shows, since buttons come and go under them.
+    /// Looks again while any of them shows, since texts and buttons come and go under them.
     Timer arranging;
 };
 

@@ -10,20 +10,20 @@ namespace orbivane::gameui {
 
 namespace {
 
-constexpr float stripHeight = 190;
-/// From the screen's bottom edge to the strip's middle; the strip's foot is off the screen.
-constexpr float stripLift = 78;
-constexpr float stripY = screenH - stripLift;
+constexpr float stripY = screenH - barStripLift;
 constexpr float countdownScale = 1.2f;
 
-constexpr float descriptionGap = 4;
-constexpr Vec2 descriptionPadding{44, 28};
+constexpr Vec2 descriptionPadding{44, 16};
 constexpr float headingSize = 32;
 constexpr float textSize = 26;
 constexpr float lineGap = 6;
+/// A description that needs more room than the map leaves it is set smaller, down to this share.
+constexpr float smallestShare = 0.6f;
+constexpr float shareStep = 0.05f;
 
-/// The heading and the text, one under the other from the group's origin down; answers the height.
-float stackTexts(Group& texts, const BarDescription& description) {
+/// The heading and the text, one under the other from the group's origin down, at a share of their
+/// sizes; answers the height.
+float stackTexts(Group& texts, const BarDescription& description, float share) {
     float bottom = -lineGap;
     const auto stack = [&](const std::string& text, float size, Color color, const char* font) {
         if (text.empty())
@@ -33,7 +33,7 @@ float stackTexts(Group& texts, const BarDescription& description) {
                                   .text = text,
                                   .y = bottom,
                                   .width = description.width - 2 * descriptionPadding.x,
-                                  .size = size,
+                                  .size = size * share,
                                   .color = color,
                                   .font = font,
                                   .align = anchors::top,
@@ -43,6 +43,17 @@ float stackTexts(Group& texts, const BarDescription& description) {
     stack(description.heading, headingSize, description.headingColor, pFont::panel);
     stack(description.text, textSize, description.textColor, pFont::dialog);
     return bottom;
+}
+
+/// As large as the room between the map and the strip allows.
+float stackTextsToFit(Group& texts, const BarDescription& description) {
+    constexpr float room = barStripTop - barDescriptionGap - barsTop - 2 * descriptionPadding.y;
+    for (float share = 1;; share -= shareStep) {
+        const float height = stackTexts(texts, description, share);
+        if (height <= room || share - shareStep < smallestShare)
+            return height;
+        texts.clear();
+    }
 }
 
 WindowAnimation intoButton(const Node& button) {
@@ -55,7 +66,7 @@ ActionBar::ActionBar(BarDescription description, Callback onclose)
     : _description(std::move(description)) {
     _strip = createDefaultWideWindow({.group = this,
                                       .y = stripY,
-                                      .height = stripHeight,
+                                      .height = barStripHeight,
                                       .hide = true,
                                       .onclose = std::move(onclose)});
     _controls = _strip->content().add<Group>();
@@ -104,11 +115,11 @@ void ActionBar::showDescription() {
         return;
 
     auto& texts = add<Group>();
-    const float textHeight = stackTexts(texts, _description);
+    const float textHeight = stackTextsToFit(texts, _description);
     const float height = textHeight + 2 * descriptionPadding.y;
     auto& window = createDefaultWindow({.group = this,
                                         .x = centerX,
-                                        .y = stripY - (stripHeight + height) / 2 - descriptionGap,
+                                        .y = barStripTop - barDescriptionGap - height / 2,
                                         .width = _description.width,
                                         .height = height,
                                         .type = WindowType::info,

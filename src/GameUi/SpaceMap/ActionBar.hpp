@@ -11,6 +11,16 @@ namespace orbivane::gameui {
 class TimePanel;
 class Window;
 
+inline constexpr float barStripHeight = 190;
+/// From the screen's bottom edge to the strip's middle; the strip's foot is off the screen.
+inline constexpr float barStripLift = 78;
+inline constexpr float barStripTop = screenH - barStripLift - barStripHeight / 2;
+inline constexpr float barDescriptionGap = 4;
+inline constexpr float barDescriptionRoom = 104;
+/// The highest that a bar's description reaches: the map keeps what it shows above it, so that
+/// no bar ever hides a body or a name. A description that needs more room is set smaller.
+inline constexpr float barsTop = barStripTop - barDescriptionGap - barDescriptionRoom;
+
 struct BarDescription {
     std::string heading = {};
     std::string text = {};

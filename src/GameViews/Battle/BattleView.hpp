@@ -22,6 +22,7 @@ protected:
     /// Builds the scene around a model, and starts that.
     void stage(BattleViewModel& model, Staging staging);
     const BoardView& board() const { return *_board; }
+    BoardView& board() { return *_board; }
     ActionMenuView& actionMenu() const { return *_actionMenu; }
 
     void gameStarted() override;

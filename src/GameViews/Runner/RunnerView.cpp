@@ -21,6 +21,8 @@ constexpr Vec2 biteToastOffset{-70, -130};
 
 constexpr int countdownFrom = 3;
 constexpr float countdownY = 300;
+constexpr float countdownSize = 100;
+constexpr ui::Shadow countdownShadow{10, 10};
 constexpr Millis countdownDelay = 1s;
 constexpr Millis numberIn = 1s;
 constexpr Millis numberOut = 100ms;
@@ -116,9 +118,9 @@ void RunnerView::connectModel() {
 void RunnerView::countDown(int number) {
     auto& text = ui::createText({.group = _countdown,
                                  .text = std::to_string(number),
-                                 .size = 100,
+                                 .size = countdownSize,
                                  .font = pFont::button,
-                                 .shadow = ui::Shadow{5, 5}});
+                                 .shadow = countdownShadow});
     text.alpha = 0;
     text.setScale(0.5f);
     text.animate({.time = numberIn, .scale = 1, .alpha = 1, .easing = Easing::outBack});

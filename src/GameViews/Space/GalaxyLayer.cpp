@@ -33,6 +33,10 @@ Vec2 placeOf(const PlanetSystem& system) {
     return {system.coordinates().x, system.coordinates().y};
 }
 
+float labelScaleOf(float starScale) {
+    return std::clamp(2 * starScale, smallestLabel, 1.f);
+}
+
 /// Stars shrink with their distance along the route from the ship's, or else from the first.
 float scaleOf(const PlanetSystem& system) {
     const GalaxyObjects& galaxy = SpaceSceneModel::galaxy();
@@ -50,6 +54,15 @@ Vec2 middleOfGalaxy() {
         box = box.value_or(point).united(point);
     }
     return box.value_or(Bounds()).center();
+}
+
+MapReach reachOf(const PlanetSystem& system, bool isRecommended) {
+    constexpr float smallestRing = 96;
+    constexpr float labelDepth = labelDrop + labelSize / 2;
+    const float scale = scaleOf(system);
+    return {.middle = placeOf(system).y,
+            .above = std::max(ringWidth * scale, smallestRing) / 2,
+            .below = labelScaleOf(scale) * (labelDepth + (isRecommended ? labelPitch : 0))};
 }
 
 } // namespace
@@ -90,13 +103,26 @@ void GalaxyLayer::addStars() {
     auto& lights = _map->add<Group>();
     auto& labels = _map->add<Group>();
     const auto recommended = recomendedPlanetSystem();
+    std::vector<MapReach> reaches;
+    for (const auto& [id, system] : SpaceSceneModel::galaxy().planetSystems)
+        reaches.push_back(reachOf(*system, system == recommended));
+    _heights = fitHeights(reaches);
     for (const auto& system : inNumericOrder(SpaceSceneModel::galaxy().planetSystems))
         _stars.emplace(system->id(), addStar(system, system == recommended, lights, labels));
+    for (const MapReach& reach : reaches) {
+        const float middle = starHeight(reach.middle);
+        const Bounds box{0, middle - reach.above, 0, middle + reach.below};
+        _reach = _reach ? _reach->united(box) : box;
+    }
+}
+
+float GalaxyLayer::starHeight(float height) const {
+    return (height - middleOfGalaxy().y) * _heights.scale;
 }
 
 GalaxyLayer::Star GalaxyLayer::addStar(const std::shared_ptr<PlanetSystem>& system,
                                        bool isRecommended, Group& lights, Group& allLabels) {
-    const Vec2 place = placeOf(*system) - middleOfGalaxy();
+    const Vec2 place{placeOf(*system).x - middleOfGalaxy().x, starHeight(placeOf(*system).y)};
     auto& marker = lights.add<Group>();
     marker.moveTo(place);
     Group& sprite = addStarSprite(marker, *system);
@@ -104,7 +130,7 @@ GalaxyLayer::Star GalaxyLayer::addStar(const std::shared_ptr<PlanetSystem>& syst
 
     auto& labels = allLabels.add<Group>();
     labels.moveTo(place);
-    labels.setScale(std::clamp(2 * sprite.xScale, smallestLabel, 1.f));
+    labels.setScale(labelScaleOf(sprite.xScale));
     addMapLabel(labels, localizationForKey(system->name()), labelDrop, labelSize, pColor::white);
     if (isRecommended)
         addMapLabel(labels, LOC("space.recomended"), labelDrop + labelPitch, 0.85f * labelSize,
@@ -137,11 +163,21 @@ void GalaxyLayer::addScrolling() {
     _container->add(*_nebula);
     _spiral = &addBackdrop(*this, galaxyImage("galaxy-bg", ".jpg"), 1.4f, Blend::screen);
     _container->add(*_spiral);
-    _container->moveTo(besideSideMenu.x, besideSideMenu.y);
+    const Vec2 shift = shiftShowingAll().value_or(besideSideMenu);
+    _container->moveTo(shift.x, shift.y);
     _container->addAllListeners();
 }
 
+std::optional<Vec2> GalaxyLayer::shiftShowingAll() const {
+    if (!_reach || _reach->height() > mapBottom - mapTop)
+        return std::nullopt;
+    return Vec2{besideSideMenu.x, (mapTop + mapBottom) / 2 - centerY - _reach->center().y};
+}
+
 Vec2 GalaxyLayer::scrollRevealing(const Star& star) const {
+    // All of it fits between the panels and the bar, as it is laid out to.
+    if (const auto all = shiftShowingAll())
+        return *all;
     const Vec2 seen = star.marker->position() + _map->position() + Vec2{centerX, centerY};
     const float lowest = _hud.bar() ? topOfDescription : clearOfPanels.bottom;
     const Vec2 clear{std::clamp(seen.x, clearOfPanels.left, clearOfPanels.right),

@@ -30,7 +30,12 @@ private:
     Star addStar(const std::shared_ptr<PlanetSystem>& system, bool isRecommended, Group& lights,
                  Group& allLabels);
     void addScrolling();
-    /// The least shift of the map that takes the star out from under the panels and the bar.
+    /// Where a star stands on the map, by its height in the data.
+    float starHeight(float height) const;
+    /// The shift of the map that shows every star and name between the panels and the bar; none
+    /// when they do not fit there.
+    std::optional<Vec2> shiftShowingAll() const;
+    /// That, or else the least shift that takes this star out from under the panels and the bar.
     Vec2 scrollRevealing(const Star& star) const;
 
     void select(const Star& star);
@@ -46,6 +51,10 @@ private:
     std::map<std::string, Star> _stars;
     /// Null until a jump is shown.
     const Star* _flyToObj = nullptr;
+    /// The heights of the data, drawn together into the part of the screen that the panels leave.
+    HeightFit _heights;
+    /// From the highest ring to the lowest name, on the map.
+    std::optional<Bounds> _reach;
 };
 
 } // namespace orbivane::space

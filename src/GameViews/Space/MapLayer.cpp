@@ -3,6 +3,7 @@
 #include "GameUi/Fade.hpp"
 #include "Utils/ui/Label.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbivane::space {
@@ -32,6 +33,35 @@ void startDrift(Group& group) {
         ++frame;
         group.moveTo(home + Vec2{std::sin(pace.x * frame), std::sin(pace.y * frame)} * reach);
     });
+}
+
+HeightFit fitHeights(const std::vector<MapReach>& things) {
+    if (things.empty())
+        return {};
+    float top = screenH;
+    float bottom = 0;
+    float lowest = screenH;
+    for (const MapReach& thing : things) {
+        top = std::min(top, thing.middle - thing.above);
+        bottom = std::max(bottom, thing.middle + thing.below);
+        lowest = std::min(lowest, thing.middle);
+    }
+    if (top >= mapTop && bottom <= mapBottom)
+        return {.lowest = lowest, .shift = lowest};
+    // Each pair, one above the other, must fit from the upper one's ring to the lower one's names.
+    constexpr float room = mapBottom - mapTop;
+    float scale = 1;
+    for (const MapReach& upper : things)
+        for (const MapReach& lower : things)
+            if (lower.middle > upper.middle)
+                scale = std::min(scale, (room - upper.above - lower.below) /
+                                            (lower.middle - upper.middle));
+    HeightFit fit{.lowest = lowest, .scale = std::max(scale, 0.f)};
+    float highest = screenH;
+    for (const MapReach& thing : things)
+        highest = std::min(highest, fit.apply(thing.middle) - thing.above);
+    fit.shift = mapTop - highest;
+    return fit;
 }
 
 Node& addMapLabel(Group& group, const std::string& text, float y, float size, Color color) {

@@ -7,6 +7,7 @@
 #include "Utils/audio.hpp"
 #include "Utils/graphics/Shaders.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbivane::space {
@@ -28,10 +29,27 @@ constexpr float scaleInFlight = 1.5f;
 constexpr float scaleInOrbit = 0.8f;
 constexpr float descentZoom = 2.5f;
 
-/// The data counts a body's height from the bottom of the screen.
+/// How far a body's ring reaches above its middle, and its names below.
+MapReach reachOf(const Planet& planet) {
+    const float radius = planet.coordinates().d / 2;
+    const float ring = radius + ringMargin / 2;
+    return {.middle = screenH - planet.coordinates().y,
+            .above = ring,
+            .below = std::max(ring, radius + labelGap + labelPitch + labelSize / 2)};
+}
+
+/// The data counts a body's height from the bottom of the whole screen.
+HeightFit heightFit() {
+    std::vector<MapReach> shown;
+    for (const auto& [id, planet] : SpaceSceneModel::galaxy().planets)
+        if (!hasVanished(*planet))
+            shown.push_back(reachOf(*planet));
+    return fitHeights(shown);
+}
+
 Vec2 placeOf(const Planet& planet, float spread = 1) {
     const Coordinates place = planet.coordinates();
-    return {sunPlace.x + (place.x - sunPlace.x) * spread, screenH - place.y};
+    return {sunPlace.x + (place.x - sunPlace.x) * spread, heightFit().apply(screenH - place.y)};
 }
 
 Vec2 orbitPlaceOf(const Planet& planet) {

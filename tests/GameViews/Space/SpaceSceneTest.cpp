@@ -1,4 +1,5 @@
 #include "GameViews/Space/SpaceScene.hpp"
+#include "Engine/Display/Covering.hpp"
 #include "GameModel/ViewModel.hpp"
 #include "GameUi/Panels/SideMenu.hpp"
 #include "SpaceTest.hpp"
@@ -6,6 +7,8 @@
 
 namespace orbivane::space {
 namespace {
+
+using testing::IsEmpty;
 
 Record notice(std::string_view conversation) {
     return questEvent("0", conversation)->data();
@@ -42,6 +45,47 @@ protected:
         model().currentActiveViewData.pressBackKey([] {});
     }
 };
+
+/// Each text in sight and each of the map's controls of that kind that lies under something.
+std::vector<std::string> coveredAmong(const std::string& kind) {
+    std::vector<const Node*> looked;
+    engine::Engine::current().root().walk([&](const Node& node) {
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        if ((text && !text->text().empty() && text->isInSight()) ||
+            (node.name.starts_with(kind) && node.isInSight()))
+            looked.push_back(&node);
+    });
+    std::vector<std::string> covered;
+    for (const auto& [node, cover] :
+         engine::findCoverings(engine::Engine::current().root(), looked))
+        covered.push_back(node->name.empty() ? dynamic_cast<const engine::Text&>(*node).text()
+                                             : node->name);
+    return covered;
+}
+
+TEST_F(SpaceSceneTest, NoBarHidesABodyAStarOrANameWhicheverIsSelectedInAnySystem) {
+    for (int system = 1; system <= 12; ++system) {
+        const std::string systemId = std::to_string(system);
+        showMapAt({.planetSystemId = systemId});
+        for (const auto& [id, planet] : SpaceSceneModel::galaxy().planets) {
+            if (!shown("planet" + id))
+                continue;
+            tap("planet" + id);
+            run(500ms);
+            EXPECT_THAT(coveredAmong("planet"), IsEmpty()) << "system " << systemId << ", " << id;
+        }
+    }
+    tap("galaxy");
+    run(1500ms);
+    for (int star = 1; star <= 12; ++star) {
+        const std::string name = "star" + std::to_string(star);
+        if (!shown(name) || SpaceSceneModel::galaxy().planetSystem->id() == name.substr(4))
+            continue;
+        tap(name);
+        run(1500ms);
+        EXPECT_THAT(coveredAmong("star"), IsEmpty()) << name;
+    }
+}
 
 TEST_F(SpaceSceneTest, ADialogWaitsForTheOneThatIsOpenAndThePanelsComeBackAfterBoth) {
     showMapAt({.planetSystemId = "12"});

@@ -19,8 +19,9 @@ constexpr float messageHeight = 140;
 BoardView::BoardView(BattleViewModel& model, Staging staging)
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
       _squareRims(add<Group>()), _unitCells(add<Group>()), _unitRims(add<Group>()),
-      _figures(add<Group>()), _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
-      _messages(add<FloatingMessages>()), _previews(add<Group>()) {
+      _figures(add<Group>()), _raisedSquares(add<Group>()), _badges(add<Group>()),
+      _effects(add<Group>({.name = "effects"})), _messages(add<FloatingMessages>()),
+      _previews(add<Group>()) {
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
 }
@@ -105,6 +106,11 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
 void BoardView::setHovered(Position position, bool isHovered) {
     if (ObjectView* view = viewOf(_model.tileAtPosition(position)))
         view->tint(isHovered ? hoveredCell : colorsOf(Tint::placement));
+}
+
+void BoardView::raiseSquare(Position position, bool isRaised) {
+    if (ObjectView* view = viewOf(_model.tileAtPosition(position)))
+        view->raiseCell(isRaised ? &_raisedSquares : nullptr);
 }
 
 void BoardView::showAttackInfo(const BoardObject& defender, const AttackPreview& preview) {

@@ -33,6 +33,8 @@ public:
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);
+    /// Draws the square above the figures around it, or puts it back among the others.
+    void raiseSquare(Position position, bool isRaised);
     void showAttackInfo(const BoardObject& defender, const AttackPreview& preview);
     void showEffects(const TileUnit& unit);
     void showMessage(const BoardObject& object, const ResultInfo& message);
@@ -54,6 +56,8 @@ private:
     Group& _unitCells;
     Group& _unitRims;
     Group& _figures;
+    /// Squares that must read as free, above the figures that reach into them.
+    Group& _raisedSquares;
     Group& _badges;
     Group& _effects;
     FloatingMessages& _messages;

@@ -7,7 +7,10 @@
 namespace orbivane::battle {
 namespace {
 
-constexpr Vec2 badgePlace{-88, -35};
+/// From the top left corner of the cell to the health badge's, inside the cell.
+constexpr float badgeInset = 6;
+/// From the badge's top left to its place: half of its icon across, half of a line down.
+constexpr Vec2 badgeReach{15, 10};
 /// Below the feet, where it hides neither the figure nor its health.
 constexpr float previewDrop = 30;
 constexpr float previewTokenSide = 60;
@@ -21,14 +24,22 @@ Image& addCellImage(Group& layer, std::string_view name) {
                                 .hide = true});
 }
 
+/// The health badge keeps to the top left of its own cell, inside the column, however much the
+/// row magnifies what stands on the cell; in the units of the figure.
+Vec2 badgePlaceFor(const Footing& footing) {
+    const float magnified = footing.figureScale / footing.scale;
+    const Bounds cell = Bounds::centered(squareSize);
+    const Vec2 corner{cell.left + footing.corners[0].x + badgeInset, cell.top + badgeInset};
+    return corner / magnified + badgeReach;
+}
+
 } // namespace
 
 ObjectView::ObjectView(const ViewLayers& layers, const BoardObject& object,
                        std::string_view cellImage)
     : _object(object), _background(addCellImage(layers.cells, cellImage)),
-      _rim(addCellImage(layers.rims, std::string(cellImage) + "-rim")),
-      _overhead(layers.badges.add<Group>()),
-      _unitInfo(_overhead.add<Group>({.x = badgePlace.x, .y = badgePlace.y})),
+      _rim(addCellImage(layers.rims, std::string(cellImage) + "-rim")), _cells(layers.cells),
+      _rims(layers.rims), _overhead(layers.badges.add<Group>()), _unitInfo(_overhead.add<Group>()),
       _attackInfoView(layers.previews.add<Group>()) {}
 
 void ObjectView::place(const Footing& footing) {
@@ -42,6 +53,7 @@ void ObjectView::place(const Footing& footing) {
         part->moveTo(footing.centre);
         part->setScale(footing.figureScale);
     }
+    _unitInfo.moveTo(badgePlaceFor(footing));
 }
 
 void ObjectView::tint(const CellColors& cell) {
@@ -49,6 +61,11 @@ void ObjectView::tint(const CellColors& cell) {
     _background.isVisible = cell.fill.a > 0;
     _rim.color = cell.rim;
     _rim.isVisible = cell.rim.a > 0;
+}
+
+void ObjectView::raiseCell(Group* layer) {
+    (layer ? *layer : _cells).insert(_background);
+    (layer ? *layer : _rims).insert(_rim);
 }
 
 void ObjectView::updateHp() {

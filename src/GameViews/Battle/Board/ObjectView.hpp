@@ -32,6 +32,9 @@ public:
     virtual Vec2 bodyPoint() const = 0;
 
     void tint(const CellColors& cell);
+    /// Draws the cell and its rim in that layer, above the figures of the squares around, so that
+    /// a marked square reads as free; null puts them back among the other cells.
+    void raiseCell(Group* layer);
 
     // Its badges
     void updateHp();
@@ -56,6 +59,8 @@ private:
     Footing _footing;
     Image& _background;
     Image& _rim;
+    Group& _cells;
+    Group& _rims;
     Group& _overhead;
     Group& _unitInfo;
     Group& _attackInfoView;

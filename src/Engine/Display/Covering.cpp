@@ -1,0 +1,312 @@
+#include "Engine/Display/Covering.hpp"
+
+#include "Engine/Display/Text.hpp"
+#include "Engine/Display/Texture.hpp"
+#include "Engine/Engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+/// From this opacity on, what lies below is hard to read: a window's soft shadow is fainter.
+constexpr float hidingOpacity = 0.5f;
+/// Over a control's face even a ghost counts, as a figure faded out that still seems to stand on a
+/// square of a board.
+constexpr float ghostOpacity = 0.15f;
+/// Points at each edge of a text's line that something may touch, as a frame's rim meets a
+/// caption's line gap.
+constexpr float edgeAllowance = 2;
+/// The share of a text's line above and below its letters that another line may touch.
+constexpr float lineMargin = 0.15f;
+/// Points at each edge of a control that a neighbour's rim may touch without hiding what it is.
+constexpr float controlEdgeAllowance = 6;
+/// Points between the places at which a box is looked at.
+constexpr float sampleSpacing = 3;
+/// Beyond this many places across or down a box is looked at more sparsely.
+constexpr int mostSamplesAcross = 32;
+
+/// The nodes that are shown, in the order that they are drawn, each with its place in it.
+struct DrawOrder {
+    std::vector<const Node*> nodes;
+    std::unordered_map<const Node*, std::size_t> places;
+
+    explicit DrawOrder(const Group& stage) {
+        stage.walk([this](const Node& node) {
+            if (!node.isShown())
+                return;
+            places.emplace(&node, nodes.size());
+            nodes.push_back(&node);
+        });
+    }
+};
+
+/// Where the last veil that spans the screen and keeps the touches lies in the order; 0 if none.
+std::size_t topLayer(const DrawOrder& order) {
+    const Bounds screen = Engine::current().screen().grown(-1);
+    std::size_t first = 0;
+    for (std::size_t place = 0; place < order.nodes.size(); ++place) {
+        const Node& node = *order.nodes[place];
+        const Bounds box = node.stageBounds();
+        if (node.blocksTouches && box.contains({screen.left, screen.top}) &&
+            box.contains({screen.right, screen.bottom}))
+            first = place;
+    }
+    return first;
+}
+
+/// A node left at `normal` takes the blend of its group.
+Blend blendOnStage(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent())
+        if (above->blend != Blend::normal)
+            return above->blend;
+    return Blend::normal;
+}
+
+/// Light that adds to what lies below, and a hole cut into a snapshot, hide nothing.
+bool hidesNothing(const Node& node) {
+    const Blend blend = blendOnStage(node);
+    return blend == Blend::add || blend == Blend::screen || blend == Blend::erase;
+}
+
+float alphaOnStage(const Node& node) {
+    float alpha = 1;
+    for (const Node* above = &node; above; above = above->parent())
+        alpha *= above->alpha;
+    return alpha;
+}
+
+/// Something drawn above, ready to be asked at many places.
+struct Cover {
+    const Node* node = nullptr;
+    Bounds seen;
+    Transform toLocal;
+    float alpha = 1;
+    /// What cuts holes into it later on the canvas of its snapshot, as a guide's window does.
+    std::vector<Cover> holes = {};
+
+    float opacityAt(Vec2 onStage) const {
+        if (!seen.contains(onStage))
+            return 0;
+        const Vec2 local = toLocal.apply(onStage);
+        float opacity = alpha * node->opacityAt(local);
+        if (const Mask* mask = node->mask(); mask && opacity > 0) {
+            const Vec2 inMask = mask->transform().inverted().apply(local);
+            const Bounds box = mask->bounds();
+            opacity *= mask->texture->opacityAt(inMask - Vec2{box.left, box.top});
+        }
+        for (const Cover& hole : holes)
+            opacity *= 1 - hole.opacityAt(onStage);
+        return opacity;
+    }
+};
+
+Cover coverOf(const Node& node, const Bounds& seen) {
+    return {&node, seen, node.stageTransform().inverted(), alphaOnStage(node)};
+}
+
+/// As `coverOf`, with the holes that later parts of its snapshot cut into it.
+Cover coverOf(const DrawOrder& order, const Node& node, const Bounds& seen) {
+    Cover cover = coverOf(node, seen);
+    const Node* canvas = node.parent();
+    while (canvas && !dynamic_cast<const Snapshot*>(canvas))
+        canvas = canvas->parent();
+    if (!canvas)
+        return cover;
+    for (std::size_t place = order.places.at(&node) + 1;
+         place < order.nodes.size() && order.nodes[place]->isWithin(*canvas); ++place)
+        if (const Node& part = *order.nodes[place]; blendOnStage(part) == Blend::erase)
+            if (const auto box = part.visibleBounds())
+                cover.holes.push_back(coverOf(part, *box));
+    return cover;
+}
+
+/// The places of the stage at which a node is looked at: on its lines or its box, inside what of
+/// it is in sight, away from its edges.
+std::vector<Vec2> samplesOf(const Node& node, const Bounds& seen) {
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const std::vector<Bounds> boxes = text ? text->lineBoxes() : std::vector{node.localBounds()};
+    const Transform toStage = node.stageTransform();
+    const float magnification = std::max(toStage.magnification(), 1e-3f);
+    const float allowance = text ? edgeAllowance : controlEdgeAllowance;
+    const float inset = allowance / magnification;
+    const Bounds inSight = seen.grown(-allowance);
+    std::vector<Vec2> samples;
+    for (const Bounds& whole : boxes) {
+        // A font's line holds room above its capitals and below its descenders.
+        const float lineRoom = text ? lineMargin * whole.height() : 0;
+        const Bounds box{whole.left + inset, whole.top + std::max(inset, lineRoom),
+                         whole.right - inset, whole.bottom - std::max(inset, lineRoom)};
+        if (!box.hasArea())
+            continue;
+        const auto countAlong = [&](float length) {
+            return std::clamp(int(length * magnification / sampleSpacing) + 1, 2,
+                              mostSamplesAcross);
+        };
+        const int across = countAlong(box.width());
+        const int down = countAlong(box.height());
+        for (int row = 0; row < down; ++row)
+            for (int column = 0; column < across; ++column) {
+                const Vec2 share{float(column) / float(across - 1), float(row) / float(down - 1)};
+                const Vec2 local = box.pointAt(share);
+                const Vec2 onStage = toStage.apply(local);
+                if (inSight.contains(onStage) && (text || node.asGroup() || node.covers(local)))
+                    samples.push_back(onStage);
+            }
+    }
+    return samples;
+}
+
+/// The nearest control that holds the text, or the text itself.
+const Node& ownerOfText(const Node& text) {
+    for (const Node* above = &text; above; above = above->parent())
+        if (above->isTouchable())
+            return *above;
+    return text;
+}
+
+float opacityOfOwnDrawing(const Node& node, Vec2 onStage) {
+    float most = 0;
+    const auto ask = [&](const Node& part) {
+        if (part.isShown() && !hidesNothing(part))
+            most = std::max(most, coverOf(part, part.stageBounds()).opacityAt(onStage));
+    };
+    ask(node);
+    if (const Group* group = node.asGroup())
+        group->walk(ask);
+    return most;
+}
+
+/// A control is looked at where it draws itself. One that draws nothing of its own, as a bare
+/// touch area, has its group's pictures for a face, and is looked at where they lie on it; one
+/// without a face, or with a faint one, as a square of a board that is not marked, is not looked
+/// at.
+const Node& ownerOfControl(const Node& control, std::vector<Vec2>& samples) {
+    const auto keepWhereDrawn = [&samples](const Node& face) {
+        std::vector<Vec2> drawn;
+        std::ranges::copy_if(samples, std::back_inserter(drawn), [&](Vec2 sample) {
+            return opacityOfOwnDrawing(face, sample) >= hidingOpacity;
+        });
+        return drawn;
+    };
+    if (std::vector<Vec2> drawn = keepWhereDrawn(control); !drawn.empty() || !control.parent()) {
+        samples = std::move(drawn);
+        return control;
+    }
+    samples = keepWhereDrawn(*control.parent());
+    return *control.parent();
+}
+
+bool showsSameWords(const Node& first, const Node& second) {
+    const auto* one = dynamic_cast<const Text*>(&first);
+    const auto* other = dynamic_cast<const Text*>(&second);
+    return one && other && one->text() == other->text();
+}
+
+Vec2 placeOnStage(const Node& node) {
+    return node.parent() ? node.parent()->toStage(node.position()) : node.position();
+}
+
+/// Whether the node, or a group that holds it, is placed where the owner is, as the figure that
+/// stands on a square of a board and its badges are, each in a layer of its own.
+bool isPlacedWith(const Node& node, const Node& owner) {
+    constexpr float sameSpot = 1;
+    const Vec2 spot = placeOnStage(owner);
+    for (const Node* part = &node; part && !owner.isWithin(*part); part = part->parent())
+        if ((placeOnStage(*part) - spot).length() < sameSpot)
+            return true;
+    return false;
+}
+
+/// What is drawn above the node, from just after it up to `end` of the order.
+std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, const Node& owner,
+                               const Bounds& seen, std::size_t end) {
+    std::vector<Cover> covers;
+    for (std::size_t place = order.places.at(&covered) + 1; place < end; ++place) {
+        const Node& node = *order.nodes[place];
+        if (node.isWithin(owner) || hidesNothing(node) || showsSameWords(node, covered) ||
+            isPlacedWith(node, covered))
+            continue;
+        const auto box = node.visibleBounds();
+        if (box && box->overlaps(seen))
+            covers.push_back(coverOf(order, node, *box));
+    }
+    return covers;
+}
+
+float mostOpaque(const std::vector<Cover>& covers, Vec2 sample) {
+    float most = 0;
+    for (const Cover& cover : covers)
+        most = std::max(most, cover.opacityAt(sample));
+    return most;
+}
+
+/// Whether a text of the same words is drawn later in the same place, as on a bar whose fill shows
+/// its caption again in another colour: that copy is what is read over what covers this one.
+bool isShownAgainAbove(const DrawOrder& order, const Text& text) {
+    constexpr float samePlace = 2;
+    const Vec2 place = text.stageBounds().center();
+    for (std::size_t at = order.places.at(&text) + 1; at < order.nodes.size(); ++at)
+        if (const auto* copy = dynamic_cast<const Text*>(order.nodes[at]);
+            copy && copy->text() == text.text() &&
+            (copy->stageBounds().center() - place).length() < samePlace)
+            return true;
+    return false;
+}
+
+/// Below the veil, only what shows through a window in it is in play, and only what lies between
+/// it and the veil can hide it there.
+std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
+                                   std::size_t firstInPlay) {
+    const auto seen = node.visibleBounds();
+    const auto* text = dynamic_cast<const Text*>(&node);
+    if (!seen || (text && isShownAgainAbove(order, *text)))
+        return std::nullopt;
+    std::vector<Vec2> samples = samplesOf(node, *seen);
+    const bool isText = text != nullptr;
+    const Node& owner = isText ? ownerOfText(node) : ownerOfControl(node, samples);
+    const bool isBelowVeil = order.places.at(&node) < firstInPlay;
+    if (isBelowVeil) {
+        std::vector<Cover> veil;
+        for (std::size_t place = firstInPlay; place < order.nodes.size(); ++place)
+            if (const auto box = order.nodes[place]->visibleBounds();
+                box && box->overlaps(*seen) && !hidesNothing(*order.nodes[place]))
+                veil.push_back(coverOf(order, *order.nodes[place], *box));
+        std::erase_if(samples,
+                      [&veil](Vec2 sample) { return mostOpaque(veil, sample) >= hidingOpacity; });
+    }
+    const std::vector<Cover> covers =
+        coversAbove(order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size());
+    const float hiding = isText ? hidingOpacity : ghostOpacity;
+    std::map<std::size_t, int> hidden;
+    for (const Vec2 sample : samples)
+        for (std::size_t i = 0; i < covers.size(); ++i)
+            if (covers[i].opacityAt(sample) >= hiding)
+                ++hidden[i];
+    if (hidden.empty())
+        return std::nullopt;
+    const auto most = std::ranges::max_element(
+        hidden, [](const auto& one, const auto& other) { return one.second < other.second; });
+    return Covering{&node, covers[most->first].node};
+}
+
+} // namespace
+
+std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes) {
+    const DrawOrder order(stage);
+    const std::size_t firstInPlay = topLayer(order);
+    std::vector<Covering> coverings;
+    for (const Node* node : nodes) {
+        if (!order.places.contains(node))
+            continue;
+        if (const auto covering = coveringOf(order, *node, firstInPlay))
+            coverings.push_back(*covering);
+    }
+    return coverings;
+}
+
+} // namespace engine

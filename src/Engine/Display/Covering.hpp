@@ -1,0 +1,32 @@
+/// What hides what on the screen: of the texts and controls that a player reads and presses, those
+/// that lie partly under something drawn above them, and what that is.
+#pragma once
+
+#include "Engine/Display/Group.hpp"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct Covering {
+    const Node* covered = nullptr;
+    /// Of the things drawn above it, the one that hides most of it.
+    const Node* cover = nullptr;
+};
+
+/// Looks at each of `nodes` where it shows: a text on its lines, any other node on its box. Only
+/// what a node hides by its pixels counts (`Node::opacityAt`): a transparent corner, added light or
+/// a faint shadow hides nothing; over a control's face, though, a ghost of a figure counts. What a
+/// node is drawn with does not count either: a text is not hidden by the control that it is the
+/// caption of, nor by a text of the same words (its shadow), nor at all where such a text is drawn
+/// later in its place (a bar's fill shows its caption again), and a control not by its own face,
+/// which is its parent's pictures when it draws nothing itself, as a bare touch area does (a
+/// control is looked at only where its face shows), nor by what is drawn for it in another layer,
+/// placed where it is placed, as a figure stands on a square of a board. Below a veil that spans
+/// the screen and keeps the touches, as a modal window's does, nothing is in play but what shows
+/// through a window in it, as a guide shows the square that it speaks of: the player is not reading
+/// the rest.
+std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes);
+
+} // namespace engine

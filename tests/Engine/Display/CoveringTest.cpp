@@ -1,0 +1,126 @@
+#include "Engine/EngineTest.hpp"
+
+#include "Engine/Display/Covering.hpp"
+
+namespace engine {
+namespace {
+
+class Covering : public EngineTest {
+protected:
+    Covering() {
+        // A panel's corner: transparent above and to the left of its rounded rim.
+        drawPicture("corner.png", 100, 100, [](Vec2 at) {
+            return (at - Vec2{1, 1}).length() < 1 ? colors::white : colors::clear;
+        });
+    }
+
+    /// What hides the node, if anything.
+    const Node* coverOf(const Node& node) {
+        const Node* const looked[] = {&node};
+        const std::vector<engine::Covering> found = findCoverings(engine.root(), looked);
+        return found.empty() ? nullptr : found.front().cover;
+    }
+
+    Text& label(Group& group, float x = 100, float y = 100) {
+        return group.add<Text>({.text = "Harrow", .x = x, .y = y, .size = 20});
+    }
+};
+
+TEST_F(Covering, ATextIsHiddenOnlyByWhatIsDrawnAboveItWhereItsLinesAre) {
+    Text& text = label(stage);
+    EXPECT_EQ(coverOf(text), nullptr);
+
+    auto& band = stage.add<Rectangle>(
+        {.x = 100, .y = 110, .width = 400, .height = 20, .color = colors::black, .name = "band"});
+    EXPECT_EQ(coverOf(text), &band);
+
+    // A rim that only grazes the edge of the line.
+    band.y = 100 + text.height() / 2 + 10 - 1.5f;
+    EXPECT_EQ(coverOf(text), nullptr);
+    band.y = 110;
+    band.toBack();
+    EXPECT_EQ(coverOf(text), nullptr);
+}
+
+TEST_F(Covering, WhatHidesNothingWhereItOverlapsDoesNotCount) {
+    Text& text = label(stage);
+    // Placed so, the corner's rim lies over the text; further off, its transparent part does.
+    constexpr Vec2 overlapping{120, 120};
+    const std::pair<const char*, std::function<void(Node&)>> harmless[] = {
+        {"a transparent corner",
+         [](Node& cover) {
+             cover.moveTo({200, 200});
+         }},
+        {"added light", [](Node& cover) { cover.blend = Blend::add; }},
+        {"a faint veil", [](Node& cover) { cover.alpha = 0.3f; }},
+        {"a hidden window", [](Node& cover) { cover.isVisible = false; }},
+    };
+    for (const auto& [what, change] : harmless) {
+        auto& corner = stage.add<Image>(
+            {.path = "corner.png", .x = overlapping.x, .y = overlapping.y, .width = 200});
+        change(corner);
+        EXPECT_EQ(coverOf(text), nullptr) << what;
+        corner.remove();
+    }
+    auto& opaque = stage.add<Image>(
+        {.path = "corner.png", .x = overlapping.x, .y = overlapping.y, .width = 200});
+    EXPECT_EQ(coverOf(text), &opaque);
+}
+
+TEST_F(Covering, AControlsOwnFaceAndCaptionDoNotCountAndAnotherControlsDo) {
+    auto& button = stage.add<Group>({.name = "button"});
+    button.add<Rectangle>({.x = 100, .y = 100, .width = 160, .height = 60, .color = colors::white});
+    Text& caption = label(button);
+    button.add<Rectangle>({.x = 100, .y = 100, .width = 20, .height = 20, .color = colors::black});
+    button.onTap([] {});
+    EXPECT_EQ(coverOf(caption), nullptr);
+    EXPECT_EQ(coverOf(button), nullptr);
+    // Nor is a text's shadow hidden by the text, which shows the same words.
+    Text& shadow = label(stage, 302, 302);
+    label(stage, 300, 300);
+    EXPECT_EQ(coverOf(shadow), nullptr);
+
+    auto& neighbour = stage.add<Rectangle>(
+        {.x = 100, .y = 150, .width = 160, .height = 60, .color = colors::white, .name = "next"});
+    neighbour.onTap([] {});
+    EXPECT_EQ(coverOf(button), &neighbour);
+}
+
+TEST_F(Covering, ABareTouchAreaHasItsGroupsPicturesForAFace) {
+    // A square of a board: a touch area with its cell drawn above it.
+    auto& square = stage.add<Group>();
+    auto& area = square.add<Rectangle>(
+        {.x = 100, .y = 100, .width = 200, .height = 100, .color = colors::clear});
+    area.onTap([] {});
+    auto& cell = square.add<Rectangle>(
+        {.x = 100, .y = 100, .width = 200, .height = 100, .color = Color{0, 0.5f, 0, 0.8f}});
+    EXPECT_EQ(coverOf(area), nullptr);
+    // The figure that stands on it, in a layer above the board.
+    auto& figures = stage.add<Group>();
+    figures.add<Group>({.x = 100, .y = 100})
+        .add<Rectangle>({.y = -30, .width = 60, .height = 90, .color = colors::black});
+    EXPECT_EQ(coverOf(area), nullptr);
+
+    auto& figure = figures.add<Rectangle>(
+        {.x = 230, .y = 80, .width = 80, .height = 60, .color = colors::black, .name = "figure"});
+    EXPECT_EQ(coverOf(area), &figure);
+    // Faded out, it still seems to stand there, as a faint veil over a text would not.
+    figure.alpha = 0.2f;
+    EXPECT_EQ(coverOf(area), &figure);
+    // Unmarked, its cell is too faint to be read as a face, and nothing there is looked at.
+    cell.color.a = 0.25f;
+    EXPECT_EQ(coverOf(area), nullptr);
+}
+
+TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
+    Text& text = label(stage);
+    auto& window = stage.add<Group>();
+    window.add<Rectangle>(engine.screen(), Color{0, 0, 0, 0.6f});
+    window.add<Rectangle>({.x = 120, .y = 100, .width = 80, .height = 80, .color = colors::white});
+    EXPECT_NE(coverOf(text), nullptr);
+    window.blocksTouches = true;
+    EXPECT_EQ(coverOf(text), nullptr);
+}
+
+} // namespace
+} // namespace engine
