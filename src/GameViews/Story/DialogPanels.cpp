@@ -158,7 +158,8 @@ void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
                                               .onpress = chooser(answer)}));
     }
     list.setScrollLength(y + listMargin);
-    ui::addScrollSigns(list, {.scale = 1});
+    // The answers end a little above the list's edge, so the chevron may reach over it.
+    ui::addScrollSigns(list, {.scale = 1, .overlap = 8});
 }
 
 void AnswerPanel::addReply(const ShownSpeech& reply) {

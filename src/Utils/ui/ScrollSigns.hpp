@@ -13,8 +13,8 @@ namespace orbivane::ui {
 struct ScrollSignOptions {
     /// Of the chevron, whose art is drawn for the dialog's answers.
     float scale = 0.6f;
-    /// How far the chevron reaches into the list, over the edge of its frame.
-    float overlap = 8;
+    /// How far the chevron reaches into the list; none, so that it covers no row.
+    float overlap = 0;
 };
 
 /// A list cut between two rows looks whole, so every scrolling list adds these. They lie beside
