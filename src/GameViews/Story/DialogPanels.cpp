@@ -158,8 +158,7 @@ void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
                                               .onpress = chooser(answer)}));
     }
     list.setScrollLength(y + listMargin);
-    // The answers end a little above the list's edge, so the chevron may reach over it.
-    ui::addScrollSigns(list, {.scale = 1, .overlap = 8});
+    ui::addScrollSigns(list, {.scale = 1});
 }
 
 void AnswerPanel::addReply(const ShownSpeech& reply) {

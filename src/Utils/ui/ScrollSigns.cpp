@@ -17,8 +17,11 @@ constexpr Color plateColor = colors::black.withAlpha(0.6f);
 
 enum class Edge { start, end };
 
-float plateSideFor(const ScrollSignOptions& options) {
-    return chevronSize.x * options.scale + 2 * plateMargin;
+/// The chevron's box when it faces its edge, with the margin of its plate.
+Vec2 plateSizeFor(engine::Axis axis, const ScrollSignOptions& options) {
+    const Vec2 chevron = chevronSize * options.scale;
+    const Vec2 facing = axis == engine::Axis::vertical ? chevron : Vec2{chevron.y, chevron.x};
+    return facing + Vec2{2 * plateMargin, 2 * plateMargin};
 }
 
 /// The chevron points down; these turn it to face its edge.
@@ -50,20 +53,20 @@ SignPlace placeFor(const engine::ScrollView& list, Edge edge, const ScrollSignOp
             ? Vec2{box.center().x, (edge == Edge::end ? box.bottom : box.top) + side * reach}
             : Vec2{(edge == Edge::end ? box.right : box.left) + side * reach, box.center().y};
     // The plate, which it may need, keeps to the screen as well.
-    const float room = plateSideFor(options) / 2;
+    const Vec2 room = plateSizeFor(list.axis(), options) * 0.5f;
     const Vec2 wanted = place;
-    place.x = std::clamp(place.x, originX() + room, originX() + visibleW() - room);
-    place.y = std::clamp(place.y, originY() + room, originY() + visibleH() - room);
+    place.x = std::clamp(place.x, originX() + room.x, originX() + visibleW() - room.x);
+    place.y = std::clamp(place.y, originY() + room.y, originY() + visibleH() - room.y);
     return {place, place.x != wanted.x || place.y != wanted.y};
 }
 
 void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
     auto& sign = list.parent()->add<Group>({.name = edge == Edge::end ? "more" : "moreBefore"});
     // Over the rows a chevron is lost among figures of the same colours, so it lies on a plate.
-    const float plateSide = plateSideFor(options);
-    auto& plate = sign.add<Rectangle>({.width = plateSide,
-                                       .height = plateSide,
-                                       .cornerRadius = plateSide / 2,
+    const Vec2 plateSize = plateSizeFor(list.axis(), options);
+    auto& plate = sign.add<Rectangle>({.width = plateSize.x,
+                                       .height = plateSize.y,
+                                       .cornerRadius = std::min(plateSize.x, plateSize.y) / 2,
                                        .color = plateColor});
     createImageRect({.group = sign,
                      .image = interfaceImage("dialog/more"),

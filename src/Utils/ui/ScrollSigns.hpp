@@ -13,7 +13,7 @@ namespace orbivane::ui {
 struct ScrollSignOptions {
     /// Of the chevron, whose art is drawn for the dialog's answers.
     float scale = 0.6f;
-    /// How far the chevron reaches into the list; none, so that it covers no row.
+    /// How far the chevron reaches into the list, where its rows end short of the edge.
     float overlap = 0;
 };
 
