@@ -37,8 +37,13 @@ std::optional<Account> AccountStore::findById(const std::string& objectId) {
     return find("SELECT * FROM SpaceUsers WHERE objectId = ?", objectId);
 }
 
-std::optional<Account> AccountStore::findByLogin(const std::string& login) {
-    return find("SELECT * FROM SpaceUsers WHERE login = ?", login);
+std::optional<Account> AccountStore::findByLogin(const std::string& typed) {
+    constexpr const char* byLogin = "SELECT * FROM SpaceUsers WHERE login = ?";
+    const std::string normal = normalLogin(typed);
+    if (normal != typed)
+        if (auto keptAsItWas = find(byLogin, typed))
+            return keptAsItWas;
+    return find(byLogin, normal);
 }
 
 void AccountStore::changeGameData(const std::string& objectId,

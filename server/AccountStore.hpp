@@ -21,14 +21,16 @@ struct Account {
 class AccountStore {
 public:
     /// Logins kept before they were normalised are normalised now, unless that would make one the
-    /// same as another's, which then stays as it was and opens by its token.
+    /// same as another's, which then stays as it was.
     explicit AccountStore(const std::string& path);
 
     /// The new account's id; empty when the login is taken. The login must be normal already.
     std::optional<std::string> create(const std::string& login, const PasswordDigest& password,
                                       const std::string& gameData);
     std::optional<Account> findById(const std::string& objectId);
-    std::optional<Account> findByLogin(const std::string& login);
+    /// By the login as the player typed it: a login that stayed as it was opens when typed so, and
+    /// every other by its normal form.
+    std::optional<Account> findByLogin(const std::string& typed);
     /// Replaces the game data by what `change` makes of them, with no other change in between.
     /// What `change` throws leaves them as they were.
     void changeGameData(const std::string& objectId,

@@ -62,7 +62,8 @@ struct Connection {
     std::size_t sent = 0;
     std::size_t drained = 0;
     bool watched = false;
-    std::list<Connection*>::iterator placeAmongArriving;
+    /// Among those that make way when every connection is taken: the arriving or the lingering.
+    std::list<Connection*>::iterator placeInLine;
 };
 
 std::string numericAddress(const sockaddr_storage& peer, int& port) {
@@ -349,13 +350,13 @@ private:
             if (socket < 0) {
                 if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO)
                     continue;
-                if ((errno == EMFILE || errno == ENFILE) && closeOldestArriving())
+                if ((errno == EMFILE || errno == ENFILE) && makeWay())
                     continue;
                 if (errno != EAGAIN && errno != EWOULDBLOCK)
                     pauseTaking();
                 return;
             }
-            if (std::ssize(_connections) >= _mostConnections && !closeOldestArriving()) {
+            if (std::ssize(_connections) >= _mostConnections && !makeWay()) {
                 ::close(socket);
                 continue;
             }
@@ -376,8 +377,7 @@ private:
             SSL_set_accept_state(connection->tls.get());
             connection->shookHands = false;
         }
-        _arriving.push_back(connection.get());
-        connection->placeAmongArriving = std::prev(_arriving.end());
+        connection->placeInLine = _arriving.insert(_arriving.end(), connection.get());
         watch(*connection, EPOLLIN);
         _connections.emplace(socket, std::move(connection));
     }
@@ -396,11 +396,16 @@ private:
         _takingPaused = false;
     }
 
-    bool closeOldestArriving() {
-        if (_arriving.empty())
-            return false;
-        close(*_arriving.front());
-        return true;
+    /// A connection whose answer has gone gives up its place first, then the oldest of those still
+    /// arriving: else a crowd that asks something small and never hangs up would keep everyone out.
+    bool makeWay() {
+        for (const auto* line : {&_lingering, &_arriving}) {
+            if (!line->empty()) {
+                close(*line->front());
+                return true;
+            }
+        }
+        return false;
     }
 
     void arrive(Connection& connection) {
@@ -429,8 +434,8 @@ private:
     }
 
     void handOn(Connection& connection) {
+        _arriving.erase(connection.placeInLine);
         connection.stage = Stage::Answering;
-        _arriving.erase(connection.placeAmongArriving);
         // Nothing is read from it until the answer is ready.
         watchDescriptor(connection.socket, EPOLL_CTL_DEL, 0);
         connection.watched = false;
@@ -497,6 +502,7 @@ private:
         ::shutdown(connection.socket, SHUT_WR);
         connection.stage = Stage::Lingering;
         connection.deadline = Clock::now() + _limits.lingering;
+        connection.placeInLine = _lingering.insert(_lingering.end(), &connection);
         linger(connection);
     }
 
@@ -528,7 +534,9 @@ private:
 
     void close(Connection& connection) {
         if (connection.stage == Stage::Arriving)
-            _arriving.erase(connection.placeAmongArriving);
+            _arriving.erase(connection.placeInLine);
+        else if (connection.stage == Stage::Lingering)
+            _lingering.erase(connection.placeInLine);
         const int socket = connection.socket;
         connection.tls.reset();
         ::close(socket);
@@ -559,8 +567,9 @@ private:
     int _wakeup;
     bool _takingPaused = false;
     std::unordered_map<int, std::unique_ptr<Connection>> _connections;
-    /// Oldest first: the first to go when every connection is taken.
+    /// Oldest first, each: those that go when every connection is taken.
     std::list<Connection*> _arriving;
+    std::list<Connection*> _lingering;
 
     std::mutex _mutex;
     std::condition_variable _workToDo;

@@ -21,7 +21,7 @@ struct GateLimits {
     /// Each takes one request at a time; a request that waits for a password hash holds one.
     int workers = 32;
     /// Connections open at once, each holding up to a request's worth of memory. When they are all
-    /// taken, the oldest that is still arriving goes.
+    /// taken, one that has had its answer goes, or else the oldest that is still arriving.
     int connections = 2048;
     /// For a connection that has sent nothing yet, or not finished its TLS handshake.
     std::chrono::milliseconds silence = std::chrono::seconds(5);

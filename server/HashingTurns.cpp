@@ -1,15 +1,22 @@
 #include "server/HashingTurns.hpp"
 
+#include "server/Households.hpp"
+
 namespace orbivane::accounts {
 
-bool HashingTurns::take(const std::function<void()>& hash) {
+bool HashingTurns::take(const std::string& address, const std::function<void()>& hash) {
+    const std::string household = householdOf(address);
     {
         std::unique_lock lock(_mutex);
-        if (_running >= _atOnce) {
-            if (_waiting >= _mostWaiting)
-                return false;
+        const auto held = _heldBy.find(household);
+        if (held != _heldBy.end() && held->second >= _rules.perHousehold)
+            return false;
+        if (_running >= _rules.atOnce && _waiting >= _rules.waiting)
+            return false;
+        ++_heldBy[household];
+        if (_running >= _rules.atOnce) {
             ++_waiting;
-            _turnEnded.wait(lock, [this] { return _running < _atOnce; });
+            _turnEnded.wait(lock, [this] { return _running < _rules.atOnce; });
             --_waiting;
         }
         ++_running;
@@ -17,17 +24,19 @@ bool HashingTurns::take(const std::function<void()>& hash) {
     try {
         hash();
     } catch (...) {
-        endTurn();
+        endTurn(household);
         throw;
     }
-    endTurn();
+    endTurn(household);
     return true;
 }
 
-void HashingTurns::endTurn() {
+void HashingTurns::endTurn(const std::string& household) {
     {
         const std::lock_guard lock(_mutex);
         --_running;
+        if (const auto held = _heldBy.find(household); --held->second == 0)
+            _heldBy.erase(held);
     }
     _turnEnded.notify_one();
 }

@@ -1,30 +1,42 @@
 /// Password hashes take turns. Each needs 32 MiB and a core for about a third of a second, so only
 /// a few run at once; a request that finds too many waiting is turned away at once, and the
-/// workers that it would have held stay free for the requests that need no hash.
+/// workers that it would have held stay free for the requests that need no hash. No household
+/// holds more than its share of the turns, so that one crowd cannot keep every other player out.
 #pragma once
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace orbivane::accounts {
 
+struct TurnRules {
+    int atOnce = 0;
+    int waiting = 0;
+    /// Running or waiting, for the requests from one household.
+    int perHousehold = 0;
+};
+
 class HashingTurns {
 public:
-    HashingTurns(int atOnce, int waiting) : _atOnce(atOnce), _mostWaiting(waiting) {}
+    explicit HashingTurns(TurnRules rules) : _rules(rules) {}
 
-    /// Runs `hash` in its turn. False, having run nothing, when the queue is full.
-    bool take(const std::function<void()>& hash);
+    /// Runs `hash` in its turn, for a request from `address`. False, having run nothing, when the
+    /// queue is full, or holds the household's share already.
+    bool take(const std::string& address, const std::function<void()>& hash);
 
 private:
-    void endTurn();
+    void endTurn(const std::string& household);
 
-    const int _atOnce;
-    const int _mostWaiting;
+    const TurnRules _rules;
     std::mutex _mutex;
     std::condition_variable _turnEnded;
     int _running = 0;
     int _waiting = 0;
+    /// Only the households that hold a turn or wait for one.
+    std::unordered_map<std::string, int> _heldBy;
 };
 
 } // namespace orbivane::accounts

@@ -1,6 +1,6 @@
 #include "server/LoginThrottle.hpp"
 
-#include <arpa/inet.h>
+#include "server/Households.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -12,20 +12,8 @@ namespace {
 using Clock = LoginThrottle::Clock;
 using std::chrono::seconds;
 
-/// An IPv6 network hands each household a whole /64, so that is what counts as one address.
-constexpr std::size_t householdBytes = 8;
 /// When the memory is full it is cleared down to this part of it.
 constexpr double keptWhenFull = 0.9;
-
-std::string household(const std::string& address) {
-    in6_addr bytes{};
-    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
-        return address;
-    std::fill(std::begin(bytes.s6_addr) + householdBytes, std::end(bytes.s6_addr), 0);
-    char text[INET6_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET6, &bytes, text, sizeof text);
-    return text;
-}
 
 seconds wholeSecondsUntil(Clock::time_point end, Clock::time_point now) {
     return std::chrono::ceil<seconds>(end - now);
@@ -75,7 +63,7 @@ void LoginThrottle::Attempt::end(Outcome outcome, Clock::time_point now) {
 
 LoginThrottle::Attempt LoginThrottle::admit(const std::string& login, const std::string& address,
                                             Clock::time_point now) {
-    const std::string from = household(address);
+    const std::string from = householdOf(address);
     const std::lock_guard lock(_mutex);
     if (_logins.size() + _addresses.size() > _rules.mostRemembered)
         forgetOld(now);

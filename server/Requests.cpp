@@ -47,8 +47,12 @@ std::string credential(const Record& body, std::string_view key, std::string_vie
     return text;
 }
 
-std::string loginOf(const Record& body) {
-    return ofFittingLength(normalLogin(credential(body, "login", "the login")), "login");
+std::string typedLoginOf(const Record& body) {
+    return credential(body, "login", "the login");
+}
+
+std::string loginOf(const std::string& typed) {
+    return ofFittingLength(normalLogin(typed), "login");
 }
 
 std::string passwordOf(const Record& body) {
@@ -63,9 +67,9 @@ std::string storable(const Record& gameData) {
 }
 
 template <class Hash>
-auto inTurn(Desk& desk, const Hash& hash) {
+auto inTurn(Desk& desk, const Request& request, const Hash& hash) {
     std::optional<decltype(hash())> result;
-    if (!desk.hashing.take([&] { result = hash(); }))
+    if (!desk.hashing.take(request.address, [&] { result = hash(); }))
         throw Refusal{busy, "the service is busy: please try again in a moment",
                       std::chrono::seconds(1)};
     return *result;
@@ -99,10 +103,11 @@ Record describe(const Account& account) {
 
 Record createAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
-    const std::string login = loginOf(body);
+    const std::string login = loginOf(typedLoginOf(body));
     const std::string password = passwordOf(body);
     const std::string gameData = storable(gameDataOf(body));
-    const PasswordDigest digest = inTurn(desk, [&] { return PasswordDigest::of(password); });
+    const PasswordDigest digest =
+        inTurn(desk, request, [&] { return PasswordDigest::of(password); });
     const auto id = desk.store.create(login, digest, gameData);
     if (!id)
         throw Refusal{conflict, "this login is taken"};
@@ -112,17 +117,22 @@ Record createAccount(Desk& desk, const Request& request) {
 Record findAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
     const std::string password = passwordOf(body);
-    const std::string login = loginOf(body);
-    LoginThrottle::Attempt attempt = desk.throttle.admit(login, request.address);
+    const std::string typed = typedLoginOf(body);
+    const std::string login = loginOf(typed);
+    const auto account = desk.store.findByLogin(typed);
+    // An account's own login counts its failures, whichever form opened it.
+    LoginThrottle::Attempt attempt =
+        desk.throttle.admit(account ? account->login : login, request.address);
     if (!attempt.isAdmitted())
-        throw Refusal{
-            tooManyTries,
-            fmt::format("too many wrong passwords: try again in {}", inWords(attempt.wait())),
-            attempt.wait()};
-    const auto account = desk.store.findByLogin(login);
+        throw Refusal{tooManyTries,
+                      fmt::format("{}: try again in {}",
+                                  attempt.followsFailures() ? "too many wrong passwords"
+                                                            : "too many tries at once",
+                                  inWords(attempt.wait())),
+                      attempt.wait()};
     // A login that no account has costs the same hash, so that the time of the answer does not
     // tell it apart from a wrong password.
-    const bool matches = inTurn(desk, [&] {
+    const bool matches = inTurn(desk, request, [&] {
         return (account ? account->password : PasswordDigest::decoy()).matches(password);
     });
     if (!account)

@@ -12,12 +12,16 @@ namespace {
 using engine::Record;
 
 constexpr std::size_t largestBody = 64 << 10;
-/// About 64 MiB of memory for the hashes at their busiest.
-constexpr int hashesAtOnce = 2;
-/// About five seconds of hashing: a player still gets an answer long before the game gives up.
-constexpr int hashesWaiting = 16;
+constexpr TurnRules hashingRules{
+    // About 64 MiB of memory for the hashes at their busiest.
+    .atOnce = 2,
+    // About five seconds of hashing: a player still gets an answer long before the game gives up.
+    .waiting = 16,
+    // A few players behind one router log in at once; a crowd from there takes no more.
+    .perHousehold = 4,
+};
 constexpr GateLimits gateLimits{.workers = 32, .largestBody = largestBody};
-static_assert(gateLimits.workers > hashesAtOnce + hashesWaiting,
+static_assert(gateLimits.workers > hashingRules.atOnce + hashingRules.waiting,
               "the requests that need no hash must always find a worker");
 
 constexpr int forbidden = 403;
@@ -134,8 +138,8 @@ public:
 };
 
 Service::Service(ServiceOptions options)
-    : _options(std::move(options)), _store(_options.database),
-      _hashing(hashesAtOnce, hashesWaiting), _router(std::make_unique<Router>()),
+    : _options(std::move(options)), _store(_options.database), _hashing(hashingRules),
+      _router(std::make_unique<Router>()),
       _gate(openGate(_options, [this](const Arrival& arrival) { return answer(arrival); })) {
     addRoutes();
     _options.port = _gate->port();
@@ -144,8 +148,10 @@ Service::Service(ServiceOptions options)
 Service::~Service() = default;
 
 std::string Service::address() const {
-    return fmt::format("{}://{}:{}/1/", _options.certificate.empty() ? "http" : "https",
-                       _options.host, _options.port);
+    // An IPv6 address must stand in brackets, its colons apart from the port's.
+    const bool isIpv6 = _options.host.find(':') != std::string::npos;
+    return fmt::format("{}://{}{}{}:{}/1/", _options.certificate.empty() ? "http" : "https",
+                       isIpv6 ? "[" : "", _options.host, isIpv6 ? "]" : "", _options.port);
 }
 
 void Service::run() {

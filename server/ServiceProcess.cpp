@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +23,8 @@ std::string readLine(int descriptor) {
 
 } // namespace
 
-ServiceProcess::ServiceProcess(const std::string& database, std::vector<std::string> arguments) {
+ServiceProcess::ServiceProcess(const std::string& database, std::vector<std::string> arguments,
+                               int mostDescriptors) {
     const std::string program = engine::programDirectory() + "/orbivane-accounts";
     arguments.insert(arguments.begin(), {program, "--port", "0", "--database", database});
     std::vector<char*> argv;
@@ -37,6 +39,11 @@ ServiceProcess::ServiceProcess(const std::string& database, std::vector<std::str
     if (_process == 0) {
         // A test that crashes leaves no service behind.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (mostDescriptors > 0) {
+            const auto most = static_cast<rlim_t>(mostDescriptors);
+            const rlimit descriptors{most, most};
+            ::setrlimit(RLIMIT_NOFILE, &descriptors);
+        }
         ::dup2(output[1], STDOUT_FILENO);
         ::execv(argv[0], argv.data());
         ::_exit(1);

@@ -9,7 +9,9 @@ namespace orbivane::accounts {
 class ServiceProcess {
 public:
     /// Returns once the service listens. Throws `std::runtime_error` when it does not start.
-    explicit ServiceProcess(const std::string& database, std::vector<std::string> arguments = {});
+    /// With `mostDescriptors`, it may hold no more files open, as on a machine with few to give.
+    explicit ServiceProcess(const std::string& database, std::vector<std::string> arguments = {},
+                            int mostDescriptors = 0);
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
     ~ServiceProcess() { kill(); }

@@ -1,6 +1,8 @@
 #include "GameModel/ManagerServer.hpp"
 
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "Engine/Engine.hpp"
+#include "Engine/Text/Fonts.hpp"
 #include "GameModel/Account/AccountGameData.hpp"
 #include "GameModel/GameModel.hpp"
 #include "GameModel/SaveFiles.hpp"
@@ -30,6 +32,10 @@ ManagerServer::ManagerServer(GameModel& model) : _model(model) {
     _login = saved["login"].textOr("");
     if (const auto id = preference(objectIdPreference); !isUserRegistered() && id && id->size() > 1)
         _key.objectId = *id;
+}
+
+std::string ManagerServer::shownLogin() const {
+    return engine::Engine::current().fonts().drawable(userLogin());
 }
 
 void ManagerServer::doRegistration(const std::string& login, const std::string& pas,

@@ -29,6 +29,8 @@ public:
     bool isLoggedIn() const { return isUserRegistered() && !_key.token.empty(); }
     /// The login, else the account's id, else the empty text.
     std::string userLogin() const { return _login.empty() ? _key.objectId : _login; }
+    /// The same as the player may be shown it.
+    std::string shownLogin() const;
 
     // The player's requests. While one awaits its answer, another is ignored.
     bool isAwaitingAnswer() const { return _isAwaitingAnswer; }

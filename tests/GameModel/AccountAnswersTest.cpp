@@ -236,5 +236,32 @@ TEST_F(AccountAnswers, ADamagedAnswerToAnyRequestIsAClearErrorAndHarmsNoSave) {
         std::printf("%4d answers of %s\n", count, kind.c_str());
 }
 
+TEST_F(AccountAnswers, WhatTheServiceGivesToBeShownKeepsOnlyWhatTheFontsCanDraw) {
+    const std::pair<std::string, std::string> errors[] = {
+        {"\u202eWrong\u2028 password😀", "Wrong password"},
+        {"Неверный пароль\u0627\u0644\u200f", "Неверный пароль"},
+        {"😀\u2066", "network error"},
+    };
+    for (const auto& [error, shown] : errors) {
+        service.answer(httpAnswer(400, Record::map({{"error", error}}).toJson()));
+        const auto results =
+            ask([&](auto finish) { server().doRegistration("juno", "open sesame", finish); });
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].error, shown) << error;
+    }
+
+    const std::pair<Record, std::string> remembered[] = {
+        {Record::map({{"objectId", "a\u202e1😀"}, {"token", "t"}}), "a1"},
+        {Record::map({{"objectId", "a1"}, {"login", "ju\u0301\u0301\u0301no👩\u200d🚀"}}),
+         "j\u00fa\u0301no"},
+    };
+    for (const auto& [user, shown] : remembered) {
+        kill();
+        writeSave(saveFiles::user, user);
+        launch();
+        EXPECT_EQ(server().shownLogin(), shown) << user.toJson();
+    }
+}
+
 } // namespace
 } // namespace orbivane

@@ -7,6 +7,7 @@
 #include "support/Damage.hpp"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -354,6 +355,31 @@ TEST_F(SavesTest, AReadOnlyDirectoryIsReportedAndLeavesTheOldSavesWhole) {
     EXPECT_EQ(allSaves(), before);
 }
 
+TEST_F(SavesTest, AFolderInTheJournalsPlaceIsReportedAndLeavesTheOldSavesWhole) {
+    const auto before = allSaves();
+    const std::string journal = files().path(Directory::documents, "saves.journal");
+    std::filesystem::create_directory(journal);
+    const auto changeShipAndPurse = [this] {
+        const engine::Files::Batch step(engine::files());
+        EXPECT_TRUE(model().changeShip("2"));
+        model().incMainResources({{features::food, -1}});
+    };
+    changeShipAndPurse();
+    ASSERT_TRUE(engine::native().currentAlert());
+    EXPECT_EQ(engine::native().currentAlert()->title, "File Error!");
+    EXPECT_EQ(allSaves(), before);
+
+    // The next launch moves the folder out of the way, and the saves have their journal again.
+    kill();
+    launch();
+    changeShipAndPurse();
+    EXPECT_FALSE(engine::native().currentAlert());
+    kill();
+    launch();
+    EXPECT_EQ(ship().id(), "2");
+    EXPECT_TRUE(std::filesystem::is_directory(journal + ".damaged-1"));
+}
+
 TEST_F(SavesTest, ANewShipTakesCrewAndCargoAndStartsAtItsFirstLevels) {
     const auto model3 = model().objects.build<ShopGameShip>({.id = "3"}, "shopships");
     const std::string heroId = hero().uniqId();
@@ -428,6 +454,54 @@ TEST(DebugMode, AlsoSavesTheShipInPlainText) {
     const TestGame game({.debugMode = true});
     EXPECT_EQ(game.files().read(Directory::documents, "GameShipsClean.txt"),
               game.readSave("GameShips").toJson());
+}
+
+/// Launches, and loads the saved game as far as that many parts.
+bool loadInParts(TestGame& game, int parts) {
+    game.launch();
+    game.model().startGameInParts();
+    bool isLeft = true;
+    for (int done = 0; done < parts && isLeft; ++done)
+        isLeft = game.model().continueStartingGame();
+    return isLeft;
+}
+
+TEST(GameLoadedInParts, LosesNothingWhereverTheGameIsClosedOrPutAwayMeanwhile) {
+    TestGame game({.startsGame = false});
+    game.model().startGame();
+    game.give(lists::soldiers, {.id = "9"});
+    game.setAmount(features::minerals, 777);
+    game.model().saveAll();
+    game.quit();
+    std::map<std::string, std::string> saved;
+    for (const std::string& file : game.files().list(Directory::documents))
+        saved[file] = game.files().read(Directory::documents, file).value_or("");
+
+    constexpr int enoughParts = 20;
+    for (int parts = 0; parts < enoughParts; ++parts) {
+        SCOPED_TRACE("after " + std::to_string(parts) + " parts");
+        loadInParts(game, parts);
+        game.quit();
+        for (const auto& [file, bytes] : saved)
+            EXPECT_EQ(game.readSave(file).toJson(), decodeRecord(bytes).toJson()) << file;
+
+        // Away for ten minutes, which pays ten minerals on top
+        const bool isLeft = loadInParts(game, parts);
+        game.suspend();
+        game.skip(10min);
+        game.resume();
+        game.model().startGame();
+        EXPECT_EQ(game.amount(features::minerals), 787);
+        game.quit();
+        game.skip(-10min);
+        for (const auto& [file, bytes] : saved)
+            ASSERT_FALSE(game.files().write(file, bytes));
+        if (!isLeft) {
+            EXPECT_GE(parts, 5);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the game was still loading after " << enoughParts << " parts";
 }
 
 TEST(BrokenInstallation, IsNotTakenForADamagedSave) {

@@ -36,9 +36,16 @@ struct RawAnswer {
 /// A connection of our own to the service on loopback, which sends what we say when we say it.
 class Wire {
 public:
-    explicit Wire(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    /// From `from`, another of the loopback addresses, when given.
+    explicit Wire(int port, const std::string& from = "")
+        : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
+        if (!from.empty()) {
+            inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+            _isFromThere =
+                ::bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        }
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         // Not waited for: a service that takes no connections must not stall the test.
@@ -48,6 +55,9 @@ public:
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
     ~Wire() { ::close(_socket); }
+
+    /// False when it could not send from the address that it was given.
+    bool isFromThere() const { return _isFromThere; }
 
     /// False when the connection is not up within the time, or is gone.
     bool send(std::string_view bytes, Clock::duration within = 1s) {
@@ -91,6 +101,7 @@ private:
     }
 
     int _socket;
+    bool _isFromThere = true;
 };
 
 std::string rawRequest(std::string_view method, std::string_view path, std::string_view body) {
@@ -180,6 +191,26 @@ TEST_F(AccountServiceUnderAttack, SlowAndSilentClientsHoldUpNoOtherPlayer) {
     EXPECT_TRUE(isAnsweredPromptly(path, token)) << "beside " << silentClients << " silent ones";
 }
 
+TEST_F(AccountServiceUnderAttack, WhenEveryConnectionIsTakenAnAnsweredOrSilentOneMakesWay) {
+    // Room for a few dozen connections only, so that a crowd can take them all.
+    constexpr int descriptors = 100;
+    service.emplace(database, std::vector<std::string>{}, descriptors);
+    const auto [path, token] = create("juno");
+    constexpr int crowd = descriptors;
+    {
+        // Each asks something small, has its answer, and never hangs up.
+        const auto answered = connections(crowd);
+        for (const auto& wire : answered) {
+            wire->send(rawRequest("GET", path, ""));
+            wire->answer(promptly);
+        }
+        EXPECT_TRUE(isAnsweredPromptly(path, token)) << "beside " << crowd << " answered ones";
+    }
+    const auto silent = connections(crowd);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(isAnsweredPromptly(path, token)) << "beside " << crowd << " silent ones";
+}
+
 TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnnoticed) {
     create("juno");
     EXPECT_EQ(logIn("juno", "open sesame!").status, 401);
@@ -206,6 +237,26 @@ TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnn
     EXPECT_EQ(next.header("Retry-After"), "2");
 }
 
+TEST_F(AccountServiceUnderAttack, TriesSentTogetherAreNotBlamedOnWrongPasswords) {
+    create("juno");
+    constexpr int together = 6;
+    const auto wires = connections(together);
+    for (const auto& wire : wires)
+        wire->send(rawRequest("POST", "SpaceUsers/query", logInBody("juno", "open sesame")));
+    int turnedAway = 0;
+    for (const auto& wire : wires) {
+        const RawAnswer answer = wire->answer(20s);
+        ASSERT_TRUE(answer.status == 200 || answer.status == 429) << answer.status;
+        if (answer.status == 429) {
+            ++turnedAway;
+            const std::string error = Record::parse(answer.body).value()["error"].textOr("");
+            EXPECT_EQ(error.find("wrong"), std::string::npos) << error;
+            EXPECT_NE(error.find("try again in a second"), std::string::npos) << error;
+        }
+    }
+    EXPECT_GT(turnedAway, 0);
+}
+
 TEST_F(AccountServiceUnderAttack, AnUnknownLoginTakesAsLongAsAWrongPassword) {
     create("juno");
     std::vector<Clock::duration> wrong;
@@ -225,7 +276,13 @@ TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     std::string token;
     std::tie(path, token) = create("juno");
     constexpr int crowd = 50;
-    const auto askers = connections(crowd);
+    // From many addresses, as each may hold only a few of the turns.
+    constexpr int addresses = 16;
+    std::vector<std::unique_ptr<Wire>> askers;
+    askers.reserve(crowd);
+    for (int asker = 0; asker < crowd; ++asker)
+        askers.push_back(
+            std::make_unique<Wire>(port(), fmt::format("127.0.0.{}", 10 + asker % addresses)));
     for (std::size_t asker = 0; asker < askers.size(); ++asker) {
         const std::string fields = fmt::format(R"("login":"crowd {}","pas":"any",)", asker);
         askers[asker]->send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
@@ -247,6 +304,21 @@ TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     if (peakMemoryTells) {
         EXPECT_LT(peakMemory(service->processId()), mostMemory);
     }
+}
+
+TEST_F(AccountServiceUnderAttack, ACrowdFromOneAddressLeavesTurnsToHashForOtherPlayers) {
+    create("juno");
+    constexpr int crowd = 40;
+    const auto askers = connections(crowd);
+    for (std::size_t asker = 0; asker < askers.size(); ++asker) {
+        const std::string fields = fmt::format(R"("login":"crowd {}","pas":"any",)", asker);
+        askers[asker]->send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
+    }
+    Wire player(port(), "127.0.0.2");
+    if (!player.isFromThere())
+        GTEST_SKIP() << "no second loopback address here";
+    player.send(rawRequest("POST", "SpaceUsers/query", logInBody("juno", "open sesame")));
+    EXPECT_EQ(player.answer(20s).status, 200);
 }
 
 TEST_F(AccountServiceUnderAttack, ABodyTooLargeIsRefusedBeforeItArrives) {

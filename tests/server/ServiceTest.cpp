@@ -136,6 +136,26 @@ TEST_F(AccountService, ALoginIsTheSameHoweverItsLettersAreComposedAndOldOnesStil
     EXPECT_EQ(lookalike.status, 409);
 }
 
+TEST_F(AccountService, AnOldLoginThatComposesToAnothersStillOpensAsItWasTyped) {
+    const std::string composed = "Zo\u00eb";
+    const std::string decomposed = "Zoe\u0308";
+    const auto [path, token] = create(composed);
+    const auto [olderPath, olderToken] = create("Zoe, older");
+    // An older service kept both as they were sent, and one cannot take the other's form.
+    service.reset();
+    Database(database).run("UPDATE SpaceUsers SET login = ? WHERE login = ?",
+                           {decomposed, "Zoe, older"});
+    service.emplace(database);
+
+    EXPECT_EQ(logIn(decomposed, "open sesame").body["objectId"].textOr(""),
+              olderPath.substr(olderPath.find('/') + 1));
+    // Nor do the guesses at one hold up the other.
+    for (int guess = 0; guess < 3; ++guess)
+        EXPECT_EQ(logIn(decomposed, "a guess").status, 401);
+    EXPECT_EQ(logIn(composed, "open sesame").body["objectId"].textOr(""),
+              path.substr(path.find('/') + 1));
+}
+
 TEST_F(AccountService, SpeaksTlsAndTheClientChecksTheCertificate) {
     const std::string pem = folder.path() + "/service.pem";
     const std::string key = folder.path() + "/service.key";
@@ -150,6 +170,15 @@ TEST_F(AccountService, SpeaksTlsAndTheClientChecksTheCertificate) {
     EXPECT_EQ(send(asked).status, 0);
     asked.trustedCertificates = pem;
     EXPECT_EQ(send(asked).status, 404);
+}
+
+TEST_F(AccountService, TheAddressThatItGivesReachesItOnIpv6Too) {
+    try {
+        service.emplace(database, std::vector<std::string>{"--host", "::1"});
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    EXPECT_EQ(send(request("GET", "SpaceUsers/nobody")).status, 404) << service->address();
 }
 
 TEST_F(AccountService, TheClientGivesUpOnSilenceAndOnPlainHttpToOtherHosts) {

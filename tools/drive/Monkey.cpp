@@ -282,9 +282,12 @@ private:
 
     void useKeyboard() {
         constexpr const char* keys[] = {"back", "back", "enter", "backspace"};
+        // Taken in turn, so that the dice and the play of a seed stay as they were.
+        constexpr const char* texts[] = {"Ёж 한", "😀 مرحبا", "\u202eשלום\u2066", "a\u2028b",
+                                         "Zo\u0308\u0301\u0301\u0301\u0301"};
         const std::string key = _dice.pick(keys);
         note("key " + key);
-        _session.game().engine().type("Ёж 한");
+        _session.game().engine().type(texts[_typings++ % std::size(texts)]);
         _session.game().engine().pressKey(key);
         _session.step();
     }
@@ -351,6 +354,7 @@ private:
     /// Where the action that is being chosen will begin.
     std::string _upcoming;
     int _actionsHere = 0;
+    std::size_t _typings = 0;
     /// By place and control.
     std::map<std::string, int> _presses;
     std::map<std::string, int> _drags;

@@ -4,7 +4,10 @@
 #include "GameUi/Navigation/SceneHost.hpp"
 #include "GameViews/Battle/BattleView.hpp"
 #include "GameViews/Space/SpaceScene.hpp"
+#include "GameViews/Tutorial/StartBattleViewModel.hpp"
 #include "drive/Expectation.hpp"
+
+#include <algorithm>
 
 namespace orbivane::drive {
 namespace {
@@ -16,17 +19,38 @@ std::string shortName(const gameui::Screen& screen) {
     return std::string(name.substr(name.rfind('.') + 1));
 }
 
-/// Every unit placed and every turn taken.
+/// Mixes a number into a fingerprint.
+void mix(std::uint64_t& print, std::int64_t value) {
+    constexpr std::uint64_t prime = 0x100000001b3;
+    print = (print ^ static_cast<std::uint64_t>(value)) * prime;
+}
+
+/// What a battle saves only at its end: the turn, who acts, and every unit's and square's
+/// health, place and flags of the round, with the guide's step in the tutorial, which counts no
+/// turns. What only moves on the screen is left out, so that a battle that waits for nothing
+/// stands still.
 std::uint64_t battleProgress(const std::vector<gameui::Screen*>& screens) {
     const auto* battle =
         screens.empty() ? nullptr : dynamic_cast<const battle::BattleView*>(screens.front());
     if (!battle)
         return 0;
     const battle::BattleViewModel& model = battle->model();
-    auto steps = static_cast<std::uint64_t>(model.turns());
-    for (const battle::TileUnit* unit : model.getUnits())
-        steps += model.awaitsPlace(*unit) ? 0 : 1;
-    return steps;
+    std::uint64_t print = 0xcbf29ce484222325;
+    mix(print, model.turns());
+    const auto* study = dynamic_cast<const tutorial::StartBattleViewModel*>(&model);
+    mix(print, study ? study->studyStep() : 0);
+    const std::vector<const battle::TileUnit*> units = model.getUnits();
+    mix(print, std::ranges::find(units, model.selectedUnit()) - units.begin());
+    for (const battle::TileUnit* unit : units)
+        for (const int value :
+             {int(model.awaitsPlace(*unit)), int(unit->died), unit->getHp().armor(),
+              unit->getHp().life(), unit->position.x, unit->position.y, int(unit->movedThisTurn),
+              int(unit->attackedThisTurn), int(unit->waitedTurn), int(unit->owner)})
+            mix(print, value);
+    for (int x = 1; x <= battle::boardWidth; ++x)
+        for (int y = 1; y <= battle::boardHeight; ++y)
+            mix(print, model.tileAtPosition({x, y}).getHp().armor());
+    return print;
 }
 
 } // namespace

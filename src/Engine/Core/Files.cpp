@@ -1,8 +1,11 @@
 #include "Engine/Core/Files.hpp"
 
+#include "Engine/Core/Cipher.hpp"
+#include "Engine/Core/Diagnostics.hpp"
 #include "Engine/Core/Strings.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +24,10 @@ constexpr std::string_view temporarySuffix = ".tmp";
 constexpr std::string_view journalName = "saves.journal";
 constexpr std::string_view writeEntry = "write ";
 constexpr std::string_view removeEntry = "remove ";
+/// Closes a journal with the digest of all the lines before it, so that only one written whole,
+/// by the game, is obeyed.
+constexpr std::string_view closingEntry = "end ";
+constexpr std::string_view spareInfix = ".damaged-";
 
 class Descriptor {
 public:
@@ -41,7 +48,7 @@ private:
 };
 
 std::string spareName(std::string_view name, int number) {
-    return std::string(name) + ".damaged-" + std::to_string(number);
+    return std::string(name) + std::string(spareInfix) + std::to_string(number);
 }
 
 bool staysInside(std::string_view name) {
@@ -84,16 +91,35 @@ std::string journalOf(const Files::Changes& changes) {
     std::string entries;
     for (const auto& [name, goes] : changes)
         entries += std::string(goes ? removeEntry : writeEntry) + name + '\n';
-    return entries;
+    return entries + std::string(closingEntry) + sha256(entries) + '\n';
 }
 
-Files::Changes changesIn(std::string_view journal) {
+/// A batch changes only files that lie in the documents directory itself, and never removes the
+/// copy of a damaged file.
+bool isBatchedName(std::string_view name, bool goes) {
+    const bool isPrintable = std::ranges::all_of(
+        name, [](char c) { return static_cast<unsigned char>(c) >= ' ' && c != '\x7f'; });
+    return isPrintable && !name.empty() && !name.starts_with('.') &&
+           name.find('/') == std::string_view::npos && name != journalName &&
+           !name.ends_with(temporarySuffix) &&
+           !(goes && name.find(spareInfix) != std::string_view::npos);
+}
+
+/// The changes that a journal lists, or nothing when it is not whole and as the game wrote it.
+std::optional<Files::Changes> changesIn(std::string_view journal) {
+    const std::size_t closing = journal.rfind(std::string("\n") + std::string(closingEntry));
+    const std::string_view entries = journal.substr(0, closing + 1);
+    if (closing == std::string_view::npos ||
+        journal.substr(closing + 1) != std::string(closingEntry) + sha256(entries) + '\n')
+        return std::nullopt;
     Files::Changes changes;
-    for (const std::string& line : splitAt(journal, '\n')) {
-        if (line.starts_with(writeEntry))
-            changes.emplace(line.substr(writeEntry.size()), false);
-        else if (line.starts_with(removeEntry))
-            changes.emplace(line.substr(removeEntry.size()), true);
+    for (std::string_view line : splitAt(entries.substr(0, entries.size() - 1), '\n')) {
+        const bool goes = line.starts_with(removeEntry);
+        if (!goes && !line.starts_with(writeEntry))
+            return std::nullopt;
+        const std::string_view name = line.substr((goes ? removeEntry : writeEntry).size());
+        if (!isBatchedName(name, goes) || !changes.emplace(name, goes).second)
+            return std::nullopt;
     }
     return changes;
 }
@@ -146,8 +172,9 @@ std::string programDirectory() {
 Files::Files(std::string resources, std::string documents)
     : _resources(std::move(resources)), _documents(std::move(documents)) {}
 
-Files Files::opening(std::string resources, std::string documents) {
+Files Files::opening(std::string resources, std::string documents, const Diagnostics* diagnostics) {
     Files files(std::move(resources), std::move(documents));
+    files._diagnostics = diagnostics;
     files.finishInterruptedBatch();
     return files;
 }
@@ -173,14 +200,32 @@ void Files::commit() const {
     if (_staged.empty())
         return;
     const Changes changes = std::exchange(_staged, {});
+    // A single change is whole by its rename alone.
+    if (changes.size() == 1)
+        return apply(changes);
     const std::string journal = path(Directory::documents, journalName);
-    // A single change is whole by its rename alone; without a journal, each is still made.
-    const bool isJournaled = changes.size() > 1 && !writeFile(journal, journalOf(changes));
-    apply(changes);
-    if (isJournaled) {
-        ::unlink(journal.c_str());
-        [[maybe_unused]] const auto ignored = flushDirectory(_documents);
+    if (const WriteError error = writeFile(journal, journalOf(changes))) {
+        // Made one by one, the changes could be cut off halfway; left undone, the old saves stand.
+        discard(changes);
+        return tell("The saves of this moment were left as they were: " + std::string(journalName) +
+                    " cannot be written (" + *error + ")");
     }
+    apply(changes);
+    ::unlink(journal.c_str());
+    [[maybe_unused]] const auto ignored = flushDirectory(_documents);
+}
+
+void Files::discard(const Changes& changes) const {
+    for (const auto& [name, goes] : changes)
+        if (!goes)
+            ::unlink((path(Directory::documents, name) + std::string(temporarySuffix)).c_str());
+}
+
+void Files::tell(const std::string& trouble) const {
+    if (_diagnostics)
+        _diagnostics->log(trouble);
+    if (_onFailedBatch)
+        _onFailedBatch(trouble);
 }
 
 void Files::apply(const Changes& changes) const {
@@ -201,16 +246,39 @@ void Files::apply(const Changes& changes) const {
 
 void Files::finishInterruptedBatch() const {
     const std::string journal = path(Directory::documents, journalName);
-    if (const auto entries = readFile(journal)) {
-        apply(changesIn(*entries));
-        ::unlink(journal.c_str());
-        [[maybe_unused]] const auto ignored = flushDirectory(_documents);
+    struct stat found {};
+    if (!journal.empty() && ::lstat(journal.c_str(), &found) == 0) {
+        // Only a plain file is one that the game wrote; a folder in its place would stop every
+        // batch.
+        const auto entries = S_ISREG(found.st_mode) ? readFile(journal) : std::nullopt;
+        if (const auto changes = entries ? changesIn(*entries) : std::nullopt) {
+            apply(*changes);
+            ::unlink(journal.c_str());
+            [[maybe_unused]] const auto ignored = flushDirectory(_documents);
+        } else {
+            const std::string spare = spareFor(journalName);
+            tell(setAside(journalName)
+                     ? "The damaged " + std::string(journalName) + " was kept as " + spare +
+                           ", and nothing that it lists was changed"
+                     : "The damaged " + std::string(journalName) + " cannot be moved (" +
+                           std::strerror(errno) + ")");
+        }
     }
-    // Whatever temporary file is left belongs to a write that never became a save.
+    removeTemporaries();
+}
+
+void Files::removeTemporaries() const {
+    // Whatever temporary file is left belongs to a write that never became a save. What was set
+    // aside is kept as it was found.
     std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(_documents, ignored))
-        if (entry.path().string().ends_with(temporarySuffix) && entry.is_regular_file(ignored))
-            fs::remove(entry.path(), ignored);
+    for (auto entry = fs::recursive_directory_iterator(_documents, ignored);
+         entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+        const std::string name = entry->path().filename().string();
+        if (entry->is_directory(ignored) && name.find(spareInfix) != std::string::npos)
+            entry.disable_recursion_pending();
+        else if (name.ends_with(temporarySuffix) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 std::string Files::path(Directory directory, std::string_view name) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+
+class Diagnostics;
 
 enum class Directory { resources, documents };
 
@@ -23,8 +26,11 @@ class Files {
 public:
     Files(std::string resources, std::string documents);
     /// For a game that starts: finishes a batch that a killed process had committed, and throws
-    /// away the temporary files of one that it had not.
-    static Files opening(std::string resources, std::string documents);
+    /// away the temporary files of one that it had not. A journal of changes that is not whole and
+    /// as a batch wrote it is set aside as damaged, and nothing that it lists is changed. What
+    /// goes wrong with the saves from then on is logged to the diagnostics, when there are any.
+    static Files opening(std::string resources, std::string documents,
+                         const Diagnostics* diagnostics = nullptr);
 
     /// While one lives, the documents that are written or removed change on disk together, when
     /// the outermost batch ends. Reads see the new content at once.
@@ -61,6 +67,12 @@ public:
     /// The same resource directory without the documents, to be read from another thread.
     Files resourcesOnly() const { return {_resources, {}}; }
 
+    /// Hears why a batch was left undone, its documents as they were: that happens when its
+    /// journal cannot be written, as a single change needs none.
+    void onFailedBatch(std::function<void(const std::string& error)> listener) const {
+        _onFailedBatch = std::move(listener);
+    }
+
     /// How often the calls above were made, for a test that watches the saves.
     std::uint64_t changeCount() const { return _changes; }
 
@@ -72,6 +84,11 @@ private:
     void commit() const;
     void apply(const Changes& changes) const;
     void finishInterruptedBatch() const;
+    void removeTemporaries() const;
+    /// Throws away the new contents that a batch left waiting.
+    void discard(const Changes& changes) const;
+    /// Logs trouble with the saves, and hands it to the listener.
+    void tell(const std::string& trouble) const;
     /// The file that holds a document's content as the open batch has it; empty when it is gone.
     std::string current(std::string_view name) const;
     /// The first free "<name>.damaged-<n>".
@@ -83,6 +100,8 @@ private:
     mutable int _openBatches = 0;
     mutable Changes _staged;
     mutable std::uint64_t _changes = 0;
+    const Diagnostics* _diagnostics = nullptr;
+    mutable std::function<void(const std::string&)> _onFailedBatch;
 };
 
 // By full path, for tools and tests

@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <cstdlib>
+
 namespace engine {
 
 std::string_view trim(std::string_view text) {
@@ -52,6 +54,19 @@ std::string mapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8pro
     return encode(characters);
 }
 
+std::string normalised(std::string_view text, utf8proc_option_t form) {
+    utf8proc_uint8_t* result = nullptr;
+    const auto size = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                   static_cast<utf8proc_ssize_t>(text.size()), &result,
+                                   static_cast<utf8proc_option_t>(form | UTF8PROC_STABLE));
+    // A broken sequence stops the library; decoding mends it into U+FFFD first.
+    if (size < 0)
+        return normalised(encode(decode(text)), form);
+    std::string normal(reinterpret_cast<const char*>(result), static_cast<std::size_t>(size));
+    std::free(result); // NOLINT(cppcoreguidelines-no-malloc): the library allocates with malloc
+    return normal;
+}
+
 } // namespace
 
 std::u32string decode(std::string_view text) {
@@ -84,6 +99,14 @@ std::size_t length(std::string_view text) {
 std::string slice(std::string_view text, std::size_t first, std::size_t count) {
     const auto characters = decode(text);
     return first < characters.size() ? encode(characters.substr(first, count)) : std::string();
+}
+
+std::string composed(std::string_view text) {
+    return normalised(text, UTF8PROC_COMPOSE);
+}
+
+std::string decomposed(std::string_view text) {
+    return normalised(text, UTF8PROC_DECOMPOSE);
 }
 
 std::string upper(std::string_view text) {

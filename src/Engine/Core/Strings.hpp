@@ -27,6 +27,10 @@ std::size_t length(std::string_view text);
 /// Up to `count` characters from the one at `first`, counted from 0.
 std::string slice(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 
+/// The canonical forms: a letter and its marks as one character where there is one, or apart.
+std::string composed(std::string_view text);
+std::string decomposed(std::string_view text);
+
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 

@@ -5,7 +5,10 @@
 #include "Engine/Text/FontFace.hpp"
 #include "Engine/Text/GlyphAtlas.hpp"
 
+#include <utf8proc.h>
+
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -26,23 +29,90 @@ struct TextLine {
     float width = 0;
 };
 
-/// Control characters, the soft hyphen, zero-width marks and variation selectors.
-bool isUnprinted(char32_t c) {
-    return c < U' ' || c == 0x7F || c == 0xAD || (c >= 0x200B && c <= 0x200F) || c == 0x2060 ||
-           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+FontFace* faceWith(const Chain& chain, char32_t character) {
+    const auto found =
+        std::ranges::find_if(chain, [=](FontFace* face) { return face->has(character); });
+    return found == chain.end() ? nullptr : *found;
+}
+
+/// As many as a Vietnamese letter carries; more would stack above the line.
+constexpr int mostMarksOnALetter = 2;
+
+const utf8proc_property_t& propertyOf(char32_t character) {
+    return *utf8proc_get_property(static_cast<utf8proc_int32_t>(character));
+}
+
+bool isMark(char32_t character) {
+    const auto category = propertyOf(character).category;
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC ||
+           category == UTF8PROC_CATEGORY_ME;
+}
+
+/// What takes no room of its own or changes the line around it: controls, formats such as joiners
+/// and direction marks, line and paragraph separators, what the standard says to show as nothing,
+/// and the stand-in for a broken sequence, which nobody meant.
+bool isInvisible(char32_t character) {
+    const utf8proc_property_t& property = propertyOf(character);
+    switch (property.category) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_CS:
+    case UTF8PROC_CATEGORY_CO:
+    case UTF8PROC_CATEGORY_CN:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+        return true;
+    default:
+        return property.ignorable || character == 0xFFFD;
+    }
+}
+
+/// Letters written from right to left, and the controls that turn a line: every line of the game
+/// runs from left to right.
+bool turnsDirection(char32_t character) {
+    switch (propertyOf(character).bidi_class) {
+    case UTF8PROC_BIDI_CLASS_R:
+    case UTF8PROC_BIDI_CLASS_AL:
+    case UTF8PROC_BIDI_CLASS_AN:
+    case UTF8PROC_BIDI_CLASS_LRE:
+    case UTF8PROC_BIDI_CLASS_LRO:
+    case UTF8PROC_BIDI_CLASS_RLE:
+    case UTF8PROC_BIDI_CLASS_RLO:
+    case UTF8PROC_BIDI_CLASS_PDF:
+    case UTF8PROC_BIDI_CLASS_LRI:
+    case UTF8PROC_BIDI_CLASS_RLI:
+    case UTF8PROC_BIDI_CLASS_FSI:
+    case UTF8PROC_BIDI_CLASS_PDI:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::u32string printable(std::string_view text) {
     std::u32string characters = utf8::decode(text);
     std::ranges::replace(characters, U'\t', U' ');
-    std::erase_if(characters, isUnprinted);
+    std::erase_if(characters, isInvisible);
     return characters;
 }
 
-FontFace* faceWith(const Chain& chain, char32_t character) {
-    const auto found =
-        std::ranges::find_if(chain, [=](FontFace* face) { return face->has(character); });
-    return found == chain.end() ? nullptr : *found;
+/// Keeps the characters that pass, and the marks of a letter that is kept.
+std::u32string keptWithTheirMarks(std::u32string_view characters,
+                                  const std::function<bool(char32_t)>& keeps) {
+    std::u32string kept;
+    bool hasLetter = false;
+    int marks = 0;
+    for (const char32_t character : characters) {
+        if (!isMark(character)) {
+            hasLetter = keeps(character);
+            marks = 0;
+            if (hasLetter)
+                kept += character;
+        } else if (hasLetter && ++marks <= mostMarksOnALetter && keeps(character)) {
+            kept += character;
+        }
+    }
+    return kept;
 }
 
 /// Shapes each run of characters that come from one font.
@@ -153,6 +223,19 @@ std::u32string Fonts::missingGlyphs(std::string_view text, const std::string& fo
         if (!faceWith(chain(font), character) && missing.find(character) == std::u32string::npos)
             missing += character;
     return missing;
+}
+
+std::string Fonts::drawable(std::string_view text, const std::string& font) {
+    // Marks are counted apart from their letters, and the glyphs looked for in the composed form,
+    // which is what the fonts hold.
+    const std::u32string plain =
+        keptWithTheirMarks(utf8::decode(utf8::decomposed(text)), [](char32_t character) {
+            return !isInvisible(character) && !turnsDirection(character);
+        });
+    const Chain& faces = chain(font);
+    return utf8::encode(keptWithTheirMarks(
+        utf8::decode(utf8::composed(utf8::encode(plain))),
+        [&faces](char32_t character) { return faceWith(faces, character) != nullptr; }));
 }
 
 FontFace* Fonts::face(const std::string& path) {

@@ -45,6 +45,11 @@ public:
     /// The characters of the text, each once, that neither the font nor a fallback can draw.
     std::u32string missingGlyphs(std::string_view text, const std::string& font = {});
 
+    /// What the player may type or be shown of an outside text: composed, without the characters
+    /// that no font has, without controls, invisible marks and what runs from right to left, and
+    /// with no more than two marks on a letter.
+    std::string drawable(std::string_view text, const std::string& font = {});
+
     GlyphAtlas& atlas() { return *_atlas; }
 
 private:

@@ -3,6 +3,7 @@
 #include "Engine/Core/Strings.hpp"
 #include "Engine/Display.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Text/Fonts.hpp"
 
 #include <algorithm>
 
@@ -37,7 +38,8 @@ TextField::TextField(const TextFieldOptions& options)
 }
 
 void TextField::setText(const std::string& text) {
-    _text = utf8::slice(text, 0, longestText);
+    // Typed marks join the letter before them, so the whole text is taken each time.
+    _text = utf8::slice(Engine::current().fonts().drawable(text), 0, longestText);
     refresh();
 }
 

@@ -1,4 +1,5 @@
 /// One line of text that the player types. A tap gives it the keyboard; one field has it at a time.
+/// It holds only what the fonts can draw in a line (`Fonts::drawable`), typed or set.
 #pragma once
 
 #include "Engine/Display/Group.hpp"

@@ -3,8 +3,10 @@
 #include "BuildSettings.hpp"
 #include "Engine/Core/Runtime.hpp"
 #include "Engine/Core/Strings.hpp"
+#include "Engine/Engine.hpp"
 #include "Engine/Native/Native.hpp"
 #include "Engine/Network/HttpClient.hpp"
+#include "Engine/Text/Fonts.hpp"
 
 namespace orbivane {
 namespace {
@@ -23,7 +25,8 @@ BackendAnswer interpret(const engine::HttpResponse& response) {
     const Record body = Record::parse(response.body).value_or(Record());
     if (response.status == ok && body.isMap())
         return {.success = true, .data = body};
-    const std::string error = engine::utf8::slice(body["error"].textOr(""), 0, longestError);
+    const std::string error = engine::Engine::current().fonts().drawable(
+        engine::utf8::slice(body["error"].textOr(""), 0, longestError));
     if (response.status == 0 || error.empty())
         return {.error = "network error"};
     return {.error = error,

@@ -47,7 +47,7 @@ private:
     }
 
     void showAccount() {
-        addTitle(LOC(_viewParams["boughtTitle"].textOr(""), server().userLogin()));
+        addTitle(LOC(_viewParams["boughtTitle"].textOr(""), server().shownLogin()));
         ui::createImageRect({.group = this,
                              .image = ui::interfaceImage("shop/registration"),
                              .y = 230,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sys/ptrace.h>
@@ -60,14 +61,19 @@ TEST_F(Documents, ABatchChangesTheDiskTogetherWhenItEnds) {
     EXPECT_EQ(onDisk.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
 }
 
+/// A journal as the game writes it: its entries, then a closing line with their digest.
+std::string journalOf(std::string_view entries) {
+    return std::string(entries) + "end " + sha256(entries) + "\n";
+}
+
 TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
     // As a process killed in the middle of each leaves them
-    const std::pair<const char*, const char*> committed[] = {
+    const std::pair<std::string, std::string> committed[] = {
         {"ship", "old ship"},
         {"ship.tmp", "new ship"},
         {"purse", "less"},
         {"gone", "x"},
-        {"saves.journal", "write purse\nwrite ship\nremove gone\n"}};
+        {"saves.journal", journalOf("write purse\nwrite ship\nremove gone\n")}};
     for (const auto& [name, content] : committed)
         ASSERT_FALSE(files.write(name, content));
     Files::opening(root.path() + "/resources", root.path() + "/documents");
@@ -75,9 +81,66 @@ TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
     EXPECT_EQ(files.read(Directory::documents, "ship"), "new ship");
 
     ASSERT_FALSE(files.write("purse.tmp", "half"));
+    ASSERT_FALSE(files.write("purse.damaged-1.tmp", "half a copy"));
     Files::opening(root.path() + "/resources", root.path() + "/documents");
     EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
     EXPECT_EQ(files.read(Directory::documents, "purse"), "less");
+}
+
+TEST_F(Documents, AJournalThatTheGameDidNotWriteWholeIsSetAsideAndObeyedInNothing) {
+    const std::string strays[] = {
+        "remove ship\nremove purse\n",
+        journalOf("remove ship\nremove purse\n").substr(0, 40),
+        "remove ship\nremove purse\nend " + sha256("remove purse\n") + "\n",
+        journalOf("remove ship\nremove purse\n") + "remove extra\n",
+        journalOf("remove ship\nremove ../documents/purse\n"),
+        journalOf("remove ship\nremove /tmp/purse\n"),
+        journalOf("remove ship\nremove saves/purse\n"),
+        journalOf("remove ship\nremove purse.damaged-1\n"),
+        journalOf("remove ship\ndelete purse\n"),
+    };
+    int setAside = 0;
+    for (const std::string& stray : strays) {
+        ASSERT_FALSE(files.write("ship", "ship"));
+        ASSERT_FALSE(files.write("purse", "purse"));
+        ASSERT_FALSE(files.write("purse.damaged-1", "old purse"));
+        ASSERT_FALSE(files.write("saves.journal", stray));
+        Files::opening(root.path() + "/resources", root.path() + "/documents");
+        EXPECT_EQ(files.read(Directory::documents, "ship"), "ship") << stray;
+        EXPECT_EQ(files.read(Directory::documents, "purse"), "purse") << stray;
+        EXPECT_EQ(files.read(Directory::documents, "purse.damaged-1"), "old purse") << stray;
+        EXPECT_FALSE(files.exists(Directory::documents, "saves.journal")) << stray;
+        EXPECT_EQ(
+            files.read(Directory::documents, "saves.journal.damaged-" + std::to_string(++setAside)),
+            stray);
+    }
+}
+
+TEST_F(Documents, AFolderInTheJournalsPlaceIsSetAsideAtLaunchAndRefusesABatchInPlay) {
+    const std::string documents = root.path() + "/documents";
+    ASSERT_FALSE(files.write("ship", "old ship"));
+    ASSERT_FALSE(files.write("purse", "old purse"));
+    std::filesystem::create_directories(documents + "/saves.journal/inside");
+    ASSERT_FALSE(writeFile(documents + "/saves.journal/inside/kept.tmp", "theirs"));
+
+    const Files launched = Files::opening(root.path() + "/resources", documents);
+    EXPECT_TRUE(std::filesystem::is_directory(documents + "/saves.journal.damaged-1"));
+    EXPECT_TRUE(files.exists(Directory::documents, "saves.journal.damaged-1/inside/kept.tmp"));
+
+    // A folder that comes while the game runs: the saves stay as they were, and it is told
+    std::vector<std::string> failures;
+    launched.onFailedBatch([&failures](const std::string& error) { failures.push_back(error); });
+    std::filesystem::create_directory(documents + "/saves.journal");
+    {
+        const Files::Batch step(launched);
+        ASSERT_FALSE(launched.write("ship", "new ship"));
+        ASSERT_FALSE(launched.write("purse", "new purse"));
+    }
+    EXPECT_EQ(files.read(Directory::documents, "ship"), "old ship");
+    EXPECT_EQ(files.read(Directory::documents, "purse"), "old purse");
+    EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_NE(failures[0].find("saves.journal"), std::string::npos) << failures[0];
 }
 
 TEST_F(Documents, AFileDamagedInPartIsCopiedOnceForEachContent) {

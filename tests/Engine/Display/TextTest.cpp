@@ -46,5 +46,23 @@ TEST_F(Texts, EachGlyphComesFromAFontThatHasIt) {
     EXPECT_THAT(takeProblems(), testing::ElementsAre("fonts/none.ttf", "क"));
 }
 
+TEST_F(Texts, OnlyWhatTheFontsCanDrawFromLeftToRightIsTakenFromOutside) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ёж 한 Zoë ệ", "Ёж 한 Zoë ệ"},
+        {"e\u0301 \u1100\u1161", "é 가"},
+        {"Z\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", "\u0179\u0301"},
+        {"\u0301a\u0308\u0301\u0308b", "\u00e4\u0301b"},
+        {"a😀b👩\u200d🚀c\u2615\ufe0f", "abc"},
+        {"aمرحبا١٢b\u064eשָׁלוֹםc", "abc"},
+        {"a\u202eb\u2066c\u2069d\u200fe\u061cf", "abcdef"},
+        {"a\u2028b\u2029c\nd\te\u0085f\u0001g\u007f", "abcdefg"},
+        {"a\u200bb\ufeffc\u3164d\u115fe\u00adf\ue000g\U000E0041h", "abcdefgh"},
+        {"ab\xff\xc3", "ab"},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(engine.fonts().drawable(typed), kept) << typed;
+    EXPECT_TRUE(engine.fonts().missingGlyphs(engine.fonts().drawable("a\U0001F600क")).empty());
+}
+
 } // namespace
 } // namespace engine

@@ -96,6 +96,18 @@ TEST_F(Widgets, TypingGoesToTheTappedFieldAndASecretIsNotShown) {
     EXPECT_FALSE(engine.wantsText);
 }
 
+TEST_F(Widgets, AFieldTakesOnlyWhatItsFontsCanDraw) {
+    auto& field = engine.stage().add<TextField>({.x = 300, .y = 100});
+    engine.tap({300, 100});
+    for (const char* typed :
+         {"N", "o", "\u0308", "😀", "\u202e", "ש", "\u2028", "\u0301", "\u0301", "\u0301", "v"})
+        engine.type(typed);
+    EXPECT_EQ(field.text(), "N\u00f6\u0301v");
+    field.setText("\u202eok\u0627😀");
+    EXPECT_EQ(field.text(), "ok");
+    EXPECT_TRUE(diagnostics().problems().empty()) << diagnostics().problems().front().describe();
+}
+
 TEST_F(Widgets, AlertsWaitTheirTurnAndKeepTouchesFromTheGame) {
     addList();
     int answer = -1;

@@ -4,6 +4,8 @@
 #include "Engine/Engine.hpp"
 #include "Engine/Native/Native.hpp"
 #include "Utils/FileStore.hpp"
+#include "drive/Expectation.hpp"
+#include "drive/Surroundings.hpp"
 
 namespace orbivane::drive {
 namespace {
@@ -14,6 +16,8 @@ using ::testing::HasSubstr;
 /// An empty stage on which each test builds the little that it drives.
 class Driver : public ::testing::Test {
 protected:
+    explicit Driver(SessionOptions options = {}) : session(std::move(options)) {}
+
     engine::Group& stage() { return session.game().engine().stage(); }
 
     static void addButton(engine::Group& parent, float y, const std::string& caption,
@@ -34,7 +38,14 @@ protected:
         }
     }
 
-    Session session{{}};
+    Session session;
+};
+
+/// The whole game from a first launch, as the driver plays it.
+class DriverOfTheGame : public Driver {
+protected:
+    DriverOfTheGame()
+        : Driver({.game = {.opensFirstScreen = true, .startsGame = false, .wasJustHere = false}}) {}
 };
 
 TEST_F(Driver, ScrollsToAControlAndPressesItButNotOneThatIsCovered) {
@@ -108,6 +119,19 @@ TEST_F(Driver, MonkeyFailsAtASoftLockButNotWhileTheGameChanges) {
     EXPECT_THAT(play("monkey 1500"),
                 AllOf(HasSubstr("soft lock: the stage could not be left in 600 actions"),
                       HasSubstr("at action"), HasSubstr("tap button at 150 300")));
+}
+
+TEST_F(DriverOfTheGame, TheWatchSeesABattleGoOnThoughItSavesNothingButNotItsAnimations) {
+    ASSERT_EQ(play("open StartBattleView\nwait 3s"), "");
+    Surroundings surroundings;
+    const std::uint64_t before = surroundings.sight().state;
+    session.run(3s);
+    EXPECT_EQ(surroundings.sight().state, before);
+
+    // The tutorial counts no turns, and saves nothing until it ends.
+    ASSERT_EQ(play("fight 6"), "");
+    ASSERT_EQ(currentView(), "StartBattleView");
+    EXPECT_NE(surroundings.sight().state, before);
 }
 
 } // namespace
