@@ -126,21 +126,36 @@ TEST_F(PopupsTest, AListKeepsClearOfTheWindowOnTopNotOfTheButtonsThatTheWindowCo
     EXPECT_FALSE(placeOf("resourceList").overlaps(shown("close")->stageBounds()));
 }
 
-TEST_F(PopupsTest, AListStepsAsideForAButtonThatComesAndBackWhenItGoes) {
+TEST_F(PopupsTest, AListStepsAsideForAControlThatComesAndBackWhenItGoes) {
     Screen& scene = onBlankScene();
     showResourceResult({.resources = {{features::minerals, 5}}});
     run(1s);
     const Bounds home = placeOf("resourceList");
     run(4s);
 
-    showResourceResult({.resources = {{features::minerals, 6}}});
-    const Handle<Node> button =
-        createDefaultButton({.group = scene, .x = home.center().x, .y = home.center().y});
-    run(350ms);
-    EXPECT_FALSE(placeOf("resourceList").overlaps(button->stageBounds()));
-    button->remove();
-    run(400ms);
-    EXPECT_EQ(placeOf("resourceList"), home);
+    const std::pair<const char*, std::function<Node&()>> controls[] = {
+        {"a button",
+         [&]() -> Node& {
+             return createDefaultButton(
+                 {.group = scene, .x = home.center().x, .y = home.center().y});
+         }},
+        // As a resource counter is.
+        {"a plate that takes taps", [&]() -> Node& {
+             auto& plate = scene.add<Rectangle>(
+                 {.x = home.center().x, .y = home.center().y, .width = 120, .height = 60});
+             plate.onTap([] {});
+             return plate;
+         }}};
+    for (const auto& [kind, add] : controls) {
+        showResourceResult({.resources = {{features::minerals, 6}}});
+        const Handle<Node> control = add();
+        run(350ms);
+        EXPECT_FALSE(placeOf("resourceList").overlaps(control->stageBounds())) << kind;
+        control->remove();
+        run(400ms);
+        EXPECT_EQ(placeOf("resourceList"), home) << kind;
+        run(5s);
+    }
 }
 
 TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPlaceIsFree) {

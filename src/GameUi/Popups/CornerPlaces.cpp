@@ -2,6 +2,7 @@
 
 #include "Engine/Display/Text.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Widgets/ScrollView.hpp"
 #include "GameUi/Navigation/Screen.hpp"
 #include "GameUi/Window.hpp"
 #include "Utils/Constants.hpp"
@@ -39,14 +40,22 @@ bool isOnTopScreen(const Node& button) {
     return true;
 }
 
-/// Where the texts and buttons in sight lie, in the pop-ups' layer: a text on its lines.
+/// Whether the node is pressed as a control is, though it is no button, as a resource counter. A
+/// list or a surface as wide as the screen, as a map that is dragged, lies under the pop-ups by
+/// design.
+bool isOtherControl(const Node& node) {
+    return node.isTouchable() && dynamic_cast<const engine::ScrollView*>(&node) == nullptr &&
+           node.stageBounds().width() < visibleW() - 1;
+}
+
+/// Where the texts and controls in sight lie, in the pop-ups' layer: a text on its lines.
 std::vector<Bounds> whatIsRead(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
     engine::Engine::current().root().walk([&](Node& node) {
         if (node.isWithin(layer) || !node.isShown() || !isOnTopScreen(node))
             return;
-        if (dynamic_cast<ui::Button*>(&node))
+        if (dynamic_cast<ui::Button*>(&node) || isOtherControl(node))
             read.push_back(toLayer.apply(node.stageBounds()));
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if (!text || !text->isInSight())
