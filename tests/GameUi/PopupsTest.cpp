@@ -182,6 +182,28 @@ TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPl
     EXPECT_EQ(shown("resourceList"), nullptr);
 }
 
+TEST_F(PopupsTest, ABannerThatFindsNoFreePlaceComesOnceOneIsFreeAndStaysItsWholeTime) {
+    // A page of text from the top of the screen to the bottom.
+    auto& page = onBlankScene().add<Group>();
+    for (float y = 0; y < screenH + 40; y += 30)
+        ui::createText({.group = page,
+                        .text = std::string(80, 'W'),
+                        .x = centerX,
+                        .y = y,
+                        .size = 28,
+                        .maxWidth = screenW});
+    showAchievement({{.text = "medal", .icon = "none"}});
+    run(6s);
+    EXPECT_FALSE(shows("medal"));
+    page.remove();
+    run(1s);
+    EXPECT_TRUE(shows("medal"));
+    run(2s);
+    EXPECT_TRUE(shows("medal")) << "it slides in and stays as if it had come now";
+    run(1500ms);
+    EXPECT_FALSE(shows("medal"));
+}
+
 TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {
     showConverterDamageInfoWindow("notice");
     showResourceResult({.resources = {{features::minerals, 5}}});

@@ -132,8 +132,17 @@ void arrange(Popups& layer) {
     const std::vector<Bounds> read = whatIsRead(layer);
     std::vector<Bounds> taken;
     for (const Popups::Place& place : shown)
-        if (!place.moves)
+        if (!place.moves && !place.isWaiting)
             taken.push_back(place.now);
+    for (Popups::Place& place : shown)
+        if (!place.moves && place.isWaiting)
+            if (const std::optional<Bounds> clear = clearPlace(taken, read, place.home)) {
+                place.isWaiting = false;
+                place.now = *clear;
+                place.window->isVisible = true;
+                taken.push_back(*clear);
+                callIfSet(place.arrive, *clear);
+            }
     for (Popups::Place& place : shown) {
         if (!place.moves)
             continue;
@@ -163,6 +172,11 @@ void arrange(Popups& layer) {
     }
 }
 
+void keepArranging(Popups& layer) {
+    if (!layer.arranging.active())
+        layer.arranging = layer.every(stepAside::interval, [&layer] { arrange(layer); });
+}
+
 } // namespace
 
 std::optional<Bounds> placeFor(Popups& layer, Bounds home) {
@@ -172,18 +186,31 @@ std::optional<Bounds> placeFor(Popups& layer, Bounds home) {
 }
 
 void claimPlace(Popups& layer, Window& window, const Bounds& home,
-                const std::optional<Bounds>& place, Timer stay, bool moves) {
+                const std::optional<Bounds>& place, Timer stay) {
     if (!place)
         stay.pause();
     layer.corner.push_back({.window = window,
                             .home = home,
                             .now = place.value_or(home),
-                            .moves = moves,
                             .isWaiting = !place,
                             .stay = std::move(stay)});
     window.isVisible = place.has_value();
-    if (!layer.arranging.active())
-        layer.arranging = layer.every(stepAside::interval, [&layer] { arrange(layer); });
+    keepArranging(layer);
+}
+
+void claimFixedPlace(Popups& layer, Window& window, const Bounds& home,
+                     std::function<void(const Bounds&)> arrive) {
+    const std::optional<Bounds> place = placeFor(layer, home);
+    layer.corner.push_back({.window = window,
+                            .home = home,
+                            .now = place.value_or(home),
+                            .moves = false,
+                            .isWaiting = !place,
+                            .arrive = arrive});
+    window.isVisible = place.has_value();
+    if (place)
+        arrive(*place);
+    keepArranging(layer);
 }
 
 void givePlaceUp(Popups& layer, const Window& window) {
