@@ -184,7 +184,8 @@ TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPl
 
 TEST_F(PopupsTest, ABannerThatFindsNoFreePlaceComesOnceOneIsFreeAndStaysItsWholeTime) {
     // A page of text from the top of the screen to the bottom.
-    auto& page = onBlankScene().add<Group>();
+    Screen& scene = onBlankScene();
+    auto& page = scene.add<Group>();
     for (float y = 0; y < screenH + 40; y += 30)
         ui::createText({.group = page,
                         .text = std::string(80, 'W'),
@@ -202,6 +203,22 @@ TEST_F(PopupsTest, ABannerThatFindsNoFreePlaceComesOnceOneIsFreeAndStaysItsWhole
     EXPECT_TRUE(shows("medal")) << "it slides in and stays as if it had come now";
     run(1500ms);
     EXPECT_FALSE(shows("medal"));
+
+    // Once in, it steps aside for a text that comes under it, as the others do.
+    showAchievement({{.text = "second medal", .icon = "none"}});
+    run(1s);
+    const Bounds home = placeOf("achievement");
+    const Node& line = ui::createText({.group = scene,
+                                       .text = "Life +5",
+                                       .x = home.center().x,
+                                       .y = home.center().y,
+                                       .size = 28});
+    run(300ms);
+    EXPECT_FALSE(placeOf("achievement").overlaps(line.stageBounds()));
+    run(2s);
+    EXPECT_TRUE(shows("second medal"));
+    run(1500ms);
+    EXPECT_FALSE(shows("second medal"));
 }
 
 TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {

@@ -213,6 +213,14 @@ void claimFixedPlace(Popups& layer, Window& window, const Bounds& home,
     keepArranging(layer);
 }
 
+void settle(Popups& layer, const Window& window, Timer stay) {
+    for (Popups::Place& place : layer.corner)
+        if (place.window.get() == &window) {
+            place.moves = true;
+            place.stay = std::move(stay);
+        }
+}
+
 void givePlaceUp(Popups& layer, const Window& window) {
     std::erase_if(layer.corner,
                   [&window](const Popups::Place& place) { return place.window.get() == &window; });

@@ -30,6 +30,9 @@ void claimPlace(Popups& layer, Window& window, const Bounds& home,
 /// a place is free, and is hidden until then.
 void claimFixedPlace(Popups& layer, Window& window, const Bounds& home,
                      std::function<void(const Bounds&)> arrive);
+/// Once one that kept its place has come, it steps aside as the others do, and its `stay` stands
+/// still while it waits.
+void settle(Popups& layer, const Window& window, Timer stay);
 /// Once it begins to leave, the next may stand there.
 void givePlaceUp(Popups& layer, const Window& window);
 

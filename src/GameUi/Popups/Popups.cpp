@@ -220,22 +220,28 @@ bool showList(const ResultInfo& entry) {
     return true;
 }
 
-/// Slides down into its place from above the screen, stays, and slides back up.
+/// Slides down into its place from above the screen, stays, stepping aside for what comes to be
+/// read under it, and slides back up.
 void slideIn(Window& window, const Bounds& place) {
     const float hiddenY = originY() + banner::hiddenY;
     window.moveTo({place.center().x, hiddenY});
     window.alpha = 0;
+    const auto slideOut = [&window, hiddenY] {
+        corner::givePlaceUp(popups(), window);
+        window.animate({.time = Popups::bannerSlideTime,
+                        .y = hiddenY,
+                        .easing = Easing::inOutQuad,
+                        .onComplete = [&window] { window.closeWindow(); }});
+    };
     window.animate({.time = Popups::bannerSlideTime,
                     .y = place.center().y,
                     .alpha = 1,
                     .easing = Easing::inOutQuad,
-                    .onComplete = [] { playSound(sounds::interface::achievement); }});
-    window.animate({.time = Popups::bannerSlideTime,
-                    .delay = Popups::bannerSlideTime + Popups::displayTime,
-                    .y = hiddenY,
-                    .easing = Easing::inOutQuad,
-                    .onStart = [&window] { corner::givePlaceUp(popups(), window); },
-                    .onComplete = [&window] { window.closeWindow(); }});
+                    .onComplete = [&window, slideOut] {
+                        playSound(sounds::interface::achievement);
+                        corner::settle(popups(), window,
+                                       window.after(Popups::displayTime, slideOut));
+                    }});
 }
 
 bool showBanner(const Achievement& entry) {
