@@ -221,6 +221,23 @@ TEST_F(PopupsTest, ABannerThatFindsNoFreePlaceComesOnceOneIsFreeAndStaysItsWhole
     EXPECT_FALSE(shows("second medal"));
 }
 
+TEST_F(PopupsTest, ABannerStaysHomeOverTheRoomAboveAHeadingBelowIt) {
+    showAchievement({{.text = "medal", .icon = "none"}});
+    run(1s);
+    const Bounds home = placeOf("achievement");
+    run(4s);
+    // A heading whose line begins just above the banner's foot, as a screen's title does.
+    auto& heading = ui::createText({.group = onBlankScene(),
+                                    .text = "Undeliverable",
+                                    .x = home.center().x,
+                                    .y = 0,
+                                    .size = 60});
+    heading.y += home.bottom - 0.5f - heading.stageBounds().top;
+    showAchievement({{.text = "second medal", .icon = "none"}});
+    run(1s);
+    EXPECT_EQ(placeOf("achievement"), home);
+}
+
 TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {
     showConverterDamageInfoWindow("notice");
     showResourceResult({.resources = {{features::minerals, 5}}});

@@ -39,7 +39,11 @@ bool isOnTopScreen(const Node& button) {
     return true;
 }
 
-/// Where the texts and buttons in sight lie, in the pop-ups' layer: a text on its lines.
+/// The share of a text's line above its capitals and below its descenders, which an announcement
+/// may touch, as the foot of a banner at the top meets the room above a heading.
+constexpr float lineRoom = 0.15f;
+
+/// Where the texts and buttons in sight lie, in the pop-ups' layer: a text on its letters.
 std::vector<Bounds> whatIsRead(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
@@ -51,8 +55,11 @@ std::vector<Bounds> whatIsRead(const Popups& layer) {
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if (!text || !text->isInSight())
             return;
-        for (const Bounds& line : text->lineBoxes())
-            read.push_back(toLayer.apply(text->stageTransform().apply(line)));
+        for (const Bounds& line : text->lineBoxes()) {
+            const float room = lineRoom * line.height();
+            const Bounds letters{line.left, line.top + room, line.right, line.bottom - room};
+            read.push_back(toLayer.apply(text->stageTransform().apply(letters)));
+        }
     });
     return read;
 }
