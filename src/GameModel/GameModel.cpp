@@ -118,6 +118,7 @@ void GameModel::applicationDidResume() {
 }
 
 void GameModel::applicationWillExit() {
+    finishStartingGame();
     _host->timers.pauseTimers(true);
     saveAll();
 }

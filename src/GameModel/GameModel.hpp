@@ -90,8 +90,14 @@ public:
 
     /// Whether there is no game to resume.
     bool isNewGame() const;
-    /// Loads the saved game, or starts one; does nothing while one is loaded.
+    /// Loads the saved game, or starts one; does nothing while one is loaded, and finishes one
+    /// that is loading.
     void startGame();
+    /// The same, a part at a time, for a screen that loads it behind its fade: each call of
+    /// `continueStartingGame` does the next part and answers whether any is left. Meanwhile the
+    /// clock stands still, and a suspend or an exit finishes the loading before it saves.
+    void startGameInParts();
+    bool continueStartingGame();
     /// Unloads the game and deletes its saves.
     void removeGameData();
     /// Gives each of the four basic soldiers that the hold lacks.
@@ -134,7 +140,14 @@ private:
     /// Tests prepare amounts without spending or producing them.
     friend class TestGame;
 
+    /// Does what is left of a game that loads in parts.
+    void finishStartingGame();
+    void endStartingGame();
+    engine::PartedWork loadGame();
+
     MainResources _mainResources;
+    /// Last, since what it still holds may need all of the above as it goes.
+    std::optional<engine::PartedWork> _starting;
 };
 
 } // namespace orbivane

@@ -71,9 +71,51 @@ bool GameModel::isNewGame() const {
 }
 
 void GameModel::startGame() {
-    if (getShip())
+    startGameInParts();
+    finishStartingGame();
+}
+
+void GameModel::startGameInParts() {
+    if (getShip() || _starting)
         return;
-    objects.startGame();
+    _starting = loadGame();
+    // No tick of the clock may meet a game that is half loaded.
+    times.hold(true);
+}
+
+bool GameModel::continueStartingGame() {
+    if (!_starting)
+        return false;
+    bool isLeft = false;
+    try {
+        isLeft = _starting->next();
+    } catch (...) {
+        endStartingGame();
+        throw;
+    }
+    if (!isLeft)
+        endStartingGame();
+    return isLeft;
+}
+
+void GameModel::finishStartingGame() {
+    while (continueStartingGame()) {
+    }
+}
+
+void GameModel::endStartingGame() {
+    if (!_starting)
+        return;
+    _starting.reset();
+    times.hold(false);
+}
+
+engine::PartedWork GameModel::loadGame() {
+    for (engine::PartedWork loading = objects.startGame(); loading.next();)
+        co_await engine::PartedWork::pause;
+    co_await engine::PartedWork::pause;
+    // What changes the game or its saves comes in one part, so that a game killed while it
+    // loads finds its saves as they were.
     const Record held = saves.loadObject(saveFiles::mainResources, MainResources::isSoundSave);
     _mainResources.load(held.isNull() ? MainResources::startValues() : held);
     events.startGame();
@@ -88,6 +130,7 @@ void GameModel::startGame() {
 }
 
 void GameModel::removeGameData() {
+    endStartingGame();
     _host->endGame();
     _mainResources.clear();
     mails.renewLifetime();

@@ -112,18 +112,26 @@ bool ManagerObjects::isPlanetSystemResearched(const std::string& planetSystemId)
 }
 
 std::shared_ptr<GameShip> ManagerObjects::gameShips() {
+    std::shared_ptr<GameShip> ship;
+    loadShips(ship).finish();
+    return ship;
+}
+
+engine::PartedWork ManagerObjects::loadShips(std::shared_ptr<GameShip>& loaded) {
     // Built first, so that a broken installation is never taken for a damaged save.
     const auto start = required(shipOf(loadResource("initData/StartShips_v3.json")));
-    std::shared_ptr<GameShip> ship;
-    _saves.loadObject(saveFiles::ships, [&](const Record& save) {
-        ship = shipOf(save);
-        if (ship)
-            _saves.keepIfLoadedInPart(saveFiles::ships, save, envelope("ships", ship->saveData()));
-        return ship != nullptr;
-    });
+    // Reading, building and checking a long game's hold take some milliseconds each.
+    const std::optional<Record> save = _saves.findObject(saveFiles::ships);
+    co_await engine::PartedWork::pause;
+    std::shared_ptr<GameShip> ship = save && save->isMap() ? shipOf(*save) : nullptr;
+    co_await engine::PartedWork::pause;
+    if (ship)
+        _saves.keepIfLoadedInPart(saveFiles::ships, *save, envelope("ships", ship->saveData()));
+    else if (save)
+        _saves.setAside(saveFiles::ships);
     if (!ship)
         ship = shipOf(decodeRecord(preference(shipCopyPreference).value_or(""), FileForm::plain));
-    return ship ? ship : start;
+    loaded = ship ? ship : start;
 }
 
 std::shared_ptr<GameGalaxy> ManagerObjects::loadGalaxy() {
@@ -139,8 +147,11 @@ std::shared_ptr<GameGalaxy> ManagerObjects::loadGalaxy() {
     return galaxy ? galaxy : start;
 }
 
-void ManagerObjects::startGame() {
-    auto ship = gameShips();
+engine::PartedWork ManagerObjects::startGame() {
+    std::shared_ptr<GameShip> ship;
+    for (engine::PartedWork loading = loadShips(ship); loading.next();)
+        co_await engine::PartedWork::pause;
+    co_await engine::PartedWork::pause;
     const auto galaxy = loadGalaxy();
     _ship = std::move(ship);
     _isResearched.clear();

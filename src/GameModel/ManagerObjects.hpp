@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BusinessLayer/ObjectFactory.hpp"
+#include "Engine/Core/PartedWork.hpp"
 #include "GameModel/GalaxyObjects.hpp"
 #include "GameModel/SpacePosition.hpp"
 
@@ -28,8 +29,11 @@ private:
     // Reading. These throw `std::runtime_error` when the game's own data is missing.
     /// From the save, else from its copy among the preferences, else the ship of a new game.
     std::shared_ptr<GameShip> gameShips();
+    /// The same, a part at a time, into `loaded`.
+    engine::PartedWork loadShips(std::shared_ptr<GameShip>& loaded);
     std::shared_ptr<GameGalaxy> loadGalaxy();
-    void startGame();
+    /// Loads the ship and the galaxy, a part at a time.
+    engine::PartedWork startGame();
 
     /// Null unless the envelope holds a known ship with a hero aboard.
     std::shared_ptr<GameShip> shipOf(const Record& envelope);

@@ -49,14 +49,28 @@ void ManagerTimes::startGame() {
     _currentTime = ostime();
 }
 
+void ManagerTimes::hold(bool isHeld) {
+    _isHeld = isHeld;
+    followPauses();
+}
+
 void ManagerTimes::applicationDidSuspend() {
     setPreference(suspendTimePreference, std::to_string(ostime()));
-    _clock.pause();
+    _isSuspended = true;
+    followPauses();
 }
 
 void ManagerTimes::applicationDidResume() {
-    _clock.resume();
+    _isSuspended = false;
+    followPauses();
     startGame();
+}
+
+void ManagerTimes::followPauses() {
+    if (_isHeld || _isSuspended)
+        _clock.pause();
+    else
+        _clock.resume();
 }
 
 void ManagerTimes::tick() {

@@ -32,16 +32,22 @@ private:
     void restart();
     /// Puts the tick counter in step with the wall clock.
     void startGame();
+    /// Stops the ticks, or lets them go on, while a game loads.
+    void hold(bool isHeld);
     void applicationDidSuspend();
     void applicationDidResume();
 
     void tick();
+    /// The clock ticks unless it is held or the application is away.
+    void followPauses();
     std::int64_t savedSuspendTime() const;
 
     GameModel& _model;
     Timer _clock;
     std::int64_t _currentTime = 0;
     std::optional<std::int64_t> _exitTime;
+    bool _isHeld = false;
+    bool _isSuspended = false;
     Signal<> _eventTimers;
 };
 

@@ -101,6 +101,13 @@ struct ShowRequest {
     ViewData data = {};
     /// Only the dialog player's: what it hands back.
     std::optional<TransitionData> transitionData = {};
+
+    // A change of scene that must first finish work of several steps, such as loading the saved
+    // game. `prepare` does a part of it and answers whether all is done: it is called once a
+    // step from the request on, while the old scene fades out and then behind the veil, until
+    // it is. Only then does `choose` name the scene to open, in place of `view` and `data`.
+    std::function<bool()> prepare = {};
+    std::function<ShowRequest()> choose = {};
 };
 
 /// The argument of `GameModel::configurePanels`.

@@ -67,6 +67,11 @@ void showView(ViewName view, ViewData data, Millis fade) {
         GameInterface::current().screens().show(view, std::move(data), fade);
 }
 
+void showSceneAfter(std::function<bool()> prepare, std::function<ShowRequest()> choose,
+                    Millis fade) {
+    GameInterface::current().screens().showAfter(std::move(prepare), std::move(choose), fade);
+}
+
 void hidePanels() {
     GameInterface::current().resourcePanel().hide();
     GameInterface::current().sideMenu().hide();

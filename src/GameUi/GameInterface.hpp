@@ -47,6 +47,10 @@ private:
 /// Opens a screen with exactly this data: a window at once, a scene through a fade. An empty name
 /// opens nothing. Screens go through their `gameModelShowView`, which makes them the opener.
 void showView(ViewName view, ViewData data = {}, Millis fade = sceneFadeTime);
+/// Changes the scene to the one that `choose` names once `prepare` has done its work, a part in
+/// each step behind the fade (`ShowRequest::prepare`).
+void showSceneAfter(std::function<bool()> prepare, std::function<ShowRequest()> choose,
+                    Millis fade = sceneFadeTime);
 
 /// Slides the resource panel and the side menu away.
 void hidePanels();

@@ -65,15 +65,25 @@ SaveStore::SaveStore() {
 }
 
 Record SaveStore::loadObject(std::string_view fileName, const Check& isSound) {
-    if (!files().exists(Directory::documents, fileName))
+    std::optional<Record> record = findObject(fileName);
+    if (!record)
         return {};
-    Record record = decodeRecord(files().read(Directory::documents, fileName).value_or(""));
-    if (record.isMap() && (!isSound || isSound(record)))
-        return record;
+    if (record->isMap() && (!isSound || isSound(*record)))
+        return std::move(*record);
+    setAside(fileName);
+    return {};
+}
+
+std::optional<Record> SaveStore::findObject(std::string_view fileName) const {
+    if (!files().exists(Directory::documents, fileName))
+        return std::nullopt;
+    return decodeRecord(files().read(Directory::documents, fileName).value_or(""));
+}
+
+void SaveStore::setAside(std::string_view fileName) {
     engine::diagnostics().log("the save " + std::string(fileName) + " is damaged");
     if (!files().setAside(fileName))
         _stuck.emplace(fileName);
-    return {};
 }
 
 void SaveStore::saveObject(std::string_view fileName, const Record& fileData, FileForm form,

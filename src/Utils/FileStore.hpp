@@ -39,6 +39,12 @@ public:
 
     /// Null when the file is missing or damaged; one that is no map, or fails the check, is that.
     Record loadObject(std::string_view fileName, const Check& isSound = {});
+    /// The two halves of `loadObject`, for a reader that builds from the record over several
+    /// steps: the record as the file holds it, none when there is no file and a null one when
+    /// it cannot be read...
+    std::optional<Record> findObject(std::string_view fileName) const;
+    /// ...and, for a record that its reader found damaged, keeping the file under another name.
+    void setAside(std::string_view fileName);
 
     /// A null record leaves the file as it is. So does a failed write, which the player is told of.
     void saveObject(std::string_view fileName, const Record& fileData,

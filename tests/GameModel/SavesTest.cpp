@@ -456,6 +456,54 @@ TEST(DebugMode, AlsoSavesTheShipInPlainText) {
               game.readSave("GameShips").toJson());
 }
 
+/// Launches, and loads the saved game as far as that many parts.
+bool loadInParts(TestGame& game, int parts) {
+    game.launch();
+    game.model().startGameInParts();
+    bool isLeft = true;
+    for (int done = 0; done < parts && isLeft; ++done)
+        isLeft = game.model().continueStartingGame();
+    return isLeft;
+}
+
+TEST(GameLoadedInParts, LosesNothingWhereverTheGameIsClosedOrPutAwayMeanwhile) {
+    TestGame game({.startsGame = false});
+    game.model().startGame();
+    game.give(lists::soldiers, {.id = "9"});
+    game.setAmount(features::minerals, 777);
+    game.model().saveAll();
+    game.quit();
+    std::map<std::string, std::string> saved;
+    for (const std::string& file : game.files().list(Directory::documents))
+        saved[file] = game.files().read(Directory::documents, file).value_or("");
+
+    constexpr int enoughParts = 20;
+    for (int parts = 0; parts < enoughParts; ++parts) {
+        SCOPED_TRACE("after " + std::to_string(parts) + " parts");
+        loadInParts(game, parts);
+        game.quit();
+        for (const auto& [file, bytes] : saved)
+            EXPECT_EQ(game.readSave(file).toJson(), decodeRecord(bytes).toJson()) << file;
+
+        // Away for ten minutes, which pays ten minerals on top
+        const bool isLeft = loadInParts(game, parts);
+        game.suspend();
+        game.skip(10min);
+        game.resume();
+        game.model().startGame();
+        EXPECT_EQ(game.amount(features::minerals), 787);
+        game.quit();
+        game.skip(-10min);
+        for (const auto& [file, bytes] : saved)
+            ASSERT_FALSE(game.files().write(file, bytes));
+        if (!isLeft) {
+            EXPECT_GE(parts, 5);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the game was still loading after " << enoughParts << " parts";
+}
+
 TEST(BrokenInstallation, IsNotTakenForADamagedSave) {
     TestGame game({.startsGame = false, .dataFiles = {{"Units/Ships_v3", Record::map()}}});
     game.writeSave("GameShips", json(R"({"currentId": "1", "ships": {"1": {"id": "1"}}})"));

@@ -25,6 +25,10 @@ struct Launch {
     std::vector<std::string> environment = {};
     /// Asked often while the process runs; once it answers true, the process is ended.
     std::function<bool()> isDone = {};
+    /// For a process that prints a line and then waits for one on its standard input, as the
+    /// driver does when it is paced: called with each line that it prints, and the process goes
+    /// on once the call has returned. What the outcome holds is then only its standard error.
+    std::function<void(const std::string& line)> onLine = {};
 };
 
 /// Throws std::runtime_error when the program cannot be started.

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -23,8 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Launches are short and vary, so each is measured this often and the middle one counts; the
-/// floor twice as often.
+/// Launches are short and vary, so each is measured this often and the middle one counts.
 constexpr int launches = 3;
 constexpr double nanosecondsPerSecond = 1e9;
 constexpr double kilobytesPerMegabyte = 1024;
@@ -33,7 +33,7 @@ constexpr double kilobytesPerMegabyte = 1024;
 constexpr double launchPerFloorLaunch = 3;
 constexpr double passagePerFloorFrame = 2;
 constexpr double workPerFloorFrame = 0.1;
-constexpr double openingPerFloorFrame = 6;
+constexpr double openingPerFloorFrame = 3;
 constexpr double memoryPerFloorMemory = 4;
 /// Ten times the objects may take at most this many times as long.
 constexpr double largeSavePerSmallSave = 12;
@@ -65,37 +65,58 @@ struct Floor {
     double peakMegabytes = 0;
 };
 
-/// The floor is run before and after the game's frames are measured, and its figures are the
-/// middle ones of all runs, so that a busy moment of the computer weighs on both alike.
-struct FloorRuns {
-    std::vector<double> firstFrames;
-    std::vector<double> frames;
-    std::vector<double> peaks;
-
-    Floor figures() const { return {median(firstFrames), median(frames), median(peaks)}; }
-};
-
-void runFloor(FloorRuns& runs) {
+Floor runFloor() {
     const long long start = steadyNanoseconds();
     const Outcome outcome = run({.arguments = {programDirectory() + "/orbivane-floor"}});
     if (outcome.exitCode != 0)
         throw std::runtime_error("the floor failed: " + outcome.output);
+    Floor floor{.peakMegabytes = outcome.peakMegabytes};
     std::vector<double> frames;
     std::istringstream lines(outcome.output);
     for (std::string word; lines >> word;) {
         if (word == "presented") {
             long long presented = 0;
             lines >> presented;
-            runs.firstFrames.push_back(double(presented - start) / nanosecondsPerSecond);
+            floor.firstFrameSeconds = double(presented - start) / nanosecondsPerSecond;
         } else if (word == "frame") {
             double ms = 0;
             lines >> ms;
             frames.push_back(ms);
         }
     }
-    runs.frames.push_back(median(frames));
-    runs.peaks.push_back(outcome.peakMegabytes);
+    floor.frameMs = median(frames);
+    return floor;
 }
+
+/// The floor is run in turns with the game's work, and each figure of the game is measured
+/// against the floor runs taken right before and after it, so that both meet the same load of
+/// the computer, however it changes meanwhile.
+class FloorRuns {
+public:
+    /// Runs the floor once more, and answers the number of that run.
+    std::size_t take() {
+        _runs.push_back(runFloor());
+        return _runs.size() - 1;
+    }
+
+    /// The middle figures of the runs from `first` to `last`.
+    Floor between(std::size_t first, std::size_t last) const {
+        std::vector<double> firstFrames;
+        std::vector<double> frames;
+        std::vector<double> peaks;
+        for (std::size_t number = first; number <= last; ++number) {
+            firstFrames.push_back(_runs.at(number).firstFrameSeconds);
+            frames.push_back(_runs.at(number).frameMs);
+            peaks.push_back(_runs.at(number).peakMegabytes);
+        }
+        return {median(firstFrames), median(frames), median(peaks)};
+    }
+    Floor all() const { return between(0, _runs.size() - 1); }
+    std::size_t count() const { return _runs.size(); }
+
+private:
+    std::vector<Floor> _runs;
+};
 
 /// From the start of the process to the first frame that it shows, which is the opening comic's.
 double launchOnce(int attempt) {
@@ -122,6 +143,10 @@ struct Frame {
     double stepMs = 0;
     double totalMs = 0;
     double residentMegabytes = 0;
+    /// The floor's eight layers, as the floor ran beside this frame.
+    double floorMs = 0;
+
+    double ratio() const { return totalMs / floorMs; }
 };
 
 struct DrivenRun {
@@ -138,22 +163,86 @@ std::string temporaryFile(const std::string& name) {
         .string();
 }
 
-/// Plays a script with the driver, which measures the frames.
-DrivenRun drive(const std::string& script) {
+std::string readText(const std::string& file) {
+    std::ifstream text(file);
+    return {std::istreambuf_iterator<char>(text), {}};
+}
+
+/// Between a label and the stretch of the script that it was measured in.
+constexpr char stretchMark = '@';
+
+/// A line of a script that launches the game anew, which begins a stretch of it.
+bool isLaunch(std::string_view line) {
+    return line.starts_with("load ") || line.starts_with("wipe");
+}
+
+/// Plays a script with the driver, which measures the frames. With `floors`, the driver is
+/// paced, and the floor runs before each stretch of the script that launches the game anew and
+/// once after the last; each frame then carries the floor of the runs around its stretch.
+DrivenRun drive(const std::string& script, FloorRuns* floors = nullptr) {
     const std::string frames = temporaryFile("frames");
-    const Outcome outcome =
-        run({.arguments = {programDirectory() + "/orbivane-drive", script, "--frames", frames}});
+    std::vector<std::string> arguments = {programDirectory() + "/orbivane-drive", script,
+                                          "--frames", frames};
+    std::set<std::string> launchLines;
+    std::vector<std::size_t> floorAtStretch;
+    if (floors) {
+        arguments.emplace_back("--paced");
+        std::istringstream lines(readText(script));
+        int number = 1;
+        for (std::string line; std::getline(lines, line); ++number)
+            if (isLaunch(line))
+                launchLines.insert(fmt::format("line {}", number));
+    }
+    std::function<void(const std::string&)> beforeLine;
+    if (floors)
+        beforeLine = [&](const std::string& said) {
+            if (launchLines.contains(said))
+                floorAtStretch.push_back(floors->take());
+        };
+    const Outcome outcome = run({.arguments = arguments, .onLine = beforeLine});
     if (outcome.exitCode != 0)
         throw std::runtime_error(script + " failed:\n" + outcome.output);
+    if (floors)
+        floorAtStretch.push_back(floors->take());
+
     DrivenRun result{.peakMegabytes = outcome.peakMegabytes};
     std::ifstream lines(frames);
     std::string label;
     for (double step = 0, paint = 0, draw = 0, residentKb = 0;
-         lines >> label >> step >> paint >> draw >> residentKb;)
-        result.framesByLabel[label].push_back(
-            {step, step + paint + draw, residentKb / kilobytesPerMegabyte});
+         lines >> label >> step >> paint >> draw >> residentKb;) {
+        Frame frame{step, step + paint + draw, residentKb / kilobytesPerMegabyte};
+        if (const auto mark = label.rfind(stretchMark); floors && mark != std::string::npos) {
+            const std::size_t stretch = std::stoul(label.substr(mark + 1));
+            frame.floorMs =
+                floors->between(floorAtStretch.at(stretch), floorAtStretch.at(stretch + 1)).frameMs;
+            label.resize(mark);
+        }
+        result.framesByLabel[label].push_back(frame);
+    }
     fs::remove(frames);
     return result;
+}
+
+/// The screens' script, with each label marked by the stretch of the script that it lies in,
+/// counted from 0 at the first launch.
+std::string screensScript() {
+    std::istringstream lines(readText(benchFile("screens.drive")));
+    std::string script;
+    int stretch = -1;
+    for (std::string line; std::getline(lines, line); script += line + "\n") {
+        stretch += isLaunch(line) ? 1 : 0;
+        constexpr std::string_view measure = "measure ";
+        if (!line.starts_with(measure) || line.starts_with("measure end"))
+            continue;
+        if (stretch < 0)
+            throw std::runtime_error("screens.drive measures before it launches the game");
+        const auto labelEnd = line.find(' ', measure.size());
+        line.insert(labelEnd == std::string::npos ? line.size() : labelEnd,
+                    fmt::format("{}{}", stretchMark, stretch));
+    }
+    std::string file = temporaryFile("screens.drive");
+    std::ofstream(file) << script;
+    return file;
 }
 
 std::vector<double> totals(const std::vector<Frame>& frames) {
@@ -164,23 +253,61 @@ std::vector<double> totals(const std::vector<Frame>& frames) {
     return values;
 }
 
+std::vector<double> ratios(const std::vector<Frame>& frames) {
+    std::vector<double> values;
+    values.reserve(frames.size());
+    for (const Frame& frame : frames)
+        values.push_back(frame.ratio());
+    return values;
+}
+
 struct Figure {
     std::string name;
     double measured = 0;
     double budget = 0;
     std::string unit;
+    /// For a budget that is a multiple of the floor: the figure as a multiple of the floor that
+    /// ran beside it, and the budget's multiple. The figure passes when the one is within the
+    /// other.
+    std::optional<double> ratio = {};
+    double budgetRatio = 0;
+
+    bool isMet() const { return ratio ? *ratio <= budgetRatio : measured <= budget; }
 };
+
+/// A figure whose budget is `multiple` times the floor that it met, where it is `ratio` times.
+Figure againstFloor(std::string name, double measured, double ratio, double multiple,
+                    std::string unit) {
+    return {.name = std::move(name),
+            .measured = measured,
+            .budget = multiple * measured / ratio,
+            .unit = std::move(unit),
+            .ratio = ratio,
+            .budgetRatio = multiple};
+}
 
 class Table {
 public:
-    void reference(const std::string& name, double value, const std::string& unit) {
-        fmt::print("{:<52} {:>10.3f} {:<3}\n", name, value, unit);
+    void heading() const {
+        fmt::print("{:<52} {:>14} {:>14} {:>16}\n", "figure", "measured", "budget",
+                   "times the floor");
+    }
+    void reference(const std::string& name, double value, const std::string& unit,
+                   std::optional<double> ratio = {}) {
+        fmt::print("{:<52} {:>10.3f} {:<3}", name, value, unit);
+        if (ratio)
+            fmt::print(" {:>14} {:>9.2f}", "", *ratio);
+        fmt::print("\n");
     }
     void add(const Figure& figure) {
-        const bool isMet = figure.measured <= figure.budget;
-        _misses += isMet ? 0 : 1;
-        fmt::print("{:<52} {:>10.3f} {:<3} {:>10.3f} {:<3} {}\n", figure.name, figure.measured,
-                   figure.unit, figure.budget, figure.unit, isMet ? "pass" : "MISS");
+        _misses += figure.isMet() ? 0 : 1;
+        fmt::print("{:<52} {:>10.3f} {:<3} {:>10.3f} {:<3}", figure.name, figure.measured,
+                   figure.unit, figure.budget, figure.unit);
+        if (figure.ratio)
+            fmt::print(" {:>9.2f} of {:<4}", *figure.ratio, figure.budgetRatio);
+        else
+            fmt::print(" {:>16}", "");
+        fmt::print(" {}\n", figure.isMet() ? "pass" : "MISS");
         std::fflush(stdout);
     }
     int misses() const { return _misses; }
@@ -202,42 +329,56 @@ std::optional<std::string> openedScreen(const std::string& label) {
     return label.substr(opening.size() + 1);
 }
 
-/// The longest of all frames that open a screen is the figure; the longest for each screen is
-/// printed after it, for reference.
-void addOpenings(Table& table, const Floor& floor,
-                 const std::map<std::string, std::vector<Frame>>& labels) {
-    std::map<std::string, double> longestByScreen;
-    for (const auto& [label, frames] : labels)
-        if (const auto screen = openedScreen(label); screen && !frames.empty())
-            longestByScreen[*screen] =
-                std::max(longestByScreen[*screen], std::ranges::max(totals(frames)));
+/// The frame that opens a screen and is the longest against its floor is the figure; the longest
+/// for each screen is printed after it, for reference.
+void addOpenings(Table& table, const std::map<std::string, std::vector<Frame>>& labels) {
+    std::map<std::string, Frame> longestByScreen;
+    for (const auto& [label, frames] : labels) {
+        const auto screen = openedScreen(label);
+        if (!screen)
+            continue;
+        for (const Frame& frame : frames)
+            if (const auto [longest, isNew] = longestByScreen.try_emplace(*screen, frame);
+                !isNew && frame.ratio() > longest->second.ratio())
+                longest->second = frame;
+    }
     if (longestByScreen.empty())
         throw std::runtime_error("no screen was opened");
-    double longest = 0;
+    Frame longest = longestByScreen.begin()->second;
     for (const auto& [screen, frame] : longestByScreen)
-        longest = std::max(longest, frame);
-    table.add({"the longest frame while a screen opens", longest,
-               openingPerFloorFrame * floor.frameMs, "ms"});
+        longest = frame.ratio() > longest.ratio() ? frame : longest;
+    table.add(againstFloor("the longest frame while a screen opens", longest.totalMs,
+                           longest.ratio(), openingPerFloorFrame, "ms"));
     for (const auto& [screen, frame] : longestByScreen)
-        table.reference(fmt::format("  opening the {}", screen), frame, "ms");
+        table.reference(fmt::format("  opening the {}", screen), frame.totalMs, "ms",
+                        frame.ratio());
 }
 
-void addScreens(Table& table, const Floor& floor, const DrivenRun& screens) {
+/// A frame of the label, the middle one of all, in milliseconds and against the floor.
+Figure medianFrame(const std::string& name, const std::vector<Frame>& frames, double multiple) {
+    return againstFloor(name, median(totals(frames)), median(ratios(frames)), multiple, "ms");
+}
+
+void addScreens(Table& table, const DrivenRun& screens) {
     const auto& labels = screens.framesByLabel;
     std::vector<double> work;
+    std::vector<double> workRatios;
     for (const auto& [label, frames] : labels)
-        for (const Frame& frame : frames)
+        for (const Frame& frame : frames) {
             work.push_back(frame.stepMs);
+            workRatios.push_back(frame.stepMs / frame.floorMs);
+        }
 
     for (const char* screen : {"map", "battle", "runner", "shop", "hold"})
-        table.add({fmt::format("a frame of the {}, median", screen),
-                   median(totals(labels.at(screen))), floor.frameMs, "ms"});
+        table.add(
+            medianFrame(fmt::format("a frame of the {}, median", screen), labels.at(screen), 1));
     for (const char* passage : {"tunnel", "landing"})
-        table.add({fmt::format("a frame of the {}, median", passage),
-                   median(totals(labels.at(passage))), passagePerFloorFrame * floor.frameMs, "ms"});
-    table.add({"the game's own work in a frame, 99th percentile", percentile(work, 0.99),
-               workPerFloorFrame * floor.frameMs, "ms"});
-    addOpenings(table, floor, labels);
+        table.add(medianFrame(fmt::format("a frame of the {}, median", passage), labels.at(passage),
+                              passagePerFloorFrame));
+    table.add(againstFloor("the game's own work in a frame, 99th percentile",
+                           percentile(work, 0.99), percentile(workRatios, 0.99), workPerFloorFrame,
+                           "ms"));
+    addOpenings(table, labels);
 }
 
 /// A long game's hold, then the rounds of visits.
@@ -254,8 +395,9 @@ std::string visitsScript() {
 
 void measurePeak(Table& table, const Floor& floor) {
     const DrivenRun campaign = drive(benchFile("campaign.drive"));
-    table.add({"peak memory over the campaign, rendering", campaign.peakMegabytes,
-               memoryPerFloorMemory * floor.peakMegabytes, "MB"});
+    table.add(againstFloor("peak memory over the campaign, rendering", campaign.peakMegabytes,
+                           campaign.peakMegabytes / floor.peakMegabytes, memoryPerFloorMemory,
+                           "MB"));
 }
 
 void measureGrowth(Table& table) {
@@ -317,31 +459,37 @@ int measure(const Parts& parts) {
     FloorRuns floorRuns;
     std::vector<double> launchTimes;
     std::optional<DrivenRun> screens;
-    if (parts.needsFloor()) {
+    std::optional<Floor> launchFloor;
+    if (parts.screens) {
         for (int attempt = 0; attempt < launches; ++attempt) {
-            runFloor(floorRuns);
-            if (parts.screens)
-                launchTimes.push_back(launchOnce(attempt));
+            floorRuns.take();
+            launchTimes.push_back(launchOnce(attempt));
         }
-        if (parts.screens)
-            screens = drive(benchFile("screens.drive"));
+        // The first stretch of the screens begins with a floor run, which follows the last launch.
+        const std::string script = screensScript();
+        screens = drive(script, &floorRuns);
+        fs::remove(script);
+        launchFloor = floorRuns.between(0, launches);
+    } else if (parts.peak) {
         for (int attempt = 0; attempt < launches; ++attempt)
-            runFloor(floorRuns);
+            floorRuns.take();
     }
 
     Table table;
     Floor floor;
     if (parts.needsFloor()) {
-        floor = floorRuns.figures();
-        table.reference("floor: first frame", floor.firstFrameSeconds, "s");
+        floor = floorRuns.all();
+        table.reference(fmt::format("floor: first frame, {} runs", floorRuns.count()),
+                        floor.firstFrameSeconds, "s");
         table.reference("floor: eight blended layers, median", floor.frameMs, "ms");
         table.reference("floor: peak memory", floor.peakMegabytes, "MB");
     }
-    fmt::print("{:<52} {:>14} {:>14}\n", "figure", "measured", "budget");
+    table.heading();
     if (parts.screens) {
-        table.add({"launch to the opening comic's first frame", median(launchTimes),
-                   launchPerFloorLaunch * floor.firstFrameSeconds, "s"});
-        addScreens(table, floor, *screens);
+        const double launch = median(launchTimes);
+        table.add(againstFloor("launch to the opening comic's first frame", launch,
+                               launch / launchFloor->firstFrameSeconds, launchPerFloorLaunch, "s"));
+        addScreens(table, *screens);
     }
     if (parts.peak)
         measurePeak(table, floor);

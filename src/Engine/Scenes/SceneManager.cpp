@@ -9,9 +9,12 @@ SceneManager::SceneManager(Group& parent)
     : _layer(parent.add<Group>()),
       _veil(_layer.add<Rectangle>({.color = colors::black, .alpha = 0})) {}
 
-void SceneManager::go(Factory factory, Millis fade) {
+void SceneManager::go(Factory factory, Millis fade, Preparation prepare) {
+    while (!isPrepared()) {
+    }
     _next = std::move(factory);
     _nextFade = fade;
+    _prepare = std::move(prepare);
 }
 
 Scene* SceneManager::current() const {
@@ -34,7 +37,8 @@ void SceneManager::step() {
         begin(Phase::fadingOut);
         notify(&Scene::willHide);
     }
-    if (_phase == Phase::fadingOut && (progress() >= 1 || !_current)) {
+    const bool isReady = _phase != Phase::fadingOut || isPrepared();
+    if (_phase == Phase::fadingOut && isReady && (progress() >= 1 || !_current)) {
         notify(&Scene::didHide);
         replaceScene();
         notify(&Scene::create);
@@ -48,6 +52,17 @@ void SceneManager::step() {
     _veil.alpha = _phase == Phase::idle        ? 0
                   : _phase == Phase::fadingOut ? progress()
                                                : 1 - progress();
+}
+
+bool SceneManager::isPrepared() {
+    if (!_prepare)
+        return true;
+    bool isDone = true;
+    // Work that fails is reported and counts as done, so that the change still comes.
+    runProtected("scene", [&] { isDone = _prepare(); });
+    if (isDone)
+        _prepare = nullptr;
+    return isDone;
 }
 
 void SceneManager::replaceScene() {
@@ -85,6 +100,7 @@ void SceneManager::reset() {
     if (_holder)
         _holder->remove();
     _next = nullptr;
+    _prepare = nullptr;
     _phase = Phase::idle;
 }
 

@@ -10,6 +10,8 @@ class Rectangle;
 class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
+    /// Does a part of the work that the next scene needs, and answers whether all of it is done.
+    using Preparation = std::function<bool()>;
 
     explicit SceneManager(Group& parent);
 
@@ -17,7 +19,12 @@ public:
     /// is destroyed, then the new one is built, waits unseen for its pictures and fades in over
     /// `fade`. No touch is delivered meanwhile. Of several requests made before the new scene is
     /// built, the last one holds.
-    void go(Factory factory, Millis fade = {});
+    ///
+    /// Work that the new scene needs, such as loading a saved game, is done behind the fade:
+    /// `prepare` is called once a step from the request on, while the old scene fades out and
+    /// then under the black veil, until it answers true, and only then is the new scene built.
+    /// A later request first finishes the work at once, so none is ever left half done.
+    void go(Factory factory, Millis fade = {}, Preparation prepare = {});
 
     /// `go<Menu>(200ms, arguments...)`; the arguments are copied.
     template <class T, class... Arguments>
@@ -40,6 +47,8 @@ private:
     void step();
     void reset();
     void replaceScene();
+    /// Whether the work for the next scene is done, after a part of it in this step.
+    bool isPrepared();
     void begin(Phase phase);
     float progress() const;
 
@@ -48,6 +57,7 @@ private:
     Handle<Scene> _current;
     Handle<Group> _holder; ///< The current scene and its overlays.
     Factory _next;
+    Preparation _prepare;
     Millis _nextFade = {};
     Millis _fade = {};
     Millis _elapsed = {};

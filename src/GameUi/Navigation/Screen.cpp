@@ -23,10 +23,22 @@ void Screen::gameModelShowView(ShowRequest request) {
 }
 
 void Screen::open(ShowRequest request) {
+    if (request.choose) {
+        // Filled in as for any request, though the opener is gone before the scene is chosen.
+        auto choose = [choose = std::move(request.choose), handler = returnHandler(),
+                       parent = ScreenHandle(*this)] {
+            ShowRequest chosen = choose();
+            chosen.data.nextViewCallBack = handler;
+            chosen.data.parentView = parent;
+            return chosen;
+        };
+        return showSceneAfter(std::move(request.prepare), std::move(choose));
+    }
     request.data.nextViewCallBack = returnHandler();
     request.data.parentView = *this;
     showView(request.view, std::move(request.data));
-}
+    // The analyser loses track of the std::functions that carry the handler.
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void Screen::showDialog(std::shared_ptr<GameEvent> quest) {
     gameModelShowView(dialogRequest(std::move(quest)));

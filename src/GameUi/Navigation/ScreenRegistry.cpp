@@ -31,6 +31,26 @@ void ScreenRegistry::show(ViewName view, ViewData data, Millis fade) const {
         [build, opening] { return std::make_unique<SceneHost>(as<Scene>(build(opening))); }, fade);
 }
 
+void ScreenRegistry::showAfter(std::function<bool()> prepare, std::function<ShowRequest()> choose,
+                               Millis fade) const {
+    engine::Engine::current().scenes().go(
+        [this, choose = std::move(choose)] {
+            ShowRequest chosen = choose();
+            return buildScene(chosen.view, std::move(chosen.data));
+        },
+        fade, std::move(prepare));
+}
+
+std::unique_ptr<engine::Scene> ScreenRegistry::buildScene(ViewName view, ViewData data) const {
+    const auto found = _screens.find(view);
+    if (found == _screens.end() || found->second.isOverlay) {
+        logNotOpened(view, "no scene has that name");
+        return nullptr;
+    }
+    return std::make_unique<SceneHost>(
+        as<Scene>(found->second.build({found->first, std::move(data)})));
+}
+
 void ScreenRegistry::showOverlay(Factory build, Opening opening) {
     engine::Scene* scene = engine::Engine::current().scenes().current();
     if (!scene)

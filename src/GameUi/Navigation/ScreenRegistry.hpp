@@ -6,6 +6,10 @@
 
 #include <map>
 
+namespace engine {
+class Scene;
+}
+
 namespace orbivane::gameui {
 
 class ScreenRegistry {
@@ -23,6 +27,9 @@ public:
     /// Opens a window at once, or asks for a change of scene. A window that is open already stays
     /// as it is; a name without a screen is logged.
     void show(ViewName view, ViewData data, Millis fade) const;
+    /// Asks for a change to the scene that `choose` names once `prepare` has done its work.
+    void showAfter(std::function<bool()> prepare, std::function<ShowRequest()> choose,
+                   Millis fade) const;
 
 private:
     using Factory = std::unique_ptr<Screen> (*)(Opening);
@@ -33,6 +40,8 @@ private:
     };
 
     static void showOverlay(Factory build, Opening opening);
+    /// The scene of that name, or null, with the reason logged, for a name of no scene.
+    std::unique_ptr<engine::Scene> buildScene(ViewName view, ViewData data) const;
 
     std::map<ViewName, Entry> _screens;
 };

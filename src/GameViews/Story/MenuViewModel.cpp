@@ -20,6 +20,14 @@ ViewName sceneFor(const GameEvent* active) {
     return hasLanded || isInBlockade ? views::shuttleLanding : views::space;
 }
 
+/// The scene that the saved game's active event calls for.
+ShowRequest resumedScene() {
+    if (closingComic::owed())
+        return {.view = views::finishComics};
+    const auto active = GameModel::instance().events.activeEvent();
+    return {.view = sceneFor(active.get()), .data = {.gameEvent = active}};
+}
+
 void wipeAndStart() {
     GameModel::instance().removeGameData();
     GameModel::instance().startGame();
@@ -44,12 +52,10 @@ void MenuViewModel::newGame() {
 }
 
 void MenuViewModel::resume() {
-    GameModel& model = GameModel::instance();
-    model.startGame();
-    if (closingComic::owed())
-        return gameModelShowView({.view = views::finishComics});
-    const auto active = model.events.activeEvent();
-    gameModelShowView({.view = sceneFor(active.get()), .data = {.gameEvent = active}});
+    // A long game takes longer to load than a frame lasts, so it loads behind the fade.
+    GameModel::instance().startGameInParts();
+    gameModelShowView({.prepare = [] { return !GameModel::instance().continueStartingGame(); },
+                       .choose = resumedScene});
 }
 
 void MenuViewModel::showManual() const {

@@ -84,6 +84,26 @@ TEST_F(Scenes, OverlaysStayAboveLaterContentCloseInAnyOrderAndGoWithTheScene) {
     EXPECT_EQ(scenes.current()->topOverlay(), nullptr);
 }
 
+TEST_F(Scenes, WorkForTheNextIsDoneAPartAStepBehindTheVeilAndNeverLeftHalfDone) {
+    int parts = 0;
+    const auto space = [this] { return std::make_unique<LoggedScene>("space", &log); };
+    // Longer than the fade of twelve steps
+    scenes.go(space, 200ms, [&parts] { return ++parts == 20; });
+    engine.step();
+    EXPECT_EQ(parts, 1);
+    engine.run(300ms);
+    EXPECT_EQ(parts, 19);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("menu willHide"));
+    engine.step();
+    EXPECT_THAT(log, testing::Contains("space create"));
+
+    parts = 0;
+    scenes.go(space, 200ms, [&parts] { return ++parts == 20; });
+    engine.step();
+    scenes.go<LoggedScene>(200ms, "battle", &log);
+    EXPECT_EQ(parts, 20);
+}
+
 TEST_F(Scenes, OneThatRemovesItselfOrFailsToBuildDoesNotStopTheNext) {
     scenes.current()->after(0ms, [&] { scenes.current()->remove(); });
     scenes.go([]() -> std::unique_ptr<Scene> { throw std::runtime_error("broken"); }, 200ms);

@@ -16,8 +16,13 @@ class StoryRoad : public GameTest {
 protected:
     StoryRoad() : GameTest({.startsGame = false}) { record(menu); }
 
+    /// A change of scene that waits for work is recorded as the scene that it comes to.
     void record(ViewModel& screen) {
-        screen.navigate = [this](ShowRequest request) { requests.push_back(std::move(request)); };
+        screen.navigate = [this](ShowRequest request) {
+            while (request.prepare && !request.prepare()) {
+            }
+            requests.push_back(request.choose ? request.choose() : std::move(request));
+        };
     }
 
     MenuViewModel menu;
