@@ -242,4 +242,28 @@ ui::Button& createCloseButton(Group& group, Vec2 position, Callback onpress) {
                               .onpress = std::move(onpress)});
 }
 
+void markChosen(ui::Button& button, bool isChosen, std::optional<float> cornerRadius) {
+    constexpr float ringWidth = 5;
+    constexpr float ringGap = 4;
+    Node* ring = nullptr;
+    for (Node* child : button.drawContent().children())
+        if (child->name == "chosen")
+            ring = child;
+    if (!ring && isChosen) {
+        const Bounds face = button.face().grown(ringGap);
+        const float corner =
+            cornerRadius.value_or(std::min(face.width(), face.height()) / 2) + ringGap;
+        ring = &button.drawContent().add<Rectangle>({.x = face.center().x,
+                                                     .y = face.center().y,
+                                                     .width = face.width(),
+                                                     .height = face.height(),
+                                                     .cornerRadius = corner,
+                                                     .color = colors::clear,
+                                                     .stroke = {ringWidth, pColor::green},
+                                                     .name = "chosen"});
+    }
+    if (ring)
+        ring->isVisible = isChosen;
+}
+
 } // namespace orbivane::gameui

@@ -113,4 +113,9 @@ ui::Button& createRoundButton(const RoundButtonOptions& options);
 /// The round button with the cross, named "close".
 ui::Button& createCloseButton(Group& group, Vec2 position, Callback onpress);
 
+/// Rings a button in lime while what it stands for is the one chosen, such as the weapon in hand
+/// or the gun that is aimed; a tint of its icon alone is too faint to read. The ring is named
+/// "chosen". Without `cornerRadius` it is as round as the button's shorter side allows.
+void markChosen(ui::Button& button, bool isChosen, std::optional<float> cornerRadius = {});
+
 } // namespace orbivane::gameui

@@ -19,13 +19,15 @@ constexpr float descriptionRoom = 150;
 // From its other corners
 constexpr Vec2 closePlace{-45, 44};
 constexpr Vec2 enterPlace{-105, -20};
-constexpr Vec2 trashPlace{-135, -20};
+/// Its right end stays inside the frame's corner.
+constexpr Vec2 trashPlace{-180, -20};
 
 constexpr float titleMargins = 200;
 constexpr float avatarSide = 130;
-constexpr float starsY = -126;
+/// Clear of the title bar.
+constexpr float starsY = -114;
 /// Below the stars and left of the description, from the origin of the avatar area.
-constexpr Bounds figureRoom{-85, -110, 85, 24};
+constexpr Bounds figureRoom{-85, -98, 85, 24};
 
 void addMedalStars(Group& group, const GameObject& unit) {
     if (!unit.getCurrentObjectForOption(features::medal) || !unit.convertationData())

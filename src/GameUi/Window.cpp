@@ -71,7 +71,7 @@ Window::Window(const WindowOptions& options, bool isWide)
 
     _closeBtn = &createCloseButton(*this, {_frame.right - closeInset.x, _frame.top + closeInset.y},
                                    [this] { callIfSet(onclose); });
-    _closeBtn->isVisible = options.close;
+    setCloseWanted(options.close);
     if (isWide)
         followScreen(*this, [this] { _closeBtn->x = visibleW() / 2 - wideCloseInset; });
 }
@@ -88,6 +88,16 @@ void Window::addFrame(FrameOptions look, bool isWide) {
         holder.clear();
         createFrame(holder, look);
     });
+}
+
+void Window::setCloseWanted(bool wanted) {
+    _wantsClose = wanted;
+    _closeBtn->isVisible = _wantsClose && !_isCovered;
+}
+
+void Window::setCovered(bool isCovered) {
+    _isCovered = isCovered;
+    setCloseWanted(_wantsClose);
 }
 
 void Window::setCaption(const std::string& text) {

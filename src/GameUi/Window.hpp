@@ -64,8 +64,10 @@ public:
     Bounds frame() const { return _frame; }
 
     void setCaption(const std::string& text);
-    void showClose() { _closeBtn->isVisible = true; }
-    void hideClose() { _closeBtn->isVisible = false; }
+    void showClose() { setCloseWanted(true); }
+    void hideClose() { setCloseWanted(false); }
+    /// A window under another one hides its close button, which only the one on top may show.
+    void setCovered(bool isCovered);
 
     // Coming and going
     void show(const WindowAnimation& animation = {});
@@ -78,11 +80,14 @@ public:
 
 private:
     void addFrame(FrameOptions look, bool isWide);
+    void setCloseWanted(bool wanted);
 
     Bounds _frame;
     Group* _content = nullptr;
     ui::Label* _caption = nullptr;
     ui::Button* _closeBtn = nullptr;
+    bool _wantsClose = true;
+    bool _isCovered = false;
 };
 
 Window& createDefaultWindow(const WindowOptions& options);

@@ -213,6 +213,29 @@ TEST_F(NavigationTest, AScreenUnderAWindowGetsItsPanelsOnlyOnceItIsUncovered) {
     EXPECT_EQ(activeView(), views::panels::holes);
 }
 
+TEST_F(NavigationTest, OnlyTheWindowOnTopShowsItsCloseButton) {
+    const auto closeButtonsOf = [this] {
+        std::vector<std::string> owners;
+        engine().root().walk([&](Node& node) {
+            if (node.name != "close" || !node.isInSight())
+                return;
+            const Node* screen = &node;
+            while (!dynamic_cast<const Screen*>(screen))
+                screen = screen->parent();
+            owners.emplace_back(screen->name);
+        });
+        return owners;
+    };
+    open(views::stockDetail);
+    open(views::info);
+    run(1s);
+    EXPECT_THAT(closeButtonsOf(), ElementsAre(std::string(views::info)));
+
+    tap("close");
+    EXPECT_THAT(closeButtonsOf(), ElementsAre(std::string(views::stockDetail)));
+    EXPECT_FALSE(findScreen(views::info));
+}
+
 TEST_F(NavigationTest, TheResourcePanelOpensNoShopOverADialog) {
     open(views::dialog);
     tap("energy");

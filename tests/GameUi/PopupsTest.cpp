@@ -126,21 +126,36 @@ TEST_F(PopupsTest, AListKeepsClearOfTheWindowOnTopNotOfTheButtonsThatTheWindowCo
     EXPECT_FALSE(placeOf("resourceList").overlaps(shown("close")->stageBounds()));
 }
 
-TEST_F(PopupsTest, AListStepsAsideForAButtonThatComesAndBackWhenItGoes) {
+TEST_F(PopupsTest, AListStepsAsideForAControlThatComesAndBackWhenItGoes) {
     Screen& scene = onBlankScene();
     showResourceResult({.resources = {{features::minerals, 5}}});
     run(1s);
     const Bounds home = placeOf("resourceList");
     run(4s);
 
-    showResourceResult({.resources = {{features::minerals, 6}}});
-    const Handle<Node> button =
-        createDefaultButton({.group = scene, .x = home.center().x, .y = home.center().y});
-    run(350ms);
-    EXPECT_FALSE(placeOf("resourceList").overlaps(button->stageBounds()));
-    button->remove();
-    run(400ms);
-    EXPECT_EQ(placeOf("resourceList"), home);
+    const std::pair<const char*, std::function<Node&()>> controls[] = {
+        {"a button",
+         [&]() -> Node& {
+             return createDefaultButton(
+                 {.group = scene, .x = home.center().x, .y = home.center().y});
+         }},
+        // As a resource counter is.
+        {"a plate that takes taps", [&]() -> Node& {
+             auto& plate = scene.add<Rectangle>(
+                 {.x = home.center().x, .y = home.center().y, .width = 120, .height = 60});
+             plate.onTap([] {});
+             return plate;
+         }}};
+    for (const auto& [kind, add] : controls) {
+        showResourceResult({.resources = {{features::minerals, 6}}});
+        const Handle<Node> control = add();
+        run(350ms);
+        EXPECT_FALSE(placeOf("resourceList").overlaps(control->stageBounds())) << kind;
+        control->remove();
+        run(400ms);
+        EXPECT_EQ(placeOf("resourceList"), home) << kind;
+        run(5s);
+    }
 }
 
 TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPlaceIsFree) {
@@ -180,6 +195,62 @@ TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPl
     EXPECT_NE(shown("resourceList"), nullptr);
     run(1500ms);
     EXPECT_EQ(shown("resourceList"), nullptr);
+}
+
+TEST_F(PopupsTest, ABannerThatFindsNoFreePlaceComesOnceOneIsFreeAndStaysItsWholeTime) {
+    // A page of text from the top of the screen to the bottom.
+    Screen& scene = onBlankScene();
+    auto& page = scene.add<Group>();
+    for (float y = 0; y < screenH + 40; y += 30)
+        ui::createText({.group = page,
+                        .text = std::string(80, 'W'),
+                        .x = centerX,
+                        .y = y,
+                        .size = 28,
+                        .maxWidth = screenW});
+    showAchievement({{.text = "medal", .icon = "none"}});
+    run(6s);
+    EXPECT_FALSE(shows("medal"));
+    page.remove();
+    run(1s);
+    EXPECT_TRUE(shows("medal"));
+    run(2s);
+    EXPECT_TRUE(shows("medal")) << "it slides in and stays as if it had come now";
+    run(1500ms);
+    EXPECT_FALSE(shows("medal"));
+
+    // Once in, it steps aside for a text that comes under it, as the others do.
+    showAchievement({{.text = "second medal", .icon = "none"}});
+    run(1s);
+    const Bounds home = placeOf("achievement");
+    const Node& line = ui::createText({.group = scene,
+                                       .text = "Life +5",
+                                       .x = home.center().x,
+                                       .y = home.center().y,
+                                       .size = 28});
+    run(300ms);
+    EXPECT_FALSE(placeOf("achievement").overlaps(line.stageBounds()));
+    run(2s);
+    EXPECT_TRUE(shows("second medal"));
+    run(1500ms);
+    EXPECT_FALSE(shows("second medal"));
+}
+
+TEST_F(PopupsTest, ABannerStaysHomeOverTheRoomAboveAHeadingBelowIt) {
+    showAchievement({{.text = "medal", .icon = "none"}});
+    run(1s);
+    const Bounds home = placeOf("achievement");
+    run(4s);
+    // A heading whose line begins just above the banner's foot, as a screen's title does.
+    auto& heading = ui::createText({.group = onBlankScene(),
+                                    .text = "Undeliverable",
+                                    .x = home.center().x,
+                                    .y = 0,
+                                    .size = 60});
+    heading.y += home.bottom - 0.5f - heading.stageBounds().top;
+    showAchievement({{.text = "second medal", .icon = "none"}});
+    run(1s);
+    EXPECT_EQ(placeOf("achievement"), home);
 }
 
 TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {

@@ -1,5 +1,7 @@
 #include "Engine/Audio/Audio.hpp"
+#include "Engine/Widgets/ScrollView.hpp"
 #include "Utils/ui.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 #include "support/game/ScreenTest.hpp"
 
 namespace orbivane {
@@ -214,6 +216,32 @@ TEST_F(WidgetsTest, AScrollContainerFollowsTheFingerAndSpringsBack) {
     swipe(onButton, {100, 0});
     run(1s);
     EXPECT_NEAR(map.x, -50, 0.01);
+}
+
+TEST_F(WidgetsTest, AListShowsASignAtEachEdgeBeyondWhichItGoesOn) {
+    auto& list = scene.add<engine::ScrollView>({.x = 400, .y = 300, .width = 300, .height = 200});
+    list.content().add<Rectangle>({.width = 300, .height = 150, .anchor = anchors::topLeft});
+    ui::addScrollSigns(list);
+    const auto signs = [this] { return std::pair{bool(shown("moreBefore")), bool(shown("more"))}; };
+    run(20ms);
+    EXPECT_EQ(signs(), std::pair(false, false)) << "all of it is in sight";
+
+    list.setScrollLength(500);
+    run(20ms);
+    EXPECT_EQ(signs(), std::pair(false, true));
+    const Bounds after = shown("more")->stageBounds();
+    EXPECT_GT(after.bottom, 400) << "beyond the edge, not over the rows";
+
+    list.scrollTo(150);
+    run(20ms);
+    EXPECT_EQ(signs(), std::pair(true, true));
+    list.scrollTo(300);
+    run(20ms);
+    EXPECT_EQ(signs(), std::pair(true, false));
+
+    list.remove();
+    run(20ms);
+    EXPECT_EQ(signs(), std::pair(false, false));
 }
 
 } // namespace

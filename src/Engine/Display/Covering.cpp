@@ -25,6 +25,8 @@ constexpr float edgeAllowance = 2;
 constexpr float lineMargin = 0.15f;
 /// Points at each edge of a control that a neighbour's rim may touch without hiding what it is.
 constexpr float controlEdgeAllowance = 6;
+/// A little further in than the allowance, so that what ends exactly there only touches.
+constexpr float beyondTouch = 0.5f;
 /// Points between the places at which a box is looked at.
 constexpr float sampleSpacing = 3;
 /// Beyond this many places across or down a box is looked at more sparsely.
@@ -132,7 +134,7 @@ std::vector<Vec2> samplesOf(const Node& node, const Bounds& seen) {
     const std::vector<Bounds> boxes = text ? text->lineBoxes() : std::vector{node.localBounds()};
     const Transform toStage = node.stageTransform();
     const float magnification = std::max(toStage.magnification(), 1e-3f);
-    const float allowance = text ? edgeAllowance : controlEdgeAllowance;
+    const float allowance = (text ? edgeAllowance : controlEdgeAllowance) + beyondTouch;
     const float inset = allowance / magnification;
     const Bounds inSight = seen.grown(-allowance);
     std::vector<Vec2> samples;

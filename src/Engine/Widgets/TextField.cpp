@@ -38,8 +38,11 @@ TextField::TextField(const TextFieldOptions& options)
 }
 
 void TextField::setText(const std::string& text) {
-    // Typed marks join the letter before them, so the whole text is taken each time.
-    _text = utf8::slice(Engine::current().fonts().drawable(text), 0, longestText);
+    // A secret is shown as dots and sent byte for byte, so it keeps every letter that was typed:
+    // an account made with letters that the fonts lack must still open. Elsewhere, typed marks
+    // join the letter before them, so the whole text is taken each time.
+    const std::string kept = _options.isSecure ? text : Engine::current().fonts().drawable(text);
+    _text = utf8::slice(kept, 0, longestText);
     refresh();
 }
 

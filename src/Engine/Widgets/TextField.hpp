@@ -1,5 +1,6 @@
 /// One line of text that the player types. A tap gives it the keyboard; one field has it at a time.
-/// It holds only what the fonts can draw in a line (`Fonts::drawable`), typed or set.
+/// It holds only what the fonts can draw in a line (`Fonts::drawable`), typed or set; a secret,
+/// shown as dots, holds what was typed.
 #pragma once
 
 #include "Engine/Display/Group.hpp"

@@ -4,6 +4,7 @@
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Navigation/HandOver.hpp"
 #include "GameUi/Navigation/SceneHost.hpp"
+#include "GameUi/Window.hpp"
 
 namespace orbivane::gameui {
 
@@ -102,8 +103,20 @@ void Screen::registerPanels(ViewName row) {
 }
 
 void Screen::uncoverTop() {
+    hideCoveredCloseButtons();
     if (Screen* top = topScreen(); top && !top->_awaitedPanels.empty())
         top->registerPanels(top->_awaitedPanels);
+}
+
+void Screen::hideCoveredCloseButtons() {
+    const std::vector<Screen*> screens = SceneHost::openScreens();
+    for (Screen* screen : screens) {
+        const bool isCovered = screen != screens.back();
+        screen->walk([isCovered](Node& node) {
+            if (auto* window = dynamic_cast<Window*>(&node))
+                window->setCovered(isCovered);
+        });
+    }
 }
 
 void Screen::onResourcePanel(const std::string& resourceName) {

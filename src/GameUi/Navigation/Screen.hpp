@@ -67,8 +67,13 @@ protected:
     /// Opens the requested screen, if any, with this one as its opener, and nothing more.
     void open(ShowRequest request);
     void finishModels();
-    /// Lets the screen that is now on top have the panels that it asked for meanwhile.
+    /// Lets the screen that is now on top have the panels that it asked for meanwhile, and the
+    /// close buttons of its windows.
     static void uncoverTop();
+    /// Hides the close buttons of every window that lies under another screen: two crosses side
+    /// by side would leave the player guessing which one closes what, and the lower one takes no
+    /// touch anyway.
+    static void hideCoveredCloseButtons();
 
 private:
     friend class ScreenRegistry;

@@ -64,6 +64,7 @@ void ScreenRegistry::showOverlay(Factory build, Opening opening) {
         return;
     overlay.configurePanels();
     overlay.oncreate();
+    Screen::hideCoveredCloseButtons();
     // The screen below goes on until this one can appear whole.
     if (!overlay.isRemoved())
         engine::Engine::current().holdBackUntilPictured(overlay);

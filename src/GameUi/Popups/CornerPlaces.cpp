@@ -2,6 +2,7 @@
 
 #include "Engine/Display/Text.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Widgets/ScrollView.hpp"
 #include "GameUi/Navigation/Screen.hpp"
 #include "GameUi/Window.hpp"
 #include "Utils/Constants.hpp"
@@ -39,20 +40,35 @@ bool isOnTopScreen(const Node& button) {
     return true;
 }
 
-/// Where the texts and buttons in sight lie, in the pop-ups' layer: a text on its lines.
+/// Whether the node is pressed as a control is, though it is no button, as a resource counter. A
+/// list or a surface as wide as the screen, as a map that is dragged, lies under the pop-ups by
+/// design.
+bool isOtherControl(const Node& node) {
+    return node.isTouchable() && dynamic_cast<const engine::ScrollView*>(&node) == nullptr &&
+           node.stageBounds().width() < visibleW() - 1;
+}
+
+/// The share of a text's line above its capitals and below its descenders, which an announcement
+/// may touch, as the foot of a banner at the top meets the room above a heading.
+constexpr float lineRoom = 0.15f;
+
+/// Where the texts and controls in sight lie, in the pop-ups' layer: a text on its letters.
 std::vector<Bounds> whatIsRead(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
     engine::Engine::current().root().walk([&](Node& node) {
         if (node.isWithin(layer) || !node.isShown() || !isOnTopScreen(node))
             return;
-        if (dynamic_cast<ui::Button*>(&node))
+        if (dynamic_cast<ui::Button*>(&node) || isOtherControl(node))
             read.push_back(toLayer.apply(node.stageBounds()));
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if (!text || !text->isInSight())
             return;
-        for (const Bounds& line : text->lineBoxes())
-            read.push_back(toLayer.apply(text->stageTransform().apply(line)));
+        for (const Bounds& line : text->lineBoxes()) {
+            const float room = lineRoom * line.height();
+            const Bounds letters{line.left, line.top + room, line.right, line.bottom - room};
+            read.push_back(toLayer.apply(text->stageTransform().apply(letters)));
+        }
     });
     return read;
 }
@@ -132,8 +148,17 @@ void arrange(Popups& layer) {
     const std::vector<Bounds> read = whatIsRead(layer);
     std::vector<Bounds> taken;
     for (const Popups::Place& place : shown)
-        if (!place.moves)
+        if (!place.moves && !place.isWaiting)
             taken.push_back(place.now);
+    for (Popups::Place& place : shown)
+        if (!place.moves && place.isWaiting)
+            if (const std::optional<Bounds> clear = clearPlace(taken, read, place.home)) {
+                place.isWaiting = false;
+                place.now = *clear;
+                place.window->isVisible = true;
+                taken.push_back(*clear);
+                callIfSet(place.arrive, *clear);
+            }
     for (Popups::Place& place : shown) {
         if (!place.moves)
             continue;
@@ -163,6 +188,11 @@ void arrange(Popups& layer) {
     }
 }
 
+void keepArranging(Popups& layer) {
+    if (!layer.arranging.active())
+        layer.arranging = layer.every(stepAside::interval, [&layer] { arrange(layer); });
+}
+
 } // namespace
 
 std::optional<Bounds> placeFor(Popups& layer, Bounds home) {
@@ -172,18 +202,39 @@ std::optional<Bounds> placeFor(Popups& layer, Bounds home) {
 }
 
 void claimPlace(Popups& layer, Window& window, const Bounds& home,
-                const std::optional<Bounds>& place, Timer stay, bool moves) {
+                const std::optional<Bounds>& place, Timer stay) {
     if (!place)
         stay.pause();
     layer.corner.push_back({.window = window,
                             .home = home,
                             .now = place.value_or(home),
-                            .moves = moves,
                             .isWaiting = !place,
                             .stay = std::move(stay)});
     window.isVisible = place.has_value();
-    if (!layer.arranging.active())
-        layer.arranging = layer.every(stepAside::interval, [&layer] { arrange(layer); });
+    keepArranging(layer);
+}
+
+void claimFixedPlace(Popups& layer, Window& window, const Bounds& home,
+                     std::function<void(const Bounds&)> arrive) {
+    const std::optional<Bounds> place = placeFor(layer, home);
+    layer.corner.push_back({.window = window,
+                            .home = home,
+                            .now = place.value_or(home),
+                            .moves = false,
+                            .isWaiting = !place,
+                            .arrive = arrive});
+    window.isVisible = place.has_value();
+    if (place)
+        arrive(*place);
+    keepArranging(layer);
+}
+
+void settle(Popups& layer, const Window& window, Timer stay) {
+    for (Popups::Place& place : layer.corner)
+        if (place.window.get() == &window) {
+            place.moves = true;
+            place.stay = std::move(stay);
+        }
 }
 
 void givePlaceUp(Popups& layer, const Window& window) {

@@ -21,11 +21,18 @@ constexpr float buttonsBottom = 150;
 /// Where an announcement that comes now stands: below all that show already; none while it has
 /// to wait.
 std::optional<Bounds> placeFor(Popups& layer, Bounds home);
-/// Lets those that come later know where it rests; one that `moves` steps aside for what is read
-/// and pressed. Call it once the window is shown, which hides it while it waits; its `stay` stands
-/// still meanwhile, so that it is seen for all of its time.
+/// Lets those that come later know where it rests, and steps aside for what is read and pressed.
+/// Call it once the window is shown, which hides it while it waits; its `stay` stands still
+/// meanwhile, so that it is seen for all of its time.
 void claimPlace(Popups& layer, Window& window, const Bounds& home,
-                const std::optional<Bounds>& place, Timer stay, bool moves = true);
+                const std::optional<Bounds>& place, Timer stay);
+/// As `claimPlace` for one that keeps the place that it comes to: it comes by `arrive`, now or once
+/// a place is free, and is hidden until then.
+void claimFixedPlace(Popups& layer, Window& window, const Bounds& home,
+                     std::function<void(const Bounds&)> arrive);
+/// Once one that kept its place has come, it steps aside as the others do, and its `stay` stands
+/// still while it waits.
+void settle(Popups& layer, const Window& window, Timer stay);
 /// Once it begins to leave, the next may stand there.
 void givePlaceUp(Popups& layer, const Window& window);
 

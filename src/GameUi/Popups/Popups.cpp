@@ -220,16 +220,37 @@ bool showList(const ResultInfo& entry) {
     return true;
 }
 
-bool showBanner(const Achievement& entry) {
+/// Slides down into its place from above the screen, stays, stepping aside for what comes to be
+/// read under it, and slides back up.
+void slideIn(Window& window, const Bounds& place) {
     const float hiddenY = originY() + banner::hiddenY;
+    window.moveTo({place.center().x, hiddenY});
+    window.alpha = 0;
+    const auto slideOut = [&window, hiddenY] {
+        corner::givePlaceUp(popups(), window);
+        window.animate({.time = Popups::bannerSlideTime,
+                        .y = hiddenY,
+                        .easing = Easing::inOutQuad,
+                        .onComplete = [&window] { window.closeWindow(); }});
+    };
+    window.animate({.time = Popups::bannerSlideTime,
+                    .y = place.center().y,
+                    .alpha = 1,
+                    .easing = Easing::inOutQuad,
+                    .onComplete = [&window, slideOut] {
+                        playSound(sounds::interface::achievement);
+                        corner::settle(popups(), window,
+                                       window.after(Popups::displayTime, slideOut));
+                    }});
+}
+
+bool showBanner(const Achievement& entry) {
     // A window's close button keeps to the window, not to the edge of a wide display.
     const float centreX =
         std::min(rightEdge(), screenW) - banner::rightInset - banner::size.width / 2;
     const Bounds home = boxAround({centreX, originY() + banner::shownY}, banner::size);
-    const std::optional<Bounds> place = corner::placeFor(popups(), home);
-    const Vec2 shownAt = place.value_or(home).center();
-    Window& window = addWindow(popups(), "achievement", {shownAt.x, hiddenY}, banner::size);
-    corner::claimPlace(popups(), window, home, place, {}, false);
+    Window& window =
+        addWindow(popups(), "achievement", {centreX, originY() + banner::hiddenY}, banner::size);
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
@@ -245,19 +266,8 @@ bool showBanner(const Achievement& entry) {
                              .width = banner::iconSide,
                              .height = banner::iconSide,
                              .align = anchors::right});
-
-    window.alpha = 0;
-    window.animate({.time = Popups::bannerSlideTime,
-                    .y = shownAt.y,
-                    .alpha = 1,
-                    .easing = Easing::inOutQuad,
-                    .onComplete = [] { playSound(sounds::interface::achievement); }});
-    window.animate({.time = Popups::bannerSlideTime,
-                    .delay = Popups::bannerSlideTime + Popups::displayTime,
-                    .y = hiddenY,
-                    .easing = Easing::inOutQuad,
-                    .onStart = [&window] { corner::givePlaceUp(popups(), window); },
-                    .onComplete = [&window] { window.closeWindow(); }});
+    corner::claimFixedPlace(popups(), window, home,
+                            [&window](const Bounds& place) { slideIn(window, place); });
     return true;
 }
 

@@ -44,6 +44,8 @@ struct Popups : Group {
         bool isWaiting = false;
         /// Until it leaves, which stands still while it waits.
         Timer stay = {};
+        /// Brings in one that keeps its place once a place is free, as a banner slides in.
+        std::function<void(const Bounds&)> arrive = {};
     };
     /// Oldest first: each stands below those that came before it and clear of the texts and
     /// buttons in sight.

@@ -10,6 +10,7 @@
 #include "GameViews/Apartments/Panels/TraitList.hpp"
 #include "GameViews/Converter/Panels/SlotColumn.hpp"
 #include "GameViews/Converter/Panels/WorkPanel.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -81,8 +82,11 @@ void ApartmentsDetailView::addColumns(gameui::Window& window) {
     _page = &content.add<Group>();
     content.add<converter::WorkPanel>(_bench, _pageBox);
 
-    if (_categories)
+    if (_categories) {
         _categories->acceptsChoice = [this] { return !_bench.isLocked(); };
+        ui::addScrollSigns(*_categories);
+    }
+    ui::addScrollSigns(*_entries);
 }
 
 void ApartmentsDetailView::listTopics(TileList& list, const std::vector<Topic>& topics) {
@@ -95,10 +99,11 @@ void ApartmentsDetailView::listTopics(TileList& list, const std::vector<Topic>& 
 
 void ApartmentsDetailView::showObjects() {
     setContainer(nullptr);
-    if (_categories)
-        listTopics(*_categories, _model.categories());
-    else
-        showTopic(Topic::lichnosc);
+    if (!_categories)
+        return showTopic(Topic::lichnosc);
+    listTopics(*_categories, _model.categories());
+    // A window that opened on nothing would be a large empty frame.
+    _categories->choose(0);
 }
 
 void ApartmentsDetailView::showTopic(Topic topic) {
@@ -107,7 +112,8 @@ void ApartmentsDetailView::showTopic(Topic topic) {
         return setContainer(GameModel::instance().hero());
     case Topic::lichnosc:
         setContainer(nullptr);
-        return listTopics(*_entries, _model.sheetEntries());
+        listTopics(*_entries, _model.sheetEntries());
+        return _entries->choose(0);
     case Topic::health:
         return setHealth();
     case Topic::missions:
@@ -146,6 +152,7 @@ void ApartmentsDetailView::showBook(const std::string& bookId) {
     showBookEntries(*_entries, books(bookId), [this](const BookPage& page) {
         addBookPage(clearedPage(Backing::plate), _pageBox, page);
     });
+    _entries->choose(0);
 }
 
 void ApartmentsDetailView::setHealth() {

@@ -3,6 +3,7 @@
 #include "GameUi/gameui.hpp"
 #include "GameViews/Apartments/Panels/BookPanels.hpp"
 #include "GameViews/Apartments/Panels/Columns.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::apartments {
 namespace {
@@ -20,6 +21,7 @@ void BooksView::create() {
 
     Bounds pageBox = innerBox(window);
     auto& list = content.add<TileList>(takeColumn(pageBox, listWidth));
+    ui::addScrollSigns(list);
     addPlate(content, pageBox);
     auto& page = content.add<Group>();
 

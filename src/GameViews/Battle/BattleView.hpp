@@ -23,6 +23,7 @@ protected:
     void stage(BattleViewModel& model, Staging staging);
     const BoardView& board() const { return *_board; }
     BoardView& board() { return *_board; }
+    ActionMenuView& actionMenu() const { return *_actionMenu; }
 
     void gameStarted() override;
 

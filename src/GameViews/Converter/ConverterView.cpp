@@ -1,6 +1,9 @@
 #include "GameViews/Converter/ConverterView.hpp"
 
 #include "GameViews/Converter/Panels/Pieces.hpp"
+#include "Utils/Locales.hpp"
+
+#include <algorithm>
 
 namespace orbivane::converter {
 namespace {
@@ -9,12 +12,32 @@ constexpr float extraWidth = 9;
 /// With the gap that follows it.
 constexpr float tabColumnWidth = 150;
 
-const std::pair<Selection, ActionKey::Look> tabs[] = {
-    {Selection::t_repair, {"action-repair", "features.repair", "info-repair"}},
-    {Selection::t_demount, {"action-demount", "converter.demount", "info-owndemount"}},
-    {Selection::t_container, {"action-container", "main.containers", "info-container"}},
-    {Selection::t_unfreeze, {"action-unfreeze", "converter.unfreeze", "info-unfreeze"}},
+struct Tab {
+    Selection selection;
+    ActionKey::Look look;
+    /// Why its column may be empty.
+    const char* emptyKey;
 };
+
+const Tab tabs[] = {
+    {Selection::t_repair,
+     {"action-repair", "features.repair", "info-repair"},
+     "converter.empty.repair"},
+    {Selection::t_demount,
+     {"action-demount", "converter.demount", "info-owndemount"},
+     "converter.empty.demount"},
+    {Selection::t_container,
+     {"action-container", "main.containers", "info-container"},
+     "converter.empty.container"},
+    {Selection::t_unfreeze,
+     {"action-unfreeze", "converter.unfreeze", "info-unfreeze"},
+     "converter.empty.unfreeze"},
+};
+
+std::string emptyNoticeFor(Selection selection) {
+    const auto* tab = std::ranges::find(tabs, selection, &Tab::selection);
+    return tab == std::end(tabs) ? std::string() : LOC(tab->emptyKey);
+}
 
 } // namespace
 
@@ -37,9 +60,9 @@ void ConverterView::create() {
 void ConverterView::addTabs(const Bounds& box) {
     const float height = box.height() / std::size(tabs);
     Bounds place{box.left, box.top, box.right, box.top + height};
-    for (const auto& tab : tabs) {
-        _tabs[tab.first] =
-            &content().add<ActionKey>(tab.second, place, [this, &tab] { onTab(tab.first); });
+    for (const Tab& tab : tabs) {
+        _tabs[tab.selection] =
+            &content().add<ActionKey>(tab.look, place, [this, &tab] { onTab(tab.selection); });
         place.top += height;
         place.bottom += height;
     }
@@ -56,7 +79,7 @@ void ConverterView::onTab(Selection selection) {
 void ConverterView::showObjects() {
     for (const auto& [selection, tab] : _tabs)
         tab->setSelectedBackground(selection == _selection);
-    objectColumn().addScrollItems(_model.objects(_selection));
+    objectColumn().addScrollItems(_model.objects(_selection), emptyNoticeFor(_selection));
     objectColumn().scrollToTop();
 }
 

@@ -2,6 +2,9 @@
 
 #include "GameModel/Globals.hpp"
 #include "GameViews/Stock/LootStacks.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
+
+#include <algorithm>
 
 namespace orbivane {
 namespace {
@@ -26,7 +29,7 @@ constexpr Vec2 debugButtonPlace{110, -104};
 constexpr float iconSide = 80;
 constexpr float iconGap = 12;
 constexpr float valueWidth = 164;
-/// The icon and the value make room for a button.
+/// The icons and the values make room for the buttons of the row.
 constexpr float valueY = 28;
 constexpr float raisedValueY = -20;
 
@@ -53,6 +56,7 @@ void InfoView::create() {
                                                         .axis = engine::Axis::horizontal,
                                                         .showsScrollBar = true,
                                                         .name = "cards"});
+    ui::addScrollSigns(*_row);
     showCards(_model, *_row);
     _window->show();
 }
@@ -61,19 +65,31 @@ void InfoView::redraw() {
     _window->hideTrashButton(_model.isUpgrading());
     _row->content().clear();
     const OptionCards cards = _model.optionsArray();
-    const float length = cardPitch * float(cards.size());
+    // Every card is shown whole: a row that would overflow is shrunk to fit, since a card cut in
+    // half at the edge reads as broken.
+    const float scale = std::min(1.0f, rowSize.x / (cardPitch * float(cards.size())));
+    const float pitch = cardPitch * scale;
+    const float length = pitch * float(cards.size());
     _row->setScrollLength(length);
+    // Values stand on one line across the row, raised for all when any card has a button.
+    const bool valuesRaised = std::ranges::any_of(
+        cards, [this](const OptionCard& card) { return shownOffer(card) != CardOffer::nothing; });
 
-    float cardX = std::max(0.0f, (rowSize.x - length) / 2) + cardPitch / 2;
+    float cardX = (rowSize.x - length) / 2 + pitch / 2;
     for (const OptionCard& card : cards) {
         auto& view = _row->content().add<Group>({.x = cardX, .y = rowSize.y / 2});
-        drawCardFace(view, card);
+        view.setScale(scale);
+        drawCardFace(view, card, valuesRaised);
         addCardControls(view, card);
-        cardX += cardPitch;
+        cardX += pitch;
     }
 }
 
-void InfoView::drawCardFace(Group& group, const OptionCard& card) {
+CardOffer InfoView::shownOffer(const OptionCard& card) const {
+    return _model.isUpgrading() ? CardOffer::nothing : _model.offerOf(card);
+}
+
+void InfoView::drawCardFace(Group& group, const OptionCard& card, bool valueRaised) {
     ui::createImageRect({.group = group,
                          .image = ui::interfaceImage("ship/option-card"),
                          .width = cardSize.x,
@@ -87,12 +103,12 @@ void InfoView::drawCardFace(Group& group, const OptionCard& card) {
 
     const InfoOption option = card.info();
     const DisplayRecord look = option.optionIconParams();
-    const CardOffer offer = _model.isUpgrading() ? CardOffer::nothing : _model.offerOf(card);
+    const CardOffer offer = shownOffer(card);
     std::string value = option.currentOptionValue(_model.subject().get()).text() + look.postFix;
     if (offer == CardOffer::repair)
         value += "/" + option.defaultAtCurrentOptionValue().text() + look.postFix;
 
-    auto& line = group.add<Group>({.y = offer == CardOffer::nothing ? valueY : raisedValueY});
+    auto& line = group.add<Group>({.y = valueRaised ? raisedValueY : valueY});
     if (!look.icon.empty())
         ui::createImageRect({.group = line,
                              .image = look.iconPath(),
@@ -148,7 +164,7 @@ void InfoView::addDebugButton(Group& group, const OptionCard& card) {
 }
 
 void InfoView::drawProgress(Group& group, const OptionCard& card) {
-    drawCardFace(group.add<Group>({.x = progressCardX, .y = rowY}), card);
+    drawCardFace(group.add<Group>({.x = progressCardX, .y = rowY}), card, false);
     select(card);
     addJobProgress(
         card, {.group = group, .x = progressPlace.x, .y = progressPlace.y, .width = progressWidth});

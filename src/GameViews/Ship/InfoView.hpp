@@ -19,7 +19,10 @@ private:
     void redraw() override;
     void drawProgress(Group& group, const OptionCard& card) override;
 
-    void drawCardFace(Group& group, const OptionCard& card);
+    /// `valueRaised` leaves room below the value for a button.
+    void drawCardFace(Group& group, const OptionCard& card, bool valueRaised);
+    /// What the card's button offers; nothing while the unit is being upgraded.
+    CardOffer shownOffer(const OptionCard& card) const;
     void addCardControls(Group& group, const OptionCard& card);
     void addDebugButton(Group& group, const OptionCard& card);
     void select(const OptionCard& card);

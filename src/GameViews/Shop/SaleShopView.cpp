@@ -4,6 +4,7 @@
 #include "Engine/Widgets/TableView.hpp"
 #include "GameUi/ObjectPicture.hpp"
 #include "GameUi/gameui.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::shop {
 namespace {
@@ -127,6 +128,7 @@ void SaleShopView::create() {
     row.setRows({.count = int(_model.cards().size()),
                  .pitch = cardPitch,
                  .build = [this](Group& slot, int index) { drawCard(slot, std::size_t(index)); }});
+    ui::addScrollSigns(row);
     window.show({.animate = gameui::Animate::fade});
 }
 

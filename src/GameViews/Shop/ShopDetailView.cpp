@@ -3,6 +3,7 @@
 #include "Engine/Widgets/ScrollView.hpp"
 #include "GameUi/gameui.hpp"
 #include "GameViews/Shop/Cards.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::shop {
 namespace {
@@ -73,6 +74,7 @@ void ShopDetailView::create() {
     _entries = &addColumn(window.content(), left, entryWidth)
                     .add<engine::ScrollView>(
                         {.width = entryWidth, .height = cardHeight, .name = "entries"});
+    ui::addScrollSigns(*_entries);
 
     left += entryWidth + columnGap + 2 * frameMargin;
     _detail = &addColumn(window.content(), left, cardWidth).add<Group>({.y = -cardHeight / 2});
@@ -99,6 +101,7 @@ void ShopDetailView::addCategories(Group& parent, float x) {
     for (std::size_t place = 0; place < count; ++place)
         addCategoryCard(Category(place), (float(place) + 0.5f) * categoryPitch);
     _categories->setScrollLength(float(count) * categoryPitch);
+    ui::addScrollSigns(*_categories);
 }
 
 void ShopDetailView::addCategoryCard(Category category, float y) {
@@ -150,9 +153,15 @@ void ShopDetailView::addEntryCard(const ShopPage& page, float y) {
     addThumbnail(card.drawContent(), entry);
 }
 
-void ShopDetailView::showPage(const ShopPage& page) {
+void ShopDetailView::showPage(ShopPage page) {
     if (_model.presentOpening())
         return;
+    // A link that finds nothing opens the first category, and a category its first entry, so
+    // that the card is never an empty frame.
+    if (!page.category)
+        page = {Category(0)};
+    if (!page.entry && !_model.catalogue()[*page.category].entries.empty())
+        page.entry = 0;
     if (page.category != std::exchange(_page, page).category || !page.entry) {
         _entries->content().clear();
         _entryHighlights.clear();

@@ -25,7 +25,7 @@ private:
     void addEntryCard(const ShopPage& page, float y);
 
     /// Ignored while a present opens.
-    void showPage(const ShopPage& page);
+    void showPage(ShopPage page);
     void showDetail(const ShopEntry& entry);
 
     ShopDetailViewModel& _model = makeModel<ShopDetailViewModel>();

@@ -10,8 +10,8 @@ void showOrbitBar(SpaceSceneModel& model, MapHud& hud, const Planet& planet, Cal
                 action();
         };
     };
-    const std::string title =
-        localizationForKey(isStation(planet) ? planet.description() : planet.name());
+    // A van or a station is headed by its name like any planet; its description belongs to the map.
+    const std::string title = localizationForKey(planet.name());
     const std::string description = localizationForKey(planet.descriptionOrbit());
 
     if (canChargeAt(planet))

@@ -3,6 +3,7 @@
 #include "GameUi/RigObject.hpp"
 #include "GameUi/gameui.hpp"
 #include "GameViews/Stock/StockCardView.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::stock {
 namespace {
@@ -32,6 +33,7 @@ void StockDetailView::create() {
                                                      .height = stockCardSize.y,
                                                      .axis = engine::Axis::horizontal,
                                                      .name = "bays"});
+    ui::addScrollSigns(*_row);
     gameui::followScreen(*_row, [this] {
         _row->size.width = visibleW();
         _row->scrollTo(_row->offset());

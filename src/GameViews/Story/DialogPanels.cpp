@@ -5,6 +5,7 @@
 #include "GameUi/Buttons.hpp"
 #include "GameViews/Story/Pictures.hpp"
 #include "Utils/ui.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -74,17 +75,6 @@ void addSpeech(Group& panel, const ShownSpeech& speech, float side) {
                     .font = pFont::dialog,
                     .text_align = TextAlign::center,
                     .maxHeight = speechHeight});
-}
-
-/// A list that is cut off between two answers looks whole, so an arrow says that there is more.
-void addMoreHint(Group& panel, engine::ScrollView& list) {
-    auto& hint = ui::createImageRect({.group = panel,
-                                      .image = dialogImage("more"),
-                                      .y = list.y + listSize.height / 2 + 14,
-                                      .name = "more"});
-    const auto update = [&hint, &list] { hint.isVisible = list.offset() < list.maxOffset() - 8; };
-    list.scrolled.connect(hint, update);
-    update();
 }
 
 } // namespace
@@ -168,7 +158,7 @@ void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
                                               .onpress = chooser(answer)}));
     }
     list.setScrollLength(y + listMargin);
-    addMoreHint(*this, list);
+    ui::addScrollSigns(list, {.scale = 1});
 }
 
 void AnswerPanel::addReply(const ShownSpeech& reply) {

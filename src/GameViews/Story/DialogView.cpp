@@ -10,6 +10,8 @@ constexpr float languageListScale = 0.85f;
 constexpr Millis questionFadeOut = 300ms;
 constexpr Millis answersFadeOut = 400ms;
 constexpr Millis questionFadeIn = 500ms;
+/// On the upper panel's corner, where a window's close button stands on its frame.
+constexpr Vec2 languageListClose{centerX + 555, centerY - 320};
 
 } // namespace
 
@@ -21,6 +23,8 @@ void DialogView::create() {
     _answerView = &add<AnswerPanel>(
         _model->isLanguageList() ? languageListScale : 1,
         [this](const BaseSpeech& answer) { _model->checkResultsForAnswer(answer); });
+    if (_model->isLanguageList())
+        gameui::createCloseButton(*this, languageListClose, [this] { _model->close(); });
     if (GLOBALS().debugMode)
         addDeveloperAids();
 
@@ -68,7 +72,7 @@ void DialogView::showConversation(const ShownConversation& conversation) {
 }
 
 bool DialogView::sceneManualOnPressClose() {
-    if (!platform_android() || !_model->isLanguageList())
+    if (!_model->isLanguageList())
         return false;
     _model->close();
     return true;

@@ -10,7 +10,7 @@ class DialogView : public gameui::Overlay {
 public:
     using Overlay::Overlay;
 
-    /// The back key closes the language list, and no other dialog.
+    /// The back key closes the language list, as its close button does, and no other dialog.
     bool sceneManualOnPressClose() override;
 
 private:

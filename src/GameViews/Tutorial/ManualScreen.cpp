@@ -11,6 +11,8 @@ namespace {
 constexpr Color veilColor = colors::black.withAlpha(0.8f);
 constexpr float ringWidth = 3;
 constexpr Millis pulseTime = 1400ms;
+constexpr Millis fadeTime = 150ms;
+constexpr float fadeFrom = 0.3f;
 /// Reaches past every margin that a display can add.
 constexpr Bounds everywhere = Bounds{0, 0, screenW, screenH}.grown(4 * screenW);
 
@@ -56,6 +58,10 @@ void addTapArea(Group& screen, const std::string& name, const Bounds& box,
                       }});
 }
 
+void fadeIn(Group& screen) {
+    screen.animateFrom({.time = fadeTime, .alpha = fadeFrom});
+}
+
 } // namespace
 
 Group& addManualScreen(Group& group, const ManualOptions& options) {
@@ -78,8 +84,19 @@ Group& addManualScreen(Group& group, const ManualOptions& options) {
                     .text_align = TextAlign::center,
                     .maxHeight = options.titleBox.height(),
                     .shadow = ui::Shadow{}});
-    screen.animateFrom({.time = 150ms, .alpha = 0.3f});
+    fadeIn(screen);
     return screen;
+}
+
+Callback holdManualScreen(Group& screen) {
+    screen.cancelAnimations();
+    screen.alpha = 0;
+    return [screen = Handle<Group>(screen)] {
+        if (screen) {
+            screen->alpha = 1;
+            fadeIn(*screen);
+        }
+    };
 }
 
 } // namespace orbivane::tutorial

@@ -24,5 +24,8 @@ struct ManualOptions {
 
 /// It keeps every tap from the board, and removes itself at the first that has a callback.
 Group& addManualScreen(Group& group, const ManualOptions& options);
+/// Keeps a manual screen unseen, though it still keeps the taps, until the callback that this
+/// returns is called; then it fades in as it would have at once.
+Callback holdManualScreen(Group& screen);
 
 } // namespace orbivane::tutorial

@@ -20,6 +20,8 @@ constexpr Position marksman{2, 5};
 constexpr Position captain{3, 4};
 constexpr Position enemies[] = {{5, 2}, {6, 3}, {5, 5}, {6, 5}};
 constexpr int captainsWeapons = 3;
+/// The step that rings the captain's third weapon.
+constexpr int weaponStep = 5;
 constexpr float enemyLineX = 835;
 constexpr float seeThroughAlpha = 0.2f;
 
@@ -71,7 +73,10 @@ void StartBattleView::create() {
             setFigureAlpha(beforeTheGoal, seeThroughAlpha);
             board().raiseSquare(swordsmansGoal, true);
         }
-        addManualScreen(*this, manualFor(step));
+        Group& screen = addManualScreen(*this, manualFor(step));
+        // A ring around the weapons must not stand over empty ground while they still rise.
+        if (step == weaponStep)
+            actionMenu().whenSelectorShown(holdManualScreen(screen));
     };
     stage(*_study, tutorialStaging());
 }
@@ -144,7 +149,7 @@ ManualOptions StartBattleView::manualFor(int step) {
             manual.windows.push_back(
                 windowOn(enemy, enemyRadius, [this, enemy] { _study->completeStudy(enemy); }));
         break;
-    case 5:
+    case weaponStep:
         manual.titleBox = {700, 340, 1300, 600};
         manual.windows = {windowOn(captain, heroRadius, {}),
                           {.box = around(battle::ActionMenuView::weaponButtonPlace(captainsWeapons,

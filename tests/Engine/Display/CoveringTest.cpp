@@ -67,6 +67,20 @@ TEST_F(Covering, WhatHidesNothingWhereItOverlapsDoesNotCount) {
     EXPECT_EQ(coverOf(text), &opaque);
 }
 
+TEST_F(Covering, APanelHidesWhereItsPixelsAreOpaqueNotWhereTheyAreFaint) {
+    // A panel whose left half is a faint glass and whose right half is solid.
+    drawPicture("glass.png", 100, 20, [](Vec2 at) {
+        return at.x < 0.5f ? Color{0, 0, 0, 0.3f} : colors::black;
+    });
+    Text& text = label(stage);
+    auto& panel = stage.add<Image>({.path = "glass.png", .width = 400, .height = 30});
+    for (const auto& [x, hides] : {std::pair{text.stageBounds().left + 150, false},
+                                   std::pair{text.stageBounds().right - 150, true}}) {
+        panel.moveTo({x, text.y});
+        EXPECT_EQ(coverOf(text), hides ? &panel : nullptr) << x;
+    }
+}
+
 TEST_F(Covering, AControlsOwnFaceAndCaptionDoNotCountAndAnotherControlsDo) {
     auto& button = stage.add<Group>({.name = "button"});
     button.add<Rectangle>({.x = 100, .y = 100, .width = 160, .height = 60, .color = colors::white});

@@ -105,6 +105,12 @@ TEST_F(Widgets, AFieldTakesOnlyWhatItsFontsCanDraw) {
     EXPECT_EQ(field.text(), "N\u00f6\u0301v");
     field.setText("\u202eok\u0627😀");
     EXPECT_EQ(field.text(), "ok");
+
+    // A secret is sent as typed, so that an account made with letters that no font has still opens
+    auto& secret = engine.stage().add<TextField>({.x = 300, .y = 200, .isSecure = true});
+    engine.tap({300, 200});
+    engine.type("ש😀e\u0301");
+    EXPECT_EQ(secret.text(), "ש😀e\u0301");
     EXPECT_TRUE(diagnostics().problems().empty()) << diagnostics().problems().front().describe();
 }
 

@@ -85,6 +85,19 @@ TEST_F(QuartersTest, AnImplantOutlivesAWindowThatASceneChangeTookAway) {
     EXPECT_EQ(hero().maxValue(features::life), life + 15);
 }
 
+TEST_F(QuartersTest, EachWindowOpensOnItsFirstEntryAndEachBookOnItsFirstPage) {
+    open(views::achievementsDetail);
+    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith(LOC("medals") + ": ")));
+
+    open(views::libraryDetail);
+    EXPECT_TRUE(shows(books(bookIds::history).front().page.text));
+    tap("rasy");
+    EXPECT_TRUE(shows(books(bookIds::zoo).front().page.text));
+
+    open(views::apartmentsDetail);
+    EXPECT_TRUE(shows(LOC("converter.implant.choose")));
+}
+
 TEST_F(QuartersTest, EveryEntryOfTheLibraryHasItsTextsAndItsPicture) {
     for (const char* id : {bookIds::history, bookIds::zoo, bookIds::manual}) {
         const auto entries = books(id);

@@ -174,6 +174,27 @@ TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {
     }
 }
 
+TEST_F(BattleSceneTest, TheArmedGunIsRingedAndAHelpWithNothingToDoShowsNoFigures) {
+    fightOn("platform");
+    const auto ringed = [this](const std::string& button) {
+        const Node* ring = nullptr;
+        dynamic_cast<const Group&>(*shown(button)).walk([&](Node& node) {
+            ring = node.name == "chosen" ? &node : ring;
+        });
+        return ring && ring->isInSight();
+    };
+    EXPECT_FALSE(ringed("gun"));
+    tap("gun");
+    EXPECT_TRUE(ringed("gun"));
+    tap("gun");
+    EXPECT_FALSE(ringed("gun")) << "put away again";
+
+    // The only droid is unhurt, so there is nothing to repair.
+    EXPECT_FALSE(shown("repair")->isTouchable());
+    for (const std::string& text : texts())
+        EXPECT_FALSE(text.starts_with("0/")) << text;
+}
+
 class BattleOnAPhoneTest : public BattleSceneTest {
 protected:
     BattleOnAPhoneTest() : BattleSceneTest({.platform = "android"}) {}

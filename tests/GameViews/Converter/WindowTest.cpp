@@ -90,6 +90,25 @@ TEST_F(ConverterWindowTest, AHoldOfHundredsBuildsOnlyTheCardsInSight) {
     EXPECT_TRUE(shown("card-soldiers-1"));
 }
 
+TEST_F(ConverterWindowTest, AnEmptyTabSaysWhyItIsEmptyAndAnEmptySlotWhatToPutInIt) {
+    capsule();
+    open();
+    const auto notice = [this] {
+        const auto* label = dynamic_cast<const ui::Label*>(shown("emptyNotice"));
+        return label ? label->getText() : "";
+    };
+    tap("action-unfreeze");
+    EXPECT_EQ(notice(), "");
+    tap("action-repair");
+    EXPECT_EQ(notice(), LOC("converter.empty.repair"));
+
+    component("1");
+    open({.object = soldier(), .isUpdateView = true});
+    EXPECT_TRUE(shows(LOC("converter.update.choose")));
+    tap("component-1-1");
+    EXPECT_FALSE(shows(LOC("converter.update.choose")));
+}
+
 TEST(ChanceColor, TellsTheOdds) {
     for (const auto& [chance, color] :
          {std::pair(0, pColor::main), std::pair(50, pColor::red), std::pair(51, pColor::yellow),

@@ -1,4 +1,5 @@
 #include "BusinessLayer/GameObjects/GameEvents/GameEvent.hpp"
+#include "Engine/Widgets/ScrollView.hpp"
 #include "GameUi/Navigation/Overlay.hpp"
 #include "support/game/ScreenTest.hpp"
 
@@ -63,6 +64,24 @@ TEST_F(ShipScreensTest, AUnitsRunningUpgradeTakesThePlaceOfItsCards) {
     // The hurry costs 2, and the first finished upgrade is a mission level worth 5.
     EXPECT_EQ(amount(features::minerals), 8 + 5);
     EXPECT_TRUE(shown("trash"));
+}
+
+TEST_F(ShipScreensTest, EveryCardOfAUnitShowsWhole) {
+    const auto unit = give(lists::soldiers, {.id = "9"});
+    unit->setCurrentValueForOption(0, features::armor);
+    onBlankScene();
+    open(views::info, {.unit = unit});
+    const auto& row = dynamic_cast<const engine::ScrollView&>(*shown("cards"));
+    const Bounds room = row.stageBounds();
+    const std::vector<Node*> cards = row.content().children();
+    ASSERT_GE(cards.size(), 5u);
+    for (const Node* card : cards) {
+        const Bounds place = card->stageBounds();
+        EXPECT_TRUE(room.contains(place.pointAt(anchors::topLeft)) &&
+                    room.contains(place.pointAt(anchors::bottomRight)))
+            << "a card from " << place.left << " to " << place.right << " in a row to "
+            << room.right;
+    }
 }
 
 TEST_F(ShipScreensTest, OneDoorOpensAtATimeAndNoneOnceTheDeckIsLeft) {

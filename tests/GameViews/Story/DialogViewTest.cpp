@@ -86,5 +86,16 @@ TEST_F(DialogWindow, TheBackKeyClosesOnlyTheLanguageList) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
+TEST_F(DialogWindow, OnlyTheLanguageListHasACloseButtonAndItChoosesNothing) {
+    open("29", "2");
+    tap("close");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].transitionData);
+    EXPECT_EQ(gameui::findScreen(views::dialog), nullptr);
+
+    open("29", "4");
+    EXPECT_EQ(shown("close"), nullptr);
+}
+
 } // namespace
 } // namespace orbivane::story

@@ -2,6 +2,7 @@
 
 #include "GameUi/gameui.hpp"
 #include "GameViews/Apartments/Panels/Columns.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ void addBookPage(Group& group, Bounds box, const BookPage& page) {
                                        .color = pColor::wcaption,
                                        .align = anchors::topLeft});
     scroll.setScrollLength(textTop + text.height() + textMargin);
+    ui::addScrollSigns(scroll);
 }
 
 } // namespace orbivane::apartments

@@ -4,6 +4,7 @@
 #include "GameUi/gameui.hpp"
 #include "GameViews/Apartments/ApartmentsDetailViewModel.hpp"
 #include "GameViews/Apartments/Panels/Columns.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::apartments {
 namespace {
@@ -116,12 +117,13 @@ void addMissionsPanel(Group& group, Bounds box, const Missions& sheet) {
     addRankHeader(group.add<Group>({.x = box.center().x, .y = box.top + headerHeight / 2}), width,
                   sheet.rankData);
     box.top += headerHeight;
-    group.add<engine::TableView>(engine::scrollOver(box))
-        .setRows({.count = int(sheet.missions.size()),
+    auto& list = group.add<engine::TableView>(engine::scrollOver(box));
+    list.setRows({.count = int(sheet.missions.size()),
                   .pitch = rowHeight,
                   .build = [rows = sheet.missions, width](Group& row, int index) {
                       addMission(row, width, rows[std::size_t(index)]);
                   }});
+    ui::addScrollSigns(list);
 }
 
 } // namespace orbivane::apartments

@@ -54,6 +54,8 @@ void ObjectView::place(const Footing& footing) {
         part->setScale(footing.figureScale);
     }
     _unitInfo.moveTo(badgePlaceFor(footing));
+    // The preview stands with what it is for, so that it reads as the square's own.
+    _attackInfoView.moveTo(footing.centre);
 }
 
 void ObjectView::tint(const CellColors& cell) {
@@ -85,7 +87,7 @@ void ObjectView::showAttackInfo(const AttackPreview& preview) {
         createEffectToken(badge, *preview.effect, previewTokenSide);
     else
         createAttackBadge(badge, preview);
-    badge.moveTo(_footing.centre + Vec2{0, previewDrop * _footing.figureScale});
+    badge.moveTo({0, previewDrop * _footing.figureScale});
     badge.animateFrom({.time = 140ms, .scale = 0.6f, .easing = Easing::outBack});
 }
 

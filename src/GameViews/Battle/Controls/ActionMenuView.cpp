@@ -117,7 +117,11 @@ void ActionMenuView::showSelector(const ActionMenu& menu) {
                                                  .width = selectorWidthPerWeapon * float(count),
                                                  .height = selectorHeight,
                                                  .close = false});
-        _selector->show({.animate = gameui::Animate::fromDown});
+        _isSelectorInPlace = false;
+        _selector->show({.animate = gameui::Animate::fromDown, .onComplete = [this] {
+                             _isSelectorInPlace = true;
+                             callIfSet(std::exchange(_onSelectorInPlace, {}));
+                         }});
     }
 
     _selector->content().clear();
@@ -141,17 +145,27 @@ void ActionMenuView::showSelector(const ActionMenu& menu) {
                                            .width = weaponIconSide,
                                            .height = weaponIconSide,
                                            .tint = isCurrent ? pColor::white : pColor::black});
+        gameui::markChosen(button, isCurrent);
         // A weapon that is taken rebuilds the selector; one that is put away only goes dark.
-        button.onpress = [this, number, &icon] {
-            if (!_model.onActionAttack(number))
+        button.onpress = [this, number, &icon, &button] {
+            if (!_model.onActionAttack(number)) {
                 icon.color = pColor::black;
+                gameui::markChosen(button, false);
+            }
         };
     }
 }
 
 void ActionMenuView::removeSelector() {
+    _isSelectorInPlace = false;
     if (_selector)
         _selector->remove();
+}
+
+void ActionMenuView::whenSelectorShown(Callback then) {
+    if (_selector && _isSelectorInPlace)
+        return then();
+    _onSelectorInPlace = std::move(then);
 }
 
 } // namespace orbivane::battle

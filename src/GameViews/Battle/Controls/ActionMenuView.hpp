@@ -19,6 +19,9 @@ public:
 
     /// Where the button of a weapon rests on the screen; both numbers count from 1.
     static Vec2 weaponButtonPlace(int weapon, int count);
+    /// Calls back once the weapon selector stands in its place: at once when it does already,
+    /// else when the next one has risen into it.
+    void whenSelectorShown(Callback then);
 
 private:
     gameui::DefaultButton& addButton(const std::string& name, const std::string& icon,
@@ -34,6 +37,8 @@ private:
     gameui::DefaultButton& _waitButton;
     Handle<gameui::DefaultButton> _robberyButton;
     Handle<gameui::Window> _selector;
+    bool _isSelectorInPlace = false;
+    Callback _onSelectorInPlace;
 };
 
 } // namespace orbivane::battle

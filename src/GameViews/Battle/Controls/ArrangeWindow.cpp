@@ -10,6 +10,7 @@
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "Utils/Locales.hpp"
 #include "Utils/ui/ImageRect.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::battle {
 namespace {
@@ -112,6 +113,7 @@ void ArrangeWindow::build() {
     for (const TileUnit* unit : _units)
         addRow(*unit);
     _scrollView->setScrollLength(rowPitch * float(_rows.size()));
+    ui::addScrollSigns(*_scrollView);
 
     _buttonStartBattle = &gameui::createBigOvalButton(
         {.group = window.content(),

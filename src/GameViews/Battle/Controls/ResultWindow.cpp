@@ -8,6 +8,7 @@
 #include "GameViews/Battle/Board/Badges.hpp"
 #include "Utils/Locales.hpp"
 #include "Utils/ui/ImageRect.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::battle {
 namespace {
@@ -60,6 +61,7 @@ void createStockView(Group& content, const ObjectList& items) {
                                                    .axis = engine::Axis::horizontal,
                                                    .showsScrollBar = true});
     strip.setScrollLength(length);
+    ui::addScrollSigns(strip);
     float x = std::max(0.0f, visibleW() - length) / 2 + itemPitch / 2;
     for (const auto& item : items) {
         addItem(strip.content(), *item, x);

@@ -25,6 +25,8 @@ constexpr Vec2 roundPlace{640, 28};
 constexpr Millis fadeTime = 200ms;
 
 constexpr const char* gunKey = "gun";
+/// Of the ring around the armed weapon's button.
+constexpr float chosenCorner = 22;
 
 struct Support {
     std::string_view key;
@@ -36,11 +38,12 @@ constexpr Support supports[] = {{"repair", features::metals, &ShipPrices::repair
                                 {"aiming", features::metals, &ShipPrices::aiming},
                                 {"control", features::minerals, &ShipPrices::control}};
 
-/// The cost beside what the player has: "-20/150".
+/// The cost beside what the player has: "-20/150". A help that costs nothing can do nothing now,
+/// and shows no figures, which would read as a count: "0/100".
 void writePrice(const gameui::PriceButton& button, int price) {
     const gameui::PriceObject::Item& item = button.price().prices().front();
     const int held = int(GameModel::instance().mainResourceAmount(item.type));
-    item.text->setText(fmt::format("{}/{}{}", price, held, item.postFix));
+    item.text->setText(price == 0 ? "" : fmt::format("{}/{}{}", price, held, item.postFix));
 }
 
 } // namespace
@@ -76,6 +79,19 @@ void ShipPanel::hide() {
 void ShipPanel::lock(bool isLocked) {
     _isLocked = isLocked || !_isOpen;
     lockButtons(*this, _isLocked);
+    markArmed();
+}
+
+void ShipPanel::markArmed() {
+    const bool isAiming = _isOpen && _model.isShipAiming();
+    for (int place = 0; place < _ship.countOfWeaponStandart(); ++place) {
+        const std::string key =
+            place == 0 ? gunKey
+                       : _ship.tileWeaponStandarts[std::size_t(place)].weapon->viewParams().image;
+        if (const auto button = _buttons.find(key); button != _buttons.end())
+            gameui::markChosen(*button->second, isAiming && _ship.currentWeaponIndex() == place + 1,
+                               chosenCorner);
+    }
 }
 
 void ShipPanel::build() {
@@ -136,7 +152,10 @@ void ShipPanel::addGun() {
         !weapons.empty() && weapons.front().weapon->id() == weaponClass::shipRocket;
     const std::string caption = LOC(isRocket ? "ship_gun_rocket" : "weapon-shipGun");
     auto& button = addButton(0, gunKey, caption, isRocket ? "weapon-rocket" : "icon-ship",
-                             features::energy, [this] { _model.selectShipGun(); });
+                             features::energy, [this] {
+                                 _model.selectShipGun();
+                                 markArmed();
+                             });
     if (_ship.isCharged())
         return;
     button.isVisible = false;
@@ -159,7 +178,10 @@ void ShipPanel::addSupportWeapons() {
         const auto* const support = std::ranges::find(supports, look.image, &Support::key);
         if (support != std::end(supports))
             addButton(place, look.image, LOC(look.title), "weapon-" + look.image, support->currency,
-                      [this, key = support->key] { _model.selectShipWeapon(key); })
+                      [this, key = support->key] {
+                          _model.selectShipWeapon(key);
+                          markArmed();
+                      })
                 .enabled(_prices.*support->price != 0);
     }
 }

@@ -30,6 +30,8 @@ private:
     void addGun();
     void addSupportWeapons();
     void showPrices();
+    /// Rings the button of the weapon whose targets are marked.
+    void markArmed();
 
     BattleViewModel& _model;
     const TileShip& _ship;

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameObject.hpp"
 #include "Engine/Widgets/TableView.hpp"
 #include "GameViews/Converter/Panels/Pieces.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr float cardHeight = 172;
 constexpr float pictureMargin = 18;
 constexpr float yieldPitch = 42;
+/// An empty column's notice stands where its first card would.
+constexpr float noticeMargin = 16;
+constexpr float noticeHeight = 300;
 
 std::string nameOf(const GameObject& object) {
     const bool isCapsule = object.unitType() == ResourceTypes::stock::freezed;
@@ -76,11 +80,24 @@ private:
 
 ObjectColumn::ObjectColumn(ConverterCoreModel& model, Bounds box, TapHandler onPress)
     : _model(model), _onPress(std::move(onPress)),
-      _list(add<engine::TableView>(engine::scrollOver(box, true, "objectColumn"))) {
+      _list(add<engine::TableView>(engine::scrollOver(box, true, "objectColumn"))),
+      _emptyNotice(ui::createText({.group = this,
+                                   .x = box.center().x,
+                                   .y = box.top + noticeMargin,
+                                   .width = box.width() - 2 * noticeMargin,
+                                   .size = 26,
+                                   .color = pColor::wcaption,
+                                   .align = anchors::top,
+                                   .text_align = TextAlign::center,
+                                   .maxHeight = noticeHeight,
+                                   .name = "emptyNotice"})) {
+    ui::addScrollSigns(_list);
     model.objectChanged.connect(*this, [this] { markCards(); });
 }
 
-void ObjectColumn::addScrollItems(stock::LootStacks stacks) {
+void ObjectColumn::addScrollItems(stock::LootStacks stacks, const std::string& emptyNotice) {
+    _emptyNotice.setText(emptyNotice);
+    _emptyNotice.isVisible = stacks.empty();
     _stacks = std::move(stacks);
     _cards.assign(_stacks.size(), {});
     _list.setRows(

@@ -3,7 +3,7 @@
 
 #include "GameViews/Converter/ConverterCoreModel.hpp"
 #include "GameViews/Stock/LootStacks.hpp"
-#include "Utils/ui/Parent.hpp"
+#include "Utils/ui/Label.hpp"
 
 namespace engine {
 class TableView;
@@ -20,8 +20,9 @@ public:
 
     ObjectColumn(ConverterCoreModel& model, Bounds box, TapHandler onPress);
 
-    /// Replaces the cards and keeps the scroll position.
-    void addScrollItems(stock::LootStacks stacks);
+    /// Replaces the cards and keeps the scroll position. Without cards the column says why, in
+    /// `emptyNotice`.
+    void addScrollItems(stock::LootStacks stacks, const std::string& emptyNotice = {});
     void scrollToTop();
     /// Brings the card of the model's object to the top, if there is one.
     void scrollToSelected();
@@ -32,6 +33,7 @@ private:
     ConverterCoreModel& _model;
     TapHandler _onPress;
     engine::TableView& _list;
+    ui::Label& _emptyNotice;
     stock::LootStacks _stacks;
     /// One for each stack; empty while its card is out of sight.
     std::vector<Handle<ObjectCard>> _cards;

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameObject.hpp"
 #include "Engine/Widgets/TableView.hpp"
 #include "GameViews/Converter/Panels/Pieces.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::converter {
 namespace {
@@ -49,6 +50,7 @@ void addTrends(Group& group, const GameObject& reagent) {
 SlotColumn::SlotColumn(ConverterCoreModel& model, Bounds box, ShopHandler onShop)
     : _model(model), _onShop(std::move(onShop)),
       _list(add<engine::TableView>(engine::scrollOver(box, true, "slotColumn"))) {
+    ui::addScrollSigns(_list);
     model.slotChanged.connect(*this, [this] { showReagentsView(); });
     model.objectChanged.connect(*this, [this] {
         showReagentsView();

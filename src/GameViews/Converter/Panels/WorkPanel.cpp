@@ -45,6 +45,10 @@ struct Hint {
 };
 
 std::optional<Hint> hintFor(const Load& load, const Offer& offer) {
+    // An empty slot beside an empty screen would leave the player guessing.
+    if (load.action == Action::update && !load.item)
+        return Hint{isHero(*load.object) ? "converter.implant.choose" : "converter.update.choose",
+                    pColor::green};
     if (load.action == Action::demount)
         return load.item ? Hint{"converter.demount.yes", pColor::green}
                          : Hint{"converter.demount.no"};

@@ -4,6 +4,7 @@
 #include "GameModel/Globals.hpp"
 #include "GameUi/gameui.hpp"
 #include "GameViews/Story/Developer/DeveloperTools.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::story {
 namespace {
@@ -31,8 +32,9 @@ void showList(gameui::Screen& menu, Group& place, const std::vector<ShortCut>& c
                               menu.gameModelShowView(cut.take());
                           }});
     };
-    place.add<engine::TableView>(engine::scrollOver(inside))
-        .setRows({.count = int(cuts.size()), .pitch = rowHeight, .build = addRow});
+    auto& list = place.add<engine::TableView>(engine::scrollOver(inside));
+    list.setRows({.count = int(cuts.size()), .pitch = rowHeight, .build = addRow});
+    ui::addScrollSigns(list);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+/// The signs that a list goes on: a chevron beyond each cut edge of a scroll view while there is
+/// more of it on that side.
+#pragma once
+
+#include "Utils/ui/Parent.hpp"
+
+namespace engine {
+class ScrollView;
+}
+
+namespace orbivane::ui {
+
+struct ScrollSignOptions {
+    /// Of the chevron, whose art is drawn for the dialog's answers.
+    float scale = 0.6f;
+    /// How far the chevron reaches into the list, where its rows end short of the edge.
+    float overlap = 0;
+};
+
+/// A list cut between two rows looks whole, so every scrolling list adds these. They lie beside
+/// the list, in its group and above it, and follow its scrolling, its length and its visibility.
+void addScrollSigns(engine::ScrollView& list, ScrollSignOptions options = {});
+
+} // namespace orbivane::ui
