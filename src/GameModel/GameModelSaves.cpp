@@ -111,11 +111,11 @@ void GameModel::endStartingGame() {
 }
 
 engine::PartedWork GameModel::loadGame() {
+    // The last part of the ship and the galaxy, which puts them in place, and all that changes
+    // the game or its saves come in one part, so that a game killed while it loads finds its
+    // saves as they were, and nothing meets a game that is half there.
     for (engine::PartedWork loading = objects.startGame(); loading.next();)
         co_await engine::PartedWork::pause;
-    co_await engine::PartedWork::pause;
-    // What changes the game or its saves comes in one part, so that a game killed while it
-    // loads finds its saves as they were.
     const Record held = saves.loadObject(saveFiles::mainResources, MainResources::isSoundSave);
     _mainResources.load(held.isNull() ? MainResources::startValues() : held);
     events.startGame();

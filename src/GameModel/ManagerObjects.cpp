@@ -153,6 +153,9 @@ engine::PartedWork ManagerObjects::startGame() {
         co_await engine::PartedWork::pause;
     co_await engine::PartedWork::pause;
     const auto galaxy = loadGalaxy();
+    // The game is there only from the part that starts the rest of it: an account's answer that
+    // came in between would change a ship whose events are not loaded yet.
+    co_await engine::PartedWork::pause;
     _ship = std::move(ship);
     _isResearched.clear();
     _galaxy = {.galaxy = galaxy, .planetSystems = galaxy->planetSystems()};

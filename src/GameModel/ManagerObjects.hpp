@@ -32,7 +32,7 @@ private:
     /// The same, a part at a time, into `loaded`.
     engine::PartedWork loadShips(std::shared_ptr<GameShip>& loaded);
     std::shared_ptr<GameGalaxy> loadGalaxy();
-    /// Loads the ship and the galaxy, a part at a time.
+    /// Loads the ship and the galaxy, a part at a time, and puts them in place in the last one.
     engine::PartedWork startGame();
 
     /// Null unless the envelope holds a known ship with a hero aboard.

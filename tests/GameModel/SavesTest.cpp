@@ -480,7 +480,12 @@ TEST(GameLoadedInParts, LosesNothingWhereverTheGameIsClosedOrPutAwayMeanwhile) {
     constexpr int enoughParts = 20;
     for (int parts = 0; parts < enoughParts; ++parts) {
         SCOPED_TRACE("after " + std::to_string(parts) + " parts");
-        loadInParts(game, parts);
+        // Nothing of the game is there before the last part, for what comes meanwhile, such as
+        // an account's answer, to meet half loaded.
+        if (loadInParts(game, parts)) {
+            EXPECT_EQ(game.model().getShip(), nullptr);
+            EXPECT_EQ(game.model().getGalaxy(), nullptr);
+        }
         game.quit();
         for (const auto& [file, bytes] : saved)
             EXPECT_EQ(game.readSave(file).toJson(), decodeRecord(bytes).toJson()) << file;

@@ -3,6 +3,8 @@
 #include "GameModel/ClosingComic.hpp"
 #include "GameModel/GameModel.hpp"
 
+#include <memory>
+
 namespace orbivane::story {
 namespace {
 
@@ -54,8 +56,21 @@ void MenuViewModel::newGame() {
 void MenuViewModel::resume() {
     // A long game takes longer to load than a frame lasts, so it loads behind the fade.
     GameModel::instance().startGameInParts();
-    gameModelShowView({.prepare = [] { return !GameModel::instance().continueStartingGame(); },
-                       .choose = resumedScene});
+    const auto hasFailed = std::make_shared<bool>(false);
+    const auto loadAPart = [hasFailed] {
+        try {
+            return !GameModel::instance().continueStartingGame();
+        } catch (...) {
+            *hasFailed = true;
+            throw;
+        }
+    };
+    // A load that fails is reported, and the player is back on the menu rather than in a screen
+    // without a game.
+    const auto choose = [hasFailed] {
+        return *hasFailed ? ShowRequest{.view = views::menu} : resumedScene();
+    };
+    gameModelShowView({.prepare = loadAPart, .choose = choose});
 }
 
 void MenuViewModel::showManual() const {
