@@ -5,6 +5,8 @@
 #include "Engine/Display/Covering.hpp"
 #include "Engine/Engine.hpp"
 #include "Engine/Rig/Rig.hpp"
+#include "GameUi/GameInterface.hpp"
+#include "GameUi/Popups/Popups.hpp"
 #include "Utils/ui/Button.hpp"
 
 #include <fmt/core.h>
@@ -213,6 +215,18 @@ std::string describeMisfit(const engine::Text& text) {
                                                                            : "leaves the screen";
 }
 
+namespace {
+
+/// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
+/// picture of a thing by an announcement, which is laid over the screen later and steps aside.
+/// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
+bool isFault(const engine::Covering& covering) {
+    const bool isPicture = covering.covered->showsAThing && !mayBeControl(*covering.covered);
+    return !isPicture || covering.cover->isWithin(gameui::GameInterface::current().popups());
+}
+
+} // namespace
+
 std::string describeCoverings() {
     if (Engine::current().scenes().isChanging())
         return {};
@@ -222,12 +236,16 @@ std::string describeCoverings() {
     // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
     const float screenWidth = Engine::current().screen().width();
     Engine::current().root().walk([&](const Node& node) {
-        const auto box = mayBeControl(node) ? node.visibleBounds() : std::nullopt;
+        const auto box = mayBeControl(node) || node.showsAThing ? node.visibleBounds()
+                                                                : std::nullopt;
         if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);
     });
     std::string report;
-    for (const auto& [covered, cover] : engine::findCoverings(Engine::current().root(), looked)) {
+    for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
+        if (!isFault(covering))
+            continue;
+        const auto& [covered, cover] = covering;
         // A text's shadow lies under the same cover as the text.
         const std::string line =
             fmt::format("{} lies under {}\n", nameOf(*covered), nameOf(*cover));
