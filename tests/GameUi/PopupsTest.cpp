@@ -158,6 +158,53 @@ TEST_F(PopupsTest, AListStepsAsideForAControlThatComesAndBackWhenItGoes) {
     }
 }
 
+TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingButNotForABackdrop) {
+    Screen& scene = onBlankScene();
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    const Bounds home = placeOf("resourceList");
+    run(4s);
+
+    const auto addPicture = [&](bool showsAThing) -> Node& {
+        return ui::createImageRect({.group = scene,
+                                    .image = ui::interfaceImage("info-life"),
+                                    .x = home.center().x,
+                                    .y = home.center().y,
+                                    .width = 120,
+                                    .height = 120,
+                                    .showsAThing = showsAThing});
+    };
+    const std::pair<const char*, std::function<Node&()>> things[] = {
+        {"a portrait", [&]() -> Node& { return addPicture(true); }},
+        {"a reward's icon", [&]() -> Node& {
+             PriceObject& price =
+                 createPriceObject({.group = scene, .prices = {{features::food, 38}}});
+             // Its amount stands beside the list's place, its icon in it.
+             price.moveTo({home.left + 40, home.center().y});
+             return *price.prices().front().image;
+         }}};
+    for (const auto& [kind, add] : things) {
+        showResourceResult({.resources = {{features::minerals, 6}}});
+        const Handle<Node> thing = add();
+        run(350ms);
+        EXPECT_FALSE(placeOf("resourceList").overlaps(thing->stageBounds())) << kind;
+        scene.clear();
+        run(5s);
+    }
+
+    // A backdrop, and a page that is tapped anywhere to go on, leave it at home and in sight.
+    addPicture(false);
+    ui::createButton({.group = scene,
+                      .x = centerX,
+                      .y = centerY,
+                      .width = visibleW(),
+                      .height = visibleH(),
+                      .onpress = [] {}});
+    showResourceResult({.resources = {{features::minerals, 7}}});
+    run(1s);
+    EXPECT_EQ(placeOf("resourceList"), home);
+}
+
 TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPlaceIsFree) {
     Screen& scene = onBlankScene();
     const auto addLine = [&scene](Group& group, float y) -> Node& {
