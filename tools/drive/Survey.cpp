@@ -91,6 +91,7 @@ std::string nameOf(const Node& node) {
     const char* kind = dynamic_cast<const engine::Rig*>(&node) ? "a figure"
                        : isPicture                             ? "a picture"
                        : shape                                 ? "a box"
+                       : node.asGroup()                        ? "a group"
                                                                : "a line";
     std::string name = node.name.empty() ? kind : node.name;
     if (shape && !shape->imagePath().empty())
@@ -236,8 +237,8 @@ std::string describeCoverings() {
     // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
     const float screenWidth = Engine::current().screen().width();
     Engine::current().root().walk([&](const Node& node) {
-        const auto box = mayBeControl(node) || node.showsAThing ? node.visibleBounds()
-                                                                : std::nullopt;
+        const auto box =
+            mayBeControl(node) || node.showsAThing ? node.visibleBounds() : std::nullopt;
         if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);
     });

@@ -47,12 +47,8 @@ Image& addIcon(Group& group, std::string_view name, Vec2 at, float side) {
 }
 
 Image& addAvatar(Group& group, const std::string& path, Vec2 at, float side) {
-    return ui::createImageRect({.group = group,
-                                .image = path,
-                                .x = at.x,
-                                .y = at.y,
-                                .height = side,
-                                .showsAThing = true});
+    return ui::createImageRect(
+        {.group = group, .image = path, .x = at.x, .y = at.y, .height = side, .showsAThing = true});
 }
 
 std::string infoIcon(ResourceType type) {
