@@ -90,6 +90,10 @@ void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& optio
 
 } // namespace
 
+float scrollSignDepth(ScrollSignOptions options) {
+    return chevronSize.y * options.scale - options.overlap;
+}
+
 void addScrollSigns(engine::ScrollView& list, ScrollSignOptions options) {
     addSign(list, Edge::start, options);
     addSign(list, Edge::end, options);

@@ -17,6 +17,10 @@ struct ScrollSignOptions {
     float overlap = 0;
 };
 
+/// How far a sign reaches beyond its list's edge: what lies there, as a button under a list, keeps
+/// this much further off.
+float scrollSignDepth(ScrollSignOptions options = {});
+
 /// A list cut between two rows looks whole, so every scrolling list adds these. They lie beside
 /// the list, in its group and above it, and follow its scrolling, its length and its visibility.
 void addScrollSigns(engine::ScrollView& list, ScrollSignOptions options = {});
