@@ -6,6 +6,7 @@
 #include "Engine/Engine.hpp"
 #include "Engine/Rig/Rig.hpp"
 #include "Utils/ui/Button.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <fmt/core.h>
 
@@ -222,7 +223,9 @@ std::string describeCoverings() {
     // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
     const float screenWidth = Engine::current().screen().width();
     Engine::current().root().walk([&](const Node& node) {
-        const auto box = mayBeControl(node) ? node.visibleBounds() : std::nullopt;
+        // A list's sign that it goes on, once hidden, leaves the list looking whole.
+        const bool isRead = mayBeControl(node) || ui::isScrollSign(node);
+        const auto box = isRead ? node.visibleBounds() : std::nullopt;
         if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);
     });
