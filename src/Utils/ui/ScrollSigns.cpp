@@ -64,7 +64,8 @@ SignPlace placeFor(const engine::ScrollView& list, Edge edge, const ScrollSignOp
 }
 
 void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
-    auto& sign = list.parent()->add<Group>({.name = std::string(edge == Edge::end ? signAfter : signBefore)});
+    auto& sign = list.parent()->add<Group>(
+        {.name = std::string(edge == Edge::end ? signAfter : signBefore)});
     // Over the rows a chevron is lost among figures of the same colours, so it lies on a plate.
     const Vec2 plateSize = plateSizeFor(list.axis(), options);
     auto& plate = sign.add<Rectangle>({.width = plateSize.x,
