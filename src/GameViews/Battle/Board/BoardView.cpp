@@ -29,11 +29,12 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
 }
 
 void BoardView::createTileView(const TileData& tile) {
-    auto& view =
-        row(tile.position.y)
-            .obstacles->add<TileView>(ViewLayers{_squareCells, _squareRims, _badges, _previews},
-                                      LiftLayers{_liftedCells, _liftedRims}, tile,
-                                      [this, &tile] { _model.onReleaseTouch(tile.position); });
+    auto& view = row(tile.position.y)
+                     .obstacles->add<TileView>(
+                         ViewLayers{_squareCells, _squareRims, _badges, _previews},
+                         LiftLayers{_liftedCells, _liftedRims,
+                                    [this](Vec2 point) { return isTakenAt(point); }},
+                         tile, [this, &tile] { _model.onReleaseTouch(tile.position); });
     _views[&tile] = view;
     view.place(footing(tile.position));
     view.tint(colorsOf(Tint::normal));
@@ -111,6 +112,13 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
 void BoardView::setHovered(Position position, bool isHovered) {
     if (ObjectView* view = viewOf(_model.tileAtPosition(position)))
         view->tint(isHovered ? hoveredCell : colorsOf(Tint::placement));
+}
+
+bool BoardView::isTakenAt(Vec2 point) const {
+    return std::ranges::any_of(_views, [point](const auto& entry) {
+        const auto* figure = dynamic_cast<const UnitView*>(entry.second.get());
+        return figure && figure->takesTouchAt(point);
+    });
 }
 
 bool BoardView::isOnOffer(Tint tint, const TileData& square) const {

@@ -49,6 +49,8 @@ private:
     /// Whether the square is bare ground that the player may now move or place a unit to, with
     /// nobody on it: such a square must read as free, over the heads of the figures in front.
     bool isOnOffer(Tint tint, const TileData& square) const;
+    /// Whether a figure takes the touch at this point of the screen.
+    bool isTakenAt(Vec2 point) const;
 
     BattleViewModel& _model;
     const Staging _staging;

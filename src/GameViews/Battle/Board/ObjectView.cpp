@@ -32,6 +32,41 @@ Image& addCellImage(Group& layer, std::string_view name) {
                                 .hide = true});
 }
 
+/// The cell of a square that may lie over the figures in front of it, and leaves to them the
+/// touches that they take.
+class LiftableCell final : public Image {
+public:
+    LiftableCell(std::string_view name, std::function<bool(Vec2)> isTakenAt)
+        : Image(
+              {.path = battleImage(name), .width = squareSize.width, .height = squareSize.height}),
+          _isTakenAt(std::move(isTakenAt)) {
+        isVisible = false;
+    }
+
+    bool covers(Vec2 point) const override {
+        return Image::covers(point) &&
+               (_isAskedWhatItHides || !(_isTakenAt && _isTakenAt(toStage(point))));
+    }
+
+    /// It hides what lies under it wherever it draws, touches aside.
+    float opacityAt(Vec2 point) const override {
+        _isAskedWhatItHides = true;
+        const float opacity = Image::opacityAt(point);
+        _isAskedWhatItHides = false;
+        return opacity;
+    }
+
+private:
+    std::function<bool(Vec2)> _isTakenAt;
+    mutable bool _isAskedWhatItHides = false;
+};
+
+Image& addCell(Group& layer, std::string_view name, const LiftLayers* lift) {
+    if (!lift)
+        return addCellImage(layer, name);
+    return layer.add<LiftableCell>(name, lift->isTakenAt);
+}
+
 /// The health badge keeps to the top left of its own cell, inside the column, however much the
 /// row magnifies what stands on the cell; in the units of the figure.
 Vec2 badgePlaceFor(const Footing& footing) {
@@ -50,7 +85,7 @@ Vec2 badgePlaceFor(const Footing& footing) {
 
 ObjectView::ObjectView(const ViewLayers& layers, const BoardObject& object,
                        std::string_view cellImage, const LiftLayers* lift)
-    : _object(object), _background(addCellImage(layers.cells, cellImage)),
+    : _object(object), _background(addCell(layers.cells, cellImage, lift)),
       _rim(addCellImage(layers.rims, std::string(cellImage) + "-rim")), _cells(layers.cells),
       _rims(layers.rims), _overhead(layers.badges.add<Group>()), _unitInfo(_overhead.add<Group>()),
       _attackInfoView(layers.previews.add<Group>()) {

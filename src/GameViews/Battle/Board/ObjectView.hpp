@@ -27,6 +27,9 @@ struct ViewLayers {
 struct LiftLayers {
     Group& cells;
     Group& rims;
+    /// Whether a figure in front takes the touch at this point of the screen: a target's body
+    /// keeps its touches, wherever a square behind it lies.
+    std::function<bool(Vec2)> isTakenAt;
 };
 
 /// The group itself holds the figure, whose feet are at its origin.
