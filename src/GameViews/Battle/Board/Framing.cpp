@@ -13,7 +13,7 @@ constexpr float edgeRoom = 16;
 constexpr Millis returnTime = 350ms;
 const std::string framingTag = "framing";
 
-/// The board's squares, as the rules put them.
+/// The board's squares where the rules put them, with room around them.
 engine::Bounds squaresOf(const BoardView& board) {
     engine::Bounds all = engine::Bounds::around(board.footing({1, 1}).outline());
     for (int x = 1; x <= boardWidth; ++x)
