@@ -91,4 +91,12 @@ void ConverterView::onEntryObject() {
     showObjects();
 }
 
+std::shared_ptr<GameObject> ConverterView::firstEntry() {
+    // The upgrade bench without a unit on it would be two empty frames.
+    if (!params().isUpdateView)
+        return nullptr;
+    const stock::LootStacks units = _model.objects(Selection::t_update);
+    return units.empty() ? nullptr : units.front().front();
+}
+
 } // namespace orbivane::converter

@@ -49,9 +49,10 @@ void ConverterWindow::addColumns(Bounds room, ObjectColumn::TapHandler onCard) {
 }
 
 void ConverterWindow::putEntryIn() {
-    if (!params().object)
+    const auto entry = params().object ? params().object : firstEntry();
+    if (!entry)
         return;
-    model().setContainer(params().object);
+    model().setContainer(entry);
     onEntryObject();
     _objectColumn->scrollToSelected();
     for (const SlotRow& row : model().baseReagents()) {

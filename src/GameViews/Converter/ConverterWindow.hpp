@@ -18,6 +18,8 @@ protected:
     virtual void showObjects() = 0;
     /// The object that the window was opened with has been put in.
     virtual void onEntryObject() {}
+    /// What goes in when the window is opened on no object; nothing, unless a variant says.
+    virtual std::shared_ptr<GameObject> firstEntry() { return nullptr; }
 
     /// Builds the window, fading in, and answers the room that it has for columns.
     Bounds openWindow(gameui::WindowOptions options);
