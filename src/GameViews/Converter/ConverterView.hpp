@@ -17,7 +17,6 @@ private:
     ConverterCoreModel& model() override { return _model; }
     void showObjects() override;
     void onEntryObject() override;
-    std::shared_ptr<GameObject> firstEntry() override;
 
     void addTabs(const Bounds& box);
     void onTab(Selection selection);

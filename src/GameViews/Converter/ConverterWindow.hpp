@@ -6,6 +6,8 @@
 
 namespace orbivane::converter {
 
+class WorkPanel;
+
 class ConverterWindow : public gameui::Overlay {
 public:
     using Overlay::Overlay;
@@ -18,13 +20,14 @@ protected:
     virtual void showObjects() = 0;
     /// The object that the window was opened with has been put in.
     virtual void onEntryObject() {}
-    /// What goes in when the window is opened on no object; nothing, unless a variant says.
-    virtual std::shared_ptr<GameObject> firstEntry() { return nullptr; }
 
     /// Builds the window, fading in, and answers the room that it has for columns.
     Bounds openWindow(gameui::WindowOptions options);
     /// The objects, the slot's rows and the work panel, from left to right.
     void addColumns(Bounds room, ObjectColumn::TapHandler onCard);
+    /// What the work panel says while nothing is in the converter. An opening that brings an
+    /// object says nothing until that is in.
+    void setInvitation(std::string text);
 
     Group& content() const { return *_content; }
     ObjectColumn& objectColumn() const { return *_objectColumn; }
@@ -42,6 +45,9 @@ private:
 
     Handle<Group> _content;
     Handle<ObjectColumn> _objectColumn;
+    Handle<WorkPanel> _workPanel;
+    std::string _invitation;
+    bool _isEntryDue = params().object != nullptr;
     Bounds _slotColumnBox;
 };
 
