@@ -67,7 +67,8 @@ void BattleView::updateBackButton() {
         return;
     // The rules call in the midst of their changes; they are asked once those are through.
     after(0ms, [this] {
-        const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isOpen();
+        // The panel lies over the button's corner: it shows once the panel has faded out.
+        const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isInSight();
         _backButton->isVisible = _actionMenu->isVisible && !_isLocked && !isShipsTurn &&
                                  _model->gameType() != GameType::robberMode && _model->canLeave();
     });
@@ -156,7 +157,7 @@ void BattleView::showTopPanelView(const ShipPrices& prices) {
 
 void BattleView::hideTopPanelView() {
     if (_shipPanel)
-        _shipPanel->hide();
+        _shipPanel->hide([this] { updateBackButton(); });
     updateBackButton();
 }
 

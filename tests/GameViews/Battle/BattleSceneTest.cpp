@@ -1,4 +1,5 @@
 #include "BusinessLayer/ObjectHost.hpp"
+#include "Engine/Display/Covering.hpp"
 #include "GameUi/RigObject.hpp"
 #include "GameViews/Battle/BattleView.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
@@ -154,6 +155,25 @@ TEST_F(BattleSceneTest, ATapOnATargetsBodyAimsAtItRatherThanWalkingBehindIt) {
     EXPECT_FALSE(shown("preview"));
     EXPECT_FALSE(shown("back"));
     EXPECT_FALSE(shown("wait")->isTouchable());
+}
+
+TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegins) {
+    fightOn("10");
+    tap("wait");
+    const Node* behindTurret = shown(squareName({4, 3}));
+    ASSERT_TRUE(behindTurret);
+    const auto coverOf = [&](const Node* square) {
+        const std::vector<engine::Covering> found =
+            engine::findCoverings(engine().root(), std::vector{square});
+        return found.empty() ? nullptr : found.front().cover;
+    };
+    EXPECT_EQ(coverOf(behindTurret), nullptr);
+
+    // On its way the flier passes by the turret without a veil over its head.
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(100ms);
+    ASSERT_TRUE(unitAt({3, 3}).bIsInAction);
+    EXPECT_NE(coverOf(behindTurret), nullptr);
 }
 
 TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {
