@@ -201,6 +201,8 @@ std::string_view captionFault(const engine::Text& text) {
 std::string describeMisfit(const engine::Text& text) {
     if (text.isTruncated())
         return "is cut off by its box";
+    if (text.splitsWord())
+        return "cuts a word in two";
     if (const std::string_view fault = captionFault(text); !fault.empty())
         return fmt::format("is {}", fault);
     // Glyphs stop a little short of their box.
