@@ -1,5 +1,7 @@
+#include "Engine/Widgets/ScrollView.hpp"
 #include "GameUi/InfoWindow.hpp"
 #include "GameUi/gameui.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 #include "support/game/ScreenTest.hpp"
 
 namespace orbivane::gameui {
@@ -158,7 +160,7 @@ TEST_F(PopupsTest, AListStepsAsideForAControlThatComesAndBackWhenItGoes) {
     }
 }
 
-TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingButNotForABackdrop) {
+TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingOrAScrollSignButNotForABackdrop) {
     Screen& scene = onBlankScene();
     showResourceResult({.resources = {{features::minerals, 5}}});
     run(1s);
@@ -176,12 +178,22 @@ TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingButNotForABackdrop) {
     };
     const std::pair<const char*, std::function<Node&()>> things[] = {
         {"a portrait", [&]() -> Node& { return addPicture(true); }},
-        {"a reward's icon", [&]() -> Node& {
+        {"a reward's icon",
+         [&]() -> Node& {
              PriceObject& price =
                  createPriceObject({.group = scene, .prices = {{features::food, 38}}});
              // Its amount stands beside the list's place, its icon in it.
              price.moveTo({home.left + 40, home.center().y});
              return *price.prices().front().image;
+         }},
+        {"a list's sign that it goes on", [&]() -> Node& {
+             // The list ends just above the place, and its sign stands below its edge.
+             auto& list = scene.add<engine::ScrollView>(
+                 {.x = home.center().x, .y = home.top - 95, .width = 240, .height = 200});
+             list.setScrollLength(500);
+             ui::addScrollSigns(list);
+             run(20ms);
+             return *shown("more");
          }}};
     for (const auto& [kind, add] : things) {
         showResourceResult({.resources = {{features::minerals, 6}}});

@@ -7,6 +7,7 @@
 #include "GameUi/Window.hpp"
 #include "Utils/Constants.hpp"
 #include "Utils/ui/Button.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -71,7 +72,8 @@ std::vector<Bounds> whatIsRead(const Popups& layer) {
     engine::Engine::current().root().walk([&](Node& node) {
         if (node.isWithin(layer) || !node.isShown() || !isOnTopScreen(node))
             return;
-        if (isControl(node))
+        // A list whose sign that it goes on is hidden looks whole.
+        if (isControl(node) || ui::isScrollSign(node))
             read.push_back(toLayer.apply(node.stageBounds()));
         if (const auto seen = isPictureOfAThing(node) ? node.visibleBounds() : std::nullopt)
             read.push_back(toLayer.apply(*seen));
