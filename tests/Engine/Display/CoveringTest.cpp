@@ -159,5 +159,26 @@ TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
     EXPECT_EQ(coverOf(text), nullptr);
 }
 
+TEST_F(Covering, WhatAGuidesWindowShowsOnlyInPartIsCutByItsVeil) {
+    Text& text = label(stage);
+    const Bounds screen = engine.screen();
+    auto& guide = stage.add<Group>();
+    guide.add<Rectangle>(screen, colors::clear).blocksTouches = true;
+    auto& veil = guide.add<Snapshot>({.x = screen.center().x,
+                                      .y = screen.center().y,
+                                      .width = screen.width(),
+                                      .height = screen.height()});
+    auto& sheet = veil.add<Group>({.x = -screen.center().x, .y = -screen.center().y});
+    auto& dark = sheet.add<Rectangle>(screen, colors::black.withAlpha(0.8f));
+    auto& window = sheet.add<Rectangle>(text.stageBounds().grown(10), colors::white);
+    window.blend = Blend::erase;
+    EXPECT_EQ(coverOf(text), nullptr);
+    window.x += text.width() / 2;
+    EXPECT_EQ(coverOf(text), &dark);
+    // What lies wholly under it is not in play.
+    window.x += 2 * screen.width();
+    EXPECT_EQ(coverOf(text), nullptr);
+}
+
 } // namespace
 } // namespace engine

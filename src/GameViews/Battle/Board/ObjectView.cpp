@@ -95,6 +95,10 @@ void ObjectView::updateResponse(int chance) {
     createResponseBadge(_unitInfo, chance);
 }
 
+std::optional<Bounds> ObjectView::hpBadgeBox() const {
+    return _unitInfo.extent() ? std::optional(_unitInfo.stageBounds()) : std::nullopt;
+}
+
 void ObjectView::showAttackInfo(const AttackPreview& preview) {
     hideAttackInfo();
     auto& badge = _attackInfoView.add<Group>({.name = "preview"});

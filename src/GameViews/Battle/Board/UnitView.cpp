@@ -28,6 +28,7 @@ constexpr Color signTint = Color::hex(0x9a5ce0);
 constexpr Color hurtTint = Color::hex(0xff6a58);
 constexpr Millis blinkTime = 1000ms;
 constexpr Millis fadeAwayTime = 2000ms;
+constexpr Millis fadeTime = 150ms;
 constexpr const char* blinking = "blink";
 
 bool isTakeover(WeaponEffect effect) {
@@ -144,6 +145,11 @@ void UnitView::flash() {
     _rigObject.animate({.time = 320ms, .onUpdate = [this](float share) {
                             _rigObject.tint = engine::mix(hurtTint, colors::white, share);
                         }});
+}
+
+void UnitView::fadeTo(float opacity) {
+    for (Node* part : {static_cast<Node*>(this), static_cast<Node*>(&overhead())})
+        part->animate({.time = fadeTime, .alpha = opacity});
 }
 
 void UnitView::die() {
