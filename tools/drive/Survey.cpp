@@ -7,6 +7,7 @@
 #include "Engine/Rig/Rig.hpp"
 #include "Utils/ui/Button.hpp"
 #include "Utils/ui/Label.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -240,8 +241,11 @@ std::string describeCoverings() {
     // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
     const float screenWidth = Engine::current().screen().width();
     Engine::current().root().walk([&](const Node& node) {
-        const bool isLooked = mayBeControl(node) || node.name == ui::badgeName;
-        const auto box = isLooked ? node.visibleBounds() : std::nullopt;
+        // A list's sign that it goes on, once hidden, leaves the list looking whole; a badge's
+        // number, once its icon is hidden, is read as another.
+        const bool isRead =
+            mayBeControl(node) || ui::isScrollSign(node) || node.name == ui::badgeName;
+        const auto box = isRead ? node.visibleBounds() : std::nullopt;
         if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);
     });

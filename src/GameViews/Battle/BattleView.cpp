@@ -4,6 +4,7 @@
 #include "GameUi/GameInterface.hpp"
 #include "GameViews/Battle/Board/Backdrop.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
+#include "GameViews/Battle/Board/Framing.hpp"
 #include "GameViews/Battle/Board/Sequences.hpp"
 #include "GameViews/Battle/Controls/ActionMenuView.hpp"
 #include "GameViews/Battle/Controls/ArrangeWindow.hpp"
@@ -67,7 +68,8 @@ void BattleView::updateBackButton() {
         return;
     // The rules call in the midst of their changes; they are asked once those are through.
     after(0ms, [this] {
-        const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isOpen();
+        // The panel lies over the button's corner: it shows once the panel has faded out.
+        const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isInSight();
         _backButton->isVisible = _actionMenu->isVisible && !_isLocked && !isShipsTurn &&
                                  _model->gameType() != GameType::robberMode && _model->canLeave();
     });
@@ -156,7 +158,7 @@ void BattleView::showTopPanelView(const ShipPrices& prices) {
 
 void BattleView::hideTopPanelView() {
     if (_shipPanel)
-        _shipPanel->hide();
+        _shipPanel->hide([this] { updateBackButton(); });
     updateBackButton();
 }
 
@@ -167,8 +169,10 @@ void BattleView::showArrangeWindow(const std::vector<const TileUnit*>& units) {
 }
 
 void BattleView::closeArrangeWindow() {
-    if (_arrangeView)
-        _arrangeView->remove();
+    if (!_arrangeView)
+        return;
+    _arrangeView->remove();
+    standInPlace(*_board);
 }
 
 void BattleView::gameStarted() {

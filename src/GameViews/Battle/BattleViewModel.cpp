@@ -99,6 +99,10 @@ Prompt BattleViewModel::prompt() const {
     return battle.isSteered(*battle.selectedUnit) ? Prompt::unit : Prompt::nothing;
 }
 
+bool BattleViewModel::isBusy() const {
+    return _battle->isBusy();
+}
+
 int BattleViewModel::turns() const {
     return _battle->turns;
 }

@@ -57,6 +57,8 @@ public:
     const TileUnit* selectedUnit() const;
     /// Whether the ship's targets are marked.
     bool isShipAiming() const;
+    /// Whether a unit or the ship is in the middle of a move or a shot.
+    bool isBusy() const;
 
     // Placement
 

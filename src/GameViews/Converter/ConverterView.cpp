@@ -17,26 +17,39 @@ struct Tab {
     ActionKey::Look look;
     /// Why its column may be empty.
     const char* emptyKey;
+    /// What to do while the column has cards and nothing is in the converter.
+    const char* chooseKey;
 };
 
 const Tab tabs[] = {
     {Selection::t_repair,
      {"action-repair", "features.repair", "info-repair"},
-     "converter.empty.repair"},
+     "converter.empty.repair",
+     "converter.choose.repair"},
     {Selection::t_demount,
      {"action-demount", "converter.demount", "info-owndemount"},
-     "converter.empty.demount"},
+     "converter.empty.demount",
+     "converter.choose.demount"},
     {Selection::t_container,
      {"action-container", "main.containers", "info-container"},
-     "converter.empty.container"},
+     "converter.empty.container",
+     "converter.choose.container"},
     {Selection::t_unfreeze,
      {"action-unfreeze", "converter.unfreeze", "info-unfreeze"},
-     "converter.empty.unfreeze"},
+     "converter.empty.unfreeze",
+     "converter.choose.unfreeze"},
 };
 
-std::string emptyNoticeFor(Selection selection) {
+/// The upgrades have no tab, and list the hero at least.
+const Tab upgrades{Selection::t_update, {}, nullptr, "converter.choose.update"};
+
+const Tab& tabFor(Selection selection) {
     const auto* tab = std::ranges::find(tabs, selection, &Tab::selection);
-    return tab == std::end(tabs) ? std::string() : LOC(tab->emptyKey);
+    return tab == std::end(tabs) ? upgrades : *tab;
+}
+
+std::string textOf(const char* key) {
+    return key ? LOC(key) : std::string();
 }
 
 } // namespace
@@ -79,7 +92,10 @@ void ConverterView::onTab(Selection selection) {
 void ConverterView::showObjects() {
     for (const auto& [selection, tab] : _tabs)
         tab->setSelectedBackground(selection == _selection);
-    objectColumn().addScrollItems(_model.objects(_selection), emptyNoticeFor(_selection));
+    const Tab& tab = tabFor(_selection);
+    stock::LootStacks cards = _model.objects(_selection);
+    setInvitation(cards.empty() ? std::string() : textOf(tab.chooseKey));
+    objectColumn().addScrollItems(std::move(cards), textOf(tab.emptyKey));
     objectColumn().scrollToTop();
 }
 

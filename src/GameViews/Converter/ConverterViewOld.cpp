@@ -2,6 +2,7 @@
 
 #include "GameViews/Converter/ConverterViewModel.hpp"
 #include "GameViews/Converter/Panels/Pieces.hpp"
+#include "Utils/Locales.hpp"
 
 namespace orbivane::converter {
 namespace {
@@ -27,7 +28,9 @@ void ConverterViewOld::create() {
 }
 
 void ConverterViewOld::showObjects() {
-    objectColumn().addScrollItems(listObjects(Selection::t_null));
+    stock::LootStacks cards = listObjects(Selection::t_null);
+    setInvitation(cards.empty() ? std::string() : LOC("converter.choose.any"));
+    objectColumn().addScrollItems(std::move(cards));
 }
 
 void ConverterViewOld::showChoices() {

@@ -40,7 +40,7 @@ void ConverterWindow::addColumns(Bounds room, ObjectColumn::TapHandler onCard) {
     content().add<SlotColumn>(model(), _slotColumnBox,
                               [this](ShopDetail page) { customShopTransition(std::move(page)); });
     addBackground(content(), "bay", room);
-    content().add<WorkPanel>(model(), room.grown(-workPanelMargin));
+    _workPanel = content().add<WorkPanel>(model(), room.grown(-workPanelMargin));
 
     model().holdChanged.connect(*this, [this] {
         showObjects();
@@ -48,9 +48,16 @@ void ConverterWindow::addColumns(Bounds room, ObjectColumn::TapHandler onCard) {
     });
 }
 
+void ConverterWindow::setInvitation(std::string text) {
+    _invitation = std::move(text);
+    if (!_isEntryDue)
+        _workPanel->setInvitation(_invitation);
+}
+
 void ConverterWindow::putEntryIn() {
-    if (!params().object)
+    if (!std::exchange(_isEntryDue, false))
         return;
+    _workPanel->setInvitation(_invitation);
     model().setContainer(params().object);
     onEntryObject();
     _objectColumn->scrollToSelected();

@@ -6,6 +6,8 @@
 
 namespace orbivane::converter {
 
+class WorkPanel;
+
 class ConverterWindow : public gameui::Overlay {
 public:
     using Overlay::Overlay;
@@ -23,6 +25,9 @@ protected:
     Bounds openWindow(gameui::WindowOptions options);
     /// The objects, the slot's rows and the work panel, from left to right.
     void addColumns(Bounds room, ObjectColumn::TapHandler onCard);
+    /// What the work panel says while nothing is in the converter. An opening that brings an
+    /// object says nothing until that is in.
+    void setInvitation(std::string text);
 
     Group& content() const { return *_content; }
     ObjectColumn& objectColumn() const { return *_objectColumn; }
@@ -40,6 +45,9 @@ private:
 
     Handle<Group> _content;
     Handle<ObjectColumn> _objectColumn;
+    Handle<WorkPanel> _workPanel;
+    std::string _invitation;
+    bool _isEntryDue = params().object != nullptr;
     Bounds _slotColumnBox;
 };
 

@@ -58,8 +58,13 @@ void addTapArea(Group& screen, const std::string& name, const Bounds& box,
                       }});
 }
 
+constexpr const char* titleName = "title";
+
 void fadeIn(Group& screen) {
     screen.animateFrom({.time = fadeTime, .alpha = fadeFrom});
+    // The words come once the veil is dark behind them: no figure of the board crosses them.
+    if (Node* title = screen.find(titleName))
+        title->animateFrom({.time = fadeTime, .delay = fadeTime, .alpha = 0});
 }
 
 } // namespace
@@ -83,13 +88,18 @@ Group& addManualScreen(Group& group, const ManualOptions& options) {
                     .color = pColor::yellow,
                     .text_align = TextAlign::center,
                     .maxHeight = options.titleBox.height(),
-                    .shadow = ui::Shadow{}});
+                    .shadow = ui::Shadow{},
+                    .name = titleName});
     fadeIn(screen);
     return screen;
 }
 
 Callback holdManualScreen(Group& screen) {
     screen.cancelAnimations();
+    if (Node* title = screen.find(titleName)) {
+        title->cancelAnimations();
+        title->alpha = 1;
+    }
     screen.alpha = 0;
     return [screen = Handle<Group>(screen)] {
         if (screen) {

@@ -94,12 +94,10 @@ void StartBattleView::create() {
     battle::BattleStage& self = *this;
     _study = &makeModel<StartBattleViewModel>(params().gameEvent, self);
     _study->launchStudy = [this](int step) {
-        // The enemy in front would hide the square that the second step asks for, and stand on it
-        // to the eye: it is seen through, and the square and its ring lie above it.
-        if (step == 2) {
+        // The enemy in front would stand on the square that the second step asks for, to the eye,
+        // though the square lies above it as every square on offer does: it is seen through.
+        if (step == 2)
             setFigureAlpha(beforeTheGoal, seeThroughAlpha);
-            board().raiseSquare(swordsmansGoal, true);
-        }
         Group& screen = addManualScreen(*this, manualFor(step));
         // A ring around the weapons must not stand over empty ground while they still rise.
         if (step == weaponStep)
@@ -185,10 +183,8 @@ void StartBattleView::holdBadgesWhole(std::vector<ManualWindow>& windows) const 
 
 ManualOptions StartBattleView::manualFor(int step) {
     const Callback proceed = [this] {
-        if (_study->studyStep() == 2) {
+        if (_study->studyStep() == 2)
             setFigureAlpha(beforeTheGoal, 1);
-            board().raiseSquare(swordsmansGoal, false);
-        }
         _study->completeStudy();
     };
     ManualOptions manual{.title = LOC("startbattle.t_" + std::to_string(step))};

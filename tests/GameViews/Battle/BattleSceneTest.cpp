@@ -1,4 +1,5 @@
 #include "BusinessLayer/ObjectHost.hpp"
+#include "Engine/Display/Covering.hpp"
 #include "GameUi/RigObject.hpp"
 #include "GameViews/Battle/BattleView.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
@@ -18,6 +19,12 @@ constexpr const char* standOff = R"({
     "tiles": [{"id": "mountain_0", "params": {"position": "2,1"}}]
 })";
 
+/// The flier waits in the hold to be placed; a rock and a turret stand on the enemy's edge.
+constexpr const char* toBePlaced = R"({
+    "enemies": {"gray": [{"id": "28", "params": {"position": "6,3"}}]},
+    "tiles": [{"id": "mountain_1", "params": {"position": "6,5"}}]
+})";
+
 class BattleSceneTest : public ScreenTest {
 protected:
     explicit BattleSceneTest(TestGameOptions given = {}) : ScreenTest(std::move(given)) {
@@ -25,9 +32,9 @@ protected:
     }
 
     /// Ends with the ship's panel open, on a map that has one.
-    void fightOn(const std::string& map) {
+    void fightOn(const std::string& map, const char* battle = standOff) {
         goTo({.planetSystemId = "1", .planetId = "1"});
-        Record params = *Record::parse(standOff);
+        Record params = *Record::parse(battle);
         params.set("map", map);
         const auto event = GameEvent::create(EventType::battle, Record::map({{"params", params}}));
         gameui::showView(views::battle, {.gameEvent = model().events.addEvent(event)});
@@ -156,6 +163,25 @@ TEST_F(BattleSceneTest, ATapOnATargetsBodyAimsAtItRatherThanWalkingBehindIt) {
     EXPECT_FALSE(shown("wait")->isTouchable());
 }
 
+TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegins) {
+    fightOn("10");
+    tap("wait");
+    const Node* behindTurret = shown(squareName({4, 3}));
+    ASSERT_TRUE(behindTurret);
+    const auto coverOf = [&](const Node* square) {
+        const std::vector<engine::Covering> found =
+            engine::findCoverings(engine().root(), std::vector{square});
+        return found.empty() ? nullptr : found.front().cover;
+    };
+    EXPECT_EQ(coverOf(behindTurret), nullptr);
+
+    // On its way the flier passes by the turret without a veil over its head.
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(100ms);
+    ASSERT_TRUE(unitAt({3, 3}).bIsInAction);
+    EXPECT_NE(coverOf(behindTurret), nullptr);
+}
+
 TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {
     const struct {
         const char* map;
@@ -193,6 +219,32 @@ TEST_F(BattleSceneTest, TheArmedGunIsRingedAndAHelpWithNothingToDoShowsNoFigures
     EXPECT_FALSE(shown("repair")->isTouchable());
     for (const std::string& text : texts())
         EXPECT_FALSE(text.starts_with("0/")) << text;
+}
+
+TEST_F(BattleSceneTest, TheBoardStandsBesideThePlacementWindowAndBackInItsPlaceOnceItCloses) {
+    fightOn("platform", toBePlaced);
+    const Bounds window = placeOf("placement");
+    const auto onScreen = [this](Position square) {
+        return Bounds::around(board().stageTransform().apply(board().footing(square).outline()));
+    };
+    for (int x = 1; x <= boardWidth; ++x)
+        for (int y = 1; y <= boardHeight; ++y) {
+            const Bounds box = onScreen({x, y});
+            EXPECT_LT(box.right, window.left) << x << "," << y;
+            EXPECT_GE(box.left, engine().screen().left) << x << "," << y;
+        }
+
+    // A drop lands on the square under the finger, though the board is drawn smaller.
+    const Vec2 goal = onScreen({2, 3}).center();
+    engine().touch(Touch::Phase::began, shown("recruit-900")->visibleBounds()->center());
+    engine().touch(Touch::Phase::moved, goal);
+    engine().touch(Touch::Phase::ended, goal);
+    EXPECT_NO_THROW(unitAt({2, 3}));
+    tap("startBattle");
+    run(1s);
+    EXPECT_FALSE(shown("placement"));
+    for (const Position square : {Position{1, 1}, Position{6, 5}})
+        EXPECT_EQ(onScreen(square), Bounds::around(board().footing(square).outline()));
 }
 
 class BattleOnAPhoneTest : public BattleSceneTest {

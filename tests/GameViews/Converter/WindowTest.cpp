@@ -109,6 +109,28 @@ TEST_F(ConverterWindowTest, AnEmptyTabSaysWhyItIsEmptyAndAnEmptySlotWhatToPutInI
     EXPECT_FALSE(shows(LOC("converter.update.choose")));
 }
 
+TEST_F(ConverterWindowTest, WhileNothingIsInTheWorkPanelSaysThatAChosenCardGoesIn) {
+    capsule();
+    open();
+    tap("action-unfreeze");
+    EXPECT_TRUE(shows(LOC("converter.choose.unfreeze")));
+    tap("card-freezed-freezeKontainer_5");
+    EXPECT_FALSE(shown("invitation"));
+    // Without cards only the column speaks, of why it has none.
+    tap("action-repair");
+    EXPECT_FALSE(shown("invitation"));
+
+    open({.isUpdateView = true});
+    EXPECT_TRUE(shows(LOC("converter.choose.update")));
+    // An opening that brings its object puts it in once it has faded in, inviting nobody before.
+    onBlankScene();
+    gameui::showView(views::converter, {.object = soldier(), .isUpdateView = true});
+    for (int look = 0; look < 5; ++look) {
+        run(100ms);
+        EXPECT_FALSE(shown("invitation")) << look;
+    }
+}
+
 TEST(ChanceColor, TellsTheOdds) {
     for (const auto& [chance, color] :
          {std::pair(0, pColor::main), std::pair(50, pColor::red), std::pair(51, pColor::yellow),

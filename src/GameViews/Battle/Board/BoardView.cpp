@@ -3,6 +3,8 @@
 #include "GameViews/Battle/BattleViewModel.hpp"
 #include "Utils/Locales.hpp"
 
+#include <algorithm>
+
 namespace orbivane::battle {
 namespace {
 
@@ -19,9 +21,9 @@ constexpr float messageHeight = 140;
 BoardView::BoardView(BattleViewModel& model, Staging staging)
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
       _squareRims(add<Group>()), _unitCells(add<Group>()), _unitRims(add<Group>()),
-      _figures(add<Group>()), _raisedSquares(add<Group>()), _badges(add<Group>()),
-      _effects(add<Group>({.name = "effects"})), _messages(add<FloatingMessages>()),
-      _previews(add<Group>()) {
+      _figures(add<Group>()), _liftedCells(add<Group>()), _liftedRims(add<Group>()),
+      _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
+      _messages(add<FloatingMessages>()), _previews(add<Group>()) {
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
 }
@@ -29,8 +31,10 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
 void BoardView::createTileView(const TileData& tile) {
     auto& view = row(tile.position.y)
                      .obstacles->add<TileView>(
-                         ViewLayers{_squareCells, _squareRims, _badges, _previews}, tile,
-                         [this, &tile] { _model.onReleaseTouch(tile.position); });
+                         ViewLayers{_squareCells, _squareRims, _badges, _previews},
+                         LiftLayers{_liftedCells, _liftedRims,
+                                    [this](Vec2 point) { return isTakenAt(point); }},
+                         tile, [this, &tile] { _model.onReleaseTouch(tile.position); });
     _views[&tile] = view;
     view.place(footing(tile.position));
     view.tint(colorsOf(Tint::normal));
@@ -96,8 +100,10 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
     if (!view || (object.asUnit() && object.died))
         return;
     view->tint(colorsOf(tint));
-    if (!object.asTile())
+    const TileData* square = object.asTile();
+    if (!square)
         return;
+    view->liftCell(isOnOffer(tint, *square));
     for (const auto& entry : _views)
         if (UnitView* figure = unitViewOf(*entry.first))
             figure->setTargeted(_model.tileAtPosition(entry.first->position).marks.isTarget());
@@ -108,9 +114,22 @@ void BoardView::setHovered(Position position, bool isHovered) {
         view->tint(isHovered ? hoveredCell : colorsOf(Tint::placement));
 }
 
-void BoardView::raiseSquare(Position position, bool isRaised) {
-    if (ObjectView* view = viewOf(_model.tileAtPosition(position)))
-        view->raiseCell(isRaised ? &_raisedSquares : nullptr);
+bool BoardView::isTakenAt(Vec2 point) const {
+    return std::ranges::any_of(_views, [point](const auto& entry) {
+        const auto* figure = dynamic_cast<const UnitView*>(entry.second.get());
+        return figure && figure->takesTouchAt(point);
+    });
+}
+
+bool BoardView::isOnOffer(Tint tint, const TileData& square) const {
+    // While a unit walks, the squares of its way are marked, but on offer no longer. A rock or a
+    // container stands on its own square, above the cell.
+    if ((tint != Tint::movement && tint != Tint::placement) || _model.isBusy() ||
+        square.tileType->group != TileGroup::grass)
+        return false;
+    return std::ranges::none_of(_model.getUnits(), [&square](const TileUnit* unit) {
+        return !unit->died && unit->position == square.position;
+    });
 }
 
 void BoardView::showAttackInfo(const BoardObject& defender, const AttackPreview& preview) {

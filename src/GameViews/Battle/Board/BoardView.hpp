@@ -33,8 +33,6 @@ public:
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);
-    /// Draws the square above the figures around it, or puts it back among the others.
-    void raiseSquare(Position position, bool isRaised);
     void showAttackInfo(const BoardObject& defender, const AttackPreview& preview);
     void showEffects(const TileUnit& unit);
     void showMessage(const BoardObject& object, const ResultInfo& message);
@@ -48,6 +46,11 @@ private:
 
     Row& row(int number) { return _rows.at(std::size_t(number - 1)); }
     CellColors colorsOf(Tint tint) const;
+    /// Whether the square is bare ground that the player may now move or place a unit to, with
+    /// nobody on it: such a square must read as free, over the heads of the figures in front.
+    bool isOnOffer(Tint tint, const TileData& square) const;
+    /// Whether a figure takes the touch at this point of the screen.
+    bool isTakenAt(Vec2 point) const;
 
     BattleViewModel& _model;
     const Staging _staging;
@@ -56,8 +59,9 @@ private:
     Group& _unitCells;
     Group& _unitRims;
     Group& _figures;
-    /// Squares that must read as free, above the figures that reach into them.
-    Group& _raisedSquares;
+    /// Squares on offer, above the figures that reach into them.
+    Group& _liftedCells;
+    Group& _liftedRims;
     Group& _badges;
     Group& _effects;
     FloatingMessages& _messages;

@@ -5,6 +5,7 @@
 #include "Utils/ui/ImageRect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orbivane::battle {
 namespace {
@@ -13,10 +14,15 @@ namespace {
 constexpr float badgeInset = 6;
 /// From the badge's top left to its place: half of its icon across, half of a line down.
 constexpr Vec2 badgeReach{15, 10};
+/// From the badge's top left to the bottom of the icon of its second line.
+constexpr float badgeDepth = 52;
 /// From the cell's outline to a preview, before the row's scale.
 constexpr float previewMargin = 4;
 constexpr float previewTokenSide = 60;
 constexpr Millis tapRest = 300ms;
+/// Of a lifted cell's fill, how much lies over the figures in front: about half, so that they
+/// still read as themselves and the square still reads as marked.
+constexpr float veilOpacity = 0.52f;
 
 Image& addCellImage(Group& layer, std::string_view name) {
     return ui::createImageRect({.group = layer,
@@ -26,12 +32,52 @@ Image& addCellImage(Group& layer, std::string_view name) {
                                 .hide = true});
 }
 
+/// The cell of a square that may lie over the figures in front of it, and leaves to them the
+/// touches that they take.
+class LiftableCell final : public Image {
+public:
+    LiftableCell(std::string_view name, std::function<bool(Vec2)> isTakenAt)
+        : Image(
+              {.path = battleImage(name), .width = squareSize.width, .height = squareSize.height}),
+          _isTakenAt(std::move(isTakenAt)) {
+        isVisible = false;
+    }
+
+    bool covers(Vec2 point) const override {
+        return Image::covers(point) &&
+               (_isAskedWhatItHides || !(_isTakenAt && _isTakenAt(toStage(point))));
+    }
+
+    /// It hides what lies under it wherever it draws, touches aside.
+    float opacityAt(Vec2 point) const override {
+        _isAskedWhatItHides = true;
+        const float opacity = Image::opacityAt(point);
+        _isAskedWhatItHides = false;
+        return opacity;
+    }
+
+private:
+    std::function<bool(Vec2)> _isTakenAt;
+    mutable bool _isAskedWhatItHides = false;
+};
+
+Image& addCell(Group& layer, std::string_view name, const LiftLayers* lift) {
+    if (!lift)
+        return addCellImage(layer, name);
+    return layer.add<LiftableCell>(name, lift->isTakenAt);
+}
+
 /// The health badge keeps to the top left of its own cell, inside the column, however much the
 /// row magnifies what stands on the cell; in the units of the figure.
 Vec2 badgePlaceFor(const Footing& footing) {
     const float magnified = footing.figureScale / footing.scale;
     const Bounds cell = Bounds::centered(squareSize);
-    const Vec2 corner{cell.left + footing.corners[0].x + badgeInset, cell.top + badgeInset};
+    // The cell's left side leans: right of the middle it comes nearer as it goes down, so the
+    // badge keeps inside it down to its lowest line.
+    const float depth = std::min(1.0f, (badgeInset + badgeDepth * magnified) / cell.height());
+    const float leftSide = std::max(footing.corners[0].x,
+                                    std::lerp(footing.corners[0].x, footing.corners[3].x, depth));
+    const Vec2 corner{cell.left + leftSide + badgeInset, cell.top + badgeInset};
     return corner / magnified + badgeReach;
 }
 
@@ -51,15 +97,22 @@ Bounds insideOf(const Footing& footing) {
 } // namespace
 
 ObjectView::ObjectView(const ViewLayers& layers, const BoardObject& object,
-                       std::string_view cellImage)
-    : _object(object), _background(addCellImage(layers.cells, cellImage)),
+                       std::string_view cellImage, const LiftLayers* lift)
+    : _object(object), _background(addCell(layers.cells, cellImage, lift)),
       _rim(addCellImage(layers.rims, std::string(cellImage) + "-rim")), _cells(layers.cells),
       _rims(layers.rims), _overhead(layers.badges.add<Group>()), _unitInfo(_overhead.add<Group>()),
-      _attackInfoView(layers.previews.add<Group>()) {}
+      _attackInfoView(layers.previews.add<Group>()) {
+    if (lift) {
+        _lift.emplace(*lift);
+        _ground = &addCellImage(layers.cells, cellImage);
+    }
+}
 
 void ObjectView::place(const Footing& footing) {
     _footing = footing;
-    for (Image* part : {&_background, &_rim}) {
+    for (Image* part : {&_background, &_rim, _ground}) {
+        if (!part)
+            continue;
         part->moveTo(footing.centre);
         part->setScale(footing.scale);
         part->corners = footing.corners;
@@ -74,15 +127,33 @@ void ObjectView::place(const Footing& footing) {
 }
 
 void ObjectView::tint(const CellColors& cell) {
-    _background.color = cell.fill;
-    _background.isVisible = cell.fill.a > 0;
-    _rim.color = cell.rim;
-    _rim.isVisible = cell.rim.a > 0;
+    _colors = cell;
+    paintCell();
 }
 
-void ObjectView::raiseCell(Group* layer) {
-    (layer ? *layer : _cells).insert(_background);
-    (layer ? *layer : _rims).insert(_rim);
+void ObjectView::liftCell(bool isLifted) {
+    if (!_lift || _isLifted == isLifted)
+        return;
+    _isLifted = isLifted;
+    (isLifted ? _lift->cells : _cells).insert(_background);
+    (isLifted ? _lift->rims : _rims).insert(_rim);
+    paintCell();
+}
+
+void ObjectView::paintCell() {
+    Color fill = _colors.fill;
+    const bool splits = _isLifted && fill.a > veilOpacity;
+    if (_ground) {
+        // Laid over each other, the ground's part and the veil cover the ground as the whole fill.
+        _ground->color = fill.withAlpha(1 - (1 - fill.a) / (1 - veilOpacity));
+        _ground->isVisible = splits;
+    }
+    if (splits)
+        fill = fill.withAlpha(veilOpacity);
+    _background.color = fill;
+    _background.isVisible = fill.a > 0;
+    _rim.color = _colors.rim;
+    _rim.isVisible = _colors.rim.a > 0;
 }
 
 void ObjectView::updateHp() {
@@ -129,8 +200,9 @@ void ObjectView::takeTaps(Node& area, Callback action) {
 
 void ObjectView::didRemove() {
     for (Node* part :
-         std::initializer_list<Node*>{&_background, &_rim, &_overhead, &_attackInfoView})
-        part->remove();
+         std::initializer_list<Node*>{&_background, &_rim, _ground, &_overhead, &_attackInfoView})
+        if (part)
+            part->remove();
 }
 
 } // namespace orbivane::battle

@@ -22,6 +22,16 @@ struct ViewLayers {
     Group& previews;
 };
 
+/// Above the figures, below their badges: where the cell of a square on offer lies, over the heads
+/// of the figures in front of it.
+struct LiftLayers {
+    Group& cells;
+    Group& rims;
+    /// Whether a figure in front takes the touch at this point of the screen: a target's body
+    /// keeps its touches, wherever a square behind it lies.
+    std::function<bool(Vec2)> isTakenAt;
+};
+
 /// The group itself holds the figure, whose feet are at its origin.
 class ObjectView : public Group {
 public:
@@ -32,9 +42,11 @@ public:
     virtual Vec2 bodyPoint() const = 0;
 
     void tint(const CellColors& cell);
-    /// Draws the cell and its rim in that layer, above the figures of the squares around, so that
-    /// a marked square reads as free; null puts them back among the other cells.
-    void raiseCell(Group* layer);
+    /// Draws the cell and its rim above the figures of the squares around, so that a square on
+    /// offer reads as whole and free: the figures show through a light veil of its fill, and the
+    /// rest of the fill stays on the ground, which keeps its colour. Only for a view with lift
+    /// layers.
+    void liftCell(bool isLifted);
 
     // Its badges
     void updateHp();
@@ -46,7 +58,8 @@ public:
     void hideAttackInfo();
 
 protected:
-    ObjectView(const ViewLayers& layers, const BoardObject& object, std::string_view cellImage);
+    ObjectView(const ViewLayers& layers, const BoardObject& object, std::string_view cellImage,
+               const LiftLayers* lift = nullptr);
 
     Image& cell() const { return _background; }
     /// Moves and scales with the figure, but lies above all figures.
@@ -57,12 +70,19 @@ protected:
     void didRemove() override;
 
 private:
+    void paintCell();
+
     const BoardObject& _object;
     Footing _footing;
     Image& _background;
     Image& _rim;
     Group& _cells;
     Group& _rims;
+    std::optional<LiftLayers> _lift;
+    /// While the cell is lifted, the part of its fill that stays on the ground.
+    Image* _ground = nullptr;
+    CellColors _colors;
+    bool _isLifted = false;
     Group& _overhead;
     Group& _unitInfo;
     Group& _attackInfoView;

@@ -27,8 +27,9 @@ std::string squareName(Position position) {
     return "square-" + position.text();
 }
 
-TileView::TileView(const ViewLayers& layers, const TileData& tile, Callback onTap)
-    : ObjectView(layers, tile, "b-cell"), _tile(tile) {
+TileView::TileView(const ViewLayers& layers, const LiftLayers& lift, const TileData& tile,
+                   Callback onTap)
+    : ObjectView(layers, tile, "b-cell", &lift), _tile(tile) {
     cell().name = squareName(tile.position);
     takeTaps(cell(), std::move(onTap));
 }

@@ -14,7 +14,8 @@ std::string squareName(Position position);
 
 class TileView final : public ObjectView {
 public:
-    TileView(const ViewLayers& layers, const TileData& tile, Callback onTap);
+    TileView(const ViewLayers& layers, const LiftLayers& lift, const TileData& tile,
+             Callback onTap);
 
     Vec2 bodyPoint() const override;
 

@@ -68,6 +68,10 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTa
     updateHp();
 }
 
+bool UnitView::takesTouchAt(Vec2 point) const {
+    return _body.isTouchable() && isShown() && _body.covers(_body.toLocal(point));
+}
+
 std::optional<Vec2> UnitView::slotPoint(std::string_view slot) const {
     const auto point = _rigObject.slotPosition(slot);
     if (!point)

@@ -42,6 +42,8 @@ public:
 
     /// A figure reaches into the square behind it, so it takes taps only while it is a target.
     void setTargeted(bool isTargeted) { _body.isTouchEnabled = isTargeted && !_isFalling; }
+    /// Whether it takes a touch at this point of the screen.
+    bool takesTouchAt(Vec2 point) const;
 
 private:
     Millis start(std::string_view animation, bool loop);

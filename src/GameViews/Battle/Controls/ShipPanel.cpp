@@ -68,12 +68,12 @@ void ShipPanel::show(const ShipPrices& prices) {
     animate({.time = fadeTime, .alpha = 1});
 }
 
-void ShipPanel::hide() {
+void ShipPanel::hide(Callback onHidden) {
     _isOpen = false;
     lock(true);
     _priceTimer.renewLifetime();
     cancelAnimations();
-    animate({.time = fadeTime, .alpha = 0});
+    animate({.time = fadeTime, .alpha = 0, .onComplete = std::move(onHidden)});
 }
 
 void ShipPanel::lock(bool isLocked) {

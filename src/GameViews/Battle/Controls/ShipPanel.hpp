@@ -18,8 +18,11 @@ public:
     explicit ShipPanel(BattleViewModel& model);
 
     void show(const ShipPrices& prices);
-    void hide();
+    /// Fades out, and then calls back.
+    void hide(Callback onHidden);
     bool isOpen() const { return _isOpen; }
+    /// Also while it fades out.
+    bool isInSight() const { return _isOpen || alpha > 0; }
     void lock(bool isLocked);
 
 private:

@@ -6,6 +6,8 @@
 #include "GameUi/gameui.hpp"
 #include "GameViews/Converter/Rules/Load.hpp"
 
+#include <algorithm>
+
 namespace orbivane::converter {
 namespace {
 
@@ -67,10 +69,20 @@ ui::Label& addFigures(ui::TextOptions options) {
 }
 
 void addBacking(Node& node, Color color) {
+    addBacking(node, node.bounds().width(), color);
+}
+
+void addBacking(ui::Label& label, Color color) {
+    const engine::Text& lines = label.textObject();
+    addBacking(label, std::min(label.bounds().width(), lines.textSize().width * lines.xScale),
+               color);
+}
+
+void addBacking(Node& node, float width, Color color) {
     const Bounds box = node.bounds();
     node.parent()->add<Rectangle>({.x = box.center().x,
                                    .y = box.center().y,
-                                   .width = box.width() + 16,
+                                   .width = width + 16,
                                    .height = box.height() + 2,
                                    .cornerRadius = 12,
                                    .color = color});

@@ -22,6 +22,10 @@ ui::Label& addFigures(ui::TextOptions options);
 
 /// Lays a rounded tag behind something that would be lost on the wall.
 void addBacking(Node& node, Color color);
+/// The same behind a text's lines, however wide the box that they wrap in.
+void addBacking(ui::Label& label, Color color);
+/// The same, as wide as is asked and centred on the node.
+void addBacking(Node& node, float width, Color color);
 
 /// The object as large as fits the box, posed as dead or alive.
 Node& addObject(Group& group, const GameObject& object, const Bounds& box);

@@ -16,6 +16,10 @@ constexpr engine::Size buttonSize{500, 96};
 constexpr float buttonRise = 52;
 constexpr float hintRise = 123;
 constexpr Color hintBacking = Color::hex(0x0c0b1e);
+/// Below the furnace door, where the convert button will stand, in two lines at most.
+constexpr float invitationRise = 40;
+constexpr float invitationMargin = 24;
+constexpr float invitationHeight = 60;
 
 struct ButtonLook {
     const char* captionKey;
@@ -75,9 +79,19 @@ WorkPanel::WorkPanel(ConverterCoreModel& model, Bounds box)
     showObject();
 }
 
+void WorkPanel::setInvitation(std::string text) {
+    if (text == _invitation)
+        return;
+    _invitation = std::move(text);
+    if (_model.stage() == Stage::empty)
+        showObject();
+}
+
 void WorkPanel::showObject() {
     clear();
     const Stage stage = _model.stage();
+    if (stage == Stage::empty)
+        return addInvitation();
     if (stage == Stage::finished)
         addFinishPanel(*this, _area, *_model.job(), [this] { _model.collect(); });
     if (stage != Stage::ready && stage != Stage::running)
@@ -88,6 +102,21 @@ void WorkPanel::showObject() {
     stage == Stage::running ? addProgressWindow() : addPowerBar();
     _offerLayer = add<Group>();
     updateOptions();
+}
+
+void WorkPanel::addInvitation() {
+    if (_invitation.empty())
+        return;
+    addBacking(addFigures({.group = this,
+                           .text = _invitation,
+                           .y = _area.bottom - invitationRise,
+                           .width = _area.width() - 2 * invitationMargin,
+                           .size = 24,
+                           .color = pColor::green,
+                           .text_align = TextAlign::center,
+                           .maxHeight = invitationHeight,
+                           .name = "invitation"}),
+               hintBacking);
 }
 
 void WorkPanel::updateOptions() {

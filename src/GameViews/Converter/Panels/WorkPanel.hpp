@@ -6,15 +6,19 @@
 
 namespace orbivane::converter {
 
-/// It follows its model by itself, toasts included, and draws nothing while the model is empty.
-/// Its controls: power+, power-, convert, slot, repairFirst, nanoClean, speedUp and done.
+/// It follows its model by itself, toasts included, and shows only its invitation while the model
+/// is empty. Its controls: power+, power-, convert, slot, repairFirst, nanoClean, speedUp, done.
 class WorkPanel : public Group {
 public:
     /// The box is in the parent, and should be at least 550 by 520.
     WorkPanel(ConverterCoreModel& model, Bounds box);
 
+    /// What it says while nothing is in it: how to put something in. Empty says nothing.
+    void setInvitation(std::string text);
+
 private:
     void showObject();
+    void addInvitation();
     void updateOptions();
 
     void addPowerBar();
@@ -27,6 +31,7 @@ private:
     void addRepairPrompt(const RepairPrompt& prompt);
 
     ConverterCoreModel& _model;
+    std::string _invitation;
     /// Around the panel's own origin.
     Bounds _area;
     /// The row of boxes and the power bar, which the nano-clean and the repair prompt hide.
