@@ -144,7 +144,7 @@ ManualWindow StartBattleView::windowOn(Position square, float radius, Callback c
     const Vec2 middle = footing.centre - Vec2{0, (radius - footRoom) * footing.figureScale};
     ManualWindow window{.box = around(middle, radius * footing.figureScale),
                         .callback = std::move(callback)};
-    // A number cut by the window's edge would read as another.
+    // The figure's own numbers show whole in its window: cut by the edge, "140" reads as "40".
     for (const battle::TileUnit* unit : model().getUnits())
         if (const battle::UnitView* figure = board().unitViewOf(*unit);
             figure && unit->position == square)
