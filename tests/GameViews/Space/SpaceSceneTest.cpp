@@ -46,13 +46,14 @@ protected:
     }
 };
 
-/// Each text in sight and each of the map's controls of that kind that lies under something.
-std::vector<std::string> coveredAmong(const std::string& kind) {
+/// Each text in sight and each of the map's controls of that kind that lies under something, but
+/// the one named `exempt`.
+std::vector<std::string> coveredAmong(const std::string& kind, std::string_view exempt = {}) {
     std::vector<const Node*> looked;
     engine::Engine::current().root().walk([&](const Node& node) {
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if ((text && !text->text().empty() && text->isInSight()) ||
-            (node.name.starts_with(kind) && node.isInSight()))
+            (node.name.starts_with(kind) && node.name != exempt && node.isInSight()))
             looked.push_back(&node);
     });
     std::vector<std::string> covered;
@@ -84,6 +85,23 @@ TEST_F(SpaceSceneTest, NoBarHidesABodyAStarOrANameWhicheverIsSelectedInAnySystem
         tap(name);
         run(1500ms);
         EXPECT_THAT(coveredAmong("star"), IsEmpty()) << name;
+    }
+}
+
+// The orbited planet itself reaches past the screen's edges, under the panels, as it is meant to.
+TEST_F(SpaceSceneTest, FromEveryOrbitTheOtherBodiesAndTheirNamesStayClearOfTheGlobeAndTheMenu) {
+    for (int system = 1; system <= 12; ++system) {
+        const std::string systemId = std::to_string(system);
+        showMapAt({.planetSystemId = systemId});
+        std::vector<std::string> orbits;
+        for (const auto& [id, planet] : SpaceSceneModel::galaxy().planets)
+            if (shown("planet" + id))
+                orbits.push_back(id);
+        for (const std::string& id : orbits) {
+            showMapAt({systemId, id});
+            EXPECT_THAT(coveredAmong("planet", "planet" + id), IsEmpty())
+                << "system " << systemId << ", orbiting " << id;
+        }
     }
 }
 
