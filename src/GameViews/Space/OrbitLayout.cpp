@@ -20,7 +20,7 @@ struct Spread {
 
 constexpr float unbounded = std::numeric_limits<float>::infinity();
 /// Between what a body shows and the globe, the menu or another body.
-constexpr float clearance = 8;
+constexpr float clearance = 12;
 /// The side menu's column stands at the left of every height at which a body may stand.
 constexpr float freeLeft = gameui::sideMenuRight + clearance;
 

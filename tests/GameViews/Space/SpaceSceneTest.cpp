@@ -97,10 +97,18 @@ TEST_F(SpaceSceneTest, FromEveryOrbitTheOtherBodiesAndTheirNamesStayClearOfTheGl
         for (const auto& [id, planet] : SpaceSceneModel::galaxy().planets)
             if (shown("planet" + id))
                 orbits.push_back(id);
-        for (const std::string& id : orbits) {
-            showMapAt({systemId, id});
-            EXPECT_THAT(coveredAmong("planet", "planet" + id), IsEmpty())
-                << "system " << systemId << ", orbiting " << id;
+        for (const std::string& orbited : orbits) {
+            showMapAt({systemId, orbited});
+            EXPECT_THAT(coveredAmong("planet", "planet" + orbited), IsEmpty())
+                << "system " << systemId << ", orbiting " << orbited;
+            for (const std::string& id : orbits) {
+                if (id == orbited)
+                    continue;
+                tap("planet" + id);
+                run(500ms);
+                EXPECT_THAT(coveredAmong("planet", "planet" + orbited), IsEmpty())
+                    << "system " << systemId << ", orbiting " << orbited << ", " << id;
+            }
         }
     }
 }
