@@ -99,6 +99,9 @@ TEST_F(SpaceSceneTest, FromEveryOrbitTheOtherBodiesAndTheirNamesStayClearOfTheGl
                 orbits.push_back(id);
         for (const std::string& orbited : orbits) {
             showMapAt({systemId, orbited});
+            // Seen close, a globe or a craft is some hundreds of points across.
+            constexpr float closeUp = 350;
+            ASSERT_GT(shown("planet" + orbited)->stageBounds().width(), closeUp) << orbited;
             EXPECT_THAT(coveredAmong("planet", "planet" + orbited), IsEmpty())
                 << "system " << systemId << ", orbiting " << orbited;
             for (const std::string& id : orbits) {
