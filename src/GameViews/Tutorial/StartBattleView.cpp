@@ -23,7 +23,6 @@ constexpr int captainsWeapons = 3;
 /// The step that rings the captain's third weapon.
 constexpr int weaponStep = 5;
 constexpr float enemyLineX = 835;
-constexpr float seeThroughAlpha = 0.2f;
 
 // Before the scale of the row
 constexpr float heroRadius = 128;
@@ -68,9 +67,9 @@ void StartBattleView::create() {
     _study = &makeModel<StartBattleViewModel>(params().gameEvent, self);
     _study->launchStudy = [this](int step) {
         // The enemy in front would stand on the square that the second step asks for, to the eye,
-        // though the square lies above it as every square on offer does: it is seen through.
-        if (step == 2)
-            setFigureAlpha(beforeTheGoal, seeThroughAlpha);
+        // though the square lies above it as every square on offer does: it is seen through, until
+        // the swordsman who walks there is seen through it as the unit that acts.
+        keepSeenThrough(beforeTheGoal, step == 2);
         Group& screen = addManualScreen(*this, manualFor(step));
         // A ring around the weapons must not stand over empty ground while they still rise.
         if (step == weaponStep)
@@ -105,10 +104,10 @@ void StartBattleView::gameStarted() {
     });
 }
 
-void StartBattleView::setFigureAlpha(Position square, float opacity) {
+void StartBattleView::keepSeenThrough(Position square, bool isKept) {
     for (const battle::TileUnit* unit : model().getUnits())
-        if (Node* figure = board().viewOf(*unit); figure && unit->position == square)
-            figure->animate({.time = 150ms, .alpha = opacity});
+        if (unit->position == square)
+            board().keepSeenThrough(*unit, isKept);
 }
 
 ManualWindow StartBattleView::windowOn(Position square, float radius, Callback callback) const {
@@ -118,11 +117,7 @@ ManualWindow StartBattleView::windowOn(Position square, float radius, Callback c
 }
 
 ManualOptions StartBattleView::manualFor(int step) {
-    const Callback proceed = [this] {
-        if (_study->studyStep() == 2)
-            setFigureAlpha(beforeTheGoal, 1);
-        _study->completeStudy();
-    };
+    const Callback proceed = [this] { _study->completeStudy(); };
     ManualOptions manual{.title = LOC("startbattle.t_" + std::to_string(step))};
     switch (step) {
     case 1:

@@ -17,7 +17,7 @@ private:
     void gameStarted() override;
 
     ManualOptions manualFor(int step);
-    void setFigureAlpha(battle::Position square, float opacity);
+    void keepSeenThrough(battle::Position square, bool isKept);
     /// A round window on the figure that stands on a square.
     ManualWindow windowOn(battle::Position square, float radius, Callback callback) const;
 

@@ -19,6 +19,14 @@ constexpr const char* standOff = R"({
     "tiles": [{"id": "mountain_0", "params": {"position": "2,1"}}]
 })";
 
+/// The flier, and a tall Grey that stands in front of the square beside it.
+constexpr const char* crowded = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]},
+    "tiles": []
+})";
+
 class BattleSceneTest : public ScreenTest {
 protected:
     explicit BattleSceneTest(TestGameOptions given = {}) : ScreenTest(std::move(given)) {
@@ -26,9 +34,9 @@ protected:
     }
 
     /// Ends with the ship's panel open, on a map that has one.
-    void fightOn(const std::string& map) {
+    void fightOn(const std::string& map, const char* layout = standOff) {
         goTo({.planetSystemId = "1", .planetId = "1"});
-        Record params = *Record::parse(standOff);
+        Record params = *Record::parse(layout);
         params.set("map", map);
         const auto event = GameEvent::create(EventType::battle, Record::map({{"params", params}}));
         gameui::showView(views::battle, {.gameEvent = model().events.addEvent(event)});
@@ -174,6 +182,32 @@ TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegin
     run(100ms);
     ASSERT_TRUE(unitAt({3, 3}).bIsInAction);
     EXPECT_NE(coverOf(behindTurret), nullptr);
+}
+
+TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnotherActs) {
+    fightOn("10", crowded);
+    const TileUnit& flier = unitAt({3, 3});
+    const TileUnit& grey = unitAt({4, 4});
+    const TileUnit& turret = unitAt({6, 1});
+    const auto alphaOf = [this](const TileUnit& unit) { return board().viewOf(unit)->alpha; };
+    // In the ship's turn nobody acts.
+    EXPECT_EQ(alphaOf(grey), 1);
+
+    tap("wait");
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(2s);
+    ASSERT_EQ(flier.position, (Position{4, 3}));
+    ASSERT_EQ(board().model().selectedUnit(), &flier);
+    EXPECT_LT(alphaOf(grey), 0.5f);
+    EXPECT_GT(alphaOf(grey), 0.2f);
+    EXPECT_EQ(alphaOf(turret), 1);
+    EXPECT_EQ(alphaOf(flier), 1);
+
+    tap("wait");
+    while (board().model().selectedUnit() == &flier)
+        engine().step();
+    run(300ms);
+    EXPECT_EQ(alphaOf(grey), 1);
 }
 
 TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {

@@ -5,6 +5,8 @@
 #include "GameViews/Battle/Board/TileView.hpp"
 #include "GameViews/Battle/Board/UnitView.hpp"
 
+#include <set>
+
 namespace orbivane::battle {
 
 class BattleViewModel;
@@ -38,6 +40,14 @@ public:
     void showMessage(const BoardObject& object, const ResultInfo& message);
     void announce(const TileUnit& unit, WeaponEffect effect);
 
+    // The unit that acts
+    /// While a unit acts, whatever stands in front of its figure and reaches over it is seen
+    /// through, so that the player never loses sight of the unit being ordered. Decided again when
+    /// the unit that acts changes, and whenever a figure sets out on a step or arrives.
+    void revealActor(const Step* setOut = nullptr);
+    /// Keeps the figure seen through whoever acts, as while a guide speaks of the square behind it.
+    void keepSeenThrough(const BoardObject& object, bool isKept);
+
 private:
     struct Row {
         Group* obstacles = nullptr;
@@ -51,6 +61,7 @@ private:
     bool isOnOffer(Tint tint, const TileData& square) const;
     /// Whether a figure takes the touch at this point of the screen.
     bool isTakenAt(Vec2 point) const;
+    bool isDrawnInFront(const ObjectView& view, const ObjectView& of) const;
 
     BattleViewModel& _model;
     const Staging _staging;
@@ -68,6 +79,9 @@ private:
     Group& _previews;
     std::array<Row, boardHeight> _rows;
     std::map<const BoardObject*, Handle<ObjectView>> _views;
+    /// The unit last marked as selected, until its turn is over.
+    const TileUnit* _actor = nullptr;
+    std::set<const BoardObject*> _keptSeenThrough;
 };
 
 } // namespace orbivane::battle

@@ -27,6 +27,8 @@ public:
     void onDied();
 
 private:
+    const Node* standing() const override { return _typeView.get(); }
+
     const TileData& _tile;
     Handle<Image> _typeView;
 };

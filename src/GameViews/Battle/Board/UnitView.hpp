@@ -43,7 +43,11 @@ public:
     /// Whether it takes a touch at this point of the screen.
     bool takesTouchAt(Vec2 point) const;
 
+    /// A falling figure fades on its own.
+    void seeThrough(bool isSeenThrough) override;
+
 private:
+    const Node* standing() const override;
     Millis start(std::string_view animation, bool loop);
     void blink();
     std::optional<Vec2> slotPoint(std::string_view slot) const;
