@@ -5,6 +5,7 @@
 #include "Engine/Display/Covering.hpp"
 #include "Engine/Engine.hpp"
 #include "Engine/Rig/Rig.hpp"
+#include "GameViews/Battle/Board/BoardView.hpp"
 #include "Utils/ui/Button.hpp"
 
 #include <fmt/core.h>
@@ -213,6 +214,26 @@ std::string describeMisfit(const engine::Text& text) {
                                                                            : "leaves the screen";
 }
 
+namespace {
+
+/// The unit that acts in a battle, where a figure in front of it hides it.
+std::string describeHiddenActor() {
+    std::string report;
+    Engine::current().root().walk([&report](const Node& node) {
+        const auto* board = dynamic_cast<const battle::BoardView*>(&node);
+        const Node* actor = board ? board->actingFigure() : nullptr;
+        if (!actor)
+            return;
+        const auto isFigure = [board](const Node& cover) { return board->standsOnBoard(cover); };
+        if (const auto covering =
+                engine::findCoveringOfFigure(Engine::current().root(), *actor, isFigure))
+            report += fmt::format("the unit that acts lies under {}\n", nameOf(*covering->cover));
+    });
+    return report;
+}
+
+} // namespace
+
 std::string describeCoverings() {
     if (Engine::current().scenes().isChanging())
         return {};
@@ -234,7 +255,7 @@ std::string describeCoverings() {
         if (report.find(line) == std::string::npos)
             report += line;
     }
-    return report;
+    return report + describeHiddenActor();
 }
 
 std::vector<Scroller> scrollViewsInReach() {

@@ -224,14 +224,22 @@ bool isPlacedWith(const Node& node, const Node& owner) {
     return false;
 }
 
+/// How a node is looked at.
+struct Looking {
+    /// From this opacity on, what lies above hides it.
+    float hiding = hidingOpacity;
+    /// Of what is drawn above, only what this takes can hide it; anything, without it.
+    const std::function<bool(const Node&)>* mayHide = nullptr;
+};
+
 /// What is drawn above the node, from just after it up to `end` of the order.
 std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, const Node& owner,
-                               const Bounds& seen, std::size_t end) {
+                               const Bounds& seen, std::size_t end, const Looking& looking) {
     std::vector<Cover> covers;
     for (std::size_t place = order.places.at(&covered) + 1; place < end; ++place) {
         const Node& node = *order.nodes[place];
         if (node.isWithin(owner) || hidesNothing(node) || showsSameWords(node, covered) ||
-            isPlacedWith(node, covered))
+            isPlacedWith(node, covered) || (looking.mayHide && !(*looking.mayHide)(node)))
             continue;
         const auto box = node.visibleBounds();
         if (box && box->overlaps(seen))
@@ -263,14 +271,9 @@ bool isShownAgainAbove(const DrawOrder& order, const Text& text) {
 /// Below the veil, only what shows through a window in it is in play, and only what lies between
 /// it and the veil can hide it there.
 std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
-                                   std::size_t firstInPlay) {
+                                   std::size_t firstInPlay, const Looking& looking,
+                                   std::vector<Vec2> samples, const Node& owner) {
     const auto seen = node.visibleBounds();
-    const auto* text = dynamic_cast<const Text*>(&node);
-    if (!seen || (text && isShownAgainAbove(order, *text)))
-        return std::nullopt;
-    std::vector<Vec2> samples = samplesOf(node, *seen);
-    const bool isText = text != nullptr;
-    const Node& owner = isText ? ownerOfText(node) : ownerOfControl(node, samples);
     const bool isBelowVeil = order.places.at(&node) < firstInPlay;
     if (isBelowVeil) {
         std::vector<Cover> veil;
@@ -281,19 +284,31 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
         std::erase_if(samples,
                       [&veil](Vec2 sample) { return mostOpaque(veil, sample) >= hidingOpacity; });
     }
-    const std::vector<Cover> covers =
-        coversAbove(order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size());
-    const float hiding = isText ? hidingOpacity : ghostOpacity;
+    const std::vector<Cover> covers = coversAbove(
+        order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size(), looking);
     std::map<std::size_t, int> hidden;
     for (const Vec2 sample : samples)
         for (std::size_t i = 0; i < covers.size(); ++i)
-            if (covers[i].opacityAt(sample) >= hiding)
+            if (covers[i].opacityAt(sample) >= looking.hiding)
                 ++hidden[i];
     if (hidden.empty())
         return std::nullopt;
     const auto most = std::ranges::max_element(
         hidden, [](const auto& one, const auto& other) { return one.second < other.second; });
     return Covering{&node, covers[most->first].node};
+}
+
+/// A text on its lines, a control where its face shows.
+std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
+                                   std::size_t firstInPlay) {
+    const auto seen = node.visibleBounds();
+    const auto* text = dynamic_cast<const Text*>(&node);
+    if (!seen || (text && isShownAgainAbove(order, *text)))
+        return std::nullopt;
+    std::vector<Vec2> samples = samplesOf(node, *seen);
+    const Node& owner = text ? ownerOfText(node) : ownerOfControl(node, samples);
+    return coveringOf(order, node, firstInPlay, {.hiding = text ? hidingOpacity : ghostOpacity},
+                      std::move(samples), owner);
 }
 
 } // namespace
@@ -309,6 +324,20 @@ std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* co
             coverings.push_back(*covering);
     }
     return coverings;
+}
+
+std::optional<Covering> findCoveringOfFigure(const Group& stage, const Node& figure,
+                                             const std::function<bool(const Node&)>& mayHide) {
+    const DrawOrder order(stage);
+    const auto seen = figure.visibleBounds();
+    if (!seen || !order.places.contains(&figure))
+        return std::nullopt;
+    std::vector<Vec2> samples = samplesOf(figure, *seen);
+    std::erase_if(samples, [&figure](Vec2 sample) {
+        return opacityOfOwnDrawing(figure, sample) < hidingOpacity;
+    });
+    return coveringOf(order, figure, topLayer(order), {.mayHide = &mayHide}, std::move(samples),
+                      figure);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include "Engine/Display/Group.hpp"
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,5 +30,12 @@ struct Covering {
 /// through a window in it, as a guide shows the square that it speaks of: the player is not reading
 /// the rest.
 std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes);
+
+/// Looks at a figure where it draws itself, as the unit that a player gives orders to: it lies
+/// under what `mayHide` takes for a figure in front of it wherever that is drawn at half opacity or
+/// more, so that a ghost of one leaves it in sight. What is drawn for the figure where it stands
+/// is its own, and a veil spans the screen as for `findCoverings`.
+std::optional<Covering> findCoveringOfFigure(const Group& stage, const Node& figure,
+                                             const std::function<bool(const Node&)>& mayHide);
 
 } // namespace engine

@@ -202,6 +202,10 @@ TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnot
     EXPECT_GT(alphaOf(grey), 0.2f);
     EXPECT_EQ(alphaOf(turret), 1);
     EXPECT_EQ(alphaOf(flier), 1);
+    const Node* figure = board().actingFigure();
+    ASSERT_TRUE(figure);
+    const auto onBoard = [this](const Node& node) { return board().standsOnBoard(node); };
+    EXPECT_FALSE(engine::findCoveringOfFigure(engine().root(), *figure, onBoard));
 
     tap("wait");
     while (board().model().selectedUnit() == &flier)

@@ -198,6 +198,11 @@ void BoardView::keepSeenThrough(const BoardObject& object, bool isKept) {
     revealActor();
 }
 
+const Node* BoardView::actingFigure() const {
+    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
+    return actor ? actor->standing() : nullptr;
+}
+
 bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) const {
     const auto placeInOrder = [this](const ObjectView& figure) {
         const Group& row = *figure.parent();

@@ -47,6 +47,10 @@ public:
     void revealActor(const Step* setOut = nullptr);
     /// Keeps the figure seen through whoever acts, as while a guide speaks of the square behind it.
     void keepSeenThrough(const BoardObject& object, bool isKept);
+    /// The figure of the unit that acts, while one does and has a view.
+    const Node* actingFigure() const;
+    /// Whether the node belongs to what stands on the board: a figure, an obstacle or a container.
+    bool standsOnBoard(const Node& node) const { return node.isWithin(_figures); }
 
 private:
     struct Row {

@@ -48,6 +48,8 @@ public:
     /// the figure behind it reads; or brings it back.
     virtual void seeThrough(bool isSeenThrough);
     bool isSeenThrough() const { return _isSeenThrough; }
+    /// What stands on the cell, in the units of the view, or null.
+    virtual const Node* standing() const = 0;
 
     void tint(const CellColors& cell);
     /// Draws the cell and its rim above the figures of the squares around, so that a square on
@@ -68,8 +70,6 @@ protected:
                const LiftLayers* lift = nullptr);
 
     Image& cell() const { return _background; }
-    /// What stands on the cell, in the units of the view, or null.
-    virtual const Node* standing() const = 0;
     /// Leaves the opacity to whatever else fades the whole view, as a fall does.
     void stopSeeingThrough();
     /// Moves and scales with the figure, but lies above all figures.

@@ -26,9 +26,9 @@ public:
     /// The obstacle collapses.
     void onDied();
 
-private:
     const Node* standing() const override { return _typeView.get(); }
 
+private:
     const TileData& _tile;
     Handle<Image> _typeView;
 };

@@ -45,9 +45,9 @@ public:
 
     /// A falling figure fades on its own.
     void seeThrough(bool isSeenThrough) override;
+    const Node* standing() const override;
 
 private:
-    const Node* standing() const override;
     Millis start(std::string_view animation, bool loop);
     void blink();
     std::optional<Vec2> slotPoint(std::string_view slot) const;
