@@ -163,7 +163,9 @@ bool Session::runUntil(const std::function<bool()>& condition, Millis limit) {
 void Session::proofread() {
     constexpr float smallestReadable = 15;
     for (const engine::Text* text : textsInSight()) {
-        std::string_view fault = text->isTruncated() ? "cut off" : captionFault(*text);
+        std::string_view fault = text->isTruncated()  ? "cut off"
+                                 : text->splitsWord() ? "a word cut in two"
+                                                      : captionFault(*text);
         if (fault.empty() && text->fontSize() < smallestReadable)
             fault = "small";
         if (!fault.empty() && _poorTexts.insert(text->text()).second)

@@ -7,6 +7,7 @@
 #include "Engine/Rig/Rig.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "Utils/ui/Button.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <fmt/core.h>
 
@@ -201,6 +202,8 @@ std::string_view captionFault(const engine::Text& text) {
 std::string describeMisfit(const engine::Text& text) {
     if (text.isTruncated())
         return "is cut off by its box";
+    if (text.splitsWord())
+        return "cuts a word in two";
     if (const std::string_view fault = captionFault(text); !fault.empty())
         return fmt::format("is {}", fault);
     // Glyphs stop a little short of their box.
@@ -243,7 +246,9 @@ std::string describeCoverings() {
     // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
     const float screenWidth = Engine::current().screen().width();
     Engine::current().root().walk([&](const Node& node) {
-        const auto box = mayBeControl(node) ? node.visibleBounds() : std::nullopt;
+        // A list's sign that it goes on, once hidden, leaves the list looking whole.
+        const bool isRead = mayBeControl(node) || ui::isScrollSign(node);
+        const auto box = isRead ? node.visibleBounds() : std::nullopt;
         if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);
     });

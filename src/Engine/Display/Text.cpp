@@ -64,7 +64,7 @@ void Text::setBox(float width, float height) {
 }
 
 void Text::shrinkToFit(Size room, float smallest) {
-    while ((textSize().width > room.width || textSize().height > room.height) &&
+    while ((textSize().width > room.width || textSize().height > room.height || splitsWord()) &&
            fontSize() > smallest)
         setFontSize(std::max(smallest, fontSize() - 1));
 }
@@ -80,6 +80,9 @@ float Text::lineHeight() const {
 }
 bool Text::isTruncated() const {
     return _layout->isTruncated;
+}
+bool Text::splitsWord() const {
+    return _layout->splitsWord;
 }
 
 std::vector<Bounds> Text::lineBoxes() const {

@@ -48,7 +48,8 @@ public:
     void setAlign(TextAlign align);
     /// See `width` and `height` of the options.
     void setBox(float width, float height = 0);
-    /// Lowers the font size, not below `smallest`, until all of the text fits into `room`.
+    /// Lowers the font size, not below `smallest`, until all of the text fits into `room` with
+    /// no word cut in two.
     void shrinkToFit(Size room, float smallest = 8);
 
     /// The size of the lines themselves, whatever the box.
@@ -59,6 +60,8 @@ public:
     std::optional<Bounds> inkBounds() const;
     /// Whether the box's height hides some lines.
     bool isTruncated() const;
+    /// Whether a word too wide for the box is cut between two of its letters.
+    bool splitsWord() const;
     /// The box of each line that is drawn, in the text's own coordinates.
     std::vector<Bounds> lineBoxes() const;
 

@@ -27,6 +27,8 @@ struct Piece {
 struct TextLine {
     std::vector<Piece> pieces = {};
     float width = 0;
+    /// It ends inside a word that did not fit on a line of its own.
+    bool endsInsideWord = false;
 };
 
 FontFace* faceWith(const Chain& chain, char32_t character) {
@@ -135,6 +137,26 @@ std::vector<Piece> shape(const Chain& chain, std::u32string_view paragraph, floa
     return pieces;
 }
 
+/// Scripts that are written without blanks between words, or whose lines may break between any
+/// two syllables: a break there cuts no word.
+bool breaksAnywhere(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) {
+        return character >= first && character <= last;
+    };
+    return within(0x1100, 0x11FF) || within(0x2E80, 0x9FFF) || within(0xA960, 0xA97F) ||
+           within(0xAC00, 0xD7FF) || within(0xF900, 0xFAFF) || within(0xFF00, 0xFFEF);
+}
+
+/// Whether a line that ends before `end` cuts a word in two.
+bool cutsWord(const std::vector<Piece>& pieces, std::size_t end) {
+    if (end == 0 || end >= pieces.size())
+        return false;
+    const char32_t before = pieces[end - 1].character;
+    const char32_t after = pieces[end].character;
+    return before != U' ' && before != U'-' && after != U' ' && !breaksAnywhere(before) &&
+           !breaksAnywhere(after);
+}
+
 /// Where the line that starts at `first` ends: after a blank or a hyphen, else inside the word.
 std::size_t lineEnd(const std::vector<Piece>& pieces, std::size_t first, float width) {
     constexpr float tolerance = 0.01f;
@@ -162,6 +184,7 @@ void wrap(const std::vector<Piece>& pieces, float width, std::vector<TextLine>& 
             line.pieces.pop_back();
         for (const Piece& piece : line.pieces)
             line.width += piece.advance;
+        line.endsInsideWord = width > 0 && cutsWord(pieces, end);
         lines.push_back(std::move(line));
         first = end;
     } while (first < pieces.size());
@@ -183,6 +206,7 @@ TextLayout arrange(const std::vector<TextLine>& lines, const FontFace& font,
             layout.isTruncated |= !line.pieces.empty();
             continue;
         }
+        layout.splitsWord |= line.endsInsideWord;
         pen.x = (layout.box.width - line.width) * indents[int(style.align)];
         const float top = pen.y - font.ascent() * style.size;
         if (line.width > 0)

@@ -29,6 +29,8 @@ struct TextLayout {
     float lineHeight = 0;
     int lineCount = 0;
     bool isTruncated = false;
+    /// A word too wide for the box was cut between two of its letters.
+    bool splitsWord = false;
 };
 
 class Fonts {

@@ -4,6 +4,7 @@
 #include "GameUi/GameInterface.hpp"
 #include "GameViews/Battle/Board/Backdrop.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
+#include "GameViews/Battle/Board/Framing.hpp"
 #include "GameViews/Battle/Board/Sequences.hpp"
 #include "GameViews/Battle/Controls/ActionMenuView.hpp"
 #include "GameViews/Battle/Controls/ArrangeWindow.hpp"
@@ -168,8 +169,10 @@ void BattleView::showArrangeWindow(const std::vector<const TileUnit*>& units) {
 }
 
 void BattleView::closeArrangeWindow() {
-    if (_arrangeView)
-        _arrangeView->remove();
+    if (!_arrangeView)
+        return;
+    _arrangeView->remove();
+    standInPlace(*_board);
 }
 
 void BattleView::gameStarted() {

@@ -16,7 +16,6 @@ constexpr float clearY = 62;
 constexpr float noteY = 138;
 constexpr float mailY = 232;
 constexpr engine::Size buttonSize{560, 96};
-constexpr const char* credit = "Orbivane Post Office, Tessaly Reach";
 
 void addDevelopersPanel(Group& group) {
     gameui::Window& panel = gameui::createDefaultWindow({.group = group,
@@ -35,7 +34,7 @@ void addDevelopersPanel(Group& group) {
                     .align = anchors::left,
                     .maxHeight = panelSize.height - panelPadding - creditHeight});
     ui::createText({.group = panel.content(),
-                    .text = credit,
+                    .text = LOC("options.developersCredit"),
                     .x = frame.right - panelPadding,
                     .y = frame.bottom - panelPadding,
                     .size = 22,

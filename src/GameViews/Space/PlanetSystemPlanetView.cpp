@@ -12,6 +12,8 @@ constexpr float axialTilt = -30;
 /// Lit from further to the side, most of a globe would lie in night.
 constexpr float lowestSun = 0.24f;
 constexpr float growthInOrbit = 500;
+/// The ground and the bright part of the air round it, as a share of the diameter.
+constexpr float touchedDiscToDiameter = 0.55f;
 
 constexpr int craftFrames = 5;
 constexpr Millis craftFrameTime = 750ms;
@@ -21,6 +23,19 @@ constexpr float craftWidthInOrbit = 400;
 std::string craftFrame(int index) {
     return "GameResources/planets/12_texture_mini_" + std::to_string(index) + "@2x.png";
 }
+
+/// A globe is touched where it shows. Its square reaches far past the disc, and a planet seen from
+/// its orbit is drawn above the bodies beside it, which its square would otherwise take.
+class Globe final : public Rectangle {
+public:
+    Globe(const Rectangle::Options& options, float touchedRadius)
+        : Rectangle(options), _touchedRadius(touchedRadius) {}
+
+    bool covers(Vec2 point) const override { return point.length() <= _touchedRadius; }
+
+private:
+    float _touchedRadius;
+};
 
 } // namespace
 
@@ -35,7 +50,8 @@ PlanetSystemPlanetView::PlanetSystemPlanetView(const Planet& planet,
     }
     _closeUpScale = (diameter + growthInOrbit) / diameter;
     const float side = diameter * squareToDisc;
-    _globe = &add<Rectangle>({.width = side, .height = side});
+    _globe = &add<Globe>(Rectangle::Options{.width = side, .height = side},
+                         touchedDiscToDiameter * diameter);
     _globe->isRound = true;
     _globe->rotation = axialTilt;
     _visuals.lightDirection = std::max(_visuals.lightDirection, lowestSun);

@@ -17,6 +17,9 @@ constexpr Color plateColor = colors::black.withAlpha(0.6f);
 
 enum class Edge { start, end };
 
+constexpr std::string_view signBefore = "moreBefore";
+constexpr std::string_view signAfter = "more";
+
 /// The chevron's box when it faces its edge, with the margin of its plate.
 Vec2 plateSizeFor(engine::Axis axis, const ScrollSignOptions& options) {
     const Vec2 chevron = chevronSize * options.scale;
@@ -61,7 +64,8 @@ SignPlace placeFor(const engine::ScrollView& list, Edge edge, const ScrollSignOp
 }
 
 void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
-    auto& sign = list.parent()->add<Group>({.name = edge == Edge::end ? "more" : "moreBefore"});
+    auto& sign = list.parent()->add<Group>(
+        {.name = std::string(edge == Edge::end ? signAfter : signBefore)});
     // Over the rows a chevron is lost among figures of the same colours, so it lies on a plate.
     const Vec2 plateSize = plateSizeFor(list.axis(), options);
     auto& plate = sign.add<Rectangle>({.width = plateSize.x,
@@ -89,6 +93,14 @@ void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& optio
 }
 
 } // namespace
+
+bool isScrollSign(const engine::Node& node) {
+    return node.asGroup() != nullptr && (node.name == signAfter || node.name == signBefore);
+}
+
+float scrollSignDepth(ScrollSignOptions options) {
+    return chevronSize.y * options.scale - options.overlap;
+}
 
 void addScrollSigns(engine::ScrollView& list, ScrollSignOptions options) {
     addSign(list, Edge::start, options);

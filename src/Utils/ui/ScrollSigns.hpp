@@ -5,8 +5,9 @@
 #include "Utils/ui/Parent.hpp"
 
 namespace engine {
+class Node;
 class ScrollView;
-}
+} // namespace engine
 
 namespace orbivane::ui {
 
@@ -16,6 +17,13 @@ struct ScrollSignOptions {
     /// How far the chevron reaches into the list, where its rows end short of the edge.
     float overlap = 0;
 };
+
+/// How far a sign reaches beyond its list's edge: what lies there, as a button under a list, keeps
+/// this much further off.
+float scrollSignDepth(ScrollSignOptions options = {});
+
+/// Whether the node is one of those signs, which the player reads as surely as a text.
+bool isScrollSign(const engine::Node& node);
 
 /// A list cut between two rows looks whole, so every scrolling list adds these. They lie beside
 /// the list, in its group and above it, and follow its scrolling, its length and its visibility.

@@ -30,6 +30,25 @@ TEST_F(Texts, ALowBoxCutsLinesOffUntilTheTextIsShrunk) {
     EXPECT_GT(text.fontSize(), 10);
 }
 
+TEST_F(Texts, AWordTooLongForItsBoxIsCutOnlyUntilTheTextShrinks) {
+    const float width = stage.add<Text>({.text = "nnn nnn"}).width();
+    // Lines that end at a blank or a hyphen, or between two syllables of a script that breaks
+    // anywhere, cut no word.
+    const std::pair<const char*, bool> cases[] = {
+        {"nnnn nnnn nnnn", false}, {"nnnn-nnnn-nnnn", false},     {"nnnnnnnnnnnnnn", true},
+        {"восстанавливать", true}, {"한국어한국어한국어", false},
+    };
+    for (const auto& [words, cuts] : cases)
+        EXPECT_EQ(stage.add<Text>({.text = words, .width = width}).splitsWord(), cuts) << words;
+
+    auto& text = stage.add<Text>({.text = "Nothing to восстанавливать here", .width = width});
+    const float size = text.fontSize();
+    text.shrinkToFit({width, 1000});
+    EXPECT_FALSE(text.splitsWord());
+    EXPECT_LT(text.fontSize(), size);
+    EXPECT_GT(text.fontSize(), 8);
+}
+
 TEST_F(Texts, EachGlyphComesFromAFontThatHasIt) {
     const TextLayout layout = engine.fonts().layOut({.text = "łЖ한"});
     ASSERT_EQ(layout.glyphs.size(), 3u);

@@ -27,6 +27,12 @@ constexpr const char* crowded = R"({
     "tiles": []
 })";
 
+/// The flier waits in the hold to be placed; a rock and a turret stand on the enemy's edge.
+constexpr const char* toBePlaced = R"({
+    "enemies": {"gray": [{"id": "28", "params": {"position": "6,3"}}]},
+    "tiles": [{"id": "mountain_1", "params": {"position": "6,5"}}]
+})";
+
 class BattleSceneTest : public ScreenTest {
 protected:
     explicit BattleSceneTest(TestGameOptions given = {}) : ScreenTest(std::move(given)) {
@@ -34,9 +40,9 @@ protected:
     }
 
     /// Ends with the ship's panel open, on a map that has one.
-    void fightOn(const std::string& map, const char* layout = standOff) {
+    void fightOn(const std::string& map, const char* battle = standOff) {
         goTo({.planetSystemId = "1", .planetId = "1"});
-        Record params = *Record::parse(layout);
+        Record params = *Record::parse(battle);
         params.set("map", map);
         const auto event = GameEvent::create(EventType::battle, Record::map({{"params", params}}));
         gameui::showView(views::battle, {.gameEvent = model().events.addEvent(event)});
@@ -251,6 +257,32 @@ TEST_F(BattleSceneTest, TheArmedGunIsRingedAndAHelpWithNothingToDoShowsNoFigures
     EXPECT_FALSE(shown("repair")->isTouchable());
     for (const std::string& text : texts())
         EXPECT_FALSE(text.starts_with("0/")) << text;
+}
+
+TEST_F(BattleSceneTest, TheBoardStandsBesideThePlacementWindowAndBackInItsPlaceOnceItCloses) {
+    fightOn("platform", toBePlaced);
+    const Bounds window = placeOf("placement");
+    const auto onScreen = [this](Position square) {
+        return Bounds::around(board().stageTransform().apply(board().footing(square).outline()));
+    };
+    for (int x = 1; x <= boardWidth; ++x)
+        for (int y = 1; y <= boardHeight; ++y) {
+            const Bounds box = onScreen({x, y});
+            EXPECT_LT(box.right, window.left) << x << "," << y;
+            EXPECT_GE(box.left, engine().screen().left) << x << "," << y;
+        }
+
+    // A drop lands on the square under the finger, though the board is drawn smaller.
+    const Vec2 goal = onScreen({2, 3}).center();
+    engine().touch(Touch::Phase::began, shown("recruit-900")->visibleBounds()->center());
+    engine().touch(Touch::Phase::moved, goal);
+    engine().touch(Touch::Phase::ended, goal);
+    EXPECT_NO_THROW(unitAt({2, 3}));
+    tap("startBattle");
+    run(1s);
+    EXPECT_FALSE(shown("placement"));
+    for (const Position square : {Position{1, 1}, Position{6, 5}})
+        EXPECT_EQ(onScreen(square), Bounds::around(board().footing(square).outline()));
 }
 
 class BattleOnAPhoneTest : public BattleSceneTest {

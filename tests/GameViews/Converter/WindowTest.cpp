@@ -102,8 +102,15 @@ TEST_F(ConverterWindowTest, AnEmptyTabSaysWhyItIsEmptyAndAnEmptySlotWhatToPutInI
     tap("action-repair");
     EXPECT_EQ(notice(), LOC("converter.empty.repair"));
 
+    // Nothing in the hold fits the soldier: the column says so, and the bench sends no one to it.
+    const Object lancer = soldier();
+    open({.object = lancer, .isUpdateView = true});
+    EXPECT_TRUE(shown("slotNotice"));
+    EXPECT_FALSE(shows(LOC("converter.update.choose")));
+
     component("1");
-    open({.object = soldier(), .isUpdateView = true});
+    open({.object = lancer, .isUpdateView = true});
+    EXPECT_FALSE(shown("slotNotice"));
     EXPECT_TRUE(shows(LOC("converter.update.choose")));
     tap("component-1-1");
     EXPECT_FALSE(shows(LOC("converter.update.choose")));

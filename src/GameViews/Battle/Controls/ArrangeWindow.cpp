@@ -8,6 +8,7 @@
 #include "GameViews/Battle/BattleViewModel.hpp"
 #include "GameViews/Battle/Board/Badges.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
+#include "GameViews/Battle/Board/Framing.hpp"
 #include "Utils/Locales.hpp"
 #include "Utils/ui/ImageRect.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
@@ -19,9 +20,10 @@ constexpr float windowWidth = 420;
 constexpr float windowInset = 5;
 constexpr float listWidth = 384;
 constexpr float listTop = 92;
-constexpr float listBottom = 124;
 constexpr engine::Size startSize{300, 92};
-constexpr float startLift = 72;
+constexpr float startLift = 68;
+/// Between the list's sign that it goes on and the start button.
+constexpr float signGap = 4;
 
 // A row, from its top left corner
 constexpr float rowPitch = 150;
@@ -92,10 +94,13 @@ void ArrangeWindow::build() {
     _rows.clear();
 
     const bool isRobbery = _model.gameType() == GameType::robberMode;
+    const float windowLeft = screenW - originX() - windowWidth - windowInset;
+    // Nothing of the board lies under the window: the player sees what the army will face.
+    standWithin(_board, roomLeftOf(windowLeft));
     auto& window = gameui::createDefaultWindow(
         {.group = this,
          .name = "placement",
-         .x = screenW - originX() - windowWidth / 2 - windowInset,
+         .x = windowLeft + windowWidth / 2,
          .y = centerY,
          .width = windowWidth,
          .height = visibleH() - 2 * windowInset,
@@ -104,6 +109,7 @@ void ArrangeWindow::build() {
                                 .size = 32},
          .close = false});
     const Bounds frame = window.frame();
+    const float listBottom = startLift + startSize.height / 2 + ui::scrollSignDepth() + signGap;
     _scrollView =
         &window.content().add<engine::ScrollView>({.y = frame.top + listTop,
                                                    .width = listWidth,
@@ -188,8 +194,9 @@ void ArrangeWindow::beginDrag(const TileUnit& unit) {
 
 void ArrangeWindow::dragTo(Vec2 point) {
     _drag->avatar->moveTo(point);
+    const Vec2 onBoard = _board.toLocal(toStage(point));
     const auto isUnderFinger = [&](Position square) {
-        return engine::contains(_board.footing(square).outline(), point);
+        return engine::contains(_board.footing(square).outline(), onBoard);
     };
     if (const auto before = std::exchange(_drag->hovered, std::nullopt))
         _board.setHovered(*before, false);

@@ -14,9 +14,6 @@ namespace {
 constexpr float cardHeight = 172;
 constexpr float pictureMargin = 18;
 constexpr float yieldPitch = 42;
-/// An empty column's notice stands where its first card would.
-constexpr float noticeMargin = 16;
-constexpr float noticeHeight = 300;
 
 std::string nameOf(const GameObject& object) {
     const bool isCapsule = object.unitType() == ResourceTypes::stock::freezed;
@@ -81,16 +78,7 @@ private:
 ObjectColumn::ObjectColumn(ConverterCoreModel& model, Bounds box, TapHandler onPress)
     : _model(model), _onPress(std::move(onPress)),
       _list(add<engine::TableView>(engine::scrollOver(box, true, "objectColumn"))),
-      _emptyNotice(ui::createText({.group = this,
-                                   .x = box.center().x,
-                                   .y = box.top + noticeMargin,
-                                   .width = box.width() - 2 * noticeMargin,
-                                   .size = 26,
-                                   .color = pColor::wcaption,
-                                   .align = anchors::top,
-                                   .text_align = TextAlign::center,
-                                   .maxHeight = noticeHeight,
-                                   .name = "emptyNotice"})) {
+      _emptyNotice(addColumnNotice(*this, box, "emptyNotice")) {
     ui::addScrollSigns(_list);
     model.objectChanged.connect(*this, [this] { markCards(); });
 }

@@ -16,6 +16,11 @@ constexpr float greatestEnlargement = 1.4f;
 constexpr int starsPerRow = 9;
 constexpr Color medalBacking = Color::hex(0x4a8798);
 
+/// At the notice's usual size of 26; it shrinks with the text.
+constexpr float noticeMargin = 16;
+constexpr float noticeTextSize = 26;
+constexpr float noticeHeight = 300;
+
 constexpr float plateGap = 6;
 constexpr float keyIconShare = 0.44f;
 
@@ -66,6 +71,22 @@ ui::Label& addFigures(ui::TextOptions options) {
     options.font = pFont::panel;
     options.shadow = ui::Shadow{};
     return ui::createText(options);
+}
+
+ui::Label& addColumnNotice(Group& group, const Bounds& column, std::string name, float textSize) {
+    const float margin = noticeMargin * textSize / noticeTextSize;
+    ui::Label& notice = ui::createText({.group = group,
+                                        .x = column.center().x,
+                                        .y = column.top + noticeMargin,
+                                        .width = column.width() - 2 * margin,
+                                        .size = textSize,
+                                        .color = pColor::wcaption,
+                                        .align = anchors::top,
+                                        .text_align = TextAlign::center,
+                                        .maxHeight = noticeHeight,
+                                        .name = std::move(name)});
+    notice.isVisible = false;
+    return notice;
 }
 
 void addBacking(Node& node, Color color) {

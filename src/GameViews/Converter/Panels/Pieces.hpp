@@ -20,6 +20,11 @@ std::string panelIcon(ResourceType mainResource);
 /// A line in the panels' font, with a shadow.
 ui::Label& addFigures(ui::TextOptions options);
 
+/// The word that an empty column says where its first row would stand; hidden until it has one.
+/// A narrow column takes a smaller `textSize`, so that long words keep whole.
+ui::Label& addColumnNotice(Group& group, const Bounds& column, std::string name,
+                           float textSize = 26);
+
 /// Lays a rounded tag behind something that would be lost on the wall.
 void addBacking(Node& node, Color color);
 /// The same behind a text's lines, however wide the box that they wrap in.

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameObject.hpp"
 #include "Engine/Widgets/TableView.hpp"
 #include "GameViews/Converter/Panels/Pieces.hpp"
+#include "Utils/Locales.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
 
 namespace orbivane::converter {
@@ -14,6 +15,8 @@ constexpr float pictureY = -26;
 /// The line at a row's foot.
 constexpr float footY = 54;
 constexpr float missingAlpha = 0.5f;
+/// The column is narrower than the object column, and long words must keep whole.
+constexpr float noticeSize = 22;
 
 std::string nameOf(const SlotRow& row) {
     return row.isComponent() ? "component-" + row.classId + "-" + row.typeId
@@ -49,7 +52,9 @@ void addTrends(Group& group, const GameObject& reagent) {
 
 SlotColumn::SlotColumn(ConverterCoreModel& model, Bounds box, ShopHandler onShop)
     : _model(model), _onShop(std::move(onShop)),
-      _list(add<engine::TableView>(engine::scrollOver(box, true, "slotColumn"))) {
+      _list(add<engine::TableView>(engine::scrollOver(box, true, "slotColumn"))),
+      _emptyNotice(addColumnNotice(*this, box, "slotNotice", noticeSize)) {
+    _emptyNotice.setText(LOC("converter.empty.component"));
     ui::addScrollSigns(_list);
     model.slotChanged.connect(*this, [this] { showReagentsView(); });
     model.objectChanged.connect(*this, [this] {
@@ -61,6 +66,8 @@ SlotColumn::SlotColumn(ConverterCoreModel& model, Bounds box, ShopHandler onShop
 
 void SlotColumn::showReagentsView() {
     const std::vector<SlotRow> rows = _model.baseReagents();
+    const Load& load = _model.load();
+    _emptyNotice.isVisible = rows.empty() && load.object && load.action == Action::update;
     const Vec2 size{_list.size.width, _list.size.height / rowsInSight};
     _list.setRows({.count = int(rows.size()),
                    .pitch = size.y,

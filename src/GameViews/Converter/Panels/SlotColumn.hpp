@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameViews/Converter/ConverterCoreModel.hpp"
+#include "Utils/ui/Label.hpp"
 #include "Utils/ui/Parent.hpp"
 
 namespace engine {
@@ -10,7 +11,8 @@ class TableView;
 
 namespace orbivane::converter {
 
-/// It follows its model by itself. Its rows are named "reagent-1", "component-13-1" and so on.
+/// It follows its model by itself. Its rows are named "reagent-1", "component-13-1" and so on; a
+/// unit for which the hold has no component is told so in "slotNotice".
 class SlotColumn : public Group {
 public:
     using ShopHandler = std::function<void(ShopDetail)>;
@@ -26,6 +28,7 @@ private:
     ConverterCoreModel& _model;
     ShopHandler _onShop;
     engine::TableView& _list;
+    ui::Label& _emptyNotice;
 };
 
 } // namespace orbivane::converter

@@ -48,11 +48,16 @@ struct Hint {
     Color color = pColor::red;
 };
 
-std::optional<Hint> hintFor(const Load& load, const Offer& offer) {
-    // An empty slot beside an empty screen would leave the player guessing.
-    if (load.action == Action::update && !load.item)
+/// `canChoose`: the slot's column offers something.
+std::optional<Hint> hintFor(const Load& load, const Offer& offer, bool canChoose) {
+    // An empty slot beside an empty screen would leave the player guessing; an empty column says
+    // why itself.
+    if (load.action == Action::update && !load.item) {
+        if (!canChoose)
+            return {};
         return Hint{isHero(*load.object) ? "converter.implant.choose" : "converter.update.choose",
                     pColor::green};
+    }
     if (load.action == Action::demount)
         return load.item ? Hint{"converter.demount.yes", pColor::green}
                          : Hint{"converter.demount.no"};
@@ -203,7 +208,7 @@ void WorkPanel::addConvertButton(const Offer& offer) {
 }
 
 void WorkPanel::addHint(const Offer& offer) {
-    const auto hint = hintFor(_model.load(), offer);
+    const auto hint = hintFor(_model.load(), offer, !_model.baseReagents().empty());
     if (!hint || !_model.policy().showsHints)
         return;
     addBacking(addFigures({.group = _offerLayer,
