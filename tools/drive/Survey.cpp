@@ -7,9 +7,11 @@
 #include "Engine/Rig/Rig.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "Utils/ui/Button.hpp"
+#include "Utils/ui/Label.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -81,6 +83,22 @@ std::optional<Control> asControl(const Node& node) {
     return std::nullopt;
 }
 
+/// The words of the texts in a group, each in quotes.
+std::string wordsOf(const Node& node) {
+    std::vector<std::string> words;
+    if (const engine::Group* group = node.asGroup())
+        group->walk([&words](const Node& part) {
+            if (const auto* text = dynamic_cast<const engine::Text*>(&part))
+                words.push_back(fmt::format("\"{}\"", text->text()));
+        });
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
+/// A node's name, and a badge's words after it.
+std::string labelOf(const Node& node) {
+    return node.name == ui::badgeName ? fmt::format("{} {}", node.name, wordsOf(node)) : node.name;
+}
+
 /// What a report calls a node: a text by its words, anything else by its name or kind, its
 /// picture and the nearest named group that holds it.
 std::string nameOf(const Node& node) {
@@ -92,12 +110,12 @@ std::string nameOf(const Node& node) {
                        : isPicture                             ? "a picture"
                        : shape                                 ? "a box"
                                                                : "a line";
-    std::string name = node.name.empty() ? kind : node.name;
+    std::string name = node.name.empty() ? kind : labelOf(node);
     if (shape && !shape->imagePath().empty())
         name += fmt::format(" ({})", shape->imagePath().substr(shape->imagePath().rfind('/') + 1));
     for (const Node* above = node.parent(); above; above = above->parent())
         if (!above->name.empty() && above->name != node.name)
-            return fmt::format("{} in {}", name, above->name);
+            return fmt::format("{} in {}", name, labelOf(*above));
     return name;
 }
 
@@ -246,8 +264,10 @@ std::string describeCoverings() {
     // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
     const float screenWidth = Engine::current().screen().width();
     Engine::current().root().walk([&](const Node& node) {
-        // A list's sign that it goes on, once hidden, leaves the list looking whole.
-        const bool isRead = mayBeControl(node) || ui::isScrollSign(node);
+        // A list's sign that it goes on, once hidden, leaves the list looking whole; a badge's
+        // number, once its icon is hidden, is read as another.
+        const bool isRead =
+            mayBeControl(node) || ui::isScrollSign(node) || node.name == ui::badgeName;
         const auto box = isRead ? node.visibleBounds() : std::nullopt;
         if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);

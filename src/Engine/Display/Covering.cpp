@@ -228,6 +228,9 @@ bool isPlacedWith(const Node& node, const Node& owner) {
 struct Looking {
     /// From this opacity on, what lies above hides it.
     float hiding = hidingOpacity;
+    /// Whether it is read, as a text or a badge is, and so reads as cut where it shows only in part
+    /// through a window of a veil.
+    bool isRead = false;
     /// Of what is drawn above, only what this takes can hide it; anything, without it.
     const std::function<bool(const Node&)>* mayHide = nullptr;
 };
@@ -248,13 +251,6 @@ std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, cons
     return covers;
 }
 
-float mostOpaque(const std::vector<Cover>& covers, Vec2 sample) {
-    float most = 0;
-    for (const Cover& cover : covers)
-        most = std::max(most, cover.opacityAt(sample));
-    return most;
-}
-
 /// Whether a text of the same words is drawn later in the same place, as on a bar whose fill shows
 /// its caption again in another colour: that copy is what is read over what covers this one.
 bool isShownAgainAbove(const DrawOrder& order, const Text& text) {
@@ -268,8 +264,31 @@ bool isShownAgainAbove(const DrawOrder& order, const Text& text) {
     return false;
 }
 
+/// Keeps the samples that show through a window of the veil. Of what is read, a text or a badge,
+/// that shows only in part, as a number cut by a window's edge, answers what of the veil hides the
+/// rest; a ghost is not read.
+const Node* veilOverPart(const std::vector<Cover>& veil, std::vector<Vec2>& samples, bool isRead) {
+    std::map<std::size_t, int> hidden;
+    std::vector<Vec2> shown;
+    for (const Vec2 sample : samples) {
+        const auto most = std::ranges::max_element(
+            veil, {}, [sample](const Cover& cover) { return cover.opacityAt(sample); });
+        if (most != veil.end() && most->opacityAt(sample) >= hidingOpacity)
+            ++hidden[std::size_t(most - veil.begin())];
+        else
+            shown.push_back(sample);
+    }
+    const bool isCut = !hidden.empty() && !shown.empty();
+    samples = std::move(shown);
+    if (!isRead || !isCut)
+        return nullptr;
+    return veil[std::ranges::max_element(hidden, {}, [](const auto& entry) { return entry.second; })
+                    ->first]
+        .node;
+}
+
 /// Below the veil, only what shows through a window in it is in play, and only what lies between
-/// it and the veil can hide it there.
+/// it and the veil can hide it there; a text or a badge that shows in part reads as cut.
 std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
                                    std::size_t firstInPlay, const Looking& looking,
                                    std::vector<Vec2> samples, const Node& owner) {
@@ -281,8 +300,9 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
             if (const auto box = order.nodes[place]->visibleBounds();
                 box && box->overlaps(*seen) && !hidesNothing(*order.nodes[place]))
                 veil.push_back(coverOf(order, *order.nodes[place], *box));
-        std::erase_if(samples,
-                      [&veil](Vec2 sample) { return mostOpaque(veil, sample) >= hidingOpacity; });
+        if (const auto cut =
+                veilOverPart(veil, samples, looking.isRead && alphaOnStage(node) >= hidingOpacity))
+            return Covering{&node, cut};
     }
     const std::vector<Cover> covers = coversAbove(
         order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size(), looking);
@@ -306,8 +326,11 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
     if (!seen || (text && isShownAgainAbove(order, *text)))
         return std::nullopt;
     std::vector<Vec2> samples = samplesOf(node, *seen);
+    // A badge, which is no control, is read as a text is.
+    const bool isRead = text || !node.isTouchable();
     const Node& owner = text ? ownerOfText(node) : ownerOfControl(node, samples);
-    return coveringOf(order, node, firstInPlay, {.hiding = text ? hidingOpacity : ghostOpacity},
+    return coveringOf(order, node, firstInPlay,
+                      {.hiding = isRead ? hidingOpacity : ghostOpacity, .isRead = isRead},
                       std::move(samples), owner);
 }
 

@@ -28,7 +28,8 @@ struct Covering {
 /// placed where it is placed, as a figure stands on a square of a board. Below a veil that spans
 /// the screen and keeps the touches, as a modal window's does, nothing is in play but what shows
 /// through a window in it, as a guide shows the square that it speaks of: the player is not reading
-/// the rest.
+/// the rest. A text, or another node that is no control, that shows there only in part is cut by
+/// the veil, as a number at a window's edge would read as another.
 std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes);
 
 /// Looks at a figure where it draws itself, as the unit that a player gives orders to: it lies

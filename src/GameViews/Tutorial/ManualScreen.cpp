@@ -24,7 +24,7 @@ engine::Shape& addOutline(Group& group, const ManualWindow& window, Color fill) 
 }
 
 void addVeil(Group& screen, const std::vector<ManualWindow>& windows) {
-    auto& veil = screen.add<engine::Snapshot>({.x = centerX, .y = centerY});
+    auto& veil = screen.add<engine::Snapshot>({.x = centerX, .y = centerY, .name = "veil"});
     gameui::followScreen(veil, [&veil] { veil.size = {visibleW(), visibleH()}; });
     auto& sheet = veil.add<Group>({.x = -centerX, .y = -centerY});
     sheet.add<Rectangle>(everywhere, veilColor);

@@ -7,6 +7,8 @@
 #include "GameViews/Tutorial/StartBattleViewModel.hpp"
 #include "Utils/Locales.hpp"
 
+#include <algorithm>
+
 namespace orbivane::tutorial {
 namespace {
 
@@ -23,6 +25,7 @@ constexpr int captainsWeapons = 3;
 /// The step that rings the captain's third weapon.
 constexpr int weaponStep = 5;
 constexpr float enemyLineX = 835;
+constexpr float seeThroughAlpha = 0.2f;
 
 // Before the scale of the row
 constexpr float heroRadius = 128;
@@ -30,6 +33,10 @@ constexpr float enemyRadius = 101;
 /// How far a window reaches below the feet of its figure.
 constexpr float footRoom = 48;
 constexpr float emptySquareRadius = 100;
+/// Between a figure's health badge and the ring around its window.
+constexpr float badgeRoom = 6;
+/// Points between the places at which a window is asked whether it shows a badge.
+constexpr float badgeSampleSpacing = 2;
 constexpr float weaponRadius = 56;
 
 constexpr engine::Size promptSize{520, 84};
@@ -60,6 +67,27 @@ Bounds around(Vec2 centre, float radius) {
     return Bounds{centre.x, centre.y, centre.x, centre.y}.grown(radius);
 }
 
+bool shows(const ManualWindow& window, Vec2 point) {
+    return window.isRound ? (point - window.box.center()).length() <= window.box.width() / 2
+                          : window.box.contains(point);
+}
+
+/// The least round window that holds the circle and the box whole: it grows towards the corner
+/// that lies furthest out, and keeps all of the circle.
+Bounds aroundBoth(Vec2 centre, float radius, const Bounds& box) {
+    for (bool isWhole = false; !isWhole;) {
+        isWhole = true;
+        for (const Vec2 corner : box.corners())
+            if (const float distance = (corner - centre).length(); distance > radius + 0.01f) {
+                const float grown = (radius + distance) / 2;
+                centre = centre + (corner - centre) * ((grown - radius) / distance);
+                radius = grown;
+                isWhole = false;
+            }
+    }
+    return around(centre, radius);
+}
+
 } // namespace
 
 void StartBattleView::create() {
@@ -67,9 +95,9 @@ void StartBattleView::create() {
     _study = &makeModel<StartBattleViewModel>(params().gameEvent, self);
     _study->launchStudy = [this](int step) {
         // The enemy in front would stand on the square that the second step asks for, to the eye,
-        // though the square lies above it as every square on offer does: it is seen through, until
-        // the swordsman who walks there is seen through it as the unit that acts.
-        keepSeenThrough(beforeTheGoal, step == 2);
+        // though the square lies above it as every square on offer does: it is seen through.
+        if (step == 2)
+            setFigureAlpha(beforeTheGoal, seeThroughAlpha);
         Group& screen = addManualScreen(*this, manualFor(step));
         // A ring around the weapons must not stand over empty ground while they still rise.
         if (step == weaponStep)
@@ -104,20 +132,61 @@ void StartBattleView::gameStarted() {
     });
 }
 
-void StartBattleView::keepSeenThrough(Position square, bool isKept) {
+void StartBattleView::setFigureAlpha(Position square, float opacity) {
     for (const battle::TileUnit* unit : model().getUnits())
-        if (unit->position == square)
-            board().keepSeenThrough(*unit, isKept);
+        if (battle::UnitView* figure = board().unitViewOf(*unit);
+            figure && unit->position == square)
+            figure->fadeTo(opacity);
 }
 
 ManualWindow StartBattleView::windowOn(Position square, float radius, Callback callback) const {
     const battle::Footing footing = board().footing(square);
     const Vec2 middle = footing.centre - Vec2{0, (radius - footRoom) * footing.figureScale};
-    return {.box = around(middle, radius * footing.figureScale), .callback = std::move(callback)};
+    ManualWindow window{.box = around(middle, radius * footing.figureScale),
+                        .callback = std::move(callback)};
+    // The figure's own numbers show whole in its window: cut by the edge, "140" reads as "40".
+    for (const battle::TileUnit* unit : model().getUnits())
+        if (const battle::UnitView* figure = board().unitViewOf(*unit);
+            figure && unit->position == square)
+            if (const auto badge = figure->hpBadgeBox())
+                window.box = aroundBoth(middle, radius * footing.figureScale,
+                                        badge->grown(badgeRoom * footing.figureScale));
+    return window;
+}
+
+void StartBattleView::holdBadgesWhole(std::vector<ManualWindow>& windows) const {
+    for (const battle::TileUnit* unit : model().getUnits()) {
+        const battle::UnitView* figure = board().unitViewOf(*unit);
+        const auto badge = figure ? figure->hpBadgeBox() : std::nullopt;
+        if (!badge)
+            continue;
+        const Bounds room = badge->grown(badgeRoom * figure->yScale);
+        std::vector<Vec2> points;
+        for (float y = room.top; y <= room.bottom; y += badgeSampleSpacing)
+            for (float x = room.left; x <= room.right; x += badgeSampleSpacing)
+                points.push_back({x, y});
+        const auto litBy = [&points](const ManualWindow& window) {
+            return std::ranges::count_if(points,
+                                         [&window](Vec2 point) { return shows(window, point); });
+        };
+        const auto isLit = [&windows](Vec2 point) {
+            return std::ranges::any_of(
+                windows, [point](const ManualWindow& window) { return shows(window, point); });
+        };
+        if (std::ranges::none_of(points, isLit) || std::ranges::all_of(points, isLit))
+            continue;
+        ManualWindow& widest = *std::ranges::max_element(windows, {}, litBy);
+        widest.box = widest.isRound ? aroundBoth(widest.box.center(), widest.box.width() / 2, room)
+                                    : widest.box.united(room);
+    }
 }
 
 ManualOptions StartBattleView::manualFor(int step) {
-    const Callback proceed = [this] { _study->completeStudy(); };
+    const Callback proceed = [this] {
+        if (_study->studyStep() == 2)
+            setFigureAlpha(beforeTheGoal, 1);
+        _study->completeStudy();
+    };
     ManualOptions manual{.title = LOC("startbattle.t_" + std::to_string(step))};
     switch (step) {
     case 1:
@@ -154,6 +223,7 @@ ManualOptions StartBattleView::manualFor(int step) {
                            .isRound = false}};
         manual.callback = proceed;
     }
+    holdBadgesWhole(manual.windows);
     return manual;
 }
 

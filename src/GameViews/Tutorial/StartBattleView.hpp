@@ -17,9 +17,12 @@ private:
     void gameStarted() override;
 
     ManualOptions manualFor(int step);
-    void keepSeenThrough(battle::Position square, bool isKept);
+    void setFigureAlpha(battle::Position square, float opacity);
     /// A round window on the figure that stands on a square.
     ManualWindow windowOn(battle::Position square, float radius, Callback callback) const;
+    /// Widens the window that shows most of a health badge that the windows would cut, until it
+    /// shows the badge whole.
+    void holdBadgesWhole(std::vector<ManualWindow>& windows) const;
 
     StartBattleViewModel* _study = nullptr;
 };

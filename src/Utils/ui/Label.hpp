@@ -12,6 +12,11 @@ std::string lower(std::string_view text);
 /// beyond it also loses height.
 inline constexpr float narrowestLetters = 0.8f;
 
+/// The name of a small plate that carries a number with its icon, as the badges of a battle's board
+/// do. It is read as a whole: an icon or a plate's end under something misleads as a cut digit
+/// does.
+inline constexpr const char* badgeName = "badge";
+
 struct Shadow {
     float dx = 2;
     float dy = 2;

@@ -151,6 +151,29 @@ TEST_F(Covering, AFigureIsHiddenOnlyByASolidFigureInFrontAndNotByItsGhost) {
     EXPECT_TRUE(veil.stageBounds().overlaps(figure.stageBounds()));
 }
 
+TEST_F(Covering, WhatStandsWithAFigureInAnotherLayerIsItsOwnAndWhatStandsWithAnotherIsNot) {
+    // A figure whose body, the touch area, stands on its feet at the group's origin.
+    auto& figure = stage.add<Group>({.x = 200, .y = 200});
+    figure.add<Rectangle>({.y = -45, .width = 60, .height = 90, .color = colors::black});
+    auto& body = figure.add<Rectangle>(
+        {.width = 60, .height = 90, .anchor = anchors::bottom, .color = colors::clear});
+    body.onTap([] {});
+    auto& badges = stage.add<Group>();
+    auto& own = badges.add<Group>({.x = 200, .y = 200});
+    own.add<Rectangle>({.y = -40, .width = 40, .height = 20, .color = colors::white});
+    EXPECT_EQ(coverOf(body), nullptr);
+
+    auto& neighbours = badges.add<Group>({.x = 260, .y = 200});
+    auto& plate = neighbours.add<Rectangle>(
+        {.x = -50, .y = -40, .width = 40, .height = 20, .color = colors::white});
+    EXPECT_EQ(coverOf(body), &plate);
+    // Nor does a badge's own square make a neighbour's badge over it its own.
+    auto& badge = own.add<Group>({.x = 30, .y = 30});
+    badge.add<Rectangle>({.width = 40, .height = 20, .color = colors::white});
+    plate.moveTo({-20, 30});
+    EXPECT_EQ(coverOf(badge), &plate);
+}
+
 TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
     Text& text = label(stage);
     auto& window = stage.add<Group>();
@@ -158,6 +181,27 @@ TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
     window.add<Rectangle>({.x = 120, .y = 100, .width = 80, .height = 80, .color = colors::white});
     EXPECT_NE(coverOf(text), nullptr);
     window.blocksTouches = true;
+    EXPECT_EQ(coverOf(text), nullptr);
+}
+
+TEST_F(Covering, WhatAGuidesWindowShowsOnlyInPartIsCutByItsVeil) {
+    Text& text = label(stage);
+    const Bounds screen = engine.screen();
+    auto& guide = stage.add<Group>();
+    guide.add<Rectangle>(screen, colors::clear).blocksTouches = true;
+    auto& veil = guide.add<Snapshot>({.x = screen.center().x,
+                                      .y = screen.center().y,
+                                      .width = screen.width(),
+                                      .height = screen.height()});
+    auto& sheet = veil.add<Group>({.x = -screen.center().x, .y = -screen.center().y});
+    auto& dark = sheet.add<Rectangle>(screen, colors::black.withAlpha(0.8f));
+    auto& window = sheet.add<Rectangle>(text.stageBounds().grown(10), colors::white);
+    window.blend = Blend::erase;
+    EXPECT_EQ(coverOf(text), nullptr);
+    window.x += text.width() / 2;
+    EXPECT_EQ(coverOf(text), &dark);
+    // What lies wholly under it is not in play.
+    window.x += 2 * screen.width();
     EXPECT_EQ(coverOf(text), nullptr);
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace orbivane::battle {
 namespace {
 
@@ -15,7 +17,10 @@ constexpr float textMarginShare = 0.32f;
 constexpr float sliceOverlap = 0.75f;
 
 constexpr float hpLinePitch = 26;
-constexpr float previewGap = 2;
+/// The two icons of a preview touch a little, as those of a health badge do.
+constexpr float previewLinePitch = 34;
+/// Between a preview and the health badge beside or above it.
+constexpr float previewGap = 3;
 constexpr float glyphShare = 0.68f;
 
 PlateOptions previewPlate(const char* icon, std::string text) {
@@ -71,20 +76,21 @@ Group& createPlate(Group& group, const PlateOptions& options) {
 }
 
 void createHpBadge(Group& group, const Hp& hp) {
+    auto& badge = group.add<Group>({.name = ui::badgeName});
     float y = 0;
     for (const auto& [icon, amount] :
          {std::pair("b-shield", hp.kHpArmor), {"b-life", hp.kHpLife}}) {
         if (!amount)
             continue;
         createPlate(
-            group,
+            badge,
             {.position = {0, y}, .icon = battleImage(icon), .text = std::to_string(*amount)});
         y += hpLinePitch;
     }
 }
 
 void createResponseBadge(Group& group, int chance) {
-    createPlate(group,
+    createPlate(group.add<Group>({.name = ui::badgeName}),
                 {.icon = ui::interfaceImage("info-robber"), .text = fmt::format("{}%", chance)});
 }
 
@@ -93,11 +99,31 @@ void createAttackBadge(Group& group, const AttackPreview& preview) {
                                        fmt::format("{}~{}", preview.low, preview.high));
     amount.isGreen = preview.isMending;
 
-    auto& left =
-        createPlate(group, previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy)));
-    auto& right = createPlate(group, amount);
-    left.x = -(left.width() + previewGap + right.width()) / 2 - left.bounds().left;
-    right.x = left.bounds().right + previewGap - right.bounds().left;
+    amount.position.y = previewLinePitch;
+
+    auto& lines = group.add<Group>({.name = ui::badgeName});
+    createPlate(lines, previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy)));
+    createPlate(lines, amount);
+    lines.moveTo(Vec2{} - lines.localBounds().center());
+}
+
+void fitIntoCell(Node& badge, const CellRoom& room) {
+    const Bounds size = badge.localBounds();
+    const auto scaleFor = [&size](const Bounds& part) {
+        return std::min({1.0f, part.width() / size.width(), part.height() / size.height()});
+    };
+    Bounds part = room.inside;
+    if (room.taken) {
+        Bounds beside = room.inside;
+        beside.left = std::max(beside.left, room.taken->right + previewGap);
+        Bounds below = room.inside;
+        below.top = std::max(below.top, room.taken->bottom + previewGap);
+        part = scaleFor(beside) >= scaleFor(below) ? beside : below;
+    }
+    const float scale = std::max(0.0f, scaleFor(part));
+    badge.setScale(scale);
+    badge.moveTo(Vec2{part.center().x, part.bottom - size.height() * scale / 2} -
+                 size.center() * scale);
 }
 
 Group& createToken(Group& group, float side, Color tint) {

@@ -28,8 +28,21 @@ Group& createPlate(Group& group, const PlateOptions& options);
 void createHpBadge(Group& group, const Hp& hp);
 void createResponseBadge(Group& group, int chance);
 
-/// The chance and the damage, side by side around the origin of the group.
+/// The chance above the damage, around the origin of the group.
 void createAttackBadge(Group& group, const AttackPreview& preview);
+
+/// What of a square a preview may take, from the centre of its cell, in points of the board.
+struct CellRoom {
+    /// Inside the cell's outline, whichever way its sides lean.
+    Bounds inside;
+    /// The health badge in its top left corner, if it has one.
+    std::optional<Bounds> taken;
+};
+
+/// Shrinks the badge, never grows it, to the largest size that the room leaves it beside or below
+/// the health badge, and sets it low in that part, so that it stays in its square and the
+/// neighbours' previews and health badges stay whole.
+void fitIntoCell(Node& badge, const CellRoom& room);
 
 /// A round token around the origin of the group, to carry a glyph.
 Group& createToken(Group& group, float side, Color tint = colors::white);

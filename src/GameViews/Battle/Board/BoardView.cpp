@@ -186,16 +186,8 @@ void BoardView::revealActor(const Step* setOut) {
             continue;
         const bool isInTheWay = actorsBox && isDrawnInFront(*view, *actor) &&
                                 hides(drawingOf(*object, *view), *actorsBox);
-        view->seeThrough(isInTheWay || _keptSeenThrough.contains(object));
+        view->seeThrough(isInTheWay);
     }
-}
-
-void BoardView::keepSeenThrough(const BoardObject& object, bool isKept) {
-    if (isKept)
-        _keptSeenThrough.insert(&object);
-    else
-        _keptSeenThrough.erase(&object);
-    revealActor();
 }
 
 const Node* BoardView::actingFigure() const {

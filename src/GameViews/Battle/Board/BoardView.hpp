@@ -5,8 +5,6 @@
 #include "GameViews/Battle/Board/TileView.hpp"
 #include "GameViews/Battle/Board/UnitView.hpp"
 
-#include <set>
-
 namespace orbivane::battle {
 
 class BattleViewModel;
@@ -45,8 +43,6 @@ public:
     /// through, so that the player never loses sight of the unit being ordered. Decided again when
     /// the unit that acts changes, and whenever a figure sets out on a step or arrives.
     void revealActor(const Step* setOut = nullptr);
-    /// Keeps the figure seen through whoever acts, as while a guide speaks of the square behind it.
-    void keepSeenThrough(const BoardObject& object, bool isKept);
     /// The figure of the unit that acts, while one does and has a view.
     const Node* actingFigure() const;
     /// Whether the node belongs to what stands on the board: a figure, an obstacle or a container.
@@ -85,7 +81,6 @@ private:
     std::map<const BoardObject*, Handle<ObjectView>> _views;
     /// The unit last marked as selected, until its turn is over.
     const TileUnit* _actor = nullptr;
-    std::set<const BoardObject*> _keptSeenThrough;
 };
 
 } // namespace orbivane::battle

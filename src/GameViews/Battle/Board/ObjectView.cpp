@@ -17,8 +17,8 @@ constexpr float badgeInset = 6;
 constexpr Vec2 badgeReach{15, 10};
 /// From the badge's top left to the bottom of the icon of its second line.
 constexpr float badgeDepth = 52;
-/// Below the feet, where it hides neither the figure nor its health.
-constexpr float previewDrop = 30;
+/// From the cell's outline to a preview, before the row's scale.
+constexpr float previewMargin = 4;
 constexpr float previewTokenSide = 60;
 constexpr Millis tapRest = 300ms;
 /// Of a lifted cell's fill, how much lies over the figures in front: about half, so that they
@@ -84,6 +84,19 @@ Vec2 badgePlaceFor(const Footing& footing) {
                                     std::lerp(footing.corners[0].x, footing.corners[3].x, depth));
     const Vec2 corner{cell.left + leftSide + badgeInset, cell.top + badgeInset};
     return corner / magnified + badgeReach;
+}
+
+/// From the board to the cell's centre.
+engine::Transform fromCentre(const Footing& footing) {
+    return engine::Transform::of(Vec2{} - footing.centre);
+}
+
+/// Inside the cell's outline: its sides lean, so the narrower end counts.
+Bounds insideOf(const Footing& footing) {
+    const engine::Quad outline = footing.outline();
+    const Bounds inside{std::max(outline[0].x, outline[3].x), outline[0].y,
+                        std::min(outline[1].x, outline[2].x), outline[3].y};
+    return fromCentre(footing).apply(inside).grown(-previewMargin * footing.scale);
 }
 
 } // namespace
@@ -182,6 +195,10 @@ void ObjectView::updateResponse(int chance) {
     createResponseBadge(_unitInfo, chance);
 }
 
+std::optional<Bounds> ObjectView::hpBadgeBox() const {
+    return _unitInfo.extent() ? std::optional(_unitInfo.stageBounds()) : std::nullopt;
+}
+
 void ObjectView::showAttackInfo(const AttackPreview& preview) {
     hideAttackInfo();
     auto& badge = _attackInfoView.add<Group>({.name = "preview"});
@@ -189,8 +206,11 @@ void ObjectView::showAttackInfo(const AttackPreview& preview) {
         createEffectToken(badge, *preview.effect, previewTokenSide);
     else
         createAttackBadge(badge, preview);
-    badge.moveTo({0, previewDrop * _footing.figureScale});
-    badge.animateFrom({.time = 140ms, .scale = 0.6f, .easing = Easing::outBack});
+    CellRoom room{.inside = insideOf(_footing)};
+    if (_unitInfo.extent())
+        room.taken = (fromCentre(_footing) * _overhead.transform()).apply(_unitInfo.bounds());
+    fitIntoCell(badge, room);
+    badge.animateFrom({.time = 140ms, .scale = 0.6f * badge.xScale, .easing = Easing::outBack});
 }
 
 void ObjectView::hideAttackInfo() {

@@ -62,6 +62,8 @@ public:
     void updateHp();
     void updateResponse(int chance);
     void hideHp() { _unitInfo.clear(); }
+    /// Where the health badge lies on the screen, if one shows.
+    std::optional<Bounds> hpBadgeBox() const;
     void showAttackInfo(const AttackPreview& preview);
     void hideAttackInfo();
 

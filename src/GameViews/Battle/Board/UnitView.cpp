@@ -16,6 +16,7 @@ constexpr float rigScale = 0.18f;
 /// The points a second that a figure of that scale covers with its stride as drawn.
 constexpr float drawnWalkingSpeed = 140;
 constexpr engine::Size shadowSize{124, 32};
+/// Stands on the feet, so that the badges that stand with the figure stand with the body too.
 constexpr Bounds bodyBox{-38, -125, 38, 0};
 constexpr const char* bodySlots[] = {"body", "belly", "belt", "left_shoulder"};
 
@@ -27,6 +28,7 @@ constexpr Color signTint = Color::hex(0x9a5ce0);
 constexpr Color hurtTint = Color::hex(0xff6a58);
 constexpr Millis blinkTime = 1000ms;
 constexpr Millis fadeAwayTime = 2000ms;
+constexpr Millis fadeTime = 150ms;
 constexpr const char* blinking = "blink";
 
 bool isTakeover(WeaponEffect effect) {
@@ -49,7 +51,10 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTa
     : ObjectView(layers, unit, "b-scell"), _unit(unit),
       _rigObject(gameui::loadRigObject(*this, unit.unit->rigData())), _auras(add<Group>()),
       _tokens(overhead().add<Group>({.x = firstTokenPlace.x, .y = firstTokenPlace.y})),
-      _body(add<Rectangle>(bodyBox, colors::clear)) {
+      _body(add<Rectangle>({.width = bodyBox.width(),
+                            .height = bodyBox.height(),
+                            .anchor = anchors::bottom,
+                            .color = colors::clear})) {
     ui::createImageRect({.group = this,
                          .image = battleImage("b-shadow"),
                          .width = shadowSize.width,
@@ -153,6 +158,11 @@ void UnitView::flash() {
     _rigObject.animate({.time = 320ms, .onUpdate = [this](float share) {
                             _rigObject.tint = engine::mix(hurtTint, colors::white, share);
                         }});
+}
+
+void UnitView::fadeTo(float opacity) {
+    for (Node* part : {static_cast<Node*>(this), static_cast<Node*>(&overhead())})
+        part->animate({.time = fadeTime, .alpha = opacity});
 }
 
 void UnitView::die() {

@@ -31,6 +31,8 @@ public:
     /// The stride quickens with the speed, in points a second, so that the feet keep to the ground.
     void walk(float speed);
     void flash();
+    /// Fades the figure with its badges, as a ghost through which the square behind it is seen.
+    void fadeTo(float opacity);
     /// Falls, fades and removes itself.
     void die();
     void turnToX(int column);
