@@ -7,6 +7,7 @@
 #include "Engine/Rig/Rig.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Popups/Popups.hpp"
+#include "GameViews/Battle/Board/BoardView.hpp"
 #include "Utils/ui/Button.hpp"
 #include "Utils/ui/Label.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
@@ -239,6 +240,22 @@ std::string describeMisfit(const engine::Text& text) {
 
 namespace {
 
+/// The unit that acts in a battle, where a figure in front of it hides it.
+std::string describeHiddenActor() {
+    std::string report;
+    Engine::current().root().walk([&report](const Node& node) {
+        const auto* board = dynamic_cast<const battle::BoardView*>(&node);
+        const Node* actor = board ? board->actingFigure() : nullptr;
+        if (!actor)
+            return;
+        const auto isFigure = [board](const Node& cover) { return board->standsOnBoard(cover); };
+        if (const auto covering =
+                engine::findCoveringOfFigure(Engine::current().root(), *actor, isFigure))
+            report += fmt::format("the unit that acts lies under {}\n", nameOf(*covering->cover));
+    });
+    return report;
+}
+
 /// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
 /// picture of a thing by an announcement, which is laid over the screen later and steps aside.
 /// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
@@ -285,7 +302,7 @@ std::string describeCoverings() {
         if (report.find(line) == std::string::npos)
             report += line;
     }
-    return report;
+    return report + describeHiddenActor();
 }
 
 std::vector<Scroller> scrollViewsInReach() {
