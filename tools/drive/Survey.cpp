@@ -8,6 +8,7 @@
 #include "GameUi/GameInterface.hpp"
 #include "GameUi/Popups/Popups.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
+#include "Utils/ui/Backdrop.hpp"
 #include "Utils/ui/Button.hpp"
 #include "Utils/ui/Label.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
@@ -272,23 +273,14 @@ std::string describeCoverings() {
     std::vector<const Node*> looked;
     for (const engine::Text* text : textsInSight())
         looked.push_back(text);
-    // A surface as wide as the screen, as a map that is dragged, lies under the panels by design,
-    // and so does one that runs off the screen and takes most of its height, as a planet seen
-    // close from its orbit.
-    const engine::Bounds screen = Engine::current().screen();
-    const auto isBackdrop = [&screen](const Node& node, const engine::Bounds& box) {
-        const engine::Bounds whole = node.stageBounds();
-        const bool runsOff = !screen.grown(1).contains({whole.left, whole.top}) ||
-                             !screen.grown(1).contains({whole.right, whole.bottom});
-        return box.width() >= screen.width() - 1 || (runsOff && box.height() > screen.height() / 2);
-    };
     Engine::current().root().walk([&](const Node& node) {
         // A list's sign that it goes on, once hidden, leaves the list looking whole; a badge's
         // number, once its icon is hidden, is read as another.
         const bool isRead = mayBeControl(node) || ui::isScrollSign(node) ||
                             node.name == ui::badgeName || node.showsAThing;
         const auto box = isRead ? node.visibleBounds() : std::nullopt;
-        if (box && !isBackdrop(node, *box))
+        // A backdrop, as the galaxy that is dragged, lies under the panels by design.
+        if (box && !ui::isBackdrop(node, *box))
             looked.push_back(&node);
     });
     std::string report;

@@ -6,6 +6,7 @@
 #include "GameUi/Navigation/Screen.hpp"
 #include "GameUi/Window.hpp"
 #include "Utils/Constants.hpp"
+#include "Utils/ui/Backdrop.hpp"
 #include "Utils/ui/Button.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
 
@@ -41,23 +42,23 @@ bool isOnTopScreen(const Node& node) {
     return true;
 }
 
-/// A list or a surface as wide as the screen, as a map that is dragged or a page that is tapped
-/// anywhere to go on, lies under the pop-ups by design: room is made for what is pressed on it.
-bool spansTheScreen(const Node& node) {
+/// A list or a backdrop, as a map that is dragged or the planet seen from its orbit, lies under the
+/// pop-ups by design: room is made for what is pressed on it.
+bool liesUnderPopups(const Node& node) {
     return dynamic_cast<const engine::ScrollView*>(&node) != nullptr ||
-           node.stageBounds().width() >= visibleW() - 1;
+           ui::isBackdrop(node, node.stageBounds());
 }
 
 /// Whether the node is pressed as a control is: a button, or a node that takes taps, as a resource
 /// counter.
 bool isControl(Node& node) {
     return (dynamic_cast<ui::Button*>(&node) != nullptr || node.isTouchable()) &&
-           !spansTheScreen(node);
+           !liesUnderPopups(node);
 }
 
 /// A card, a portrait, a figure or an icon of a thing; its backdrop, frame and ornaments are not.
 bool isPictureOfAThing(const Node& node) {
-    return node.showsAThing && !spansTheScreen(node);
+    return node.showsAThing && !liesUnderPopups(node);
 }
 
 /// The share of a text's line above its capitals and below its descenders, which an announcement

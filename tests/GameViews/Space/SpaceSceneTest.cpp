@@ -2,6 +2,7 @@
 #include "Engine/Display/Covering.hpp"
 #include "GameModel/ViewModel.hpp"
 #include "GameUi/Panels/SideMenu.hpp"
+#include "GameUi/Popups/Popups.hpp"
 #include "SpaceTest.hpp"
 #include "support/game/ScreenTest.hpp"
 
@@ -114,6 +115,19 @@ TEST_F(SpaceSceneTest, FromEveryOrbitTheOtherBodiesAndTheirNamesStayClearOfTheGl
             }
         }
     }
+}
+
+// The globe seen from its orbit fills the right of the screen, as the galaxy fills all of it: an
+// announcement keeps its corner over the globe's edge, not among the bodies beside it.
+TEST_F(SpaceSceneTest, InOrbitAnAnnouncementKeepsItsCornerOverTheGlobe) {
+    showMapAt({"1", "4"});
+    gameui::showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    const Bounds list = placeOf("resourceList");
+    const Bounds screen = engine::Engine::current().screen();
+    EXPECT_NEAR(list.right, screen.right, 1);
+    EXPECT_LT(list.bottom, screen.top + screen.height() / 3);
+    EXPECT_THAT(coveredAmong("planet", "planet4"), IsEmpty());
 }
 
 TEST_F(SpaceSceneTest, ADialogWaitsForTheOneThatIsOpenAndThePanelsComeBackAfterBoth) {
