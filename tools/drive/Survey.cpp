@@ -5,6 +5,8 @@
 #include "Engine/Display/Covering.hpp"
 #include "Engine/Engine.hpp"
 #include "Engine/Rig/Rig.hpp"
+#include "GameUi/GameInterface.hpp"
+#include "GameUi/Popups/Popups.hpp"
 #include "Utils/ui/Button.hpp"
 #include "Utils/ui/Label.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
@@ -108,6 +110,7 @@ std::string nameOf(const Node& node) {
     const char* kind = dynamic_cast<const engine::Rig*>(&node) ? "a figure"
                        : isPicture                             ? "a picture"
                        : shape                                 ? "a box"
+                       : node.asGroup()                        ? "a group"
                                                                : "a line";
     std::string name = node.name.empty() ? kind : labelOf(node);
     if (shape && !shape->imagePath().empty())
@@ -251,6 +254,14 @@ const Node* figureUnder(const Node& control) {
     return nullptr;
 }
 
+/// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
+/// picture of a thing by an announcement, which is laid over the screen later and steps aside.
+/// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
+bool isFault(const engine::Covering& covering) {
+    const bool isPicture = covering.covered->showsAThing && !mayBeControl(*covering.covered);
+    return !isPicture || covering.cover->isWithin(gameui::GameInterface::current().popups());
+}
+
 } // namespace
 
 std::string describeCoverings() {
@@ -264,8 +275,8 @@ std::string describeCoverings() {
     Engine::current().root().walk([&](const Node& node) {
         // A list's sign that it goes on, once hidden, leaves the list looking whole; a badge's
         // number, once its icon is hidden, is read as another.
-        const bool isRead =
-            mayBeControl(node) || ui::isScrollSign(node) || node.name == ui::badgeName;
+        const bool isRead = mayBeControl(node) || ui::isScrollSign(node) ||
+                            node.name == ui::badgeName || node.showsAThing;
         const auto box = isRead ? node.visibleBounds() : std::nullopt;
         if (box && box->width() < screenWidth - 1)
             looked.push_back(&node);
@@ -273,7 +284,10 @@ std::string describeCoverings() {
             looked.push_back(figure);
     });
     std::string report;
-    for (const auto& [covered, cover] : engine::findCoverings(Engine::current().root(), looked)) {
+    for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
+        if (!isFault(covering))
+            continue;
+        const auto& [covered, cover] = covering;
         // A text's shadow lies under the same cover as the text.
         const std::string line =
             fmt::format("{} lies under {}\n", nameOf(*covered), nameOf(*cover));

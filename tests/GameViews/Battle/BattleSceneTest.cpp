@@ -293,6 +293,22 @@ TEST_F(BattleSceneTest, ABoardWhoseFarFiguresClearTheShipsPanelStaysInItsPlace) 
     EXPECT_EQ(onScreen({6, 1}), Bounds::around(board().footing({6, 1}).outline()));
 }
 
+TEST_F(BattleSceneTest, ADropCountsOnlyNearTheMiddleOfASquare) {
+    fightOn("platform", toBePlaced);
+    const auto drop = [this](Vec2 onBoard) {
+        const Vec2 goal = board().stageTransform().apply(onBoard);
+        engine().touch(Touch::Phase::began, shown("recruit-900")->visibleBounds()->center());
+        engine().touch(Touch::Phase::moved, goal);
+        engine().touch(Touch::Phase::ended, goal);
+    };
+    const Vec2 middle = board().footing({2, 3}).centre;
+    // Inside the cell, but nearer its edge than a quarter of the square.
+    drop(middle + Vec2{squareSize.width * 0.3f, 0});
+    EXPECT_THROW(unitAt({2, 3}), std::exception) << "a drop near the edge places nobody";
+    drop(middle + Vec2{squareSize.width * 0.2f, squareSize.height * 0.2f});
+    EXPECT_NO_THROW(unitAt({2, 3}));
+}
+
 class BattleOnAPhoneTest : public BattleSceneTest {
 protected:
     BattleOnAPhoneTest() : BattleSceneTest({.platform = "android"}) {}

@@ -109,7 +109,8 @@ void ShipPanel::build() {
                          .y = portraitPlace.y,
                          .width = portraitSide,
                          .height = portraitSide,
-                         .scale = {-1, 1}});
+                         .scale = {-1, 1},
+                         .showsAThing = true});
     ui::createText({.group = _content,
                     .text = fmt::format("{}: {}", LOC("battle.txtturn"), _model.turns() + 1),
                     .x = roundPlace.x,
