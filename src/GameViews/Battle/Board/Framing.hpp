@@ -13,7 +13,7 @@ class BoardView;
 /// `edge`.
 engine::Bounds roomLeftOf(float edge);
 /// Where the board and all that stands on it may be drawn: below `edge`, and no nearer to the
-/// player than the board stands now, since the controls of the turn lie below it.
+/// player than the rules put the board, since the controls of the turn lie below it.
 engine::Bounds roomBelow(const BoardView& board, float edge);
 
 /// Shrinks the board, with its figures as they are drawn, just enough to fit the room, and moves it
