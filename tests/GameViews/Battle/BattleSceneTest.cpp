@@ -20,6 +20,14 @@ constexpr const char* standOff = R"({
     "tiles": [{"id": "mountain_0", "params": {"position": "2,1"}}]
 })";
 
+/// The flier, and a tall Grey that stands in front of the square beside it.
+constexpr const char* crowded = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]},
+    "tiles": []
+})";
+
 /// The flier waits in the hold to be placed; a rock and a turret stand on the enemy's edge.
 constexpr const char* toBePlaced = R"({
     "enemies": {"gray": [{"id": "28", "params": {"position": "6,3"}}]},
@@ -197,6 +205,36 @@ TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegin
     run(100ms);
     ASSERT_TRUE(unitAt({3, 3}).bIsInAction);
     EXPECT_NE(coverOf(behindTurret), nullptr);
+}
+
+TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnotherActs) {
+    fightOn("10", crowded);
+    const TileUnit& flier = unitAt({3, 3});
+    const TileUnit& grey = unitAt({4, 4});
+    const TileUnit& turret = unitAt({6, 1});
+    const auto alphaOf = [this](const TileUnit& unit) { return board().viewOf(unit)->alpha; };
+    // In the ship's turn nobody acts.
+    EXPECT_EQ(alphaOf(grey), 1);
+
+    tap("wait");
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(2s);
+    ASSERT_EQ(flier.position, (Position{4, 3}));
+    ASSERT_EQ(board().model().selectedUnit(), &flier);
+    EXPECT_LT(alphaOf(grey), 0.5f);
+    EXPECT_GT(alphaOf(grey), 0.2f);
+    EXPECT_EQ(alphaOf(turret), 1);
+    EXPECT_EQ(alphaOf(flier), 1);
+    const Node* figure = board().actingFigure();
+    ASSERT_TRUE(figure);
+    const auto onBoard = [this](const Node& node) { return board().standsOnBoard(node); };
+    EXPECT_FALSE(engine::findCoveringOfFigure(engine().root(), *figure, onBoard));
+
+    tap("wait");
+    while (board().model().selectedUnit() == &flier)
+        engine().step();
+    run(300ms);
+    EXPECT_EQ(alphaOf(grey), 1);
 }
 
 TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {

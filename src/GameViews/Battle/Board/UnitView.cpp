@@ -74,6 +74,15 @@ bool UnitView::takesTouchAt(Vec2 point) const {
     return _body.isTouchable() && isShown() && _body.covers(_body.toLocal(point));
 }
 
+void UnitView::seeThrough(bool isSeenThrough) {
+    if (!_isFalling)
+        ObjectView::seeThrough(isSeenThrough);
+}
+
+const Node* UnitView::standing() const {
+    return &_rigObject;
+}
+
 std::optional<Vec2> UnitView::slotPoint(std::string_view slot) const {
     const auto point = _rigObject.slotPosition(slot);
     if (!point)
@@ -163,6 +172,7 @@ void UnitView::die() {
         return;
     const Millis length = start(unitAnimations::death, false);
     _isFalling = true;
+    stopSeeingThrough();
     setTargeted(false);
     overhead().isVisible = _auras.isVisible = false;
     tint({});
