@@ -158,6 +158,8 @@ TEST_F(Settling, ADuelHasNoWindowAndNoSecondTry) {
     EXPECT_THAT(stock().objects(lists::trophies), IsEmpty());
 
     goTo(onSite);
+    // The won final battle has closed the site; the bear's duels are fought at it afresh.
+    model().getGalaxy()->hole->setCurrentValueForOption(0, features::researched);
     fight(Ending::victory, "", R"([{"dialogId": "37"}])");
     answer("sustomBearDialogBattleSuccess");
     EXPECT_EQ(leave().view, views::space);
@@ -170,6 +172,37 @@ TEST_F(Settling, ADuelHasNoWindowAndNoSecondTry) {
     EXPECT_EQ(model().events.space, inSystem);
     goTo(onSite);
     EXPECT_EQ(model().getGalaxy()->hole->currentValue(features::researched), 1);
+}
+
+TEST_F(Settling, TheCuratorHearsAppealsUntilTheCopyIsBeaten) {
+    const SpacePosition atTheDesk{"12", "3", true, "1"};
+    const SpacePosition onEarth{"12", "3", true};
+    const auto appealsHeard = [&] {
+        const ManagerEvents& events = model().events;
+        int heard = 0;
+        for (const auto& match :
+             {events.checkCircs(EventType::endFlyToPlanet, Record::map({{"planetId", "3"}})),
+              events.checkCircs(EventType::flyToHoles, onEarth.toRecord())})
+            heard += match && match->dialogId() == "49";
+        return heard;
+    };
+    // The ropes are behind, so that arriving no longer starts the blockade.
+    model().events.updateUserCircsEventsWithParams(
+        {.t = "endFlyToPlanet", .planetSystemKey = "12", .id = "3"}, Record::map({{"count", 0}}));
+
+    for (const auto& [ending, appeals] : {std::pair{Ending::defeat, 2}, {Ending::victory, 0}}) {
+        goTo(atTheDesk);
+        model().getGalaxy()->hole->setCurrentValueForOption(0, features::researched);
+        fight(ending, "", R"([{"dialogId": "49"}])");
+        // Killed during the launch, which would have left the surface.
+        closeBattle();
+        kill();
+        launch();
+        goTo(atTheDesk);
+        EXPECT_EQ(model().getGalaxy()->hole->currentValue(features::researched), 1)
+            << "the desk closes after either ending";
+        EXPECT_EQ(appealsHeard(), appeals);
+    }
 }
 
 TEST_F(Settling, WreckingTheHerosMirrorLeavesTheHeroAlone) {

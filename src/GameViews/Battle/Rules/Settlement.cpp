@@ -31,8 +31,27 @@ constexpr VictoryDialog victoryDialogs[] = {
     {"37", "38", "1"}, {"45", "45", "32"}, {"46", "46", "6"},
 };
 
+/// Where the Curator hears an appeal after a lost duel: on arriving at Earth, and on going down.
+const EntryKeys curatorsAppeals[] = {
+    {.t = "endFlyToPlanet", .planetSystemKey = "12", .id = "4"},
+    {.t = "flyToHoles", .planetSystemKey = "12", .id = "1"},
+};
+
 const GalaxyObjects& galaxy() {
     return *GameModel::instance().getGalaxy();
+}
+
+/// Once the copy is beaten the Curator has signed: her desk closes at once, so that a game that
+/// dies during the launch does not wake at a desk where landing leads nowhere, and there is nothing
+/// left to appeal.
+void closeTheObjection() {
+    GameModel& game = GameModel::instance();
+    if (galaxy().hole) {
+        galaxy().hole->incCurrentValueForOption(1, features::researched);
+        game.savePlanetSystem();
+    }
+    for (const EntryKeys& appeal : curatorsAppeals)
+        game.events.updateUserCircsEventsWithParams(appeal, Record::map({{"count", 0}}));
 }
 
 /// A mirror's life is the hero's own, and stays.
@@ -103,9 +122,12 @@ void Settlement::win() {
             game.results.showBattleResult.emit(hunger->toast());
     }
     noteVictoryOnMap();
-    // Owed before the battle leaves the list, so that no restart finds the duel unwon.
-    if (_battle.isMarked(storyMark::finalBattle))
+    // Owed before the battle leaves the list, so that no restart finds the duel unwon; the
+    // debt's save keeps the closed appeals too.
+    if (_battle.isMarked(storyMark::finalBattle)) {
+        closeTheObjection();
         closingComic::owe();
+    }
     close(true);
     if (isDuel)
         return showStory();
