@@ -21,9 +21,10 @@ constexpr float badgeDepth = 52;
 constexpr float previewMargin = 4;
 constexpr float previewTokenSide = 60;
 constexpr Millis tapRest = 300ms;
-/// Of a lifted cell's fill, how much lies over the figures in front: about half, so that they
-/// still read as themselves and the square still reads as marked.
-constexpr float veilOpacity = 0.52f;
+/// Of a lifted cell's fill, how much lies over the figures in front: a light veil, so that they
+/// keep their own colours (a flier or a tall figure reaches well into the square behind it) and
+/// the square still reads as marked through them.
+constexpr float veilOpacity = 0.3f;
 /// Of a figure seen through, as much as keeps it itself, and lets the one behind it read whole.
 constexpr float ghostAlpha = 0.35f;
 constexpr Millis ghostFade = 150ms;
