@@ -248,12 +248,26 @@ std::string describeHiddenActor() {
         const Node* actor = board ? board->actingFigure() : nullptr;
         if (!actor)
             return;
-        const auto isFigure = [board](const Node& cover) { return board->standsOnBoard(cover); };
+        const auto isFigure = [board](const Node& cover) { return board->mayHideActor(cover); };
         if (const auto covering =
                 engine::findCoveringOfFigure(Engine::current().root(), *actor, isFigure))
             report += fmt::format("the unit that acts lies under {}\n", nameOf(*covering->cover));
     });
     return report;
+}
+
+/// Whether what is covered belongs to a board whose unit that acts, drawn above all of it, covers
+/// it: a square on offer behind it still shows its ring and most of its fill, a figure in front of
+/// it is seen through, and the player knows that the unit stands before them.
+bool liesUnderTheActor(const engine::Covering& covering) {
+    bool liesUnder = false;
+    Engine::current().root().walk([&](const Node& node) {
+        const auto* board = dynamic_cast<const battle::BoardView*>(&node);
+        const Node* actor = board ? board->actingFigure() : nullptr;
+        liesUnder = liesUnder || (actor && covering.cover->isWithin(*actor) &&
+                                  covering.covered->isWithin(*board));
+    });
+    return liesUnder;
 }
 
 /// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
@@ -293,7 +307,7 @@ std::string describeCoverings() {
     });
     std::string report;
     for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
-        if (!isFault(covering))
+        if (!isFault(covering) || liesUnderTheActor(covering))
             continue;
         const auto& [covered, cover] = covering;
         // A text's shadow lies under the same cover as the text.

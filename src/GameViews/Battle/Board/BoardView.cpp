@@ -32,7 +32,7 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
       _squareRims(add<Group>()), _unitCells(add<Group>()), _unitRims(add<Group>()),
       _figures(add<Group>()), _liftedCells(add<Group>()), _liftedRims(add<Group>()),
-      _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
+      _acting(add<Group>()), _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
       _messages(add<FloatingMessages>()), _previews(add<Group>()) {
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
@@ -78,7 +78,11 @@ TileView* BoardView::tileViewOf(const BoardObject& object) const {
 }
 
 void BoardView::moveToRow(UnitView& view, int rowNumber) {
-    row(rowNumber).units->insert(0, view);
+    Group& units = *row(rowNumber).units;
+    if (view.parent() == &_acting)
+        _actorsPlace = {_figures.indexOf(units), 0};
+    else
+        units.insert(0, view);
 }
 
 void BoardView::updateTileTypeInfo(const TileData& tile, bool animated) {
@@ -112,9 +116,9 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
     view->tint(colorsOf(tint));
     if (const TileUnit* unit = object.asUnit()) {
         if (tint == Tint::selected)
-            _actor = unit;
+            liftActor(unit);
         else if (unit == _actor)
-            _actor = nullptr;
+            liftActor(nullptr);
         return revealActor();
     }
     const TileData* square = object.asTile();
@@ -184,10 +188,31 @@ void BoardView::revealActor(const Step* setOut) {
         ObjectView* view = handle.get();
         if (!view || view == actor)
             continue;
-        const bool isInTheWay = actorsBox && isDrawnInFront(*view, *actor) &&
+        const bool isInTheWay = actorsBox && isDrawnInFrontOfActor(*view) &&
                                 hides(drawingOf(*object, *view), *actorsBox);
         view->seeThrough(isInTheWay);
     }
+}
+
+void BoardView::liftActor(const TileUnit* actor) {
+    if (actor == _actor)
+        return;
+    if (_acting.childCount() > 0) {
+        auto& units = *_figures.child(_actorsPlace.row).asGroup();
+        units.insert(std::min(_actorsPlace.inRow, units.childCount()), _acting.child(0));
+    }
+    _actor = actor;
+    if (ObjectView* view = actor ? viewOf(*actor) : nullptr) {
+        _actorsPlace = rowPlaceOf(*view);
+        _acting.insert(*view);
+    }
+}
+
+BoardView::RowPlace BoardView::rowPlaceOf(const ObjectView& view) const {
+    if (view.parent() == &_acting)
+        return _actorsPlace;
+    const Group& row = *view.parent();
+    return {_figures.indexOf(row), row.indexOf(view)};
 }
 
 const Node* BoardView::actingFigure() const {
@@ -195,12 +220,11 @@ const Node* BoardView::actingFigure() const {
     return actor ? actor->standing() : nullptr;
 }
 
-bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) const {
-    const auto placeInOrder = [this](const ObjectView& figure) {
-        const Group& row = *figure.parent();
-        return std::pair{_figures.indexOf(row), row.indexOf(figure)};
-    };
-    return placeInOrder(view) > placeInOrder(of);
+bool BoardView::isDrawnInFrontOfActor(const ObjectView& view) const {
+    // Out of its row, the actor leaves its place there to the figure that stood after it.
+    const RowPlace place = rowPlaceOf(view);
+    return place.row > _actorsPlace.row ||
+           (place.row == _actorsPlace.row && place.inRow >= _actorsPlace.inRow);
 }
 
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {
