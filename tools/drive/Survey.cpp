@@ -256,18 +256,19 @@ std::string describeHiddenActor() {
     return report;
 }
 
-/// Whether what is covered belongs to a board whose unit that acts, drawn above all of it, covers
-/// it: a square on offer behind it still shows its ring and most of its fill, a figure in front of
-/// it is seen through, and the player knows that the unit stands before them.
-bool liesUnderTheActor(const engine::Covering& covering) {
-    bool liesUnder = false;
+/// Whether the covering is one of the unit that acts, which is looked at where it draws itself: the
+/// unit, drawn above all of its board, may lie over a square on offer behind it, whose ring and
+/// most of whose fill still show, and the square that it stands on is read with it, as no choice.
+bool isOfTheActor(const engine::Covering& covering) {
+    bool isOfIt = false;
     Engine::current().root().walk([&](const Node& node) {
         const auto* board = dynamic_cast<const battle::BoardView*>(&node);
         const Node* actor = board ? board->actingFigure() : nullptr;
-        liesUnder = liesUnder || (actor && covering.cover->isWithin(*actor) &&
-                                  covering.covered->isWithin(*board));
+        isOfIt = isOfIt ||
+                 (actor && covering.covered->isWithin(*board) &&
+                  (covering.cover->isWithin(*actor) || board->isActorsSquare(*covering.covered)));
     });
-    return liesUnder;
+    return isOfIt;
 }
 
 /// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
@@ -307,7 +308,7 @@ std::string describeCoverings() {
     });
     std::string report;
     for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
-        if (!isFault(covering) || liesUnderTheActor(covering))
+        if (!isFault(covering) || isOfTheActor(covering))
             continue;
         const auto& [covered, cover] = covering;
         // A text's shadow lies under the same cover as the text.

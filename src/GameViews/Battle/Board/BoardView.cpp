@@ -220,6 +220,10 @@ const Node* BoardView::actingFigure() const {
     return actor ? actor->standing() : nullptr;
 }
 
+bool BoardView::isActorsSquare(const Node& node) const {
+    return _actor && node.name == squareName(_actor->position) && node.isWithin(*this);
+}
+
 bool BoardView::isDrawnInFrontOfActor(const ObjectView& view) const {
     // Out of its row, the actor leaves its place there to the figure that stood after it.
     const RowPlace place = rowPlaceOf(view);

@@ -51,6 +51,8 @@ public:
     bool standsOnBoard(const Node& node) const {
         return node.isWithin(_figures) || node.isWithin(_acting);
     }
+    /// Whether the node is the cell of the square on which the unit that acts stands.
+    bool isActorsSquare(const Node& node) const;
     /// Whether the node may hide the unit that acts: what stands on the board, or the cell of a
     /// square on offer, which lies above the figures.
     bool mayHideActor(const Node& node) const {
