@@ -188,7 +188,7 @@ void BoardView::revealActor(const Step* setOut) {
         ObjectView* view = handle.get();
         if (!view || view == actor)
             continue;
-        const bool isInTheWay = actorsBox && isDrawnInFrontOfActor(*view) &&
+        const bool isInTheWay = actorsBox && isDrawnInFront(*view, *actor) &&
                                 hides(drawingOf(*object, *view), *actorsBox);
         view->seeThrough(isInTheWay);
     }
@@ -224,11 +224,13 @@ bool BoardView::isActorsSquare(const Node& node) const {
     return _actor && node.name == squareName(_actor->position) && node.isWithin(*this);
 }
 
-bool BoardView::isDrawnInFrontOfActor(const ObjectView& view) const {
-    // Out of its row, the actor leaves its place there to the figure that stood after it.
+bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) const {
     const RowPlace place = rowPlaceOf(view);
-    return place.row > _actorsPlace.row ||
-           (place.row == _actorsPlace.row && place.inRow >= _actorsPlace.inRow);
+    const RowPlace other = rowPlaceOf(of);
+    // Out of its row, a lifted actor leaves its place there to the figure that stood after it.
+    const bool takesItsPlace = of.parent() == &_acting && place.inRow == other.inRow;
+    return place.row > other.row ||
+           (place.row == other.row && (place.inRow > other.inRow || takesItsPlace));
 }
 
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {

@@ -82,8 +82,9 @@ private:
     bool isOnOffer(Tint tint, const TileData& square) const;
     /// Whether a figure takes the touch at this point of the screen.
     bool isTakenAt(Vec2 point) const;
-    /// Whether the figure would be drawn after the actor's, had the actor stayed in its row.
-    bool isDrawnInFrontOfActor(const ObjectView& view) const;
+    /// Whether the view is drawn after the other among the rows, as it would be had the unit that
+    /// acts stayed in its row.
+    bool isDrawnInFront(const ObjectView& view, const ObjectView& of) const;
 
     BattleViewModel& _model;
     const Staging _staging;
