@@ -240,6 +240,21 @@ std::string describeMisfit(const engine::Text& text) {
 
 namespace {
 
+/// The figure that a bare touch area stands on, as a target on a board does: it takes the touch on
+/// the body alone, so as to leave the square behind it its own, but the player reads the target as
+/// the whole figure, head and all.
+const Node* figureUnder(const Node& control) {
+    const engine::Group* group = control.parent();
+    if (group == nullptr || control.asGroup() != nullptr ||
+        control.opacityAt(control.localBounds().center()) > 0)
+        return nullptr;
+    for (std::size_t place = 0; place < group->childCount(); ++place)
+        if (const Node& part = group->child(place);
+            dynamic_cast<const engine::Rig*>(&part) != nullptr && part.isShown())
+            return &part;
+    return nullptr;
+}
+
 /// The unit that acts in a battle, where a figure in front of it hides it.
 std::string describeHiddenActor() {
     std::string report;
@@ -305,6 +320,8 @@ std::string describeCoverings() {
         const auto box = isRead ? node.visibleBounds() : std::nullopt;
         if (box && !isBackdrop(node, *box))
             looked.push_back(&node);
+        if (const Node* figure = mayBeControl(node) ? figureUnder(node) : nullptr)
+            looked.push_back(figure);
     });
     std::string report;
     for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {

@@ -4,6 +4,7 @@
 #include "GameViews/Battle/BattleView.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "GameViews/Battle/Board/Sequences.hpp"
+#include "GameViews/Battle/Controls/ShipPanel.hpp"
 #include "support/game/ScreenTest.hpp"
 
 #include <deque>
@@ -42,6 +43,18 @@ constexpr const char* toBePlaced = R"({
     "tiles": [{"id": "mountain_1", "params": {"position": "6,5"}}]
 })";
 
+/// A Steeple Stilter, whose plumes rise high above its square, in the far row.
+constexpr const char* tallFarRow = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,3"}}]},
+    "enemies": {"hodun": [{"id": "2", "params": {"position": "6,1"}}]}
+})";
+
+/// A Quillhop, which keeps low, in the far row.
+constexpr const char* shortFarRow = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,3"}}]},
+    "enemies": {"beast": [{"id": "5", "params": {"position": "6,1"}}]}
+})";
+
 class BattleSceneTest : public ScreenTest {
 protected:
     explicit BattleSceneTest(TestGameOptions given = {}) : ScreenTest(std::move(given)) {
@@ -66,6 +79,10 @@ protected:
     }
 
     BoardView& board() { return inside<BoardView>(engine().root()); }
+
+    Bounds onScreen(Position square) {
+        return Bounds::around(board().stageTransform().apply(board().footing(square).outline()));
+    }
 
     const TileUnit& unitAt(Position square) {
         for (const TileUnit* unit : board().model().getUnits())
@@ -302,9 +319,6 @@ TEST_F(BattleSceneTest, TheArmedGunIsRingedAndAHelpWithNothingToDoShowsNoFigures
 TEST_F(BattleSceneTest, TheBoardStandsBesideThePlacementWindowAndBackInItsPlaceOnceItCloses) {
     fightOn("platform", toBePlaced);
     const Bounds window = placeOf("placement");
-    const auto onScreen = [this](Position square) {
-        return Bounds::around(board().stageTransform().apply(board().footing(square).outline()));
-    };
     for (int x = 1; x <= boardWidth; ++x)
         for (int y = 1; y <= boardHeight; ++y) {
             const Bounds box = onScreen({x, y});
@@ -323,6 +337,38 @@ TEST_F(BattleSceneTest, TheBoardStandsBesideThePlacementWindowAndBackInItsPlaceO
     EXPECT_FALSE(shown("placement"));
     for (const Position square : {Position{1, 1}, Position{6, 5}})
         EXPECT_EQ(onScreen(square), Bounds::around(board().footing(square).outline()));
+}
+
+TEST_F(BattleSceneTest, WhileTheShipsPanelShowsTheFarFiguresStandClearOfItAndTakeTheirTaps) {
+    fightOn("10", tallFarRow);
+    const float panelBottom = inside<ShipPanel>(engine().root()).bottom();
+    const Bounds drawn =
+        inside<gameui::RigObject>(*board().unitViewOf(unitAt({6, 1}))).stageBounds();
+    EXPECT_GE(drawn.top, panelBottom);
+    EXPECT_LT(drawn.top, panelBottom + 12) << "no further than it needs";
+    // The board stands back from the panel, not down towards the controls below it.
+    EXPECT_FLOAT_EQ(onScreen({1, 5}).bottom, board().footing({1, 5}).outline()[3].y);
+
+    tap("gun");
+    const Group& stilter = *board().unitViewOf(unitAt({6, 1}));
+    stilter.walk([this](const Node& part) {
+        if (part.name == "target")
+            engine().tap(part.visibleBounds()->center());
+    });
+    run(500ms);
+    EXPECT_TRUE(shown("preview")) << "the tap lands on the figure where it is drawn";
+
+    tap("wait");
+    run(1s);
+    EXPECT_FALSE(shown("gun"));
+    for (const Position square : {Position{1, 1}, Position{6, 5}})
+        EXPECT_EQ(onScreen(square), Bounds::around(board().footing(square).outline()));
+}
+
+TEST_F(BattleSceneTest, ABoardWhoseFarFiguresClearTheShipsPanelStaysInItsPlace) {
+    fightOn("10", shortFarRow);
+    ASSERT_TRUE(shown("gun"));
+    EXPECT_EQ(onScreen({6, 1}), Bounds::around(board().footing({6, 1}).outline()));
 }
 
 TEST_F(BattleSceneTest, ADropCountsOnlyNearTheMiddleOfASquare) {

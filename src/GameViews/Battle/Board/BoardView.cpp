@@ -38,6 +38,16 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
 }
 
+std::optional<Bounds> BoardView::figuresBounds() const {
+    std::optional<Bounds> all;
+    for (const Group* layer : {&_figures, &_badges})
+        if (const auto box = layer->extent()) {
+            const Bounds onBoard = layer->transform().apply(*box);
+            all = all ? all->united(onBoard) : onBoard;
+        }
+    return all;
+}
+
 void BoardView::createTileView(const TileData& tile) {
     auto& view = row(tile.position.y)
                      .obstacles->add<TileView>(

@@ -18,6 +18,9 @@ public:
     Footing footing(Position position) const { return _staging.geometry.footing(position); }
     /// Above the figures and their badges.
     Group& effects() const { return _effects; }
+    /// Where the figures and their badges are drawn now, in the board's own units; none while
+    /// nobody stands on it.
+    std::optional<Bounds> figuresBounds() const;
 
     // Views. There is none for the ship, an unplaced unit or one that has faded away.
     void createTileView(const TileData& tile);

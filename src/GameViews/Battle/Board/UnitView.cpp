@@ -61,6 +61,8 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTa
                          .height = shadowSize.height})
         .toBack();
     _rigObject.setScale(rigScale * _rigObject.rigData().rigBattleScale);
+    // So that a report of what hides it says who it is.
+    _rigObject.name = unit.unit->name();
     _body.name = "target";
     takeTaps(_body, std::move(onTap));
     setTargeted(false);

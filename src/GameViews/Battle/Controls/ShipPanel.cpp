@@ -22,7 +22,6 @@ constexpr engine::Size buttonSize{276, 92};
 constexpr Vec2 firstButtonPlace{-346, 98};
 constexpr float buttonPitch = 286;
 constexpr Vec2 roundPlace{640, 28};
-constexpr Millis fadeTime = 200ms;
 
 constexpr const char* gunKey = "gun";
 /// Of the ring around the armed weapon's button.
@@ -74,6 +73,10 @@ void ShipPanel::hide(Callback onHidden) {
     _priceTimer.renewLifetime();
     cancelAnimations();
     animate({.time = fadeTime, .alpha = 0, .onComplete = std::move(onHidden)});
+}
+
+float ShipPanel::bottom() const {
+    return toStage({0, windowY + windowHeight / 2}).y;
 }
 
 void ShipPanel::lock(bool isLocked) {
