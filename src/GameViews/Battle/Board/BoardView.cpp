@@ -40,7 +40,7 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
 
 std::optional<Bounds> BoardView::figuresBounds() const {
     std::optional<Bounds> all;
-    for (const Group* layer : {&_figures, &_badges})
+    for (const Group* layer : {&_figures, &_acting, &_badges})
         if (const auto box = layer->extent()) {
             const Bounds onBoard = layer->transform().apply(*box);
             all = all ? all->united(onBoard) : onBoard;
