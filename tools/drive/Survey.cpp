@@ -264,12 +264,27 @@ std::string describeHiddenActor() {
         const Node* actor = board ? board->actingFigure() : nullptr;
         if (!actor)
             return;
-        const auto isFigure = [board](const Node& cover) { return board->standsOnBoard(cover); };
+        const auto isFigure = [board](const Node& cover) { return board->mayHideActor(cover); };
         if (const auto covering =
                 engine::findCoveringOfFigure(Engine::current().root(), *actor, isFigure))
             report += fmt::format("the unit that acts lies under {}\n", nameOf(*covering->cover));
     });
     return report;
+}
+
+/// Whether the covering is one of the unit that acts, which is looked at where it draws itself: the
+/// unit, drawn above all of its board, may lie over a square on offer behind it, whose ring and
+/// most of whose fill still show, and the square that it stands on is read with it, as no choice.
+bool isOfTheActor(const engine::Covering& covering) {
+    bool isOfIt = false;
+    Engine::current().root().walk([&](const Node& node) {
+        const auto* board = dynamic_cast<const battle::BoardView*>(&node);
+        const Node* actor = board ? board->actingFigure() : nullptr;
+        isOfIt = isOfIt ||
+                 (actor && covering.covered->isWithin(*board) &&
+                  (covering.cover->isWithin(*actor) || board->isActorsSquare(*covering.covered)));
+    });
+    return isOfIt;
 }
 
 /// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
@@ -302,7 +317,7 @@ std::string describeCoverings() {
     });
     std::string report;
     for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
-        if (!isFault(covering))
+        if (!isFault(covering) || isOfTheActor(covering))
             continue;
         const auto& [covered, cover] = covering;
         // A text's shadow lies under the same cover as the text.

@@ -28,6 +28,15 @@ constexpr const char* crowded = R"({
     "tiles": []
 })";
 
+/// As crowded, with a second flier in the front row, who acts after the first.
+constexpr const char* crowdedWithTwoFliers = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}},
+                          {"id": "4", "uniqId": "901", "params": {"position": "2,5"}}]},
+    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]},
+    "tiles": []
+})";
+
 /// The flier waits in the hold to be placed; a rock and a turret stand on the enemy's edge.
 constexpr const char* toBePlaced = R"({
     "enemies": {"gray": [{"id": "28", "params": {"position": "6,3"}}]},
@@ -227,14 +236,45 @@ TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnot
     EXPECT_EQ(alphaOf(flier), 1);
     const Node* figure = board().actingFigure();
     ASSERT_TRUE(figure);
-    const auto onBoard = [this](const Node& node) { return board().standsOnBoard(node); };
-    EXPECT_FALSE(engine::findCoveringOfFigure(engine().root(), *figure, onBoard));
+    const auto mayHide = [this](const Node& node) { return board().mayHideActor(node); };
+    EXPECT_FALSE(engine::findCoveringOfFigure(engine().root(), *figure, mayHide));
 
     tap("wait");
     while (board().model().selectedUnit() == &flier)
         engine().step();
     run(300ms);
     EXPECT_EQ(alphaOf(grey), 1);
+}
+
+TEST_F(BattleSceneTest, TheUnitThatActsIsDrawnAboveTheSquaresOnOfferAndThenBackInItsRow) {
+    give(ResourceTypes::stock::soldiers, {.id = "4", .uniqId = "901"});
+    fightOn("10", crowdedWithTwoFliers);
+    const TileUnit& flier = unitAt({3, 3});
+    const auto mayHide = [this](const Node& node) { return board().mayHideActor(node); };
+    const auto coverOfFlier = [&](const std::function<bool(const Node&)>& hides) {
+        const Node* figure = board().viewOf(flier)->standing();
+        const auto found = engine::findCoveringOfFigure(engine().root(), *figure, hides);
+        return found ? found->cover : nullptr;
+    };
+
+    // Its head reaches into the square on offer behind it, whose veil must not tint it.
+    tap("wait");
+    ASSERT_EQ(board().actingFigure(), board().viewOf(flier)->standing());
+    ASSERT_TRUE(board().model().tileAtPosition({3, 2}).marks.selectedForMovement);
+    EXPECT_EQ(coverOfFlier(mayHide), nullptr);
+
+    // It walks into the row of the Grey, who stands in front of it and is seen through.
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(2s);
+    ASSERT_EQ(flier.position, (Position{4, 3}));
+    EXPECT_EQ(coverOfFlier(mayHide), nullptr);
+
+    // Once the other flier acts, this one is back in its row, behind the Grey.
+    tap("wait");
+    run(1s);
+    ASSERT_EQ(board().model().selectedUnit(), &unitAt({2, 5}));
+    const auto onBoard = [this](const Node& node) { return board().standsOnBoard(node); };
+    EXPECT_EQ(coverOfFlier(onBoard), board().viewOf(unitAt({4, 4}))->standing());
 }
 
 TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {

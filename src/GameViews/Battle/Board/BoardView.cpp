@@ -32,7 +32,7 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
       _squareRims(add<Group>()), _unitCells(add<Group>()), _unitRims(add<Group>()),
       _figures(add<Group>()), _liftedCells(add<Group>()), _liftedRims(add<Group>()),
-      _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
+      _acting(add<Group>()), _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
       _messages(add<FloatingMessages>()), _previews(add<Group>()) {
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
@@ -40,7 +40,7 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
 
 std::optional<Bounds> BoardView::figuresBounds() const {
     std::optional<Bounds> all;
-    for (const Group* layer : {&_figures, &_badges})
+    for (const Group* layer : {&_figures, &_acting, &_badges})
         if (const auto box = layer->extent()) {
             const Bounds onBoard = layer->transform().apply(*box);
             all = all ? all->united(onBoard) : onBoard;
@@ -88,7 +88,11 @@ TileView* BoardView::tileViewOf(const BoardObject& object) const {
 }
 
 void BoardView::moveToRow(UnitView& view, int rowNumber) {
-    row(rowNumber).units->insert(0, view);
+    Group& units = *row(rowNumber).units;
+    if (view.parent() == &_acting)
+        _actorsPlace = {_figures.indexOf(units), 0};
+    else
+        units.insert(0, view);
 }
 
 void BoardView::updateTileTypeInfo(const TileData& tile, bool animated) {
@@ -122,9 +126,9 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
     view->tint(colorsOf(tint));
     if (const TileUnit* unit = object.asUnit()) {
         if (tint == Tint::selected)
-            _actor = unit;
+            liftActor(unit);
         else if (unit == _actor)
-            _actor = nullptr;
+            liftActor(nullptr);
         return revealActor();
     }
     const TileData* square = object.asTile();
@@ -200,17 +204,43 @@ void BoardView::revealActor(const Step* setOut) {
     }
 }
 
+void BoardView::liftActor(const TileUnit* actor) {
+    if (actor == _actor)
+        return;
+    if (_acting.childCount() > 0) {
+        auto& units = *_figures.child(_actorsPlace.row).asGroup();
+        units.insert(std::min(_actorsPlace.inRow, units.childCount()), _acting.child(0));
+    }
+    _actor = actor;
+    if (ObjectView* view = actor ? viewOf(*actor) : nullptr) {
+        _actorsPlace = rowPlaceOf(*view);
+        _acting.insert(*view);
+    }
+}
+
+BoardView::RowPlace BoardView::rowPlaceOf(const ObjectView& view) const {
+    if (view.parent() == &_acting)
+        return _actorsPlace;
+    const Group& row = *view.parent();
+    return {_figures.indexOf(row), row.indexOf(view)};
+}
+
 const Node* BoardView::actingFigure() const {
     const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
     return actor ? actor->standing() : nullptr;
 }
 
+bool BoardView::isActorsSquare(const Node& node) const {
+    return _actor && node.name == squareName(_actor->position) && node.isWithin(*this);
+}
+
 bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) const {
-    const auto placeInOrder = [this](const ObjectView& figure) {
-        const Group& row = *figure.parent();
-        return std::pair{_figures.indexOf(row), row.indexOf(figure)};
-    };
-    return placeInOrder(view) > placeInOrder(of);
+    const RowPlace place = rowPlaceOf(view);
+    const RowPlace other = rowPlaceOf(of);
+    // Out of its row, a lifted actor leaves its place there to the figure that stood after it.
+    const bool takesItsPlace = of.parent() == &_acting && place.inRow == other.inRow;
+    return place.row > other.row ||
+           (place.row == other.row && (place.inRow > other.inRow || takesItsPlace));
 }
 
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {

@@ -28,7 +28,8 @@ public:
     ObjectView* viewOf(const BoardObject& object) const;
     UnitView* unitViewOf(const BoardObject& object) const;
     TileView* tileViewOf(const BoardObject& object) const;
-    /// Nearer rows cover those behind them; within its row the unit goes behind the others.
+    /// Nearer rows cover those behind them; within its row the unit goes behind the others. The
+    /// unit that acts takes its place there once it stops acting.
     void moveToRow(UnitView& view, int rowNumber);
 
     // What the views show
@@ -44,12 +45,22 @@ public:
     // The unit that acts
     /// While a unit acts, whatever stands in front of its figure and reaches over it is seen
     /// through, so that the player never loses sight of the unit being ordered. Decided again when
-    /// the unit that acts changes, and whenever a figure sets out on a step or arrives.
+    /// the unit that acts changes, and whenever a figure sets out on a step or arrives. Its own
+    /// figure is drawn above the lifted squares, so that no veil of one lies over it.
     void revealActor(const Step* setOut = nullptr);
     /// The figure of the unit that acts, while one does and has a view.
     const Node* actingFigure() const;
     /// Whether the node belongs to what stands on the board: a figure, an obstacle or a container.
-    bool standsOnBoard(const Node& node) const { return node.isWithin(_figures); }
+    bool standsOnBoard(const Node& node) const {
+        return node.isWithin(_figures) || node.isWithin(_acting);
+    }
+    /// Whether the node is the cell of the square on which the unit that acts stands.
+    bool isActorsSquare(const Node& node) const;
+    /// Whether the node may hide the unit that acts: what stands on the board, or the cell of a
+    /// square on offer, which lies above the figures.
+    bool mayHideActor(const Node& node) const {
+        return standsOnBoard(node) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims);
+    }
 
 private:
     struct Row {
@@ -57,13 +68,25 @@ private:
         Group* units = nullptr;
     };
 
+    /// Where a figure stands in the drawing order of the rows: in which row, and where in it.
+    struct RowPlace {
+        std::size_t row = 0;
+        std::size_t inRow = 0;
+    };
+
     Row& row(int number) { return _rows.at(std::size_t(number - 1)); }
+    /// Draws the figure of the unit that now acts above the lifted squares, and puts the one that
+    /// acted before back into its row.
+    void liftActor(const TileUnit* actor);
+    RowPlace rowPlaceOf(const ObjectView& view) const;
     CellColors colorsOf(Tint tint) const;
     /// Whether the square is bare ground that the player may now move or place a unit to, with
     /// nobody on it: such a square must read as free, over the heads of the figures in front.
     bool isOnOffer(Tint tint, const TileData& square) const;
     /// Whether a figure takes the touch at this point of the screen.
     bool isTakenAt(Vec2 point) const;
+    /// Whether the view is drawn after the other among the rows, as it would be had the unit that
+    /// acts stayed in its row.
     bool isDrawnInFront(const ObjectView& view, const ObjectView& of) const;
 
     BattleViewModel& _model;
@@ -76,6 +99,8 @@ private:
     /// Squares on offer, above the figures that reach into them.
     Group& _liftedCells;
     Group& _liftedRims;
+    /// The figure of the unit that acts, above the squares on offer and the figures in front.
+    Group& _acting;
     Group& _badges;
     Group& _effects;
     FloatingMessages& _messages;
@@ -84,6 +109,9 @@ private:
     std::map<const BoardObject*, Handle<ObjectView>> _views;
     /// The unit last marked as selected, until its turn is over.
     const TileUnit* _actor = nullptr;
+    /// Where the figure of the unit that acts would stand among the rows: the row it is in, and
+    /// its place there.
+    RowPlace _actorsPlace;
 };
 
 } // namespace orbivane::battle
