@@ -47,15 +47,17 @@ struct DrawOrder {
     }
 };
 
+bool spansScreen(const Bounds& box) {
+    const Bounds screen = Engine::current().screen().grown(-1);
+    return box.contains({screen.left, screen.top}) && box.contains({screen.right, screen.bottom});
+}
+
 /// Where the last veil that spans the screen and keeps the touches lies in the order; 0 if none.
 std::size_t topLayer(const DrawOrder& order) {
-    const Bounds screen = Engine::current().screen().grown(-1);
     std::size_t first = 0;
     for (std::size_t place = 0; place < order.nodes.size(); ++place) {
         const Node& node = *order.nodes[place];
-        const Bounds box = node.stageBounds();
-        if (node.blocksTouches && box.contains({screen.left, screen.top}) &&
-            box.contains({screen.right, screen.bottom}))
+        if (node.blocksTouches && spansScreen(node.stageBounds()))
             first = place;
     }
     return first;
@@ -231,6 +233,9 @@ struct Looking {
     /// Whether it is read, as a text or a badge is, and so reads as cut where it shows only in part
     /// through a window of a veil.
     bool isRead = false;
+    /// Whether it is pressed, and so reads as one more way out where it peeks out from under a
+    /// window laid over the veil, beside the window's own buttons.
+    bool isPressed = false;
     /// Of what is drawn above, only what this takes can hide it; anything, without it.
     const std::function<bool(const Node&)>* mayHide = nullptr;
 };
@@ -266,8 +271,10 @@ bool isShownAgainAbove(const DrawOrder& order, const Text& text) {
 
 /// Keeps the samples that show through a window of the veil. Of what is read, a text or a badge,
 /// that shows only in part, as a number cut by a window's edge, answers what of the veil hides the
-/// rest; a ghost is not read.
-const Node* veilOverPart(const std::vector<Cover>& veil, std::vector<Vec2>& samples, bool isRead) {
+/// rest; a ghost is not read. A control that peeks out from under a window laid over the veil
+/// answers that window too, though not the veil's own edge, as a guide's window cuts a square.
+const Node* veilOverPart(const std::vector<Cover>& veil, std::vector<Vec2>& samples, bool isRead,
+                         bool isPressed) {
     std::map<std::size_t, int> hidden;
     std::vector<Vec2> shown;
     for (const Vec2 sample : samples) {
@@ -280,11 +287,13 @@ const Node* veilOverPart(const std::vector<Cover>& veil, std::vector<Vec2>& samp
     }
     const bool isCut = !hidden.empty() && !shown.empty();
     samples = std::move(shown);
-    if (!isRead || !isCut)
+    if (!isCut)
         return nullptr;
-    return veil[std::ranges::max_element(hidden, {}, [](const auto& entry) { return entry.second; })
-                    ->first]
-        .node;
+    const Node* cover =
+        veil[std::ranges::max_element(hidden, {}, [](const auto& entry) { return entry.second; })
+                 ->first]
+            .node;
+    return isRead || (isPressed && !spansScreen(cover->stageBounds())) ? cover : nullptr;
 }
 
 /// Below the veil, only what shows through a window in it is in play, and only what lies between
@@ -300,8 +309,9 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
             if (const auto box = order.nodes[place]->visibleBounds();
                 box && box->overlaps(*seen) && !hidesNothing(*order.nodes[place]))
                 veil.push_back(coverOf(order, *order.nodes[place], *box));
-        if (const auto cut =
-                veilOverPart(veil, samples, looking.isRead && alphaOnStage(node) >= hidingOpacity))
+        const bool isInSight = alphaOnStage(node) >= hidingOpacity;
+        if (const auto cut = veilOverPart(veil, samples, looking.isRead && isInSight,
+                                          looking.isPressed && isInSight))
             return Covering{&node, cut};
     }
     const std::vector<Cover> covers = coversAbove(
@@ -329,9 +339,10 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
     // A badge, which is no control, is read as a text is.
     const bool isRead = text || !node.isTouchable();
     const Node& owner = text ? ownerOfText(node) : ownerOfControl(node, samples);
-    return coveringOf(order, node, firstInPlay,
-                      {.hiding = isRead ? hidingOpacity : ghostOpacity, .isRead = isRead},
-                      std::move(samples), owner);
+    return coveringOf(
+        order, node, firstInPlay,
+        {.hiding = isRead ? hidingOpacity : ghostOpacity, .isRead = isRead, .isPressed = !isRead},
+        std::move(samples), owner);
 }
 
 } // namespace

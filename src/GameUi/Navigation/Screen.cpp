@@ -110,13 +110,15 @@ void Screen::uncoverTop() {
 
 void Screen::hideCoveredCloseButtons() {
     const std::vector<Screen*> screens = SceneHost::openScreens();
-    for (Screen* screen : screens) {
-        const bool isCovered = screen != screens.back();
-        screen->walk([isCovered](Node& node) {
-            if (auto* window = dynamic_cast<Window*>(&node))
-                window->setCovered(isCovered);
-        });
-    }
+    for (Screen* screen : screens)
+        screen->setCovered(screen != screens.back());
+}
+
+void Screen::setCovered(bool isCovered) {
+    walk([isCovered](Node& node) {
+        if (auto* window = dynamic_cast<Window*>(&node))
+            window->setCovered(isCovered);
+    });
 }
 
 void Screen::onResourcePanel(const std::string& resourceName) {

@@ -74,6 +74,9 @@ protected:
     /// by side would leave the player guessing which one closes what, and the lower one takes no
     /// touch anyway.
     static void hideCoveredCloseButtons();
+    /// Hides or shows again its own ways out, whenever another screen comes to lie over it or
+    /// leaves it on top: the close buttons of its windows, and what else a screen adds.
+    virtual void setCovered(bool isCovered);
 
 private:
     friend class ScreenRegistry;

@@ -57,6 +57,16 @@ bool BattleView::sceneManualOnPressClose() {
     return _backButton != nullptr && _backButton->isVisible && _model->backButtonTapped();
 }
 
+void BattleView::setCovered(bool isCovered) {
+    Scene::setCovered(isCovered);
+    _isCovered = isCovered;
+    // Under a dialog the arrow would read as one more way out beside its answers; it goes at once,
+    // before the dialog has faded in over it.
+    if (_backButton && isCovered)
+        _backButton->isVisible = false;
+    updateBackButton();
+}
+
 void BattleView::createBackButton() {
     _backButton = &gameui::createOvalButton(
         {.group = this, .name = "back", .icon = "arrow_left", .onpress = [this] {
@@ -76,8 +86,9 @@ void BattleView::updateBackButton() {
     after(0ms, [this] {
         // The panel lies over the button's corner: it shows once the panel has faded out.
         const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isInSight();
-        _backButton->isVisible = _actionMenu->isVisible && !_isLocked && !isShipsTurn &&
-                                 _model->gameType() != GameType::robberMode && _model->canLeave();
+        _backButton->isVisible = !_isCovered && _actionMenu->isVisible && !_isLocked &&
+                                 !isShipsTurn && _model->gameType() != GameType::robberMode &&
+                                 _model->canLeave();
     });
 }
 
@@ -98,11 +109,13 @@ void BattleView::updateTileTypeInfo(const TileData& tile, bool animated) {
 void BattleView::updateHp(const BoardObject& object) {
     if (ObjectView* view = _board->viewOf(object))
         view->updateHp();
+    _board->stackBadges();
 }
 
 void BattleView::updateResponse(const TileData& tile, int chance) {
     if (ObjectView* view = _board->viewOf(tile))
         view->updateResponse(chance);
+    _board->stackBadges();
 }
 
 void BattleView::setColorForObject(Tint tint, const BoardObject& object) {

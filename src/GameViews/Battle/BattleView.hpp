@@ -32,6 +32,7 @@ private:
     void didHide() override;
     void onAnswer(const ViewAnswer& answer) override;
     bool sceneManualOnPressClose() override;
+    void setCovered(bool isCovered) override;
     void createBackButton();
     void updateBackButton();
 
@@ -80,6 +81,8 @@ private:
     Node* _backButton = nullptr;
     Handle<Node> _arrangeView;
     bool _isLocked = false;
+    /// Whether a dialog or window lies over the battle.
+    bool _isCovered = false;
 };
 
 } // namespace orbivane::battle

@@ -16,7 +16,6 @@ constexpr float textMarginShare = 0.32f;
 /// Slices overlap, so that no seam shows at a fractional scale.
 constexpr float sliceOverlap = 0.75f;
 
-constexpr float hpLinePitch = 26;
 /// The two icons of a preview touch a little, as those of a health badge do.
 constexpr float previewLinePitch = 34;
 /// Between a preview and the health badge beside or above it.

@@ -24,6 +24,9 @@ struct PlateOptions {
 
 Group& createPlate(Group& group, const PlateOptions& options);
 
+/// From one line of a health badge to the next.
+inline constexpr float hpLinePitch = 26;
+
 // Both begin at the origin of the group
 void createHpBadge(Group& group, const Hp& hp);
 void createResponseBadge(Group& group, int chance);

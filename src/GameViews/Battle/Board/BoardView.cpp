@@ -70,6 +70,7 @@ void BoardView::createUnitView(const TileUnit& unit) {
                                   [this, &unit] { _model.onReleaseTouch(unit.position); });
     _views[&unit] = view;
     view.place(footing(unit.position));
+    stackBadges();
     if (_model.gameType() != GameType::robberMode || unit.isSpacesuit())
         view.idle();
 }
@@ -98,6 +99,16 @@ void BoardView::moveToRow(UnitView& view, int rowNumber) {
 void BoardView::updateTileTypeInfo(const TileData& tile, bool animated) {
     if (TileView* view = tileViewOf(tile))
         view->updateTileTypeInfo(_model.planetType().get(), animated);
+    stackBadges();
+}
+
+void BoardView::stackBadges() {
+    for (const auto& [object, view] : _views) {
+        if (!view || !object->asUnit())
+            continue;
+        const ObjectView* square = viewOf(_model.tileAtPosition(object->position));
+        view->standBadgeBelow(square ? square->badgeLines() : 0);
+    }
 }
 
 CellColors BoardView::colorsOf(Tint tint) const {

@@ -34,6 +34,9 @@ public:
 
     // What the views show
     void updateTileTypeInfo(const TileData& tile, bool animated);
+    /// Stands each unit's health badge below the badge of the obstacle on which it stands, or
+    /// back at the top of its cell; asked again whenever a badge or a unit's square changes.
+    void stackBadges();
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);

@@ -74,17 +74,20 @@ Image& addCell(Group& layer, std::string_view name, const LiftLayers* lift) {
 }
 
 /// The health badge keeps to the top left of its own cell, inside the column, however much the
-/// row magnifies what stands on the cell; in the units of the figure.
-Vec2 badgePlaceFor(const Footing& footing) {
+/// row magnifies what stands on the cell; in the units of the figure. A unit on an obstacle that
+/// shows its own badge stands its badge below that one, by as many lines as that one has.
+Vec2 badgePlaceFor(const Footing& footing, int linesAbove) {
     const float magnified = footing.figureScale / footing.scale;
     const Bounds cell = Bounds::centered(squareSize);
+    const float drop = float(linesAbove) * hpLinePitch;
     // The cell's left side leans: right of the middle it comes nearer as it goes down, so the
     // badge keeps inside it down to its lowest line.
-    const float depth = std::min(1.0f, (badgeInset + badgeDepth * magnified) / cell.height());
+    const float depth =
+        std::min(1.0f, (badgeInset + (drop + badgeDepth) * magnified) / cell.height());
     const float leftSide = std::max(footing.corners[0].x,
                                     std::lerp(footing.corners[0].x, footing.corners[3].x, depth));
     const Vec2 corner{cell.left + leftSide + badgeInset, cell.top + badgeInset};
-    return corner / magnified + badgeReach;
+    return corner / magnified + badgeReach + Vec2{0, drop};
 }
 
 /// From the board to the cell's centre.
@@ -127,7 +130,7 @@ void ObjectView::place(const Footing& footing) {
         part->moveTo(footing.centre);
         part->setScale(footing.figureScale);
     }
-    _unitInfo.moveTo(badgePlaceFor(footing));
+    _unitInfo.moveTo(badgePlaceFor(footing, _linesAboveBadge));
     // The preview stands with what it is for, so that it reads as the square's own.
     _attackInfoView.moveTo(footing.centre);
 }
@@ -188,12 +191,25 @@ void ObjectView::paintCell() {
 
 void ObjectView::updateHp() {
     hideHp();
-    createHpBadge(_unitInfo, _object.getHp());
+    const Hp hp = _object.getHp();
+    createHpBadge(_unitInfo, hp);
+    _badgeLines = int(hp.kHpArmor.has_value()) + int(hp.kHpLife.has_value());
 }
 
 void ObjectView::updateResponse(int chance) {
     hideHp();
     createResponseBadge(_unitInfo, chance);
+    _badgeLines = 1;
+}
+
+void ObjectView::hideHp() {
+    _unitInfo.clear();
+    _badgeLines = 0;
+}
+
+void ObjectView::standBadgeBelow(int lines) {
+    if (std::exchange(_linesAboveBadge, lines) != lines)
+        _unitInfo.moveTo(badgePlaceFor(_footing, lines));
 }
 
 std::optional<Bounds> ObjectView::hpBadgeBox() const {
@@ -208,8 +224,12 @@ void ObjectView::showAttackInfo(const AttackPreview& preview) {
     else
         createAttackBadge(badge, preview);
     CellRoom room{.inside = insideOf(_footing)};
-    if (_unitInfo.extent())
-        room.taken = (fromCentre(_footing) * _overhead.transform()).apply(_unitInfo.bounds());
+    if (_unitInfo.extent()) {
+        // The obstacle's badge above this one is as much taken.
+        Bounds taken = _unitInfo.bounds();
+        taken.top -= float(_linesAboveBadge) * hpLinePitch;
+        room.taken = (fromCentre(_footing) * _overhead.transform()).apply(taken);
+    }
     fitIntoCell(badge, room);
     badge.animateFrom({.time = 140ms, .scale = 0.6f * badge.xScale, .easing = Easing::outBack});
 }

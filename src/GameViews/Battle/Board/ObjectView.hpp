@@ -61,7 +61,12 @@ public:
     // Its badges
     void updateHp();
     void updateResponse(int chance);
-    void hideHp() { _unitInfo.clear(); }
+    void hideHp();
+    /// How many lines its health badge has; none while it shows none.
+    int badgeLines() const { return _badgeLines; }
+    /// Sets the health badge that many lines below the top of its cell, under the badge of the
+    /// obstacle on which it stands, so that each reads whole and in its own place.
+    void standBadgeBelow(int lines);
     /// Where the health badge lies on the screen, if one shows.
     std::optional<Bounds> hpBadgeBox() const;
     void showAttackInfo(const AttackPreview& preview);
@@ -98,6 +103,8 @@ private:
     bool _isSeenThrough = false;
     Group& _overhead;
     Group& _unitInfo;
+    int _badgeLines = 0;
+    int _linesAboveBadge = 0;
     Group& _attackInfoView;
     Timer _rest;
 };

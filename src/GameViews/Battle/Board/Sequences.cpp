@@ -25,6 +25,7 @@ void playUnitSound(const std::string& name) {
 void putDown(BoardView& board, UnitView& view, Position square) {
     view.place(board.footing(square));
     board.moveToRow(view, square.y);
+    board.stackBadges();
     board.revealActor();
 }
 
@@ -89,6 +90,7 @@ void hurtSquare(BoardView& board, TileView& view, const Hurt& hurt, Callback don
         view.updateHp();
         view.shake();
     }
+    board.stackBadges();
     board.after(0ms, std::move(done));
 }
 
