@@ -287,10 +287,19 @@ bool isOfTheActor(const engine::Covering& covering) {
     return isOfIt;
 }
 
+/// Whether the control leads off its screen, as a close button or a back arrow does.
+bool isWayOut(const Node& control) {
+    return control.name == "close" || control.name == "back";
+}
+
 /// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
 /// picture of a thing by an announcement, which is laid over the screen later and steps aside.
 /// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
+/// Of the screen below a window, only a way out that peeks out from under it counts: it reads as a
+/// second way out of the window, where the screen's other controls read as the screen dimmed below.
 bool isFault(const engine::Covering& covering) {
+    if (covering.peeksOut)
+        return isWayOut(*covering.covered);
     const bool isPicture = covering.covered->showsAThing && !mayBeControl(*covering.covered);
     return !isPicture || covering.cover->isWithin(gameui::GameInterface::current().popups());
 }
@@ -319,10 +328,11 @@ std::string describeCoverings() {
     for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
         if (!isFault(covering) || isOfTheActor(covering))
             continue;
-        const auto& [covered, cover] = covering;
+        const auto& [covered, cover, peeksOut] = covering;
         // A text's shadow lies under the same cover as the text.
         const std::string line =
-            fmt::format("{} lies under {}\n", nameOf(*covered), nameOf(*cover));
+            fmt::format("{} {} {}\n", nameOf(*covered),
+                        peeksOut ? "peeks out from under" : "lies under", nameOf(*cover));
         if (report.find(line) == std::string::npos)
             report += line;
     }

@@ -269,31 +269,50 @@ bool isShownAgainAbove(const DrawOrder& order, const Text& text) {
     return false;
 }
 
+/// Of the places counted by what hides them, what hides the most.
+const Node* mostHiding(const std::vector<Cover>& veil, const std::map<std::size_t, int>& hidden) {
+    if (hidden.empty())
+        return nullptr;
+    return veil[std::ranges::max_element(hidden, {}, [](const auto& entry) { return entry.second; })
+                    ->first]
+        .node;
+}
+
 /// Keeps the samples that show through a window of the veil. Of what is read, a text or a badge,
 /// that shows only in part, as a number cut by a window's edge, answers what of the veil hides the
-/// rest; a ghost is not read. A control that peeks out from under a window laid over the veil
-/// answers that window too, though not the veil's own edge, as a guide's window cuts a square.
-const Node* veilOverPart(const std::vector<Cover>& veil, std::vector<Vec2>& samples, bool isRead,
-                         bool isPressed) {
+/// rest; a ghost is not read. A control that peeks out from under a window laid over the veil, dim
+/// as it is there, answers that window: beside the window's own buttons it reads as one more way
+/// out. The veil's own edge, as a guide's window cuts a square, does not count for it.
+std::optional<Covering> veilOverPart(const Node& node, const std::vector<Cover>& veil,
+                                     std::vector<Vec2>& samples, bool isRead, bool isPressed) {
+    std::vector<bool> isWindow;
+    for (const Cover& cover : veil)
+        isWindow.push_back(!spansScreen(cover.node->stageBounds()));
     std::map<std::size_t, int> hidden;
+    std::map<std::size_t, int> underWindow;
     std::vector<Vec2> shown;
+    bool peeksOut = false;
     for (const Vec2 sample : samples) {
         const auto most = std::ranges::max_element(
             veil, {}, [sample](const Cover& cover) { return cover.opacityAt(sample); });
-        if (most != veil.end() && most->opacityAt(sample) >= hidingOpacity)
-            ++hidden[std::size_t(most - veil.begin())];
+        const auto place = std::size_t(most - veil.begin());
+        const bool isHidden = most != veil.end() && most->opacityAt(sample) >= hidingOpacity;
+        if (isHidden)
+            ++hidden[place];
         else
             shown.push_back(sample);
+        if (isHidden && isWindow[place])
+            ++underWindow[place];
+        else
+            peeksOut = true;
     }
     const bool isCut = !hidden.empty() && !shown.empty();
     samples = std::move(shown);
-    if (!isCut)
-        return nullptr;
-    const Node* cover =
-        veil[std::ranges::max_element(hidden, {}, [](const auto& entry) { return entry.second; })
-                 ->first]
-            .node;
-    return isRead || (isPressed && !spansScreen(cover->stageBounds())) ? cover : nullptr;
+    if (isRead && isCut)
+        return Covering{&node, mostHiding(veil, hidden)};
+    if (isPressed && peeksOut && !underWindow.empty())
+        return Covering{&node, mostHiding(veil, underWindow), true};
+    return std::nullopt;
 }
 
 /// Below the veil, only what shows through a window in it is in play, and only what lies between
@@ -310,9 +329,9 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
                 box && box->overlaps(*seen) && !hidesNothing(*order.nodes[place]))
                 veil.push_back(coverOf(order, *order.nodes[place], *box));
         const bool isInSight = alphaOnStage(node) >= hidingOpacity;
-        if (const auto cut = veilOverPart(veil, samples, looking.isRead && isInSight,
-                                          looking.isPressed && isInSight))
-            return Covering{&node, cut};
+        if (auto cut = veilOverPart(node, veil, samples, looking.isRead && isInSight,
+                                    looking.isPressed && isInSight))
+            return cut;
     }
     const std::vector<Cover> covers = coversAbove(
         order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size(), looking);
