@@ -184,6 +184,34 @@ TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
     EXPECT_EQ(coverOf(text), nullptr);
 }
 
+TEST_F(Covering, AControlBelowAModalVeilPeeksOutFromUnderAWindowOverItOnlyInPart) {
+    auto& button = stage.add<Rectangle>(
+        {.x = 100, .y = 100, .width = 60, .height = 40, .color = colors::white, .name = "back"});
+    button.onTap([] {});
+    auto& modal = stage.add<Group>();
+    modal.add<Rectangle>(engine.screen(), Color{0, 0, 0, 0.6f});
+    auto& frame = modal.add<Rectangle>({.width = 120, .height = 120, .color = colors::white});
+    modal.blocksTouches = true;
+    const auto peeking = [&] {
+        const Node* const looked[] = {&button};
+        const std::vector<engine::Covering> found = findCoverings(engine.root(), looked);
+        return found.empty() ? nullptr : found.front().peeksOut ? found.front().cover : &modal;
+    };
+    const struct {
+        const char* where;
+        float frameX;
+        const Node* expected;
+    } cases[] = {
+        {"over its right half", 160, &frame},
+        {"over all of it", 100, nullptr},
+        {"beside it", 300, nullptr},
+    };
+    for (const auto& [where, frameX, expected] : cases) {
+        frame.moveTo({frameX, 100});
+        EXPECT_EQ(peeking(), expected) << "a window " << where;
+    }
+}
+
 TEST_F(Covering, WhatAGuidesWindowShowsOnlyInPartIsCutByItsVeil) {
     Text& text = label(stage);
     const Bounds screen = engine.screen();

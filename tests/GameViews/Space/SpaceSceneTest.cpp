@@ -58,10 +58,12 @@ std::vector<std::string> coveredAmong(const std::string& kind, std::string_view 
             looked.push_back(&node);
     });
     std::vector<std::string> covered;
-    for (const auto& [node, cover] :
-         engine::findCoverings(engine::Engine::current().root(), looked))
-        covered.push_back(node->name.empty() ? dynamic_cast<const engine::Text&>(*node).text()
-                                             : node->name);
+    for (const engine::Covering& covering :
+         engine::findCoverings(engine::Engine::current().root(), looked)) {
+        const engine::Node& node = *covering.covered;
+        covered.push_back(node.name.empty() ? dynamic_cast<const engine::Text&>(node).text()
+                                            : node.name);
+    }
     return covered;
 }
 
