@@ -216,14 +216,24 @@ Vec2 placeOnStage(const Node& node) {
 }
 
 /// Whether the node, or a group that holds it, is placed where the owner is, as the figure that
-/// stands on a square of a board and its badges are, each in a layer of its own.
+/// stands on a square of a board and its badges are, each in a layer of its own. What is held by a
+/// thing of the owner's own name is another such thing, as a unit's badge over the badge of the
+/// rock under it: neither is the other's.
 bool isPlacedWith(const Node& node, const Node& owner) {
     constexpr float sameSpot = 1;
     const Vec2 spot = placeOnStage(owner);
-    for (const Node* part = &node; part && !owner.isWithin(*part); part = part->parent())
-        if ((placeOnStage(*part) - spot).length() < sameSpot)
-            return true;
-    return false;
+    const auto parts = [&node, &owner](const auto& isIt) {
+        for (const Node* part = &node; part && !owner.isWithin(*part); part = part->parent())
+            if (isIt(*part))
+                return true;
+        return false;
+    };
+    const bool isAnotherOfItsKind = !owner.name.empty() && parts([&owner](const Node& part) {
+        return part.name == owner.name;
+    });
+    return !isAnotherOfItsKind && parts([spot](const Node& part) {
+        return (placeOnStage(part) - spot).length() < sameSpot;
+    });
 }
 
 /// How a node is looked at.

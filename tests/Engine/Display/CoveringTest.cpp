@@ -172,6 +172,13 @@ TEST_F(Covering, WhatStandsWithAFigureInAnotherLayerIsItsOwnAndWhatStandsWithAno
     badge.add<Rectangle>({.width = 40, .height = 20, .color = colors::white});
     plate.moveTo({-20, 30});
     EXPECT_EQ(coverOf(badge), &plate);
+    // Nor another badge on the same spot, as a unit's over the badge of the rock under it.
+    badge.name = "badge";
+    plate.moveTo({200, 200});
+    auto& over = badges.add<Group>({.x = 230, .y = 230});
+    auto& overBadge = over.add<Group>({.name = "badge"});
+    auto& overPlate = overBadge.add<Rectangle>({.width = 40, .height = 20, .color = colors::white});
+    EXPECT_EQ(coverOf(badge), &overPlate);
 }
 
 TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
