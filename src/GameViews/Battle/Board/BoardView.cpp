@@ -103,11 +103,23 @@ void BoardView::updateTileTypeInfo(const TileData& tile, bool animated) {
 }
 
 void BoardView::stackBadges() {
+    // What a unit stands on: the square, and for a fighter also an object of the board, as a
+    // satellite, over which it flies.
+    const auto isUnder = [](const BoardObject& below, const TileUnit& unit) {
+        const TileUnit* object = below.asUnit();
+        return below.position == unit.position && &below != &unit &&
+               (!object || (!object->died && object->owner == Side::unittiles &&
+                            unit.owner != Side::unittiles));
+    };
     for (const auto& [object, view] : _views) {
-        if (!view || !object->asUnit())
+        const TileUnit* unit = object->asUnit();
+        if (!view || !unit)
             continue;
-        const ObjectView* square = viewOf(_model.tileAtPosition(object->position));
-        view->standBadgeBelow(square ? square->badgeLines() : 0);
+        int lines = 0;
+        for (const auto& [below, belowView] : _views)
+            if (belowView && isUnder(*below, *unit))
+                lines += belowView->badgeLines();
+        view->standBadgeBelow(lines);
     }
 }
 
