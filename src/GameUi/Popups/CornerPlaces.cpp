@@ -30,16 +30,6 @@ Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
     return wanted;
 }
 
-/// Whether the button belongs to the panels or to the screen on top, rather than to a screen that a
-/// window covers: those below can be neither pressed nor quite seen, and a window over a screen
-/// full of them would otherwise leave no room, so that an announcement covered the window's own.
-bool isOnTopScreen(const Node& button) {
-    for (const Group* above = button.parent(); above; above = above->parent())
-        if (const auto* screen = dynamic_cast<const Screen*>(above))
-            return screen->isOnTop();
-    return true;
-}
-
 /// Whether the node is pressed as a control is, though it is no button, as a resource counter. A
 /// list or a surface as wide as the screen, as a map that is dragged, lies under the pop-ups by
 /// design.
@@ -57,6 +47,8 @@ std::vector<Bounds> whatIsRead(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
     engine::Engine::current().root().walk([&](Node& node) {
+        // Only what the screen on top shows: a window over a screen full of controls would
+        // otherwise leave no room, so that an announcement covered the window's own.
         if (node.isWithin(layer) || !node.isShown() || !isOnTopScreen(node))
             return;
         if (dynamic_cast<ui::Button*>(&node) || isOtherControl(node))
