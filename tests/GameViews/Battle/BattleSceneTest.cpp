@@ -25,6 +25,13 @@ constexpr const char* toBePlaced = R"({
     "tiles": [{"id": "mountain_1", "params": {"position": "6,5"}}]
 })";
 
+/// A short Quillhop in front of a tall Stilter, both within the flier's reach.
+constexpr const char* shortBeforeTall = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "enemies": {"beast": [{"id": "5", "params": {"position": "4,4"}}],
+                "hodun": [{"id": "1", "params": {"position": "4,3"}}]}
+})";
+
 class BattleSceneTest : public ScreenTest {
 protected:
     explicit BattleSceneTest(TestGameOptions given = {}) : ScreenTest(std::move(given)) {
@@ -161,6 +168,18 @@ TEST_F(BattleSceneTest, ATapOnATargetsBodyAimsAtItRatherThanWalkingBehindIt) {
     EXPECT_FALSE(shown("preview"));
     EXPECT_FALSE(shown("back"));
     EXPECT_FALSE(shown("wait")->isTouchable());
+}
+
+TEST_F(BattleSceneTest, ATapAboveAShortFigureAimsAtTheOneBehindIt) {
+    fightOn("10", shortBeforeTall);
+    tap("wait");
+    const Bounds quillhop =
+        inside<gameui::RigObject>(*board().viewOf(unitAt({4, 4}))).stageBounds();
+    // Inside the Stilter's square, a little above the Quillhop's spines.
+    engine().tap({board().footing({4, 3}).centre.x, quillhop.top - 10});
+    run(1s);
+    EXPECT_TRUE(unitAt({4, 3}).preparedForAttack);
+    EXPECT_FALSE(unitAt({4, 4}).preparedForAttack);
 }
 
 TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegins) {
