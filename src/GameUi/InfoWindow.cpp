@@ -86,7 +86,8 @@ void InfoWindow::setDescriptionViewParams(const DescriptionViewParams& params) {
                                        .image = params.picture.avatarPath,
                                        .y = -avatarSide / 2,
                                        .width = avatarSide,
-                                       .height = avatarSide});
+                                       .height = avatarSide,
+                                       .showsAThing = true});
         _avatar->toBack();
     }
 }

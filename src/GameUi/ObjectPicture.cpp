@@ -21,8 +21,10 @@ Node& createObjectPicture(Group& group, const ObjectPicture& picture, Vec2 posit
                                     .x = position.x + picture.avatarOffset.x,
                                     .y = position.y + picture.avatarOffset.y,
                                     .width = ifGiven(picture.avatarSize.width),
-                                    .height = ifGiven(picture.avatarSize.height)});
+                                    .height = ifGiven(picture.avatarSize.height),
+                                    .showsAThing = true});
     RigObject& rig = loadRigObject(group, *picture.rig);
+    rig.showsAThing = true;
     rig.setScale(picture.rigScale);
     rig.moveTo(position);
     rig.setAnimationByType(unitAnimations::idle, true);

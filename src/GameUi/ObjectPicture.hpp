@@ -7,6 +7,7 @@
 namespace orbivane::gameui {
 
 /// A rig stands with its feet on `position`; an image is centred there, plus its own offset.
+/// Either shows a thing, which announcements keep clear of.
 Node& createObjectPicture(Group& group, const ObjectPicture& picture, Vec2 position = {});
 
 /// Scales a node down, never up, and centres it in a box of its parent.

@@ -112,7 +112,8 @@ void PriceObject::addItem(const Resource& price, const PriceViewOptions& view) {
                              .width = view.size,
                              .height = view.size,
                              .align = anchors::right,
-                             .tint = findColor(look.tint).value_or(colors::white)});
+                             .tint = findColor(look.tint).value_or(colors::white),
+                             .showsAThing = !look.icon.empty()});
     auto& text = ui::createText(
         {.group = this,
          .text = amountText(price, look.postFix),

@@ -1,5 +1,7 @@
+#include "Engine/Widgets/ScrollView.hpp"
 #include "GameUi/InfoWindow.hpp"
 #include "GameUi/gameui.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 #include "support/game/ScreenTest.hpp"
 
 namespace orbivane::gameui {
@@ -156,6 +158,63 @@ TEST_F(PopupsTest, AListStepsAsideForAControlThatComesAndBackWhenItGoes) {
         EXPECT_EQ(placeOf("resourceList"), home) << kind;
         run(5s);
     }
+}
+
+TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingOrAScrollSignButNotForABackdrop) {
+    Screen& scene = onBlankScene();
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    const Bounds home = placeOf("resourceList");
+    run(4s);
+
+    const auto addPicture = [&](bool showsAThing) -> Node& {
+        return ui::createImageRect({.group = scene,
+                                    .image = ui::interfaceImage("info-life"),
+                                    .x = home.center().x,
+                                    .y = home.center().y,
+                                    .width = 120,
+                                    .height = 120,
+                                    .showsAThing = showsAThing});
+    };
+    const std::pair<const char*, std::function<Node&()>> things[] = {
+        {"a portrait", [&]() -> Node& { return addPicture(true); }},
+        {"a reward's icon",
+         [&]() -> Node& {
+             PriceObject& price =
+                 createPriceObject({.group = scene, .prices = {{features::food, 38}}});
+             // Its amount stands beside the list's place, its icon in it.
+             price.moveTo({home.left + 40, home.center().y});
+             return *price.prices().front().image;
+         }},
+        {"a list's sign that it goes on", [&]() -> Node& {
+             // The list ends just above the place, and its sign stands below its edge.
+             auto& list = scene.add<engine::ScrollView>(
+                 {.x = home.center().x, .y = home.top - 95, .width = 240, .height = 200});
+             list.setScrollLength(500);
+             ui::addScrollSigns(list);
+             run(20ms);
+             return *shown("more");
+         }}};
+    for (const auto& [kind, add] : things) {
+        showResourceResult({.resources = {{features::minerals, 6}}});
+        const Handle<Node> thing = add();
+        run(350ms);
+        EXPECT_FALSE(placeOf("resourceList").overlaps(thing->stageBounds())) << kind;
+        scene.clear();
+        run(5s);
+    }
+
+    // A backdrop, and a page that is tapped anywhere to go on, leave it at home and in sight.
+    addPicture(false);
+    ui::createButton({.group = scene,
+                      .x = centerX,
+                      .y = centerY,
+                      .width = visibleW(),
+                      .height = visibleH(),
+                      .onpress = [] {}});
+    showResourceResult({.resources = {{features::minerals, 7}}});
+    run(1s);
+    EXPECT_EQ(placeOf("resourceList"), home);
 }
 
 TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPlaceIsFree) {

@@ -5,6 +5,9 @@
 #include "Engine/Display/Covering.hpp"
 #include "Engine/Engine.hpp"
 #include "Engine/Rig/Rig.hpp"
+#include "GameUi/GameInterface.hpp"
+#include "GameUi/Popups/Popups.hpp"
+#include "GameViews/Battle/Board/BoardView.hpp"
 #include "Utils/ui/Button.hpp"
 #include "Utils/ui/Label.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
@@ -108,6 +111,7 @@ std::string nameOf(const Node& node) {
     const char* kind = dynamic_cast<const engine::Rig*>(&node) ? "a figure"
                        : isPicture                             ? "a picture"
                        : shape                                 ? "a box"
+                       : node.asGroup()                        ? "a group"
                                                                : "a line";
     std::string name = node.name.empty() ? kind : labelOf(node);
     if (shape && !shape->imagePath().empty())
@@ -234,32 +238,88 @@ std::string describeMisfit(const engine::Text& text) {
                                                                            : "leaves the screen";
 }
 
+namespace {
+
+/// The figure that a bare touch area stands on, as a target on a board does: it takes the touch on
+/// the body alone, so as to leave the square behind it its own, but the player reads the target as
+/// the whole figure, head and all.
+const Node* figureUnder(const Node& control) {
+    const engine::Group* group = control.parent();
+    if (group == nullptr || control.asGroup() != nullptr ||
+        control.opacityAt(control.localBounds().center()) > 0)
+        return nullptr;
+    for (std::size_t place = 0; place < group->childCount(); ++place)
+        if (const Node& part = group->child(place);
+            dynamic_cast<const engine::Rig*>(&part) != nullptr && part.isShown())
+            return &part;
+    return nullptr;
+}
+
+/// The unit that acts in a battle, where a figure in front of it hides it.
+std::string describeHiddenActor() {
+    std::string report;
+    Engine::current().root().walk([&report](const Node& node) {
+        const auto* board = dynamic_cast<const battle::BoardView*>(&node);
+        const Node* actor = board ? board->actingFigure() : nullptr;
+        if (!actor)
+            return;
+        const auto isFigure = [board](const Node& cover) { return board->standsOnBoard(cover); };
+        if (const auto covering =
+                engine::findCoveringOfFigure(Engine::current().root(), *actor, isFigure))
+            report += fmt::format("the unit that acts lies under {}\n", nameOf(*covering->cover));
+    });
+    return report;
+}
+
+/// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
+/// picture of a thing by an announcement, which is laid over the screen later and steps aside.
+/// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
+bool isFault(const engine::Covering& covering) {
+    const bool isPicture = covering.covered->showsAThing && !mayBeControl(*covering.covered);
+    return !isPicture || covering.cover->isWithin(gameui::GameInterface::current().popups());
+}
+
+} // namespace
+
 std::string describeCoverings() {
     if (Engine::current().scenes().isChanging())
         return {};
     std::vector<const Node*> looked;
     for (const engine::Text* text : textsInSight())
         looked.push_back(text);
-    // A surface as wide as the screen, as a map that is dragged, lies under the panels by design.
-    const float screenWidth = Engine::current().screen().width();
+    // A surface as wide as the screen, as a map that is dragged, lies under the panels by design,
+    // and so does one that runs off the screen and takes most of its height, as a planet seen
+    // close from its orbit.
+    const engine::Bounds screen = Engine::current().screen();
+    const auto isBackdrop = [&screen](const Node& node, const engine::Bounds& box) {
+        const engine::Bounds whole = node.stageBounds();
+        const bool runsOff = !screen.grown(1).contains({whole.left, whole.top}) ||
+                             !screen.grown(1).contains({whole.right, whole.bottom});
+        return box.width() >= screen.width() - 1 || (runsOff && box.height() > screen.height() / 2);
+    };
     Engine::current().root().walk([&](const Node& node) {
         // A list's sign that it goes on, once hidden, leaves the list looking whole; a badge's
         // number, once its icon is hidden, is read as another.
-        const bool isRead =
-            mayBeControl(node) || ui::isScrollSign(node) || node.name == ui::badgeName;
+        const bool isRead = mayBeControl(node) || ui::isScrollSign(node) ||
+                            node.name == ui::badgeName || node.showsAThing;
         const auto box = isRead ? node.visibleBounds() : std::nullopt;
-        if (box && box->width() < screenWidth - 1)
+        if (box && !isBackdrop(node, *box))
             looked.push_back(&node);
+        if (const Node* figure = mayBeControl(node) ? figureUnder(node) : nullptr)
+            looked.push_back(figure);
     });
     std::string report;
-    for (const auto& [covered, cover] : engine::findCoverings(Engine::current().root(), looked)) {
+    for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
+        if (!isFault(covering))
+            continue;
+        const auto& [covered, cover] = covering;
         // A text's shadow lies under the same cover as the text.
         const std::string line =
             fmt::format("{} lies under {}\n", nameOf(*covered), nameOf(*cover));
         if (report.find(line) == std::string::npos)
             report += line;
     }
-    return report;
+    return report + describeHiddenActor();
 }
 
 std::vector<Scroller> scrollViewsInReach() {

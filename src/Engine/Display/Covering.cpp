@@ -224,14 +224,25 @@ bool isPlacedWith(const Node& node, const Node& owner) {
     return false;
 }
 
+/// How a node is looked at.
+struct Looking {
+    /// From this opacity on, what lies above hides it.
+    float hiding = hidingOpacity;
+    /// Whether it is read, as a text or a badge is, and so reads as cut where it shows only in part
+    /// through a window of a veil.
+    bool isRead = false;
+    /// Of what is drawn above, only what this takes can hide it; anything, without it.
+    const std::function<bool(const Node&)>* mayHide = nullptr;
+};
+
 /// What is drawn above the node, from just after it up to `end` of the order.
 std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, const Node& owner,
-                               const Bounds& seen, std::size_t end) {
+                               const Bounds& seen, std::size_t end, const Looking& looking) {
     std::vector<Cover> covers;
     for (std::size_t place = order.places.at(&covered) + 1; place < end; ++place) {
         const Node& node = *order.nodes[place];
         if (node.isWithin(owner) || hidesNothing(node) || showsSameWords(node, covered) ||
-            isPlacedWith(node, covered))
+            isPlacedWith(node, covered) || (looking.mayHide && !(*looking.mayHide)(node)))
             continue;
         const auto box = node.visibleBounds();
         if (box && box->overlaps(seen))
@@ -279,16 +290,9 @@ const Node* veilOverPart(const std::vector<Cover>& veil, std::vector<Vec2>& samp
 /// Below the veil, only what shows through a window in it is in play, and only what lies between
 /// it and the veil can hide it there; a text or a badge that shows in part reads as cut.
 std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
-                                   std::size_t firstInPlay) {
+                                   std::size_t firstInPlay, const Looking& looking,
+                                   std::vector<Vec2> samples, const Node& owner) {
     const auto seen = node.visibleBounds();
-    const auto* text = dynamic_cast<const Text*>(&node);
-    if (!seen || (text && isShownAgainAbove(order, *text)))
-        return std::nullopt;
-    std::vector<Vec2> samples = samplesOf(node, *seen);
-    const bool isText = text != nullptr;
-    // A badge, which is no control, is read as a text is.
-    const bool isRead = isText || !node.isTouchable();
-    const Node& owner = isText ? ownerOfText(node) : ownerOfControl(node, samples);
     const bool isBelowVeil = order.places.at(&node) < firstInPlay;
     if (isBelowVeil) {
         std::vector<Cover> veil;
@@ -297,22 +301,37 @@ std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
                 box && box->overlaps(*seen) && !hidesNothing(*order.nodes[place]))
                 veil.push_back(coverOf(order, *order.nodes[place], *box));
         if (const auto cut =
-                veilOverPart(veil, samples, isRead && alphaOnStage(node) >= hidingOpacity))
+                veilOverPart(veil, samples, looking.isRead && alphaOnStage(node) >= hidingOpacity))
             return Covering{&node, cut};
     }
-    const std::vector<Cover> covers =
-        coversAbove(order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size());
-    const float hiding = isRead ? hidingOpacity : ghostOpacity;
+    const std::vector<Cover> covers = coversAbove(
+        order, node, owner, *seen, isBelowVeil ? firstInPlay : order.nodes.size(), looking);
     std::map<std::size_t, int> hidden;
     for (const Vec2 sample : samples)
         for (std::size_t i = 0; i < covers.size(); ++i)
-            if (covers[i].opacityAt(sample) >= hiding)
+            if (covers[i].opacityAt(sample) >= looking.hiding)
                 ++hidden[i];
     if (hidden.empty())
         return std::nullopt;
     const auto most = std::ranges::max_element(
         hidden, [](const auto& one, const auto& other) { return one.second < other.second; });
     return Covering{&node, covers[most->first].node};
+}
+
+/// A text on its lines, a control where its face shows.
+std::optional<Covering> coveringOf(const DrawOrder& order, const Node& node,
+                                   std::size_t firstInPlay) {
+    const auto seen = node.visibleBounds();
+    const auto* text = dynamic_cast<const Text*>(&node);
+    if (!seen || (text && isShownAgainAbove(order, *text)))
+        return std::nullopt;
+    std::vector<Vec2> samples = samplesOf(node, *seen);
+    // A badge, which is no control, is read as a text is.
+    const bool isRead = text || !node.isTouchable();
+    const Node& owner = text ? ownerOfText(node) : ownerOfControl(node, samples);
+    return coveringOf(order, node, firstInPlay,
+                      {.hiding = isRead ? hidingOpacity : ghostOpacity, .isRead = isRead},
+                      std::move(samples), owner);
 }
 
 } // namespace
@@ -328,6 +347,20 @@ std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* co
             coverings.push_back(*covering);
     }
     return coverings;
+}
+
+std::optional<Covering> findCoveringOfFigure(const Group& stage, const Node& figure,
+                                             const std::function<bool(const Node&)>& mayHide) {
+    const DrawOrder order(stage);
+    const auto seen = figure.visibleBounds();
+    if (!seen || !order.places.contains(&figure))
+        return std::nullopt;
+    std::vector<Vec2> samples = samplesOf(figure, *seen);
+    std::erase_if(samples, [&figure](Vec2 sample) {
+        return opacityOfOwnDrawing(figure, sample) < hidingOpacity;
+    });
+    return coveringOf(order, figure, topLayer(order), {.mayHide = &mayHide}, std::move(samples),
+                      figure);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include "Engine/Display/Group.hpp"
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,5 +31,12 @@ struct Covering {
 /// the rest. A text, or another node that is no control, that shows there only in part is cut by
 /// the veil, as a number at a window's edge would read as another.
 std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes);
+
+/// Looks at a figure where it draws itself, as the unit that a player gives orders to: it lies
+/// under what `mayHide` takes for a figure in front of it wherever that is drawn at half opacity or
+/// more, so that a ghost of one leaves it in sight. What is drawn for the figure where it stands
+/// is its own, and a veil spans the screen as for `findCoverings`.
+std::optional<Covering> findCoveringOfFigure(const Group& stage, const Node& figure,
+                                             const std::function<bool(const Node&)>& mayHide);
 
 } // namespace engine

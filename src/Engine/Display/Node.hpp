@@ -49,6 +49,10 @@ public:
     /// A node left at `normal` takes the blend of its group.
     Blend blend = Blend::normal;
     bool isVisible = true;
+    /// Stands for a thing that the player looks at, as a portrait, an item's card or a reward's
+    /// icon does, unlike a backdrop, a frame or an ornament: what comes over the screen by itself,
+    /// as an announcement does, keeps clear of it.
+    bool showsAThing = false;
     /// What scripted tests call this node.
     std::string name;
 

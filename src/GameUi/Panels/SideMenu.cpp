@@ -30,7 +30,6 @@ constexpr Look catalogue[] = {
 };
 
 constexpr float columnTop = 160;
-constexpr float shownX = -20;
 constexpr float buttonX = 100;
 constexpr float buttonPitch = 106;
 
@@ -113,7 +112,7 @@ void SideMenu::press(const SidePanelButton& button) {
 
 void SideMenu::slideIn() {
     setLeaving(false);
-    _window->animate({.time = sidePanelSlideTime, .x = shownX, .easing = Easing::outBack});
+    _window->animate({.time = sidePanelSlideTime, .x = sideMenuShownX, .easing = Easing::outBack});
 }
 
 void SideMenu::slideOut() {

@@ -2,12 +2,18 @@
 #pragma once
 
 #include "GameModel/Panels.hpp"
+#include "GameUi/Panels/SideFrame.hpp"
 #include "Utils/ui/Button.hpp"
 
 #include <map>
 #include <set>
 
 namespace orbivane::gameui {
+
+/// Where the column's frame stands once it has slid in, from the screen's left edge.
+inline constexpr float sideMenuShownX = -20;
+/// How far into the screen the column reaches.
+inline constexpr float sideMenuRight = sideMenuShownX + sideFrameWidth;
 
 /// Its buttons are named by their keys: "menu", "galaxy", "system", "ship", "shop" and so on.
 class SideMenu : public Group, public SideMenuPort {

@@ -7,6 +7,7 @@
 #include "GameUi/Window.hpp"
 #include "Utils/Constants.hpp"
 #include "Utils/ui/Button.hpp"
+#include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
 
@@ -30,19 +31,31 @@ Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
     return wanted;
 }
 
-/// Whether the node is pressed as a control is, though it is no button, as a resource counter. A
-/// list or a surface as wide as the screen, as a map that is dragged, lies under the pop-ups by
-/// design.
-bool isOtherControl(const Node& node) {
-    return node.isTouchable() && dynamic_cast<const engine::ScrollView*>(&node) == nullptr &&
-           node.stageBounds().width() < visibleW() - 1;
+/// A list or a surface as wide as the screen, as a map that is dragged or a page that is tapped
+/// anywhere to go on, lies under the pop-ups by design: room is made for what is pressed on it.
+bool spansTheScreen(const Node& node) {
+    return dynamic_cast<const engine::ScrollView*>(&node) != nullptr ||
+           node.stageBounds().width() >= visibleW() - 1;
+}
+
+/// Whether the node is pressed as a control is: a button, or a node that takes taps, as a resource
+/// counter.
+bool isControl(Node& node) {
+    return (dynamic_cast<ui::Button*>(&node) != nullptr || node.isTouchable()) &&
+           !spansTheScreen(node);
+}
+
+/// A card, a portrait, a figure or an icon of a thing; its backdrop, frame and ornaments are not.
+bool isPictureOfAThing(const Node& node) {
+    return node.showsAThing && !spansTheScreen(node);
 }
 
 /// The share of a text's line above its capitals and below its descenders, which an announcement
 /// may touch, as the foot of a banner at the top meets the room above a heading.
 constexpr float lineRoom = 0.15f;
 
-/// Where the texts and controls in sight lie, in the pop-ups' layer: a text on its letters.
+/// Where the texts, the controls and the pictures of things in sight lie, in the pop-ups' layer: a
+/// text on its letters, a picture on what of it is not clipped away.
 std::vector<Bounds> whatIsRead(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
@@ -51,8 +64,11 @@ std::vector<Bounds> whatIsRead(const Popups& layer) {
         // otherwise leave no room, so that an announcement covered the window's own.
         if (node.isWithin(layer) || !node.isShown() || !isOnTopScreen(node))
             return;
-        if (dynamic_cast<ui::Button*>(&node) || isOtherControl(node))
+        // A list whose sign that it goes on is hidden looks whole.
+        if (isControl(node) || ui::isScrollSign(node))
             read.push_back(toLayer.apply(node.stageBounds()));
+        if (const auto seen = isPictureOfAThing(node) ? node.visibleBounds() : std::nullopt)
+            read.push_back(toLayer.apply(*seen));
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if (!text || !text->isInSight())
             return;

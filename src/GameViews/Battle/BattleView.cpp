@@ -32,8 +32,14 @@ void BattleView::stage(BattleViewModel& model, Staging staging) {
     _board = &add<BoardView>(model, std::move(staging));
     if (model.hasBackButton())
         createBackButton();
-    if (model.tileUnitShip())
+    if (model.tileUnitShip()) {
         _shipPanel = &add<ShipPanel>(model);
+        // After the panel's own, so that it has moved to its place by then.
+        gameui::followScreen(*this, [this] {
+            if (_shipPanel->isOpen())
+                standBelowShipPanel(0ms);
+        });
+    }
     _actionMenu = &add<ActionMenuView>(model);
     model.build();
 }
@@ -151,15 +157,26 @@ void BattleView::lockControls(bool locked) {
 }
 
 void BattleView::showTopPanelView(const ShipPrices& prices) {
-    if (_shipPanel)
+    if (_shipPanel) {
         _shipPanel->show(prices);
+        standBelowShipPanel(ShipPanel::fadeTime);
+    }
     updateBackButton();
 }
 
 void BattleView::hideTopPanelView() {
-    if (_shipPanel)
+    if (_shipPanel) {
+        if (_shipPanel->isOpen())
+            standInPlace(*_board, ShipPanel::fadeTime);
         _shipPanel->hide([this] { updateBackButton(); });
+    }
     updateBackButton();
+}
+
+void BattleView::standBelowShipPanel(Millis time) {
+    // The panel lies over the board, whose far figures reach up into it: they are what the ship's
+    // weapons aim at.
+    standWithin(*_board, roomBelow(*_board, _shipPanel->bottom()), time);
 }
 
 void BattleView::showArrangeWindow(const std::vector<const TileUnit*>& units) {

@@ -55,6 +55,8 @@ private:
     void lockControls(bool locked) override;
     void showTopPanelView(const ShipPrices& prices) override;
     void hideTopPanelView() override;
+    /// Shrinks the board as far as the figures of its far rows need to stand clear of the panel.
+    void standBelowShipPanel(Millis time);
     void showArrangeWindow(const std::vector<const TileUnit*>& units) override;
     void closeArrangeWindow() override;
     void battleDidFinishGameWithParams(BattleResult result) override;

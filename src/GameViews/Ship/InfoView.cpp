@@ -114,7 +114,8 @@ void InfoView::drawCardFace(Group& group, const OptionCard& card, bool valueRais
                              .image = look.iconPath(),
                              .x = -iconGap,
                              .height = iconSide,
-                             .align = anchors::right});
+                             .align = anchors::right,
+                             .showsAThing = true});
     ui::createText({.group = line,
                     .text = ui::upper(value),
                     .size = 52,

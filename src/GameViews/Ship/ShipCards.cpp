@@ -49,7 +49,8 @@ public:
         return add(ui::createImageRect({.group = _line,
                                         .image = option.optionIconParams().iconPath(),
                                         .height = _size + 2,
-                                        .align = anchors::left}));
+                                        .align = anchors::left,
+                                        .showsAThing = true}));
     }
     ValueLine& gap() {
         _end += valueGap;

@@ -83,8 +83,11 @@ void ShipView::drawShip() {
     const auto ship = _model.subject();
     ui::createImageRect(
         {.group = _leftPanel, .image = ui::interfaceImage("ship/berth"), .y = berthY});
-    ui::createImageRect(
-        {.group = _leftPanel, .image = ship->avatarPath(), .y = berthY, .height = avatarHeight});
+    ui::createImageRect({.group = _leftPanel,
+                         .image = ship->avatarPath(),
+                         .y = berthY,
+                         .height = avatarHeight,
+                         .showsAThing = true});
     ui::createText({.group = _leftPanel,
                     .text = ship->name(),
                     .y = nameY,

@@ -53,7 +53,8 @@ void addFactPlate(Group& group, Vec2 left, float width, const Fact& fact) {
     ui::createImageRect({.group = plate,
                          .image = ui::interfaceImage(fact.icon),
                          .width = plateIconSize,
-                         .height = plateIconSize});
+                         .height = plateIconSize,
+                         .showsAThing = true});
     ui::createText({.group = plate,
                     .text = ui::upper(fact.value),
                     .x = width + 2,
@@ -91,7 +92,8 @@ void addGain(Group& group, Vec2 centre, float size, const Resource& gain) {
                          .x = size / 10,
                          .width = size,
                          .height = size,
-                         .align = anchors::left});
+                         .align = anchors::left,
+                         .showsAThing = true});
 }
 
 void addDivider(Group& group, float y, float width) {

@@ -28,7 +28,8 @@ void loadPackItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& 
                          .image = entry.picturePath(),
                          .y = layout.pictureY,
                          .width = layout.picture.width,
-                         .height = layout.picture.height});
+                         .height = layout.picture.height,
+                         .showsAThing = true});
     if (isReagent)
         addHeading(card, textNamedBy(entry.viewParams()["title"]),
                    textNamedBy(entry.viewParams()["description"]));

@@ -30,7 +30,8 @@ void addTrader(gameui::Window& window) {
                          .y = portraitY,
                          .width = portraitSize,
                          .height = portraitSize,
-                         .scale = {-1, 1}});
+                         .scale = {-1, 1},
+                         .showsAThing = true});
     ui::createText({.group = window.content(),
                     .text = LOC("main.saleshop.description"),
                     .x = left + portraitSize + 24,
@@ -60,7 +61,8 @@ void addAmounts(Group& slot, int count, const std::string& icon, const std::stri
                          .x = 10,
                          .width = iconSize,
                          .height = iconSize,
-                         .align = anchors::left});
+                         .align = anchors::left,
+                         .showsAThing = true});
     ui::createText({.group = line,
                     .text = amount,
                     .x = iconSize + 14,
@@ -75,7 +77,8 @@ void addBatch(Group& slot, const SaleCard& card) {
                                                      std::string(card.resource.name()) + "-1"),
                          .y = -42,
                          .width = 176,
-                         .height = 152});
+                         .height = 152,
+                         .showsAThing = true});
     addAmounts(slot, card.count, card.resource.infoView()->icon,
                std::to_string(-SaleShopViewModel::batchSize));
 }
@@ -92,8 +95,12 @@ void addRobot(Group& slot, const GameObject& unit) {
 }
 
 void addComponent(Group& slot, const GameComponent& component, int count) {
-    ui::createImageRect(
-        {.group = slot, .image = component.avatarPath(), .y = -42, .width = 130, .height = 130});
+    ui::createImageRect({.group = slot,
+                         .image = component.avatarPath(),
+                         .y = -42,
+                         .width = 130,
+                         .height = 130,
+                         .showsAThing = true});
     const Resource* feature = component.feature();
     if (!feature)
         return addAmounts(slot, count, "", "");

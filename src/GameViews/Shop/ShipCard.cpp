@@ -31,7 +31,8 @@ public:
                              .x = _x - gap,
                              .width = iconSize,
                              .height = iconSize,
-                             .align = anchors::left});
+                             .align = anchors::left,
+                             .showsAThing = true});
         return advance(iconSize);
     }
 

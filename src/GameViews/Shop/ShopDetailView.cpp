@@ -43,7 +43,8 @@ void addThumbnail(Group& card, const ShopEntry& entry) {
                          .x = box.center().x + float(look["xKoefInc"].numberOr(0)),
                          .y = box.center().y + float(look["yKoefInc"].numberOr(0)),
                          .width = box.width(),
-                         .height = box.height()})
+                         .height = box.height(),
+                         .showsAThing = true})
         .setScale(float(look["scale"].numberOr(1)));
     if (const auto gain = entry.shownGain(); gain && entry.detail == Detail::resourcePack)
         addGain(card, {0, 46}, 30, *gain);
@@ -125,7 +126,8 @@ void ShopDetailView::addCategoryCard(Category category, float y) {
                              .image = shown.picturePath,
                              .y = 19,
                              .width = categoryIconSize,
-                             .height = categoryIconSize});
+                             .height = categoryIconSize,
+                             .showsAThing = true});
 }
 
 void ShopDetailView::listEntries(Category category) {

@@ -24,25 +24,27 @@ std::string craftFrame(int index) {
     return "GameResources/planets/12_texture_mini_" + std::to_string(index) + "@2x.png";
 }
 
-/// A globe is touched where it shows. Its square reaches far past the disc, and a planet seen from
-/// its orbit is drawn above the bodies beside it, which its square would otherwise take.
+/// A globe is touched where it shows, and hides what lies under it there. Its square reaches far
+/// past the disc, and a planet seen from its orbit is drawn above the bodies beside it, which its
+/// square would otherwise take; its effect alone would not say where it is solid.
 class Globe final : public Rectangle {
 public:
-    Globe(const Rectangle::Options& options, float touchedRadius)
-        : Rectangle(options), _touchedRadius(touchedRadius) {}
+    Globe(const Rectangle::Options& options, float discRadius)
+        : Rectangle(options), _discRadius(discRadius) {}
 
-    bool covers(Vec2 point) const override { return point.length() <= _touchedRadius; }
+    bool covers(Vec2 point) const override { return point.length() <= _discRadius; }
+    float opacityAt(Vec2 point) const override { return covers(point) ? 1 : 0; }
 
 private:
-    float _touchedRadius;
+    float _discRadius;
 };
 
 } // namespace
 
 PlanetSystemPlanetView::PlanetSystemPlanetView(const Planet& planet,
                                                std::shared_ptr<const PlanetType> type)
-    : _type(std::move(type)), _visuals(_type->visualParams()) {
-    const float diameter = planet.coordinates().d;
+    : _type(std::move(type)), _visuals(_type->visualParams()), _diameter(planet.coordinates().d) {
+    const float diameter = _diameter;
     if (isStation(planet)) {
         _closeUpScale = craftWidthInOrbit / (craftWidthToDiameter * diameter);
         addCraft(diameter);
@@ -64,6 +66,13 @@ void PlanetSystemPlanetView::addCraft(float diameter) {
         index = (index + 1) % craftFrames;
         craft.setImage(craftFrame(index));
     });
+}
+
+float PlanetSystemPlanetView::solidRadius() const {
+    if (_globe)
+        return touchedDiscToDiameter * _diameter;
+    // A craft is wider than high; the circle round it holds it whole.
+    return craftWidthToDiameter * _diameter / 2;
 }
 
 void PlanetSystemPlanetView::changeTextureToMini(bool toMini) {

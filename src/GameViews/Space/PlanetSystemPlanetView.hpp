@@ -14,6 +14,8 @@ public:
     void changeTextureToMini(bool toMini);
     /// The scale at which it is seen from its orbit.
     float closeUpScale() const { return _closeUpScale; }
+    /// How far from its middle it hides what lies under it, at its own scale.
+    float solidRadius() const;
 
 private:
     void addCraft(float diameter);
@@ -23,6 +25,7 @@ private:
     PlanetVisuals _visuals;
     /// Null for a craft.
     Rectangle* _globe = nullptr;
+    float _diameter;
     float _closeUpScale;
 };
 

@@ -2,6 +2,7 @@
 
 #include "GameUi/Fade.hpp"
 #include "GameViews/Space/OrbitBar.hpp"
+#include "GameViews/Space/OrbitLayout.hpp"
 #include "GameViews/Space/PlanetSystemPlanetView.hpp"
 #include "GameViews/Space/PlanetSystemSunView.hpp"
 #include "Utils/audio.hpp"
@@ -140,14 +141,45 @@ void SystemLayer::glide(const Marker& marker, Vec2 to, float scale, Millis time,
     marker.sprite->animate({.time = time, .scale = scale, .easing = easing});
 }
 
+Vec2 SystemLayer::placeInOrbit(const Marker& marker) const {
+    const Planet& planet = *marker.planet;
+    const auto across = _acrossInOrbit.find(planet.id());
+    return {across == _acrossInOrbit.end() ? placeOf(planet).x : across->second,
+            heightFit().apply(screenH - planet.coordinates().y)};
+}
+
+void SystemLayer::spreadBesideOrbit() {
+    std::vector<BodyBeside> bodies;
+    for (const auto& [id, marker] : _markers) {
+        if (&marker == _orbited)
+            continue;
+        const Planet& planet = *marker.planet;
+        const float middle = heightFit().apply(screenH - planet.coordinates().y);
+        const float ring = (planet.coordinates().d + ringMargin) * scaleInOrbit / 2;
+        const Bounds names = marker.labels->bounds();
+        bodies.push_back(
+            {.id = id,
+             .fromSun = planet.coordinates().x - sunPlace.x,
+             .middle = middle,
+             .ring = {-ring, ring, middle - ring, middle + ring},
+             .names = {names.left, names.right, middle + names.top, middle + names.bottom},
+             .globe = marker.sprite->solidRadius() * scaleInOrbit});
+    }
+    const PlanetSystemPlanetView& globe = *_orbited->sprite;
+    _acrossInOrbit = placesBesideOrbit(
+        std::move(bodies), spreadInOrbit,
+        {orbitPlaceOf(*_orbited->planet), globe.solidRadius() * globe.closeUpScale()});
+}
+
 void SystemLayer::showOrbit() {
     const Marker* target = markerOf(SpaceSceneModel::galaxy().planet->id());
     if (_orbited || !target)
         return;
     _orbited = target;
+    spreadBesideOrbit();
     _tracks->alpha = 0;
     for (const auto& [id, marker] : _markers) {
-        marker.group->moveTo(placeOf(*marker.planet, spreadInOrbit));
+        marker.group->moveTo(placeInOrbit(marker));
         marker.sprite->setScale(scaleInOrbit);
     }
     target->group->toFront();
@@ -276,11 +308,11 @@ void SystemLayer::showFlightFinish() {
         return MapLayer::showFlightFinish();
     playSound(sounds::space::systemFlyFinish);
     _orbited = std::exchange(_flightTarget, nullptr);
+    spreadBesideOrbit();
     for (const auto& [id, marker] : _markers) {
         if (&marker == _orbited)
             continue;
-        glide(marker, placeOf(*marker.planet, spreadInOrbit), scaleInOrbit, 1500ms,
-              Easing::inOutSine);
+        glide(marker, placeInOrbit(marker), scaleInOrbit, 1500ms, Easing::inOutSine);
         marker.labels->alpha = 0;
         marker.labels->isVisible = true;
         marker.labels->animate(

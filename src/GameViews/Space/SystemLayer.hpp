@@ -3,6 +3,8 @@
 
 #include "GameViews/Space/MapLayer.hpp"
 
+#include <map>
+
 namespace orbivane::space {
 
 class PlanetSystemPlanetView;
@@ -36,6 +38,10 @@ private:
     /// Moves a body and scales its picture, in place of whatever it was doing.
     static void glide(const Marker& marker, Vec2 to, float scale, Millis time, Easing easing);
 
+    /// Lays the other bodies out round the planet that is drawn large.
+    void spreadBesideOrbit();
+    Vec2 placeInOrbit(const Marker& marker) const;
+
     void tap(const Marker& marker);
     void showPlanetInfoWindow(const Marker& marker);
     void showSpaceBodyInfoWindow(const Marker& marker);
@@ -49,6 +55,8 @@ private:
     // At most one of these is set
     const Marker* _orbited = nullptr;
     const Marker* _flightTarget = nullptr;
+    /// Where the other bodies stand across, by their ids, while one is orbited.
+    std::map<std::string, float> _acrossInOrbit;
 };
 
 } // namespace orbivane::space

@@ -67,6 +67,7 @@ void CaptionBand::place(const ComicCaption& caption) {
                              .height = avatarSide,
                              .align = anchors::bottom,
                              .scale = {-1, 1},
+                             .showsAThing = true,
                              .name = "avatar"});
     const float left = hasSpeaker ? avatarRoom : leftMargin;
     ui::createText({.group = _caption,

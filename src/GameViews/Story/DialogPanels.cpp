@@ -65,6 +65,7 @@ void addSpeech(Group& panel, const ShownSpeech& speech, float side) {
                              .width = avatarSide,
                              .height = avatarSide,
                              .scale = {side, 1},
+                             .showsAThing = true,
                              .name = "avatar"});
     ui::createText({.group = panel,
                     .text = speech.text.value_or(""),
@@ -97,6 +98,7 @@ void QuestionPanel::updateWithQuestion(const ShownSpeech& question) {
          .y = -panelMiddle,
          .width = pictureSize.width,
          .height = pictureSize.height,
+         .showsAThing = true,
          .name = "picture"});
     picture.setMask(pictureMask, 0.5f);
 }

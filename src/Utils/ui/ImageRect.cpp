@@ -34,6 +34,7 @@ Image& createImageRect(const ImageRectOptions& options) {
     image.color = options.tint;
     image.blend = options.blend;
     image.isVisible = !options.hide;
+    image.showsAThing = options.showsAThing;
     return image;
 }
 

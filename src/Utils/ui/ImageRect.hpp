@@ -31,6 +31,8 @@ struct ImageRectOptions {
     Color tint = colors::white;
     Blend blend = {};
     bool hide = false;
+    /// A portrait or an icon of a thing, which announcements keep clear of; not a backdrop.
+    bool showsAThing = false;
     std::string name = {};
 };
 

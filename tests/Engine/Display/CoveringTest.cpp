@@ -126,6 +126,31 @@ TEST_F(Covering, ABareTouchAreaHasItsGroupsPicturesForAFace) {
     EXPECT_EQ(coverOf(area), nullptr);
 }
 
+TEST_F(Covering, AFigureIsHiddenOnlyByASolidFigureInFrontAndNotByItsGhost) {
+    auto& board = stage.add<Group>();
+    auto& unit = board.add<Group>({.x = 100, .y = 100});
+    auto& figure = unit.add<Rectangle>({.width = 60, .height = 90, .color = colors::black});
+    // What is drawn for it where it stands is its own.
+    unit.add<Rectangle>({.width = 60, .height = 20, .color = colors::black});
+    auto& front = board.add<Rectangle>(
+        {.x = 110, .y = 110, .width = 60, .height = 90, .color = colors::black, .name = "front"});
+    // A square's veil, off the board.
+    auto& veil = stage.add<Rectangle>(
+        {.x = 100, .y = 60, .width = 200, .height = 40, .color = colors::black, .name = "veil"});
+    const auto onBoard = [&board](const Node& node) { return node.isWithin(board); };
+    const auto coverOfFigure = [&] {
+        const auto found = findCoveringOfFigure(engine.root(), figure, onBoard);
+        return found ? found->cover : nullptr;
+    };
+    EXPECT_EQ(coverOfFigure(), &front);
+    front.alpha = 0.4f;
+    EXPECT_EQ(coverOfFigure(), nullptr);
+    front.toBack();
+    front.alpha = 1;
+    EXPECT_EQ(coverOfFigure(), nullptr);
+    EXPECT_TRUE(veil.stageBounds().overlaps(figure.stageBounds()));
+}
+
 TEST_F(Covering, WhatStandsWithAFigureInAnotherLayerIsItsOwnAndWhatStandsWithAnotherIsNot) {
     // A figure whose body, the touch area, stands on its feet at the group's origin.
     auto& figure = stage.add<Group>({.x = 200, .y = 200});

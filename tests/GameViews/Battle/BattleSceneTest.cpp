@@ -4,6 +4,7 @@
 #include "GameViews/Battle/BattleView.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "GameViews/Battle/Board/Sequences.hpp"
+#include "GameViews/Battle/Controls/ShipPanel.hpp"
 #include "support/game/ScreenTest.hpp"
 
 #include <deque>
@@ -19,6 +20,14 @@ constexpr const char* standOff = R"({
     "tiles": [{"id": "mountain_0", "params": {"position": "2,1"}}]
 })";
 
+/// The flier, and a tall Grey that stands in front of the square beside it.
+constexpr const char* crowded = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]},
+    "tiles": []
+})";
+
 /// The flier waits in the hold to be placed; a rock and a turret stand on the enemy's edge.
 constexpr const char* toBePlaced = R"({
     "enemies": {"gray": [{"id": "28", "params": {"position": "6,3"}}]},
@@ -30,6 +39,18 @@ constexpr const char* shortBeforeTall = R"({
     "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
     "enemies": {"beast": [{"id": "5", "params": {"position": "4,4"}}],
                 "hodun": [{"id": "1", "params": {"position": "4,3"}}]}
+})";
+
+/// A Steeple Stilter, whose plumes rise high above its square, in the far row.
+constexpr const char* tallFarRow = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,3"}}]},
+    "enemies": {"hodun": [{"id": "2", "params": {"position": "6,1"}}]}
+})";
+
+/// A Quillhop, which keeps low, in the far row.
+constexpr const char* shortFarRow = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,3"}}]},
+    "enemies": {"beast": [{"id": "5", "params": {"position": "6,1"}}]}
 })";
 
 class BattleSceneTest : public ScreenTest {
@@ -56,6 +77,10 @@ protected:
     }
 
     BoardView& board() { return inside<BoardView>(engine().root()); }
+
+    Bounds onScreen(Position square) {
+        return Bounds::around(board().stageTransform().apply(board().footing(square).outline()));
+    }
 
     const TileUnit& unitAt(Position square) {
         for (const TileUnit* unit : board().model().getUnits())
@@ -201,6 +226,36 @@ TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegin
     EXPECT_NE(coverOf(behindTurret), nullptr);
 }
 
+TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnotherActs) {
+    fightOn("10", crowded);
+    const TileUnit& flier = unitAt({3, 3});
+    const TileUnit& grey = unitAt({4, 4});
+    const TileUnit& turret = unitAt({6, 1});
+    const auto alphaOf = [this](const TileUnit& unit) { return board().viewOf(unit)->alpha; };
+    // In the ship's turn nobody acts.
+    EXPECT_EQ(alphaOf(grey), 1);
+
+    tap("wait");
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(2s);
+    ASSERT_EQ(flier.position, (Position{4, 3}));
+    ASSERT_EQ(board().model().selectedUnit(), &flier);
+    EXPECT_LT(alphaOf(grey), 0.5f);
+    EXPECT_GT(alphaOf(grey), 0.2f);
+    EXPECT_EQ(alphaOf(turret), 1);
+    EXPECT_EQ(alphaOf(flier), 1);
+    const Node* figure = board().actingFigure();
+    ASSERT_TRUE(figure);
+    const auto onBoard = [this](const Node& node) { return board().standsOnBoard(node); };
+    EXPECT_FALSE(engine::findCoveringOfFigure(engine().root(), *figure, onBoard));
+
+    tap("wait");
+    while (board().model().selectedUnit() == &flier)
+        engine().step();
+    run(300ms);
+    EXPECT_EQ(alphaOf(grey), 1);
+}
+
 TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {
     const struct {
         const char* map;
@@ -243,9 +298,6 @@ TEST_F(BattleSceneTest, TheArmedGunIsRingedAndAHelpWithNothingToDoShowsNoFigures
 TEST_F(BattleSceneTest, TheBoardStandsBesideThePlacementWindowAndBackInItsPlaceOnceItCloses) {
     fightOn("platform", toBePlaced);
     const Bounds window = placeOf("placement");
-    const auto onScreen = [this](Position square) {
-        return Bounds::around(board().stageTransform().apply(board().footing(square).outline()));
-    };
     for (int x = 1; x <= boardWidth; ++x)
         for (int y = 1; y <= boardHeight; ++y) {
             const Bounds box = onScreen({x, y});
@@ -264,6 +316,54 @@ TEST_F(BattleSceneTest, TheBoardStandsBesideThePlacementWindowAndBackInItsPlaceO
     EXPECT_FALSE(shown("placement"));
     for (const Position square : {Position{1, 1}, Position{6, 5}})
         EXPECT_EQ(onScreen(square), Bounds::around(board().footing(square).outline()));
+}
+
+TEST_F(BattleSceneTest, WhileTheShipsPanelShowsTheFarFiguresStandClearOfItAndTakeTheirTaps) {
+    fightOn("10", tallFarRow);
+    const float panelBottom = inside<ShipPanel>(engine().root()).bottom();
+    const Bounds drawn =
+        inside<gameui::RigObject>(*board().unitViewOf(unitAt({6, 1}))).stageBounds();
+    EXPECT_GE(drawn.top, panelBottom);
+    EXPECT_LT(drawn.top, panelBottom + 12) << "no further than it needs";
+    // The board stands back from the panel, not down towards the controls below it.
+    EXPECT_FLOAT_EQ(onScreen({1, 5}).bottom, board().footing({1, 5}).outline()[3].y);
+
+    tap("gun");
+    const Group& stilter = *board().unitViewOf(unitAt({6, 1}));
+    stilter.walk([this](const Node& part) {
+        if (part.name == "target")
+            engine().tap(part.visibleBounds()->center());
+    });
+    run(500ms);
+    EXPECT_TRUE(shown("preview")) << "the tap lands on the figure where it is drawn";
+
+    tap("wait");
+    run(1s);
+    EXPECT_FALSE(shown("gun"));
+    for (const Position square : {Position{1, 1}, Position{6, 5}})
+        EXPECT_EQ(onScreen(square), Bounds::around(board().footing(square).outline()));
+}
+
+TEST_F(BattleSceneTest, ABoardWhoseFarFiguresClearTheShipsPanelStaysInItsPlace) {
+    fightOn("10", shortFarRow);
+    ASSERT_TRUE(shown("gun"));
+    EXPECT_EQ(onScreen({6, 1}), Bounds::around(board().footing({6, 1}).outline()));
+}
+
+TEST_F(BattleSceneTest, ADropCountsOnlyNearTheMiddleOfASquare) {
+    fightOn("platform", toBePlaced);
+    const auto drop = [this](Vec2 onBoard) {
+        const Vec2 goal = board().stageTransform().apply(onBoard);
+        engine().touch(Touch::Phase::began, shown("recruit-900")->visibleBounds()->center());
+        engine().touch(Touch::Phase::moved, goal);
+        engine().touch(Touch::Phase::ended, goal);
+    };
+    const Vec2 middle = board().footing({2, 3}).centre;
+    // Inside the cell, but nearer its edge than a quarter of the square.
+    drop(middle + Vec2{squareSize.width * 0.3f, 0});
+    EXPECT_THROW(unitAt({2, 3}), std::exception) << "a drop near the edge places nobody";
+    drop(middle + Vec2{squareSize.width * 0.2f, squareSize.height * 0.2f});
+    EXPECT_NO_THROW(unitAt({2, 3}));
 }
 
 class BattleOnAPhoneTest : public BattleSceneTest {

@@ -46,13 +46,14 @@ protected:
     }
 };
 
-/// Each text in sight and each of the map's controls of that kind that lies under something.
-std::vector<std::string> coveredAmong(const std::string& kind) {
+/// Each text in sight and each of the map's controls of that kind that lies under something, but
+/// the one named `exempt`.
+std::vector<std::string> coveredAmong(const std::string& kind, std::string_view exempt = {}) {
     std::vector<const Node*> looked;
     engine::Engine::current().root().walk([&](const Node& node) {
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if ((text && !text->text().empty() && text->isInSight()) ||
-            (node.name.starts_with(kind) && node.isInSight()))
+            (node.name.starts_with(kind) && node.name != exempt && node.isInSight()))
             looked.push_back(&node);
     });
     std::vector<std::string> covered;
@@ -84,6 +85,34 @@ TEST_F(SpaceSceneTest, NoBarHidesABodyAStarOrANameWhicheverIsSelectedInAnySystem
         tap(name);
         run(1500ms);
         EXPECT_THAT(coveredAmong("star"), IsEmpty()) << name;
+    }
+}
+
+// The orbited planet itself reaches past the screen's edges, under the panels, as it is meant to.
+TEST_F(SpaceSceneTest, FromEveryOrbitTheOtherBodiesAndTheirNamesStayClearOfTheGlobeAndTheMenu) {
+    for (int system = 1; system <= 12; ++system) {
+        const std::string systemId = std::to_string(system);
+        showMapAt({.planetSystemId = systemId});
+        std::vector<std::string> orbits;
+        for (const auto& [id, planet] : SpaceSceneModel::galaxy().planets)
+            if (shown("planet" + id))
+                orbits.push_back(id);
+        for (const std::string& orbited : orbits) {
+            showMapAt({systemId, orbited});
+            // Seen close, a globe or a craft is some hundreds of points across.
+            constexpr float closeUp = 350;
+            ASSERT_GT(shown("planet" + orbited)->stageBounds().width(), closeUp) << orbited;
+            EXPECT_THAT(coveredAmong("planet", "planet" + orbited), IsEmpty())
+                << "system " << systemId << ", orbiting " << orbited;
+            for (const std::string& id : orbits) {
+                if (id == orbited)
+                    continue;
+                tap("planet" + id);
+                run(500ms);
+                EXPECT_THAT(coveredAmong("planet", "planet" + orbited), IsEmpty())
+                    << "system " << systemId << ", orbiting " << orbited << ", " << id;
+            }
+        }
     }
 }
 

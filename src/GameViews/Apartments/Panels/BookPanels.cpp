@@ -28,6 +28,7 @@ float addImage(Group& sheet, float pageWidth, const BookPage& page) {
                          .width = width * scale,
                          .height = height * scale,
                          .align = anchors::top,
+                         .showsAThing = true,
                          .name = "illustration"});
     return imageMargin + height * scale;
 }

@@ -71,7 +71,8 @@ TileList::Row TileList::addRow(const Tile& tile, std::size_t index, float height
         ui::createImageRect({.group = group,
                              .image = tile.image,
                              .y = bodyY,
-                             .width = std::min(imageSize, height - titleBar - textMargin)});
+                             .width = std::min(imageSize, height - titleBar - textMargin),
+                             .showsAThing = true});
     } else {
         row.litColor = pColor::yellow;
         row.caption = &ui::createText({.group = group,

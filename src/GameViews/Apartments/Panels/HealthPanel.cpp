@@ -25,7 +25,8 @@ void addFigures(Group& cell, const HealthItem& item) {
                          .x = avatarPlace.x,
                          .y = avatarPlace.y,
                          .width = avatarSize,
-                         .height = avatarSize});
+                         .height = avatarSize,
+                         .showsAThing = true});
     ui::createText({.group = cell,
                     .text = item.info.currentOptionName(),
                     .x = figuresX,
@@ -36,7 +37,8 @@ void addFigures(Group& cell, const HealthItem& item) {
                          .image = item.info.optionIconParams().iconPath(),
                          .x = figuresX,
                          .y = -40,
-                         .width = 50});
+                         .width = 50,
+                         .showsAThing = true});
     ui::createText({.group = cell,
                     .text = item.info.currentOptionValue().text(),
                     .x = figuresX,

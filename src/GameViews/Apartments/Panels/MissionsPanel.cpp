@@ -30,7 +30,8 @@ void addRankHeader(Group& header, float width, const RankData& data) {
     ui::createImageRect({.group = header,
                          .image = features::medal.infoView()->iconPath(),
                          .x = left + medalSize / 2,
-                         .width = medalSize});
+                         .width = medalSize,
+                         .showsAThing = true});
     ui::createText({.group = header,
                     .text = ui::upper(data.rank.type().title()),
                     .x = left + medalSize + 12,
@@ -61,7 +62,8 @@ void addStars(Group& group, float left, const MissionRow& row) {
                              .x = left + starSize / 2 + starSpacing * float(level - 2),
                              .y = -17,
                              .width = starSize,
-                             .alpha = level <= row.currentLevel ? 1 : dimmed});
+                             .alpha = level <= row.currentLevel ? 1 : dimmed,
+                             .showsAThing = true});
 }
 
 void addBar(Group& group, float right, float length, const MissionRow& row) {

@@ -15,6 +15,16 @@ constexpr CellColors spaceCell{pColor::gray.withAlpha(0.4f), paleRim.withAlpha(0
 constexpr CellColors hoveredCell{pColor::green, pColor::white};
 
 constexpr float messageHeight = 140;
+/// Points across and down that two figures' boxes must share before one hides the other: boxes
+/// reach beyond the drawing, and a hand over a neighbour's shoulder hides nothing.
+constexpr float leastOverlap = 12;
+
+bool hides(const std::optional<Bounds>& front, const Bounds& behind) {
+    if (!front || !front->overlaps(behind))
+        return false;
+    const Bounds shared = front->intersected(behind);
+    return shared.width() > leastOverlap && shared.height() > leastOverlap;
+}
 
 } // namespace
 
@@ -26,6 +36,16 @@ BoardView::BoardView(BattleViewModel& model, Staging staging)
       _messages(add<FloatingMessages>()), _previews(add<Group>()) {
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
+}
+
+std::optional<Bounds> BoardView::figuresBounds() const {
+    std::optional<Bounds> all;
+    for (const Group* layer : {&_figures, &_badges})
+        if (const auto box = layer->extent()) {
+            const Bounds onBoard = layer->transform().apply(*box);
+            all = all ? all->united(onBoard) : onBoard;
+        }
+    return all;
 }
 
 void BoardView::createTileView(const TileData& tile) {
@@ -100,6 +120,13 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
     if (!view || (object.asUnit() && object.died))
         return;
     view->tint(colorsOf(tint));
+    if (const TileUnit* unit = object.asUnit()) {
+        if (tint == Tint::selected)
+            _actor = unit;
+        else if (unit == _actor)
+            _actor = nullptr;
+        return revealActor();
+    }
     const TileData* square = object.asTile();
     if (!square)
         return;
@@ -150,6 +177,40 @@ void BoardView::showEffects(const TileUnit& unit) {
 
 void BoardView::announce(const TileUnit& unit, WeaponEffect effect) {
     showMessage(unit, {.title = LOC("battle.special_" + std::string(effectName(effect)))});
+}
+
+void BoardView::revealActor(const Step* setOut) {
+    // A figure on its way may come between: it counts where it is and where it goes.
+    const auto drawingOf = [this, setOut](const BoardObject& object, const ObjectView& view) {
+        std::optional<Bounds> box = view.drawing();
+        if (setOut && &setOut->tileUnit == &object)
+            if (const auto goal = view.drawingAt(footing(setOut->to)))
+                box = box ? box->united(*goal) : goal;
+        return box;
+    };
+    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
+    const std::optional<Bounds> actorsBox = actor ? drawingOf(*_actor, *actor) : std::nullopt;
+    for (const auto& [object, handle] : _views) {
+        ObjectView* view = handle.get();
+        if (!view || view == actor)
+            continue;
+        const bool isInTheWay = actorsBox && isDrawnInFront(*view, *actor) &&
+                                hides(drawingOf(*object, *view), *actorsBox);
+        view->seeThrough(isInTheWay);
+    }
+}
+
+const Node* BoardView::actingFigure() const {
+    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
+    return actor ? actor->standing() : nullptr;
+}
+
+bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) const {
+    const auto placeInOrder = [this](const ObjectView& figure) {
+        const Group& row = *figure.parent();
+        return std::pair{_figures.indexOf(row), row.indexOf(figure)};
+    };
+    return placeInOrder(view) > placeInOrder(of);
 }
 
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {

@@ -18,6 +18,9 @@ public:
     Footing footing(Position position) const { return _staging.geometry.footing(position); }
     /// Above the figures and their badges.
     Group& effects() const { return _effects; }
+    /// Where the figures and their badges are drawn now, in the board's own units; none while
+    /// nobody stands on it.
+    std::optional<Bounds> figuresBounds() const;
 
     // Views. There is none for the ship, an unplaced unit or one that has faded away.
     void createTileView(const TileData& tile);
@@ -38,6 +41,16 @@ public:
     void showMessage(const BoardObject& object, const ResultInfo& message);
     void announce(const TileUnit& unit, WeaponEffect effect);
 
+    // The unit that acts
+    /// While a unit acts, whatever stands in front of its figure and reaches over it is seen
+    /// through, so that the player never loses sight of the unit being ordered. Decided again when
+    /// the unit that acts changes, and whenever a figure sets out on a step or arrives.
+    void revealActor(const Step* setOut = nullptr);
+    /// The figure of the unit that acts, while one does and has a view.
+    const Node* actingFigure() const;
+    /// Whether the node belongs to what stands on the board: a figure, an obstacle or a container.
+    bool standsOnBoard(const Node& node) const { return node.isWithin(_figures); }
+
 private:
     struct Row {
         Group* obstacles = nullptr;
@@ -51,6 +64,7 @@ private:
     bool isOnOffer(Tint tint, const TileData& square) const;
     /// Whether a figure takes the touch at this point of the screen.
     bool isTakenAt(Vec2 point) const;
+    bool isDrawnInFront(const ObjectView& view, const ObjectView& of) const;
 
     BattleViewModel& _model;
     const Staging _staging;
@@ -68,6 +82,8 @@ private:
     Group& _previews;
     std::array<Row, boardHeight> _rows;
     std::map<const BoardObject*, Handle<ObjectView>> _views;
+    /// The unit last marked as selected, until its turn is over.
+    const TileUnit* _actor = nullptr;
 };
 
 } // namespace orbivane::battle

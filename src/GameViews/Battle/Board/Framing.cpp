@@ -8,49 +8,79 @@
 namespace orbivane::battle {
 namespace {
 
-/// Between the board and the room's edges: badges and wide figures reach beyond their squares.
+/// Between the board and the edges of the screen or of a window beside it.
 constexpr float edgeRoom = 16;
-constexpr Millis returnTime = 350ms;
+/// Between the figures and a panel above them: as much as a figure rises and falls as it idles.
+constexpr float headRoom = 4;
 const std::string framingTag = "framing";
 
-/// The board's squares where the rules put them, with room around them.
-engine::Bounds squaresOf(const BoardView& board) {
+/// The board's squares where the rules put them, and the figures on them as they are drawn now.
+engine::Bounds drawnBounds(const BoardView& board) {
     engine::Bounds all = engine::Bounds::around(board.footing({1, 1}).outline());
     for (int x = 1; x <= boardWidth; ++x)
         for (int y = 1; y <= boardHeight; ++y)
             all = all.united(engine::Bounds::around(board.footing({x, y}).outline()));
-    return all.grown(edgeRoom);
+    if (const auto figures = board.figuresBounds())
+        all = all.united(*figures);
+    return all;
+}
+
+bool fits(const engine::Bounds& box, const engine::Bounds& room) {
+    return box.left >= room.left && box.right <= room.right && box.top >= room.top &&
+           box.bottom <= room.bottom;
+}
+
+/// How far a box must move, along one side, to lie between `low` and `high`.
+float shiftInto(float from, float to, float low, float high) {
+    if (from < low)
+        return low - from;
+    return to > high ? high - to : 0;
+}
+
+void stand(BoardView& board, Vec2 place, float scale, Millis time) {
+    board.cancelAnimations(framingTag);
+    if (time <= 0ms) {
+        board.setScale(scale);
+        board.moveTo(place);
+        return;
+    }
+    board.animate({.time = time,
+                   .x = place.x,
+                   .y = place.y,
+                   .scale = scale,
+                   .easing = Easing::outCubic,
+                   .tag = framingTag});
 }
 
 } // namespace
 
 engine::Bounds roomLeftOf(float edge) {
-    return {originX(), originY(), edge, originY() + visibleH()};
+    return engine::Bounds{originX(), originY(), edge, originY() + visibleH()}.grown(-edgeRoom);
 }
 
-void standWithin(BoardView& board, const engine::Bounds& room) {
-    board.cancelAnimations(framingTag);
-    const engine::Bounds squares = squaresOf(board);
-    if (squares.left >= room.left && squares.right <= room.right) {
-        board.setScale(1);
-        board.moveTo({});
+engine::Bounds roomBelow(const BoardView& board, float edge) {
+    return {originX() + edgeRoom, edge + headRoom, screenW - originX() - edgeRoom,
+            drawnBounds(board).bottom};
+}
+
+void standWithin(BoardView& board, const engine::Bounds& room, Millis time) {
+    const engine::Bounds drawn = drawnBounds(board);
+    if (fits(drawn, room)) {
+        standInPlace(board, time);
         return;
     }
-    // The board shrinks around its own middle, which moves across into the room's middle.
-    const float scale = std::min(1.f, room.width() / squares.width());
-    const Vec2 middle = squares.center();
-    board.setScale(scale);
-    board.moveTo(Vec2{room.center().x, middle.y} - middle * scale);
+    // The board shrinks around its own middle, and then moves the least way into the room.
+    const float scale =
+        std::min({1.f, room.width() / drawn.width(), room.height() / drawn.height()});
+    const Vec2 middle = drawn.center();
+    const Vec2 half = Vec2{drawn.width(), drawn.height()} * (scale / 2);
+    const Vec2 shift{shiftInto(middle.x - half.x, middle.x + half.x, room.left, room.right),
+                     shiftInto(middle.y - half.y, middle.y + half.y, room.top, room.bottom)};
+    stand(board, middle - middle * scale + shift, scale, time);
 }
 
-void standInPlace(BoardView& board) {
-    board.cancelAnimations(framingTag);
-    board.animate({.time = returnTime,
-                   .x = 0,
-                   .y = 0,
-                   .scale = 1,
-                   .easing = Easing::outCubic,
-                   .tag = framingTag});
+void standInPlace(BoardView& board, Millis time) {
+    stand(board, {}, 1, time);
 }
 
 } // namespace orbivane::battle

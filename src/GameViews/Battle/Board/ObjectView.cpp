@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orbivane::battle {
 namespace {
@@ -23,6 +24,10 @@ constexpr Millis tapRest = 300ms;
 /// Of a lifted cell's fill, how much lies over the figures in front: about half, so that they
 /// still read as themselves and the square still reads as marked.
 constexpr float veilOpacity = 0.52f;
+/// Of a figure seen through, as much as keeps it itself, and lets the one behind it read whole.
+constexpr float ghostAlpha = 0.35f;
+constexpr Millis ghostFade = 150ms;
+constexpr const char* ghosting = "ghost";
 
 Image& addCellImage(Group& layer, std::string_view name) {
     return ui::createImageRect({.group = layer,
@@ -124,6 +129,30 @@ void ObjectView::place(const Footing& footing) {
     _unitInfo.moveTo(badgePlaceFor(footing));
     // The preview stands with what it is for, so that it reads as the square's own.
     _attackInfoView.moveTo(footing.centre);
+}
+
+std::optional<Bounds> ObjectView::drawingAt(const Footing& footing) const {
+    const Node* figure = standing();
+    if (!figure || !figure->isVisible)
+        return std::nullopt;
+    const Bounds local = figure->bounds();
+    const auto place = [&footing](Vec2 point) {
+        return footing.centre + point * footing.figureScale;
+    };
+    const Vec2 topLeft = place({local.left, local.top});
+    const Vec2 bottomRight = place({local.right, local.bottom});
+    return Bounds{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void ObjectView::seeThrough(bool isSeenThrough) {
+    if (std::exchange(_isSeenThrough, isSeenThrough) == isSeenThrough)
+        return;
+    stopSeeingThrough();
+    animate({.time = ghostFade, .alpha = isSeenThrough ? ghostAlpha : 1, .tag = ghosting});
+}
+
+void ObjectView::stopSeeingThrough() {
+    cancelAnimations(ghosting);
 }
 
 void ObjectView::tint(const CellColors& cell) {

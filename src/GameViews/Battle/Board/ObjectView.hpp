@@ -40,6 +40,16 @@ public:
     void place(const Footing& footing);
     /// Where shots strike it, on the screen.
     virtual Vec2 bodyPoint() const = 0;
+    /// Where its figure or obstacle would be drawn if it stood on that footing, in the units of
+    /// the board; none while nothing stands on the cell.
+    std::optional<Bounds> drawingAt(const Footing& footing) const;
+    std::optional<Bounds> drawing() const { return drawingAt(_footing); }
+    /// Fades what stands on the cell to a ghost, which still shows what and where it is, so that
+    /// the figure behind it reads; or brings it back.
+    virtual void seeThrough(bool isSeenThrough);
+    bool isSeenThrough() const { return _isSeenThrough; }
+    /// What stands on the cell, in the units of the view, or null.
+    virtual const Node* standing() const = 0;
 
     void tint(const CellColors& cell);
     /// Draws the cell and its rim above the figures of the squares around, so that a square on
@@ -62,6 +72,8 @@ protected:
                const LiftLayers* lift = nullptr);
 
     Image& cell() const { return _background; }
+    /// Leaves the opacity to whatever else fades the whole view, as a fall does.
+    void stopSeeingThrough();
     /// Moves and scales with the figure, but lies above all figures.
     Group& overhead() const { return _overhead; }
     /// Makes a node a button that clicks, and then rests a moment: a double tap must not fire.
@@ -83,6 +95,7 @@ private:
     Image* _ground = nullptr;
     CellColors _colors;
     bool _isLifted = false;
+    bool _isSeenThrough = false;
     Group& _overhead;
     Group& _unitInfo;
     Group& _attackInfoView;

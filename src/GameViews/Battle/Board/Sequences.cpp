@@ -25,11 +25,13 @@ void playUnitSound(const std::string& name) {
 void putDown(BoardView& board, UnitView& view, Position square) {
     view.place(board.footing(square));
     board.moveToRow(view, square.y);
+    board.revealActor();
 }
 
 void walk(BoardView& board, UnitView& view, const Step& step, Callback done) {
     if (step.to.y >= step.tileUnit.position.y)
         board.moveToRow(view, step.to.y);
+    board.revealActor(&step);
     const Millis time = stepTime * (board.staging().walksBriskly ? GLOBALS().battlespeedk : 1);
     const Vec2 way = board.footing(step.to).centre - view.footing().centre;
     view.walk(way.length() * float(1000ms / time));

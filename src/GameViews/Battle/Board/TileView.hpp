@@ -26,6 +26,8 @@ public:
     /// The obstacle collapses.
     void onDied();
 
+    const Node* standing() const override { return _typeView.get(); }
+
 private:
     const TileData& _tile;
     Handle<Image> _typeView;

@@ -75,6 +75,8 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTa
                          .height = shadowSize.height})
         .toBack();
     _rigObject.setScale(rigScale * _rigObject.rigData().rigBattleScale);
+    // So that a report of what hides it says who it is.
+    _rigObject.name = unit.unit->name();
     _body.name = "target";
     takeTaps(_body, std::move(onTap));
     setTargeted(false);
@@ -84,6 +86,15 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTa
 
 bool UnitView::takesTouchAt(Vec2 point) const {
     return _body.isTouchable() && isShown() && _body.covers(_body.toLocal(point));
+}
+
+void UnitView::seeThrough(bool isSeenThrough) {
+    if (!_isFalling)
+        ObjectView::seeThrough(isSeenThrough);
+}
+
+const Node* UnitView::standing() const {
+    return &_rigObject;
 }
 
 std::optional<Vec2> UnitView::slotPoint(std::string_view slot) const {
@@ -175,6 +186,7 @@ void UnitView::die() {
         return;
     const Millis length = start(unitAnimations::death, false);
     _isFalling = true;
+    stopSeeingThrough();
     setTargeted(false);
     overhead().isVisible = _auras.isVisible = false;
     tint({});

@@ -45,6 +45,10 @@ public:
     /// Whether it takes a touch at this point of the screen.
     bool takesTouchAt(Vec2 point) const;
 
+    /// A falling figure fades on its own.
+    void seeThrough(bool isSeenThrough) override;
+    const Node* standing() const override;
+
 private:
     Millis start(std::string_view animation, bool loop);
     void blink();

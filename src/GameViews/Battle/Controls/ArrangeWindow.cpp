@@ -13,6 +13,8 @@
 #include "Utils/ui/ImageRect.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
 
+#include <cmath>
+
 namespace orbivane::battle {
 namespace {
 
@@ -36,6 +38,9 @@ constexpr Vec2 statPitch{110, 26};
 constexpr int statsPerColumn = 4;
 constexpr float statLengths[] = {82, 106};
 constexpr float placedAlpha = 0.5f;
+/// A drop counts only near a square's middle, so that a unit never lands on the neighbour of the
+/// square the player aims at; the same size in every row.
+constexpr engine::Size dropBox{squareSize.width / 2, squareSize.height / 2};
 
 Node& addAvatar(Group& group, const TileUnit& unit, Vec2 position) {
     const std::string path = unit.unit->avatarPath();
@@ -196,7 +201,8 @@ void ArrangeWindow::dragTo(Vec2 point) {
     _drag->avatar->moveTo(point);
     const Vec2 onBoard = _board.toLocal(toStage(point));
     const auto isUnderFinger = [&](Position square) {
-        return engine::contains(_board.footing(square).outline(), onBoard);
+        const Vec2 offset = onBoard - _board.footing(square).centre;
+        return std::abs(offset.x) < dropBox.width / 2 && std::abs(offset.y) < dropBox.height / 2;
     };
     if (const auto before = std::exchange(_drag->hovered, std::nullopt))
         _board.setHovered(*before, false);

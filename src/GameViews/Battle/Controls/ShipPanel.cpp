@@ -22,7 +22,6 @@ constexpr engine::Size buttonSize{276, 92};
 constexpr Vec2 firstButtonPlace{-346, 98};
 constexpr float buttonPitch = 286;
 constexpr Vec2 roundPlace{640, 28};
-constexpr Millis fadeTime = 200ms;
 
 constexpr const char* gunKey = "gun";
 /// Of the ring around the armed weapon's button.
@@ -76,6 +75,10 @@ void ShipPanel::hide(Callback onHidden) {
     animate({.time = fadeTime, .alpha = 0, .onComplete = std::move(onHidden)});
 }
 
+float ShipPanel::bottom() const {
+    return toStage({0, windowY + windowHeight / 2}).y;
+}
+
 void ShipPanel::lock(bool isLocked) {
     _isLocked = isLocked || !_isOpen;
     lockButtons(*this, _isLocked);
@@ -106,7 +109,8 @@ void ShipPanel::build() {
                          .y = portraitPlace.y,
                          .width = portraitSide,
                          .height = portraitSide,
-                         .scale = {-1, 1}});
+                         .scale = {-1, 1},
+                         .showsAThing = true});
     ui::createText({.group = _content,
                     .text = fmt::format("{}: {}", LOC("battle.txtturn"), _model.turns() + 1),
                     .x = roundPlace.x,

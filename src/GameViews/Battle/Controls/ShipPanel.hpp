@@ -14,6 +14,9 @@ class BattleViewModel;
 
 class ShipPanel final : public Group {
 public:
+    /// It comes and goes in this time, and the board stands back from it in step.
+    static constexpr Millis fadeTime = 200ms;
+
     /// The battle must have a ship.
     explicit ShipPanel(BattleViewModel& model);
 
@@ -23,6 +26,8 @@ public:
     bool isOpen() const { return _isOpen; }
     /// Also while it fades out.
     bool isInSight() const { return _isOpen || alpha > 0; }
+    /// The lower edge of its frame, on the screen.
+    float bottom() const;
     void lock(bool isLocked);
 
 private:

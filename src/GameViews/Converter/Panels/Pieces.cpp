@@ -55,7 +55,7 @@ Image& addIcon(Group& group, std::string_view name, Vec2 at, float side) {
 
 Image& addAvatar(Group& group, const std::string& path, Vec2 at, float side) {
     return ui::createImageRect(
-        {.group = group, .image = path, .x = at.x, .y = at.y, .height = side});
+        {.group = group, .image = path, .x = at.x, .y = at.y, .height = side, .showsAThing = true});
 }
 
 std::string infoIcon(ResourceType type) {
@@ -150,6 +150,8 @@ Bounds boxAround(Vec2 centre, engine::Size size) {
 Plate::Plate(std::string controlName, engine::Size size, Callback onpress)
     : _lit(addPlates(*this, size)) {
     _lit.isVisible = false;
+    // One that takes no taps shows what a job has given: the card is what the player looks at.
+    showsAThing = !onpress;
     if (onpress)
         ui::createButton({.group = this,
                           .name = std::move(controlName),

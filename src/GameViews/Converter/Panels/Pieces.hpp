@@ -10,9 +10,9 @@ namespace orbivane::converter {
 /// A picture of the folder "interface/converter", at its own size unless one is given.
 Image& addArt(Group& group, std::string_view name, Vec2 at = {},
               std::optional<engine::Size> size = {});
-/// A square picture of the folder "interface".
+/// A square picture of the folder "interface", standing for a thing, as a resource or an option.
 Image& addIcon(Group& group, std::string_view name, Vec2 at, float side);
-/// The same from its whole path.
+/// The same from its whole path, as an item's avatar.
 Image& addAvatar(Group& group, const std::string& path, Vec2 at, float side);
 std::string infoIcon(ResourceType type);
 std::string panelIcon(ResourceType mainResource);
@@ -45,7 +45,7 @@ Bounds boxAround(Vec2 centre, engine::Size size);
 /// A card of a column: it takes taps, and lights up while it is the chosen one.
 class Plate : public Group {
 public:
-    /// Without a handler it takes no taps.
+    /// Without a handler it takes no taps, and shows a thing as a picture does.
     Plate(std::string controlName, engine::Size size, Callback onpress);
 
     virtual void setSelectedBackground(bool selected) { _lit.isVisible = selected; }
