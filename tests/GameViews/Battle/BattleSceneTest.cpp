@@ -265,6 +265,25 @@ TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnot
     EXPECT_EQ(alphaOf(grey), 1);
 }
 
+TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {
+    fightOn("10", crowded);
+    const TileUnit& flier = unitAt({3, 3});
+    const TileUnit& grey = unitAt({4, 4});
+    tap("wait");
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(2s);
+    ASSERT_EQ(board().model().selectedUnit(), &flier);
+    const Handle<ObjectView> view = board().viewOf(grey);
+    ASSERT_LT(view->alpha, 0.5f);
+
+    playHurt(board(), {.attackedObject = grey, .willKilled = true}, note("done"));
+    while (log.empty())
+        engine().step();
+    run(1s);
+    ASSERT_EQ(inside<gameui::RigObject>(*view).animation(), unitAnimations::death);
+    EXPECT_EQ(view->alpha, 1) << "the player sees whom the shot felled";
+}
+
 TEST_F(BattleSceneTest, TheUnitThatActsIsDrawnAboveTheSquaresOnOfferAndThenBackInItsRow) {
     give(ResourceTypes::stock::soldiers, {.id = "4", .uniqId = "901"});
     fightOn("10", crowdedWithTwoFliers);

@@ -148,12 +148,14 @@ std::optional<Bounds> ObjectView::drawingAt(const Footing& footing) const {
 void ObjectView::seeThrough(bool isSeenThrough) {
     if (std::exchange(_isSeenThrough, isSeenThrough) == isSeenThrough)
         return;
-    stopSeeingThrough();
+    cancelAnimations(ghosting);
     animate({.time = ghostFade, .alpha = isSeenThrough ? ghostAlpha : 1, .tag = ghosting});
 }
 
-void ObjectView::stopSeeingThrough() {
+void ObjectView::showWhole() {
     cancelAnimations(ghosting);
+    _isSeenThrough = false;
+    alpha = 1;
 }
 
 void ObjectView::tint(const CellColors& cell) {

@@ -186,7 +186,7 @@ void UnitView::die() {
         return;
     const Millis length = start(unitAnimations::death, false);
     _isFalling = true;
-    stopSeeingThrough();
+    showWhole();
     setTargeted(false);
     overhead().isVisible = _auras.isVisible = false;
     tint({});
