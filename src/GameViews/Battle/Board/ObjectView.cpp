@@ -152,12 +152,6 @@ void ObjectView::seeThrough(bool isSeenThrough) {
     animate({.time = ghostFade, .alpha = isSeenThrough ? ghostAlpha : 1, .tag = ghosting});
 }
 
-void ObjectView::showWhole() {
-    cancelAnimations(ghosting);
-    _isSeenThrough = false;
-    alpha = 1;
-}
-
 void ObjectView::tint(const CellColors& cell) {
     _colors = cell;
     paintCell();

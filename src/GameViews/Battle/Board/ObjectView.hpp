@@ -72,9 +72,6 @@ protected:
                const LiftLayers* lift = nullptr);
 
     Image& cell() const { return _background; }
-    /// Ends a ghost at once, so that a fall plays whole and then fades on its own: the player sees
-    /// whom a shot felled.
-    void showWhole();
     /// Moves and scales with the figure, but lies above all figures.
     Group& overhead() const { return _overhead; }
     /// Makes a node a button that clicks, and then rests a moment: a double tap must not fire.

@@ -185,8 +185,9 @@ void UnitView::die() {
     if (_isFalling)
         return;
     const Millis length = start(unitAnimations::death, false);
+    // The player sees whom the shot felled: the fall plays whole, and then fades on its own.
+    seeThrough(false);
     _isFalling = true;
-    showWhole();
     setTargeted(false);
     overhead().isVisible = _auras.isVisible = false;
     tint({});
