@@ -15,6 +15,13 @@ bool Screen::isOnTop() const {
     return topScreen() == this;
 }
 
+bool isOnTopScreen(const engine::Node& node) {
+    for (const engine::Group* above = node.parent(); above; above = above->parent())
+        if (const auto* screen = dynamic_cast<const Screen*>(above))
+            return screen->isOnTop();
+    return true;
+}
+
 void Screen::gameModelShowView(ShowRequest request) {
     const Millis delay = rulesOf(viewName()).sceneChangeDelay;
     if (!request.isModal && delay > 0ms)

@@ -94,5 +94,8 @@ private:
 Screen* topScreen();
 /// The scene or open window of that name, or null.
 Screen* findScreen(ViewName view);
+/// Whether the node belongs to the screen on top, or to no screen at all (as the panels): what a
+/// window covers can be neither pressed nor quite seen.
+bool isOnTopScreen(const engine::Node& node);
 
 } // namespace orbivane::gameui

@@ -32,18 +32,9 @@ Bounds below(const std::vector<Bounds>& taken, Bounds wanted) {
     return wanted;
 }
 
-/// Whether the node belongs to the panels or to the screen on top, rather than to a screen that a
-/// window covers: those below can be neither pressed nor quite seen, and a window over a screen
-/// full of them would otherwise leave no room, so that an announcement covered the window's own.
-bool isOnTopScreen(const Node& node) {
-    for (const Group* above = node.parent(); above; above = above->parent())
-        if (const auto* screen = dynamic_cast<const Screen*>(above))
-            return screen->isOnTop();
-    return true;
-}
-
-/// A list or a backdrop, as a map that is dragged or the planet seen from its orbit, lies under the
-/// pop-ups by design: room is made for what is pressed on it.
+/// A list or a backdrop, as a map that is dragged, a page that is tapped anywhere to go on or the
+/// planet seen from its orbit, lies under the pop-ups by design: room is made for what is pressed
+/// on it.
 bool liesUnderPopups(const Node& node) {
     return dynamic_cast<const engine::ScrollView*>(&node) != nullptr ||
            ui::isBackdrop(node, node.stageBounds());
@@ -71,6 +62,8 @@ std::vector<Bounds> whatIsRead(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
     engine::Engine::current().root().walk([&](Node& node) {
+        // Only what the screen on top shows: a window over a screen full of controls would
+        // otherwise leave no room, so that an announcement covered the window's own.
         if (node.isWithin(layer) || !node.isShown() || !isOnTopScreen(node))
             return;
         // A list whose sign that it goes on is hidden looks whole.

@@ -3,6 +3,7 @@
 #include "GameModel/Globals.hpp"
 #include "GameUi/Buttons.hpp"
 #include "GameUi/Fade.hpp"
+#include "GameUi/Navigation/Screen.hpp"
 #include "GameUi/TimePanel.hpp"
 #include "GameUi/Window.hpp"
 
@@ -83,7 +84,18 @@ ActionBar::ActionBar(BarDescription description, Callback onclose)
     _strip->show({.animate = Animate::fromDown});
 
     showDescription();
-    after(_description.shownFor, [this] { hideDescription(); });
+    hideDescriptionWhenRead();
+}
+
+void ActionBar::hideDescriptionWhenRead() {
+    // A dialog that opens over the map, as on arriving, would otherwise use up the whole time.
+    const auto steps = int(_description.shownFor / engine::stepTime);
+    _descriptionTimer = onFrame([this, stepsLeft = steps]() mutable {
+        if (isOnTopScreen(*this) && --stepsLeft <= 0) {
+            _descriptionTimer.disconnect();
+            hideDescription();
+        }
+    });
 }
 
 void ActionBar::manualOnPressClose() {

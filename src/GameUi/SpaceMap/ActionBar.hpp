@@ -27,7 +27,7 @@ struct BarDescription {
     Color headingColor = pColor::wcaption;
     Color textColor = pColor::main;
     float width = 1000;
-    Millis shownFor = 8s; ///< From the moment that the bar is built.
+    Millis shownFor = 8s; ///< Counted while no window covers the bar's screen.
     bool showsInVideoMode = false;
 };
 
@@ -57,6 +57,8 @@ public:
 private:
     void showDescription();
     void closeDescription();
+    /// Shrinks the description once it has been in sight for its time.
+    void hideDescriptionWhenRead();
 
     BarDescription _description;
     bool _isFlying = false;
@@ -65,6 +67,7 @@ private:
     Handle<engine::Node> _question;
     Handle<Window> _descriptionWindow;
     Handle<TimePanel> _timePanel;
+    engine::Connection _descriptionTimer;
 };
 
 } // namespace orbivane::gameui

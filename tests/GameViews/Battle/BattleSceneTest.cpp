@@ -43,6 +43,13 @@ constexpr const char* toBePlaced = R"({
     "tiles": [{"id": "mountain_1", "params": {"position": "6,5"}}]
 })";
 
+/// A short Quillhop in front of a tall Stilter, both within the flier's reach.
+constexpr const char* shortBeforeTall = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "enemies": {"beast": [{"id": "5", "params": {"position": "4,4"}}],
+                "hodun": [{"id": "1", "params": {"position": "4,3"}}]}
+})";
+
 /// A Steeple Stilter, whose plumes rise high above its square, in the far row.
 constexpr const char* tallFarRow = R"({
     "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,3"}}]},
@@ -197,6 +204,18 @@ TEST_F(BattleSceneTest, ATapOnATargetsBodyAimsAtItRatherThanWalkingBehindIt) {
     EXPECT_FALSE(shown("wait")->isTouchable());
 }
 
+TEST_F(BattleSceneTest, ATapAboveAShortFigureAimsAtTheOneBehindIt) {
+    fightOn("10", shortBeforeTall);
+    tap("wait");
+    const Bounds quillhop =
+        inside<gameui::RigObject>(*board().viewOf(unitAt({4, 4}))).stageBounds();
+    // Inside the Stilter's square, a little above the Quillhop's spines.
+    engine().tap({board().footing({4, 3}).centre.x, quillhop.top - 10});
+    run(1s);
+    EXPECT_TRUE(unitAt({4, 3}).preparedForAttack);
+    EXPECT_FALSE(unitAt({4, 4}).preparedForAttack);
+}
+
 TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegins) {
     fightOn("10");
     tap("wait");
@@ -244,6 +263,25 @@ TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnot
         engine().step();
     run(300ms);
     EXPECT_EQ(alphaOf(grey), 1);
+}
+
+TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {
+    fightOn("10", crowded);
+    const TileUnit& flier = unitAt({3, 3});
+    const TileUnit& grey = unitAt({4, 4});
+    tap("wait");
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(2s);
+    ASSERT_EQ(board().model().selectedUnit(), &flier);
+    const Handle<ObjectView> view = board().viewOf(grey);
+    ASSERT_LT(view->alpha, 0.5f);
+
+    playHurt(board(), {.attackedObject = grey, .willKilled = true}, note("done"));
+    while (log.empty())
+        engine().step();
+    run(1s);
+    ASSERT_EQ(inside<gameui::RigObject>(*view).animation(), unitAnimations::death);
+    EXPECT_EQ(view->alpha, 1) << "the player sees whom the shot felled";
 }
 
 TEST_F(BattleSceneTest, TheUnitThatActsIsDrawnAboveTheSquaresOnOfferAndThenBackInItsRow) {

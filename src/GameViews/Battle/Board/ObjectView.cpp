@@ -151,12 +151,8 @@ std::optional<Bounds> ObjectView::drawingAt(const Footing& footing) const {
 void ObjectView::seeThrough(bool isSeenThrough) {
     if (std::exchange(_isSeenThrough, isSeenThrough) == isSeenThrough)
         return;
-    stopSeeingThrough();
-    animate({.time = ghostFade, .alpha = isSeenThrough ? ghostAlpha : 1, .tag = ghosting});
-}
-
-void ObjectView::stopSeeingThrough() {
     cancelAnimations(ghosting);
+    animate({.time = ghostFade, .alpha = isSeenThrough ? ghostAlpha : 1, .tag = ghosting});
 }
 
 void ObjectView::tint(const CellColors& cell) {

@@ -77,8 +77,6 @@ protected:
                const LiftLayers* lift = nullptr);
 
     Image& cell() const { return _background; }
-    /// Leaves the opacity to whatever else fades the whole view, as a fall does.
-    void stopSeeingThrough();
     /// Moves and scales with the figure, but lies above all figures.
     Group& overhead() const { return _overhead; }
     /// Makes a node a button that clicks, and then rests a moment: a double tap must not fire.

@@ -6,6 +6,7 @@
 #include "GameViews/Battle/Board/Badges.hpp"
 #include "Utils/ui/ImageRect.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,9 @@ constexpr float drawnWalkingSpeed = 140;
 constexpr engine::Size shadowSize{124, 32};
 /// Stands on the feet, so that the badges that stand with the figure stand with the body too.
 constexpr Bounds bodyBox{-38, -125, 38, 0};
+/// A figure that stands lower than the box takes taps only this far above its head.
+constexpr float headRoom = 4;
+constexpr float lowestBody = 40;
 constexpr const char* bodySlots[] = {"body", "belly", "belt", "left_shoulder"};
 
 constexpr Vec2 firstTokenPlace{72, -40};
@@ -30,6 +34,15 @@ constexpr Millis blinkTime = 1000ms;
 constexpr Millis fadeAwayTime = 2000ms;
 constexpr Millis fadeTime = 150ms;
 constexpr const char* blinking = "blink";
+
+/// As tall as the figure stands, up to the box: a tap above a short figure reaches the square
+/// behind it, and whoever stands there.
+float bodyHeightOf(const engine::Rig& figure, float scale) {
+    const auto drawn = figure.extent();
+    if (!drawn)
+        return bodyBox.height();
+    return std::clamp(-drawn->top * scale + headRoom, lowestBody, bodyBox.height());
+}
 
 bool isTakeover(WeaponEffect effect) {
     return effect == WeaponEffect::telepat || effect == WeaponEffect::control;
@@ -51,10 +64,11 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTa
     : ObjectView(layers, unit, "b-scell"), _unit(unit),
       _rigObject(gameui::loadRigObject(*this, unit.unit->rigData())), _auras(add<Group>()),
       _tokens(overhead().add<Group>({.x = firstTokenPlace.x, .y = firstTokenPlace.y})),
-      _body(add<Rectangle>({.width = bodyBox.width(),
-                            .height = bodyBox.height(),
-                            .anchor = anchors::bottom,
-                            .color = colors::clear})) {
+      _body(add<Rectangle>(
+          {.width = bodyBox.width(),
+           .height = bodyHeightOf(_rigObject, rigScale * _rigObject.rigData().rigBattleScale),
+           .anchor = anchors::bottom,
+           .color = colors::clear})) {
     ui::createImageRect({.group = this,
                          .image = battleImage("b-shadow"),
                          .width = shadowSize.width,
@@ -171,8 +185,9 @@ void UnitView::die() {
     if (_isFalling)
         return;
     const Millis length = start(unitAnimations::death, false);
+    // The player sees whom the shot felled: the fall plays whole, and then fades on its own.
+    seeThrough(false);
     _isFalling = true;
-    stopSeeingThrough();
     setTargeted(false);
     overhead().isVisible = _auras.isVisible = false;
     tint({});

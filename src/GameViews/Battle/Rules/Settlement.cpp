@@ -41,15 +41,21 @@ const GalaxyObjects& galaxy() {
     return *GameModel::instance().getGalaxy();
 }
 
+/// A duel is fought once: the site where it was fought closes. False when there is none.
+bool closeTheSite() {
+    if (!galaxy().hole)
+        return false;
+    galaxy().hole->incCurrentValueForOption(1, features::researched);
+    return true;
+}
+
 /// Once the copy is beaten the Curator has signed: her desk closes at once, so that a game that
 /// dies during the launch does not wake at a desk where landing leads nowhere, and there is nothing
 /// left to appeal.
 void closeTheObjection() {
     GameModel& game = GameModel::instance();
-    if (galaxy().hole) {
-        galaxy().hole->incCurrentValueForOption(1, features::researched);
+    if (closeTheSite())
         game.savePlanetSystem();
-    }
     for (const EntryKeys& appeal : curatorsAppeals)
         game.events.updateUserCircsEventsWithParams(appeal, Record::map({{"count", 0}}));
 }
@@ -149,8 +155,8 @@ void Settlement::lose() {
     GameModel& game = GameModel::instance();
     // There is no second try at a duel.
     const bool isSpent = _battle.isDuel();
-    if (isSpent && galaxy().hole)
-        galaxy().hole->incCurrentValueForOption(1, features::researched);
+    if (isSpent)
+        closeTheSite();
     if (_battle.isMarked(storyMark::blockade)) {
         game.events.updateUserCircsEventsWithParams(
             {.t = "endFlyToPlanet", .planetSystemKey = "12", .id = "3"},
