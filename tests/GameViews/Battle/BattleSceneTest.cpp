@@ -62,6 +62,13 @@ constexpr const char* shortFarRow = R"({
     "enemies": {"beast": [{"id": "5", "params": {"position": "6,1"}}]}
 })";
 
+/// A turret that stands over a satellite, each with its own health, and the flier.
+constexpr const char* overSatellite = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "unittiles": {"tiles": [{"id": "1", "params": {"position": "5,1"}}]},
+    "enemies": {"gray": [{"id": "29", "params": {"position": "5,1"}}]}
+})";
+
 class BattleSceneTest : public ScreenTest {
 protected:
     explicit BattleSceneTest(TestGameOptions given = {}) : ScreenTest(std::move(given)) {
@@ -91,9 +98,9 @@ protected:
         return Bounds::around(board().stageTransform().apply(board().footing(square).outline()));
     }
 
-    const TileUnit& unitAt(Position square) {
+    const TileUnit& unitAt(Position square, bool isUnitTile = false) {
         for (const TileUnit* unit : board().model().getUnits())
-            if (unit->position == square)
+            if (unit->position == square && (unit->owner == Side::unittiles) == isUnitTile)
                 return *unit;
         throw std::logic_error("nobody stands on " + square.text());
     }
@@ -282,6 +289,25 @@ TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {
     run(1s);
     ASSERT_EQ(inside<gameui::RigObject>(*view).animation(), unitAnimations::death);
     EXPECT_EQ(view->alpha, 1) << "the player sees whom the shot felled";
+}
+
+TEST_F(BattleSceneTest, AHealthBadgeOverASatelliteRisesOnceTheSatelliteFalls) {
+    fightOn("10", overSatellite);
+    const TileUnit& turret = unitAt({5, 1});
+    const TileUnit& satellite = unitAt({5, 1}, true);
+    const auto turretsBadge = [&] { return board().viewOf(turret)->hpBadgeBox().value(); };
+    const Bounds dropped = turretsBadge();
+    ASSERT_GT(dropped.top, board().viewOf(satellite)->hpBadgeBox().value().top + 10);
+
+    // As the rules mark it, before its fall plays.
+    const_cast<TileUnit&>(satellite).died = true;
+    playHurt(board(), {.attackedObject = satellite, .willKilled = true}, note("done"));
+    EXPECT_EQ(turretsBadge().top, dropped.top) << "the satellite's badge still shows";
+    while (log.empty())
+        engine().step();
+    run(1s);
+    EXPECT_FALSE(board().viewOf(satellite)->hpBadgeBox());
+    EXPECT_LT(turretsBadge().top, dropped.top - 10) << "it stands at the top of its cell again";
 }
 
 TEST_F(BattleSceneTest, TheUnitThatActsIsDrawnAboveTheSquaresOnOfferAndThenBackInItsRow) {

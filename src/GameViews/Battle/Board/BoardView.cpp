@@ -104,12 +104,12 @@ void BoardView::updateTileTypeInfo(const TileData& tile, bool animated) {
 
 void BoardView::stackBadges() {
     // What a unit stands on: the square, and for a fighter also an object of the board, as a
-    // satellite, over which it flies.
+    // satellite, over which it flies. A satellite that falls keeps its badge, and the room for it,
+    // until its fall has hidden it.
     const auto isUnder = [](const BoardObject& below, const TileUnit& unit) {
         const TileUnit* object = below.asUnit();
         return below.position == unit.position && &below != &unit &&
-               (!object || (!object->died && object->owner == Side::unittiles &&
-                            unit.owner != Side::unittiles));
+               (!object || (object->owner == Side::unittiles && unit.owner != Side::unittiles));
     };
     for (const auto& [object, view] : _views) {
         const TileUnit* unit = object->asUnit();

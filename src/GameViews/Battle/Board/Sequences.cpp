@@ -110,10 +110,15 @@ void hurtUnit(BoardView& board, UnitView& view, const Hurt& hurt, Callback done)
         view.hideHp();
     else
         view.updateHp();
+    // A satellite's badge that grows shorter or goes lets the badge of the flier above it rise.
+    board.stackBadges();
 
     const Millis length = hurt.forHill ? 0ms : reel(board, view, unit);
     if (hurt.willKilled) {
-        view.after(length / 2, [&view] { view.hideHp(); });
+        view.after(length / 2, [&board, &view] {
+            view.hideHp();
+            board.stackBadges();
+        });
         view.after(length, [&view, &unit] {
             playUnitSound(unit.unit->soundParams().death);
             view.die();
