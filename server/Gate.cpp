@@ -1,6 +1,8 @@
 #include "server/Gate.hpp"
 
+#include "server/FairWorkers.hpp"
 #include "server/Households.hpp"
+#include "server/RequestHeads.hpp"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -15,7 +17,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -221,58 +222,6 @@ Flow drain(Connection& connection) {
     }
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() &&
-           std::equal(start.begin(), start.end(), text.begin(), [](char lower, char given) {
-               return std::tolower(static_cast<unsigned char>(given)) == lower;
-           });
-}
-
-/// The body's length that the head gives; none when it gives none or no plain number.
-/// A number too large to hold counts as the largest.
-std::optional<std::uint64_t> contentLength(std::string_view head) {
-    constexpr std::string_view name = "content-length:";
-    std::optional<std::uint64_t> length;
-    for (std::size_t start = 0; start < head.size();) {
-        const std::size_t end = std::min(head.find('\n', start), head.size());
-        std::string_view line = head.substr(start, end - start);
-        start = end + 1;
-        if (!startsWithNoCase(line, name))
-            continue;
-        line.remove_prefix(name.size());
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        std::uint64_t value = 0;
-        const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (line.empty() || stop != line.data() + line.size())
-            return std::nullopt;
-        const std::uint64_t given = error == std::errc::result_out_of_range ? UINT64_MAX : value;
-        // Two that differ could each be read as the length by someone: so it gives none.
-        if (length && *length != given)
-            return std::nullopt;
-        length = given;
-    }
-    return length;
-}
-
-bool asksToGoOn(std::string_view head) {
-    constexpr std::string_view name = "expect:";
-    for (std::size_t start = 0; start < head.size();) {
-        const std::size_t end = std::min(head.find('\n', start), head.size());
-        std::string_view line = head.substr(start, end - start);
-        start = end + 1;
-        if (!startsWithNoCase(line, name))
-            continue;
-        line.remove_prefix(name.size());
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        return startsWithNoCase(line, "100-continue");
-    }
-    return false;
-}
-
 /// The interim answer, when it leaves at once; a client that cannot take even that sends its body
 /// after a while anyway.
 bool sayGoOn(Connection& connection) {
@@ -321,8 +270,7 @@ public:
         for (int worker = 0; worker < _limits.workers; ++worker)
             _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
         if (_tls)
-            for (int handshaker = 0; handshaker < _limits.handshakers; ++handshaker)
-                _handshakers.emplace_back([this] { shakeHandsInTurn(); });
+            _handshakers = std::make_unique<FairWorkers>(_limits.handshakers);
     }
 
     ~Door() {
@@ -331,9 +279,8 @@ public:
             _stopping = true;
         }
         _workToDo.notify_all();
-        _handshakeToDo.notify_all();
         _workers.clear();
-        _handshakers.clear();
+        _handshakers.reset();
         for (const auto& [socket, connection] : _connections)
             ::close(socket);
         for (const int descriptor : {_listener, _epoll, _wakeup})
@@ -483,49 +430,15 @@ private:
         watchDescriptor(connection.socket, EPOLL_CTL_DEL, 0);
         connection.watched = false;
         connection.isWithHandshaker = true;
-        {
-            const std::lock_guard lock(_mutex);
-            const std::string household = householdOf(connection.address);
-            auto& waiting = _handshakesBy[household];
-            if (waiting.empty())
-                _handshakeTurns.push_back(household);
-            waiting.push_back(&connection);
-        }
-        _handshakeToDo.notify_one();
-    }
-
-    /// Takes the first household's first handshake, and puts the household at the back of the line.
-    Connection* nextHandshake() {
-        const std::string household = std::move(_handshakeTurns.front());
-        _handshakeTurns.pop_front();
-        const auto waiting = _handshakesBy.find(household);
-        Connection* next = waiting->second.front();
-        waiting->second.pop_front();
-        if (waiting->second.empty())
-            _handshakesBy.erase(waiting);
-        else
-            _handshakeTurns.push_back(household);
-        return next;
-    }
-
-    void shakeHandsInTurn() {
-        for (;;) {
-            Connection* connection = nullptr;
-            {
-                std::unique_lock lock(_mutex);
-                _handshakeToDo.wait(lock, [this] { return _stopping || !_handshakeTurns.empty(); });
-                if (_stopping)
-                    return;
-                connection = nextHandshake();
-            }
-            const int outcome = SSL_do_handshake(connection->tls.get());
-            const Flow flow = outcome == 1 ? Flow::Done : tlsFlow(connection->tls.get(), outcome);
+        _handshakers->add(householdOf(connection.address), [this, &connection] {
+            const int outcome = SSL_do_handshake(connection.tls.get());
+            const Flow flow = outcome == 1 ? Flow::Done : tlsFlow(connection.tls.get(), outcome);
             {
                 const std::lock_guard lock(_mutex);
-                _shaken.emplace_back(connection->socket, flow);
+                _shaken.emplace_back(connection.socket, flow);
             }
             wake();
-        }
+        });
     }
 
     void takeShakenHands() {
@@ -725,12 +638,9 @@ private:
     std::multimap<Clock::time_point, int> _held;
     std::vector<std::jthread> _workers;
 
-    std::condition_variable _handshakeToDo;
-    /// The households whose handshakes wait, in their turns, and those handshakes in their order.
-    std::deque<std::string> _handshakeTurns;
-    std::unordered_map<std::string, std::deque<Connection*>> _handshakesBy;
+    /// Only when the gate speaks TLS.
+    std::unique_ptr<FairWorkers> _handshakers;
     std::deque<std::pair<int, Flow>> _shaken;
-    std::vector<std::jthread> _handshakers;
 };
 
 Gate::Gate(const std::string& host, int port, const TlsFiles* tls, GateLimits limits,
