@@ -145,6 +145,48 @@ TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {
     }
 }
 
+TEST_F(SavesTest, OneBadAmountCostsOnlyItselfAndTooLargeOnesAreHeldToTheirCaps) {
+    quit();
+    const auto sound = allSaves();
+    constexpr double full = -1;
+    // Energy, food, metals and minerals
+    using Amounts = std::array<double, 4>;
+    const struct {
+        const char* saved;
+        Amounts amounts;
+        bool isKept;
+    } cases[] = {
+        {R"({"energy": 30, "food": 40, "metals": -7, "minerals": 60})", {30, 40, 120, 60}, true},
+        {R"({"energy": "x", "food": 40, "metals": 50, "minerals": 60})", {200, 40, 50, 60}, true},
+        {R"({"energy": 30, "food": [], "metals": 50, "other": 1})", {30, 120, 50, 50}, true},
+        {R"({"energy": 1e300, "food": 2147483648, "metals": 1e300, "minerals": 2147483648})",
+         {full, full, full, 100000},
+         false},
+    };
+    const ResourceType types[] = {features::energy, features::food, features::metals,
+                                  features::minerals};
+    for (const auto& [saved, amounts, isKept] : cases) {
+        SCOPED_TRACE(saved);
+        restore(sound);
+        const std::string damaged = encodeRecord(json(saved));
+        ASSERT_FALSE(files().write("MainResources", damaged));
+        launch();
+        Amounts held{};
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            held[index] = amount(types[index]);
+            if (amounts[index] == full)
+                EXPECT_EQ(held[index], model().mainResourceCap(types[index])) << index;
+            else
+                EXPECT_EQ(held[index], amounts[index]) << index;
+        }
+        quit();
+        for (std::size_t index = 0; index < held.size(); ++index)
+            EXPECT_EQ(readSave("MainResources")[types[index].name()].number(), held[index]);
+        EXPECT_EQ(bytesOf("MainResources.damaged-1"), isKept ? damaged : "");
+        files().remove("MainResources.damaged-1");
+    }
+}
+
 TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
     const std::pair<const char*, Record> cases[] = {
         {"currentId", "2"},
