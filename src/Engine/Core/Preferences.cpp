@@ -13,16 +13,30 @@ bool isMapOfGroups(const Record& record) {
            });
 }
 
+/// Every preference is written as a text, or as null once removed: anything else was never written
+/// by the game.
+bool holdsOnlyTexts(const Record& groups) {
+    return std::ranges::all_of(groups.items(), [](const auto& group) {
+        return std::ranges::all_of(group.second.items(), [](const auto& item) {
+            return item.second.isNull() || item.second.text();
+        });
+    });
+}
+
 } // namespace
 
 Preferences::Preferences(const Files& files) : _files(files) {
     if (!files.exists(Directory::documents, fileName))
         return;
     auto stored = Record::parse(files.read(Directory::documents, fileName).value_or(""));
-    if (stored && isMapOfGroups(*stored))
+    if (stored && isMapOfGroups(*stored)) {
         _groups = std::move(*stored);
-    else
+        // The next write would lose what could not be read, so the file is kept as found first.
+        if (!holdsOnlyTexts(_groups))
+            _damagedFileInTheWay = !files.keepCopy(fileName);
+    } else {
         _damagedFileInTheWay = !files.setAside(fileName);
+    }
 }
 
 const Record& Preferences::get(std::string_view group, std::string_view key) const {
