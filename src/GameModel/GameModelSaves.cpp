@@ -220,6 +220,7 @@ void GameModel::saveAll() {
     saveGalaxy();
     savePlanetSystem();
     events.saveEvents();
+    times.saveLatestSeen();
 }
 
 } // namespace orbivane
