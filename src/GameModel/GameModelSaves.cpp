@@ -117,6 +117,7 @@ engine::PartedWork GameModel::loadGame() {
     for (engine::PartedWork loading = objects.startGame(); loading.next();)
         co_await engine::PartedWork::pause;
     loadMainResources();
+    objects.checkPlanetSystemSaves();
     events.startGame();
     times.startGame();
     mails.startGame();

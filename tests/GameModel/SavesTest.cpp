@@ -187,6 +187,65 @@ TEST_F(SavesTest, OneBadAmountCostsOnlyItselfAndTooLargeOnesAreHeldToTheirCaps) 
     }
 }
 
+TEST_F(SavesTest, ThePlayerIsToldOnceOfEachFileKeptAsideWhatItMeansAndWhereItIs) {
+    quit();
+    const auto sound = allSaves();
+    const std::string preferences = bytesOf("preferences.json");
+    const std::string unreadable = "garbled";
+    const struct {
+        std::string file;
+        std::string damaged;
+        const char* told;
+        const char* meaning;
+    } cases[] = {
+        {"MainResources", unreadable, "could not be read", "first amounts"},
+        {"MainResources", encodeRecord(json(R"({"energy": -7, "food": 1, "metals": 1})")),
+         "could be read only in part", "first amounts"},
+        {"GameShips", unreadable, "could not be read", "first ship"},
+        {"GameGalaxy", unreadable, "could not be read", "Visits to planet systems"},
+        {"Events", unreadable, "could not be read", "galaxy map"},
+        {"UserCircsEvents", unreadable, "could not be read", "your choices"},
+        {"GamePlanetSystem_1", unreadable, "could not be read", "that planet system"},
+        // Where the ship is not, found when the game loads rather than on a flight there
+        {"GamePlanetSystem_2", unreadable, "could not be read", "that planet system"},
+        {"user", unreadable, "could not be read", "sign in again"},
+        {"preferences.json", R"({"app": {"lang": []}})", "could be read only in part", "language"},
+        {"saves.journal", unreadable, "could not be read", "last change"},
+    };
+    for (const auto& [file, damaged, told, meaning] : cases) {
+        SCOPED_TRACE(file + ": " + told);
+        restore(sound);
+        ASSERT_FALSE(files().write(file, damaged));
+        launch();
+        run(100ms);
+        const engine::Alert* alert = engine::native().currentAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, "A save was damaged");
+        const std::filesystem::path folder =
+            std::filesystem::path(files().path(Directory::documents, file)).parent_path();
+        EXPECT_THAT(alert->message,
+                    testing::AllOf(testing::HasSubstr(file + " " + told),
+                                   testing::HasSubstr(meaning),
+                                   testing::HasSubstr(" " + file + ".damaged-1, "),
+                                   testing::EndsWith(":\n" + folder.lexically_normal().string())));
+        EXPECT_EQ(bytesOf(file + ".damaged-1"), damaged);
+        engine::native().answerAlert(0);
+        EXPECT_FALSE(engine::native().currentAlert())
+            << engine::native().currentAlert()->title << engine::native().currentAlert()->message;
+
+        // Once: the next launch finds nothing new to tell.
+        restart();
+        run(100ms);
+        EXPECT_FALSE(engine::native().currentAlert())
+            << engine::native().currentAlert()->title << engine::native().currentAlert()->message;
+        quit();
+        files().remove(file + ".damaged-1");
+        if (!sound.contains(file))
+            files().remove(file);
+        ASSERT_FALSE(files().write("preferences.json", preferences));
+    }
+}
+
 TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
     const std::pair<const char*, Record> cases[] = {
         {"currentId", "2"},

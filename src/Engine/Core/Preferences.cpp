@@ -15,12 +15,23 @@ bool isMapOfGroups(const Record& record) {
 
 /// Every preference is written as a text, or as null once removed: anything else was never written
 /// by the game.
+bool isWritten(const Record& value) {
+    return value.isNull() || value.text();
+}
+
 bool holdsOnlyTexts(const Record& groups) {
     return std::ranges::all_of(groups.items(), [](const auto& group) {
-        return std::ranges::all_of(group.second.items(), [](const auto& item) {
-            return item.second.isNull() || item.second.text();
-        });
+        return std::ranges::all_of(group.second.items(),
+                                   [](const auto& item) { return isWritten(item.second); });
     });
+}
+
+/// A number is read as its text, and anything else as unset.
+void keepOnlyTexts(Record& groups) {
+    for (auto& [name, group] : groups.editItems())
+        for (auto& [key, value] : group.editItems())
+            if (!isWritten(value))
+                value = value.toText() ? Record(*value.toText()) : Record();
 }
 
 } // namespace
@@ -32,8 +43,10 @@ Preferences::Preferences(const Files& files) : _files(files) {
     if (stored && isMapOfGroups(*stored)) {
         _groups = std::move(*stored);
         // The next write would lose what could not be read, so the file is kept as found first.
-        if (!holdsOnlyTexts(_groups))
+        if (!holdsOnlyTexts(_groups)) {
             _damagedFileInTheWay = !files.keepCopy(fileName);
+            keepOnlyTexts(_groups);
+        }
     } else {
         _damagedFileInTheWay = !files.setAside(fileName);
     }
