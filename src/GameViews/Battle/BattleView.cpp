@@ -95,6 +95,12 @@ void BattleView::updateBackButton() {
     });
 }
 
+void BattleView::updateTurnLine() {
+    // The ship's panel lies over the line's place; the line comes once the panel has faded out.
+    const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isInSight();
+    _turnLine->isVisible = _turnLine->hasWords() && !isShipsTurn;
+}
+
 // The board
 
 void BattleView::createTileView(const TileData& tile) {
@@ -156,13 +162,15 @@ void BattleView::showBattleResultAlert(const BoardObject& object, const ResultIn
 
 void BattleView::showActionMenuForUnit(const ActionMenu& menu) {
     _actionMenu->show(menu);
-    _turnLine->show(menu);
+    _turnLine->say(menu);
+    updateTurnLine();
     lockControls(false);
 }
 
 void BattleView::hideActionMenu() {
     _actionMenu->hide();
-    _turnLine->hide();
+    _turnLine->silence();
+    updateTurnLine();
     updateBackButton();
 }
 
@@ -177,6 +185,7 @@ void BattleView::lockControls(bool locked) {
 void BattleView::showTopPanelView(const ShipPrices& prices) {
     if (_shipPanel) {
         _shipPanel->show(prices);
+        updateTurnLine();
         _hasBegun = true;
         standBelowTopLine(ShipPanel::fadeTime);
     }
@@ -185,7 +194,10 @@ void BattleView::showTopPanelView(const ShipPrices& prices) {
 
 void BattleView::hideTopPanelView() {
     if (_shipPanel)
-        _shipPanel->hide([this] { updateBackButton(); });
+        _shipPanel->hide([this] {
+            updateBackButton();
+            updateTurnLine();
+        });
     updateBackButton();
 }
 

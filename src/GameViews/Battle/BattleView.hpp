@@ -35,6 +35,7 @@ private:
     bool sceneManualOnPressClose() override;
     void setCovered(bool isCovered) override;
     void createBackButton();
+    void updateTurnLine();
     void updateBackButton();
 
     // The board

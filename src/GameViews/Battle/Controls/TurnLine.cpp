@@ -109,13 +109,17 @@ TurnLine::TurnLine(BattleViewModel& model) : _model(model) {
     });
 }
 
-void TurnLine::show(const ActionMenu& menu) {
+void TurnLine::say(const ActionMenu& menu) {
     const GameType type = _model.gameType();
     // The guide of the tutorial says what to do, and a robbery has one tool.
     _said = type == GameType::studyMode || type == GameType::robberMode
                 ? std::string()
                 : describeTurn(_model, menu);
-    isVisible = !_said.empty();
+    write();
+}
+
+void TurnLine::silence() {
+    _said.clear();
     write();
 }
 
@@ -139,10 +143,6 @@ void TurnLine::write() {
     // Dark enough for the words to read over the brightest sky of any map.
     if (const auto box = words.extent())
         plate.cover(box->grown(platePadding));
-}
-
-void TurnLine::hide() {
-    isVisible = false;
 }
 
 float TurnLine::bottom() const {

@@ -13,9 +13,11 @@ class TurnLine final : public Group {
 public:
     explicit TurnLine(BattleViewModel& model);
 
-    /// For a unit of the player; the ship's panel speaks for the ship.
-    void show(const ActionMenu& menu);
-    void hide();
+    /// For a unit of the player; the ship's panel speaks for the ship. It shows while it has words
+    /// and the scene lets it.
+    void say(const ActionMenu& menu);
+    void silence();
+    bool hasWords() const { return !_said.empty(); }
     /// The lowest point of its words on the screen, for the board to stand below.
     float bottom() const;
 
