@@ -193,7 +193,7 @@ void collectJob(GameEvent& job, const ConverterPolicy& policy) {
             announcement = addedToHoldText(LOC("main.component"));
     }
     if (!announcement.empty())
-        model.results.showBattleResult.emit({.title = announcement + "!"});
+        model.results.showBattleResult.emit({.title = exclaimed(announcement)});
 }
 
 } // namespace orbivane::converter
