@@ -153,6 +153,14 @@ TEST_F(ToolkitTest, AJobShowsItsProgressAndThePriceOfTheMinutesLeft) {
     EXPECT_EQ(panel.timeGroup()->digits(), "0101");
     job.update({.percents = 100, .leftSeconds = -1});
     EXPECT_THAT(amountsOf(job.speedUpButton().price()), ElementsAre("0"));
+
+    // Hours of many digits take more of the bar, and the percentage makes way for them.
+    for (const double left : {396 * 3600.0, 500000 * 3600.0}) {
+        panel.updateProgress({.p = 50, .t = left, .animatedTime = 0ms});
+        EXPECT_LT(panel.percentProgressText().bounds().right + panel.percentGroup().x,
+                  panel.timeGroup()->bounds().left)
+            << left;
+    }
 }
 
 TEST_F(ToolkitTest, EveryWayOfShowingEndsInPlaceButNotEveryWayHides) {
