@@ -8,6 +8,9 @@ namespace engine {
 
 class Preferences {
 public:
+    /// Among the documents.
+    static constexpr std::string_view fileName = "preferences.json";
+
     /// A damaged file is set aside, and every preference then reads as unset.
     explicit Preferences(const Files& files);
 
