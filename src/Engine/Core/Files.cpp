@@ -312,7 +312,10 @@ void Files::clearForReplacement(std::string_view name) const {
     if (found && !isOwnKind(path(Directory::documents, name), *found)) {
         const std::string spare = spareFor(name);
         log(setAside(name) ? "What stood under the name " + std::string(name) +
-                                 " could not be read as a file, and was kept as " + spare
+                                 " was no file of the game's (a link, a folder, a file that cannot "
+                                 "be read), and was "
+                                 "kept as " +
+                                 spare
                            : "What stands under the name " + std::string(name) +
                                  " cannot be moved (" + std::strerror(errno) + ")");
     }
