@@ -38,9 +38,9 @@ constexpr float rightInset = 160;
 constexpr float shownY = 45;
 constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
-/// The text wraps onto a second line, beside the icon, and shrinks when that is not enough.
+/// Its lines, beside the icon, are squeezed to the room rather than broken inside a name.
 constexpr float textSize = 28;
-constexpr engine::Size textBox{260, 72};
+constexpr float textWidth = 260;
 constexpr float textShift = iconSide / 2;
 } // namespace banner
 
@@ -254,11 +254,10 @@ bool showBanner(const Achievement& entry) {
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
-                                       .width = banner::textBox.width,
                                        .size = banner::textSize,
                                        .font = pFont::button,
                                        .text_align = TextAlign::center,
-                                       .maxHeight = banner::textBox.height});
+                                       .maxWidth = banner::textWidth});
     if (const std::string icon = ui::buttonImage("c-" + entry.icon); ui::imageExists(icon))
         ui::createImageRect({.group = window.content(),
                              .image = icon,
