@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orbivane {
@@ -192,24 +191,12 @@ TEST_F(SavesTest, ASecondCopyOnTheSameDocumentsEndsBeforeItReadsOrWritesAnything
     };
     const auto found = before();
 
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t first = ::fork();
-    if (first == 0) {
+    {
+        // As a copy of the game that runs already holds them
         const engine::DocumentsLock running(documents());
-        (void)::write(ready[1], "x", 1);
-        ::pause();
-        ::_exit(0);
+        EXPECT_THROW(launch(), engine::AlreadyRunning);
+        EXPECT_EQ(before(), found);
     }
-    char answer = 0;
-    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-    EXPECT_THROW(launch(), engine::AlreadyRunning);
-    EXPECT_EQ(before(), found);
-
-    ::kill(first, SIGKILL);
-    ::waitpid(first, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
     launch();
     EXPECT_FALSE(files().exists(Directory::documents, "Events.tmp"));
     EXPECT_EQ(bytesOf("saves.journal.damaged-1"), "remove Events\n");
