@@ -29,6 +29,15 @@ using DocumentNames = std::function<bool(std::string_view name)>;
 /// what would exhaust the memory.
 inline constexpr std::size_t maxDocumentSize = std::size_t{64} << 20;
 
+/// A document that was found damaged and kept under another name.
+struct KeptDocument {
+    std::string name;
+    std::string copy;
+    /// True when it was copied, as it was found, because the game could read some of it; false
+    /// when it was moved aside whole, unused.
+    bool isReadInPart = false;
+};
+
 /// Names are relative, with "/" between folders. One that would leave its directory names no file.
 ///
 /// A document is read only when it is a plain file (or a link to one) of at most
@@ -83,6 +92,8 @@ public:
     /// Copies a file that was damaged in part to the same name, and leaves it where it is. A copy
     /// that one of those names already holds is not made again.
     bool keepCopy(std::string_view name) const;
+    /// Each document set aside or copied since the documents were opened, once, in turn.
+    const std::vector<KeptDocument>& keptDocuments() const { return _kept; }
     /// The same resource directory without the documents, to be read from another thread.
     Files resourcesOnly() const { return {_resources, {}, {}}; }
 
@@ -132,6 +143,7 @@ private:
     mutable int _openBatches = 0;
     mutable Changes _staged;
     mutable std::uint64_t _changes = 0;
+    mutable std::vector<KeptDocument> _kept;
     const Diagnostics* _diagnostics = nullptr;
     mutable std::function<void(const std::string&)> _onFailedBatch;
 };

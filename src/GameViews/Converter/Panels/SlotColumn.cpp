@@ -93,7 +93,7 @@ void SlotColumn::addRow(Group& group, const SlotRow& row, Vec2 size) {
 
     auto& face = plate.add<Group>();
     face.alpha = held > 0 ? 1 : missingAlpha;
-    const bool hasBonus = row.isComponent() && isOffered;
+    const bool hasBonus = row.isComponent() && (isOffered || isInSlot);
     const bool hasTrends = row.next && load.action == Action::container;
     const float y = hasBonus || hasTrends ? pictureY : 0;
     addAvatar(face, row.fileName, {22, y}, pictureSide);
