@@ -23,6 +23,8 @@ public:
     /// Where the figures and their badges are drawn now, in the board's own units; none while
     /// nobody stands on it.
     std::optional<Bounds> figuresBounds() const;
+    /// For a tap that the rules let pass, since the ship has the turn.
+    void onTapInShipsTurn(Callback then) { _onTapInShipsTurn = std::move(then); }
 
     // Views. There is none for the ship, an unplaced unit or one that has faded away.
     void createTileView(const TileData& tile);
@@ -73,6 +75,8 @@ public:
     }
 
 private:
+    void tapAt(Position position);
+
     struct Row {
         Group* obstacles = nullptr;
         Group* units = nullptr;
@@ -95,6 +99,8 @@ private:
     CellColors colorsOf(Tint tint) const;
     /// Whether whoever stands on the square may now be struck or mended.
     bool isTargetAt(Position position) const;
+    /// The unit that acts is drawn over its own square, which it may take the colour of.
+    Tint actorsTint(const TileUnit& actor) const;
     /// Whether the square is on offer: bare ground that the player may now move or place a unit
     /// to, with nobody on it, which must read as free; or one that may be struck or mended. Such a
     /// square lies over the heads of the figures in front.
@@ -128,6 +134,7 @@ private:
     /// Where the figure of the unit that acts would stand among the rows: the row it is in, and
     /// its place there.
     RowPlace _actorsPlace;
+    Callback _onTapInShipsTurn;
 };
 
 } // namespace orbivane::battle
