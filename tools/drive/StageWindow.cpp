@@ -14,7 +14,8 @@ using Clock = std::chrono::steady_clock;
 } // namespace
 
 struct StageWindow::Device {
-    Device(int width, int height) : window("Orbivane", width, height, SDL_WINDOW_SHOWN) {}
+    Device(int width, int height)
+        : window("Orbivane", width, height, SDL_WINDOW_SHOWN), renderer(window.sharedContext()) {}
 
     engine::GlWindow window;
     engine::Renderer renderer;

@@ -34,7 +34,7 @@ void fillBuffer(GLenum target, const std::vector<T>& items) {
 
 } // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(SharedContext rooms) : _textures(std::move(rooms)) {
     glGenFramebuffers(1, &_framebuffer);
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -45,6 +45,7 @@ Renderer::Renderer() {
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glDisable(GL_DITHER);
+    _programs.buildPlain();
 }
 
 Renderer::~Renderer() {

@@ -11,7 +11,8 @@ public:
     /// A frame that waits for its pictures is drawn whatever it costs after this.
     static constexpr Millis longestWaitForPictures{1000};
 
-    Renderer();
+    /// With a context for another thread, room for large pictures is made on that thread.
+    explicit Renderer(SharedContext rooms = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
