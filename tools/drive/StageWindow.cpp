@@ -27,6 +27,7 @@ struct StageWindow::Device {
 StageWindow::StageWindow(int width, int height) : _device(std::make_unique<Device>(width, height)) {
     // Each frame is measured on its own, not held back for the display's refresh.
     SDL_GL_SetSwapInterval(0);
+    _device->renderer.prepareEveryFill();
 }
 
 StageWindow::~StageWindow() = default;

@@ -61,7 +61,11 @@ SharedContext GlWindow::sharedContext() {
     if (!_sharedContext)
         return {};
     return [window = _sharingWindow.get(), context = _sharedContext.get()](bool isCurrent) {
-        return SDL_GL_MakeCurrent(window, isCurrent ? context : nullptr) == 0;
+        const bool isDone = SDL_GL_MakeCurrent(window, isCurrent ? context : nullptr) == 0;
+        // SDL frees what it keeps for each thread by itself only for the threads that it started.
+        if (!isCurrent)
+            SDL_TLSCleanup();
+        return isDone;
     };
 }
 

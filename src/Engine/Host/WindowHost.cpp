@@ -66,6 +66,7 @@ public:
                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
           _renderer(_window.sharedContext()) {
         requireRealDisplay();
+        _renderer.prepareEveryFill();
         SDL_SetWindowMinimumSize(_window.get(),
                                  int(engine.content().width()) / smallestWindowDivisor,
                                  int(engine.content().height()) / smallestWindowDivisor);

@@ -83,8 +83,7 @@ void TextureRooms::run() {
         }
         _changed.notify_all();
     }
-    if (isWorking)
-        _context(false);
+    _context(false);
 }
 
 std::shared_ptr<Room> TextureRooms::make(const DecodedPicture& picture) {

@@ -19,7 +19,8 @@
 namespace engine {
 
 /// Makes current on the calling thread a context that shares its textures with the one that
-/// draws, or releases it with `false`, and answers whether that worked.
+/// draws, or releases it with `false` as the last work of that thread, and answers whether that
+/// worked.
 using SharedContext = std::function<bool(bool isCurrent)>;
 
 /// An empty texture with room for a picture and its mipmaps, once it is made.
