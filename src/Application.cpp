@@ -1,8 +1,10 @@
 #include "Application.hpp"
 
+#include "GameModel/SaveFiles.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameViews/Screens.hpp"
 #include "Utils/Constants.hpp"
+#include "Utils/Locales.hpp"
 #include "Utils/audio.hpp"
 
 namespace orbivane {
@@ -15,15 +17,23 @@ using engine::SystemEvent;
 constexpr Millis androidSettleTime = 500ms;
 constexpr Millis firstFadeTime = 500ms;
 
+engine::Environment withDocumentNames(engine::Environment environment) {
+    if (!environment.documentNames)
+        environment.documentNames = saveFiles::isDocumentName;
+    return environment;
+}
+
 } // namespace
 
 Application::Application(engine::Environment environment, ApplicationOptions options)
-    : _options(options),
-      _engine(std::move(environment), {.content = {screenW, screenH}, .defaultFont = pFont::main}),
+    : _options(options), _engine(withDocumentNames(std::move(environment)),
+                                 {.content = {screenW, screenH}, .defaultFont = pFont::main}),
       _model({.debugMode = options.debugMode, .videoMode = options.videoMode}) {
     _engine.isFullScreen = true;
     defineMusic();
     _engine.systemEvent.connect(*this, [this](SystemEvent event) { onSystemEvent(event); });
+    // Whatever was set aside, at the launch or later on, is told of in the frame that follows.
+    _engine.frame.connect(*this, [this] { _keptSaves.tellOfNew(); });
     if (platform_desktop())
         _engine.onKey(*this, [this](const Key& key) { return onDesktopKey(key); });
 }
@@ -82,6 +92,13 @@ bool Application::onAndroidKey(const Key& key) {
         return false;
     _model.currentActiveViewData.pressBackKey([this] { _engine.requestExit(); });
     return true;
+}
+
+std::string alreadyRunningText(const engine::Environment& system) {
+    const engine::Runtime texts(
+        {.language = system.language, .resourceDirectory = system.resourceDirectory});
+    const Locales locales;
+    return LOC("menu.alreadyRunning");
 }
 
 } // namespace orbivane

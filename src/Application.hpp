@@ -3,6 +3,7 @@
 
 #include "Engine/Engine.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/KeptSavesNotice.hpp"
 #include "config.hpp"
 
 namespace orbivane {
@@ -41,7 +42,12 @@ private:
     ApplicationOptions _options;
     engine::Engine _engine;
     GameModel _model;
+    KeptSavesNotice _keptSaves;
     std::unique_ptr<gameui::GameInterface> _interface;
 };
+
+/// What a second copy of the game, started on documents that the first holds, tells the player:
+/// in the system's language, since the preferences are among the documents.
+std::string alreadyRunningText(const engine::Environment& system);
 
 } // namespace orbivane

@@ -38,6 +38,7 @@ class GameWeapon;
 class InfoOption;
 class ObjectFactory;
 class PlanetType;
+class ShipObject;
 class ShopGameShip;
 
 template <typename T>

@@ -21,7 +21,8 @@ struct DrawList;
 struct EngineOptions {
     Size content = {1334, 750};
     std::string defaultFont = "fonts/Play-Regular.ttf";
-    std::vector<std::string> fallbackFonts = {"fonts/NanumGothic.ttf", "fonts/NanumGothicBold.ttf",
+    std::vector<std::string> fallbackFonts = {"fonts/NanumGothic.ttf",
+                                              "fonts/NanumGothicExtraBold.ttf",
                                               "fonts/RobotoCondensed-Bold.ttf"};
 };
 

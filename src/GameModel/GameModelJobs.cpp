@@ -118,7 +118,8 @@ void GameModel::doEndDemountConverterEvent(const GameEvent& event) {
             incMainResources({{features::energy, part->currentValue(features::energy)}});
         } else {
             hold.addObjectForOption(part, lists::components);
-            results.showBattleResult.emit({.title = addedToHoldText(LOC("main.component")) + "!"});
+            results.showBattleResult.emit(
+                {.title = exclaimed(addedToHoldText(LOC("main.component")))});
         }
         hero()->incCurrentValueForOption(1, missions::getComponents);
     }

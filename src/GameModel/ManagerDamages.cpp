@@ -12,7 +12,6 @@ namespace {
 constexpr int crashTitles = 7;
 constexpr int leastCrashPercent = 10;
 constexpr int mostCrashPercent = 20;
-constexpr double landingArmor = 5;
 constexpr double meal = 5;
 
 } // namespace
@@ -49,8 +48,8 @@ DamageReport ManagerDamages::crash() {
 }
 
 DamageReport ManagerDamages::scrape() {
-    _model.getShip()->stock().incCurrentValueForOption(-landingArmor, features::armor);
-    return {.t1 = LOC("damage_galaxy_landing_1"), .prices = {{features::armor, -landingArmor}}};
+    _model.getShip()->stock().incCurrentValueForOption(-landingScrape, features::armor);
+    return {.t1 = LOC("damage_galaxy_landing_1"), .prices = {{features::armor, -landingScrape}}};
 }
 
 DamageReport ManagerDamages::eat(std::string_view titleKey) {

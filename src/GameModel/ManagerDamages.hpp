@@ -7,6 +7,9 @@ namespace orbivane {
 
 class GameModel;
 
+/// What every landing takes off the hull, whatever the site.
+inline constexpr double landingScrape = 5;
+
 enum class DamageType {
     // These dent the hull
     galaxyFly,

@@ -1,4 +1,5 @@
 #include "BusinessLayer/BaseObjects/BaseDialogs/BaseSpeech.hpp"
+#include "BusinessLayer/GameObjects/GameEvents/GameEvent.hpp"
 #include "BusinessLayer/GameObjects/GameResources/StockItems.hpp"
 #include "BusinessLayer/ObjectsTest.hpp"
 
@@ -82,6 +83,27 @@ TEST_F(Ship, MoreRoomForMetalsRaisesAllThreeCapsButNotInTheShop) {
     EXPECT_EQ(offered->moduleWithType(ResourceTypes::ship::jumper)->currentValue(features::energy),
               200);
     EXPECT_FALSE(offered->moduleWithType(ResourceTypes::ship::hangar));
+}
+
+TEST_F(Ship, AShipOnOfferAlsoReportsAnUpgradeOfItsJumper) {
+    const auto offered = build<ShopGameShip>("shopships", {.id = "1"});
+    struct Case {
+        const ShipObject& ship;
+        ResourceType module;
+        bool reported;
+    };
+    const Case cases[] = {{*ship, ResourceTypes::ship::jumper, false},
+                          {*ship, ResourceTypes::ship::stock, true},
+                          {*offered, ResourceTypes::ship::jumper, true},
+                          {*offered, ResourceTypes::ship::apartments, true},
+                          {*offered, ResourceTypes::ship::converter, false}};
+    for (const Case& each : cases) {
+        eventList = {GameEvent::createJob(EventType::upgrade,
+                                          *each.ship.moduleWithType(each.module), 60,
+                                          Record::map({{"optionName", "energy"}}))};
+        EXPECT_EQ(each.ship.checkActiveEvents().upgradeEvent == eventList.front(), each.reported)
+            << each.ship.unitType().name() << " " << each.module.name();
+    }
 }
 
 TEST_F(Ship, TheQuartersAnswerForTheHeroWhereHeHasTheOption) {

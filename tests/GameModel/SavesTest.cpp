@@ -5,6 +5,7 @@
 #include "Engine/Native/Native.hpp"
 #include "GameModel/Helpers.hpp"
 #include "support/Damage.hpp"
+#include "support/StandIns.hpp"
 
 #include <csignal>
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace {
 
 using engine::Directory;
 using testing::ElementsAre;
+using testing_support::describeEntry;
 
 const std::string saveFiles[] = {"MainResources", "GameShips",       "GameGalaxy",
                                  "Events",        "UserCircsEvents", "GamePlanetSystem_1"};
@@ -50,6 +52,19 @@ protected:
     void restore(const std::map<std::string, std::string>& saves) const {
         for (const auto& [file, bytes] : saves)
             ASSERT_FALSE(files().write(file, bytes));
+    }
+
+    std::string documents() const {
+        const std::string file = files().path(Directory::documents, "Events");
+        return file.substr(0, file.rfind('/'));
+    }
+
+    /// Puts a stand-in where the save was.
+    std::string replaceWith(const testing_support::StandIn& standIn, const std::string& file) {
+        const std::string path = documents() + "/" + file;
+        std::filesystem::remove(path);
+        standIn.make(path);
+        return describeEntry(path);
     }
 
     std::vector<std::string> idsIn(ResourceType list) {
@@ -120,6 +135,73 @@ TEST_F(SavesTest, AnyDamagedSaveIsSetAsideAndTheGameGoesOn) {
     }
 }
 
+TEST_F(SavesTest, WhatStandsInASavesPlaceIsAGameThatIsSetAsideWhenLoadedOrReplaced) {
+    quit();
+    const auto sound = allSaves();
+    for (const std::string& file : saveFiles)
+        for (const auto& standIn : testing_support::standIns()) {
+            SCOPED_TRACE(file + " is " + standIn.kind);
+            restore(sound);
+            const std::string standing = replaceWith(standIn, file);
+            options.startsGame = false;
+            launch();
+            EXPECT_FALSE(model().isNewGame()) << "the menu would start over without asking";
+            model().startGame();
+            goTo({.planetSystemId = "1"});
+            run(2s);
+            quit();
+            EXPECT_TRUE(readSave(file).isMap());
+            EXPECT_EQ(describeEntry(documents() + "/" + file + ".damaged-1"), standing);
+            std::filesystem::remove_all(documents() + "/" + file + ".damaged-1");
+
+            // A new game over it, at once or after the question, keeps it too
+            restore(sound);
+            replaceWith(standIn, file);
+            launch();
+            model().restoreUnitsForNewgame();
+            quit();
+            EXPECT_EQ(describeEntry(documents() + "/" + file + ".damaged-1"), standing);
+            std::filesystem::remove_all(documents() + "/" + file + ".damaged-1");
+            options.startsGame = true;
+        }
+}
+
+TEST_F(SavesTest, ANewGameSetsAsideASaveThatCannotBeReadAndRemovesOnlyItsOwn) {
+    quit();
+    ASSERT_FALSE(files().write("GameGalaxy", "garbled"));
+    files().remove("Events");
+    options.startsGame = false;
+    launch();
+    ASSERT_TRUE(model().isNewGame());
+    model().removeGameData();
+    EXPECT_EQ(bytesOf("GameGalaxy.damaged-1"), "garbled");
+    EXPECT_FALSE(files().exists(Directory::documents, "GameShips"));
+}
+
+TEST_F(SavesTest, ASecondCopyOnTheSameDocumentsEndsBeforeItReadsOrWritesAnything) {
+    quit();
+    // What a launch would change: a temporary file of its own, and a damaged journal
+    ASSERT_FALSE(files().write("Events.tmp", "half"));
+    ASSERT_FALSE(files().write("saves.journal", "remove Events\n"));
+    const auto before = [this] {
+        std::map<std::string, std::string> all;
+        for (const std::string& name : files().list(Directory::documents))
+            all[name] = bytesOf(name);
+        return all;
+    };
+    const auto found = before();
+
+    {
+        // As a copy of the game that runs already holds them
+        const engine::DocumentsLock running(documents());
+        EXPECT_THROW(launch(), engine::AlreadyRunning);
+        EXPECT_EQ(before(), found);
+    }
+    launch();
+    EXPECT_FALSE(files().exists(Directory::documents, "Events.tmp"));
+    EXPECT_EQ(bytesOf("saves.journal.damaged-1"), "remove Events\n");
+}
+
 TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {
     const std::pair<const char*, const char*> cases[] = {
         {"MainResources", R"({"energy": "9", "food": 1, "metals": 1, "minerals": 1})"},
@@ -142,6 +224,107 @@ TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {
     for (const auto& [file, content] : cases) {
         restore(sound);
         expectSetAside(file, encodeRecord(json(content)));
+    }
+}
+
+TEST_F(SavesTest, OneBadAmountCostsOnlyItselfAndTooLargeOnesAreHeldToTheirCaps) {
+    quit();
+    const auto sound = allSaves();
+    constexpr double full = -1;
+    // Energy, food, metals and minerals
+    using Amounts = std::array<double, 4>;
+    const struct {
+        const char* saved;
+        Amounts amounts;
+        bool isKept;
+    } cases[] = {
+        {R"({"energy": 30, "food": 40, "metals": -7, "minerals": 60})", {30, 40, 120, 60}, true},
+        {R"({"energy": "x", "food": 40, "metals": 50, "minerals": 60})", {200, 40, 50, 60}, true},
+        {R"({"energy": 30, "food": [], "metals": 50, "other": 1})", {30, 120, 50, 50}, true},
+        {R"({"energy": 1e300, "food": 2147483648, "metals": 1e300, "minerals": 2147483648})",
+         {full, full, full, 100000},
+         false},
+    };
+    const ResourceType types[] = {features::energy, features::food, features::metals,
+                                  features::minerals};
+    for (const auto& [saved, amounts, isKept] : cases) {
+        SCOPED_TRACE(saved);
+        restore(sound);
+        const std::string damaged = encodeRecord(json(saved));
+        ASSERT_FALSE(files().write("MainResources", damaged));
+        launch();
+        Amounts held{};
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            held[index] = amount(types[index]);
+            if (amounts[index] == full)
+                EXPECT_EQ(held[index], model().mainResourceCap(types[index])) << index;
+            else
+                EXPECT_EQ(held[index], amounts[index]) << index;
+        }
+        quit();
+        for (std::size_t index = 0; index < held.size(); ++index)
+            EXPECT_EQ(readSave("MainResources")[types[index].name()].number(), held[index]);
+        EXPECT_EQ(bytesOf("MainResources.damaged-1"), isKept ? damaged : "");
+        files().remove("MainResources.damaged-1");
+    }
+}
+
+TEST_F(SavesTest, ThePlayerIsToldOnceOfEachFileKeptAsideWhatItMeansAndWhereItIs) {
+    quit();
+    const auto sound = allSaves();
+    const std::string preferences = bytesOf("preferences.json");
+    const std::string unreadable = "garbled";
+    const struct {
+        std::string file;
+        std::string damaged;
+        const char* told;
+        const char* meaning;
+    } cases[] = {
+        {"MainResources", unreadable, "could not be read", "first amounts"},
+        {"MainResources", encodeRecord(json(R"({"energy": -7, "food": 1, "metals": 1})")),
+         "could be read only in part", "first amounts"},
+        {"GameShips", unreadable, "could not be read", "first ship"},
+        {"GameGalaxy", unreadable, "could not be read", "Visits to planet systems"},
+        {"Events", unreadable, "could not be read", "galaxy map"},
+        {"UserCircsEvents", unreadable, "could not be read", "your choices"},
+        {"GamePlanetSystem_1", unreadable, "could not be read", "that planet system"},
+        // Where the ship is not, found when the game loads rather than on a flight there
+        {"GamePlanetSystem_2", unreadable, "could not be read", "that planet system"},
+        {"user", unreadable, "could not be read", "sign in again"},
+        {"preferences.json", R"({"app": {"lang": []}})", "could be read only in part", "language"},
+        {"saves.journal", unreadable, "could not be read", "last change"},
+    };
+    for (const auto& [file, damaged, told, meaning] : cases) {
+        SCOPED_TRACE(file + ": " + told);
+        restore(sound);
+        ASSERT_FALSE(files().write(file, damaged));
+        launch();
+        run(100ms);
+        const engine::Alert* alert = engine::native().currentAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, "A save was damaged");
+        const std::filesystem::path folder =
+            std::filesystem::path(files().path(Directory::documents, file)).parent_path();
+        EXPECT_THAT(alert->message,
+                    testing::AllOf(testing::HasSubstr(file + " " + told),
+                                   testing::HasSubstr(meaning),
+                                   testing::HasSubstr(" " + file + ".damaged-1, "),
+                                   testing::EndsWith(":\n" + folder.lexically_normal().string())));
+        EXPECT_EQ(bytesOf(file + ".damaged-1"), damaged);
+        engine::native().answerAlert(0);
+        EXPECT_FALSE(engine::native().currentAlert())
+            << engine::native().currentAlert()->title << engine::native().currentAlert()->message;
+
+        // Once: the next launch finds nothing new to tell.
+        restart();
+        run(100ms);
+        EXPECT_FALSE(engine::native().currentAlert())
+            << engine::native().currentAlert()->title << engine::native().currentAlert()->message;
+        quit();
+        files().remove(file + ".damaged-1");
+        if (!sound.contains(file))
+            files().remove(file);
+        ASSERT_FALSE(files().write("preferences.json", preferences));
     }
 }
 

@@ -58,7 +58,7 @@ TEST_P(GalleryTest, PanelsAndPopups) {
     showBattleResult(
         {.title = "Salvaged", .resources = {{features::metals, 120}, {features::food, 5}}});
     showBattleViewResult({.title = "Miss", .xy = {500, 400}});
-    showAchievement({{.text = "Achievement! Energy generated: ", .value = "150"}});
+    showAchievement({{.text = "Achievement!\nEnergy generated: ", .value = "150"}});
     showResourceResult({.title = "Container opened",
                         .resources = {{features::food, 12},
                                       {features::energy, 1500},
@@ -191,7 +191,7 @@ TEST_P(GalleryTest, OverlayWithAnEnterButton) {
     GameInterface::current().screens().add<ModuleView>(views::info);
     showView(views::info);
     showConverterDamageInfoWindow("The converter coughed and dented a droid.");
-    showAchievement({{.text = "Achievement! Enemies destroyed: ", .value = "1000"}});
+    showAchievement({{.text = "Achievement!\nEnemies destroyed: ", .value = "1000"}});
     look("overlay");
 }
 

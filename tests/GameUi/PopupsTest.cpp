@@ -95,6 +95,15 @@ TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
     EXPECT_EQ(placeOf("damageNotice"), alone);
 }
 
+TEST_F(PopupsTest, AConvertersNoticeStaysWithinTheFrameOfTheWindowOnTop) {
+    Window& window = createDefaultWindow(
+        {.group = onBlankScene(), .x = centerX, .y = centerY, .width = 1000, .height = 600});
+    window.show();
+    showConverterDamageInfoWindow("The ore is in the furnace.");
+    run(1s);
+    EXPECT_LE(placeOf("damageNotice").right, window.toStage({window.frame().right, 0}).x);
+}
+
 TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
     Screen& scene = onBlankScene();
     for (int y = 50; float(y) < screenH; y += 110)

@@ -19,7 +19,9 @@ struct Family {
 const std::vector<Family> families = {
     {"fonts-play", "play", {"Play-Regular.ttf"}},
     {"fonts-roboto-unhinted", "roboto/unhinted", {"RobotoCondensed-Bold.ttf"}, "Apache-2.0"},
-    {"fonts-nanum", "nanum", {"NanumGothic.ttf", "NanumGothicBold.ttf"}},
+    {"fonts-nanum", "nanum", {"NanumGothic.ttf"}},
+    // As heavy as Roboto Condensed Bold, beside which it draws the Hangul of labels and buttons.
+    {"fonts-nanum-extra", "nanum", {"NanumGothicExtraBold.ttf"}},
 };
 
 /// One output made of some files, one after the other.

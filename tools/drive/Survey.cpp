@@ -287,20 +287,22 @@ bool isOfTheActor(const engine::Covering& covering) {
     return isOfIt;
 }
 
+/// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
+/// picture of a thing by an announcement, which is laid over the screen later and steps aside.
+/// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
 /// Whether the control leads off its screen, as a close button or a back arrow does.
 bool isWayOut(const Node& control) {
     return control.name == "close" || control.name == "back";
 }
 
-/// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
-/// picture of a thing by an announcement, which is laid over the screen later and steps aside.
-/// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
-/// Of the screen below a window, only a way out that peeks out from under it counts: it reads as a
-/// second way out of the window, where the screen's other controls read as the screen dimmed below.
+/// Of the screen below a window, a way out and a word that peek out from under it count: the one
+/// reads as a second way out of the window, the other, cut by its edge, as a word of its own, where
+/// the rest of the screen reads as the screen dimmed below.
 bool isFault(const engine::Covering& covering) {
-    if (covering.peeksOut)
-        return isWayOut(*covering.covered);
     const bool isPicture = covering.covered->showsAThing && !mayBeControl(*covering.covered);
+    if (covering.peeksOut)
+        return isWayOut(*covering.covered) ||
+               dynamic_cast<const engine::Text*>(covering.covered) != nullptr;
     return !isPicture || covering.cover->isWithin(gameui::GameInterface::current().popups());
 }
 

@@ -3,8 +3,39 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace engine {
 namespace {
+
+/// While it lives, what this process writes to its standard error goes nowhere. The sound
+/// libraries that look for a device write many lines each when they find none, which would
+/// drown whatever the game itself has to say.
+class QuietErrors {
+public:
+    QuietErrors() : _saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        if (const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        std::fflush(stderr);
+        if (_saved >= 0) {
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+        }
+    }
+
+private:
+    int _saved;
+};
 
 void fill(ALuint buffer, const SoundFile& file, const std::vector<float>& samples) {
     const ALenum format = file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
@@ -21,7 +52,14 @@ ALint query(ALuint source, ALenum property) {
 } // namespace
 
 std::unique_ptr<Speakers> Speakers::openDefault() {
-    return open(alcOpenDevice(nullptr), nullptr);
+    std::unique_ptr<Speakers> speakers;
+    {
+        const QuietErrors quiet;
+        speakers = open(alcOpenDevice(nullptr), nullptr);
+    }
+    if (!speakers)
+        std::fputs("Sound is off: no sound device could be opened.\n", stderr);
+    return speakers;
 }
 
 std::unique_ptr<Speakers> Speakers::openLoopback() {

@@ -13,7 +13,7 @@ class Speakers {
 public:
     static constexpr int loopbackRate = 44100;
 
-    /// The system's sound device; null when there is none.
+    /// The system's sound device; null when there is none, which it says in one line.
     static std::unique_ptr<Speakers> openDefault();
     /// A device that plays only into `render`, for tests.
     static std::unique_ptr<Speakers> openLoopback();

@@ -5,12 +5,31 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view fileName = "preferences.json";
-
 bool isMapOfGroups(const Record& record) {
     return record.isMap() && std::ranges::all_of(record.items(), [](const auto& item) {
                return item.second.isMap();
            });
+}
+
+/// Every preference is written as a text, or as null once removed: anything else was never written
+/// by the game.
+bool isWritten(const Record& value) {
+    return value.isNull() || value.text();
+}
+
+bool holdsOnlyTexts(const Record& groups) {
+    return std::ranges::all_of(groups.items(), [](const auto& group) {
+        return std::ranges::all_of(group.second.items(),
+                                   [](const auto& item) { return isWritten(item.second); });
+    });
+}
+
+/// A number is read as its text, and anything else as unset.
+void keepOnlyTexts(Record& groups) {
+    for (auto& [name, group] : groups.editItems())
+        for (auto& [key, value] : group.editItems())
+            if (!isWritten(value))
+                value = value.toText() ? Record(*value.toText()) : Record();
 }
 
 } // namespace
@@ -19,10 +38,16 @@ Preferences::Preferences(const Files& files) : _files(files) {
     if (!files.exists(Directory::documents, fileName))
         return;
     auto stored = Record::parse(files.read(Directory::documents, fileName).value_or(""));
-    if (stored && isMapOfGroups(*stored))
+    if (stored && isMapOfGroups(*stored)) {
         _groups = std::move(*stored);
-    else
+        // The next write would lose what could not be read, so the file is kept as found first.
+        if (!holdsOnlyTexts(_groups)) {
+            _damagedFileInTheWay = !files.keepCopy(fileName);
+            keepOnlyTexts(_groups);
+        }
+    } else {
         _damagedFileInTheWay = !files.setAside(fileName);
+    }
 }
 
 const Record& Preferences::get(std::string_view group, std::string_view key) const {

@@ -236,6 +236,12 @@ bool isPlacedWith(const Node& node, const Node& owner) {
     });
 }
 
+/// Whether the node is part of the card whose face the covered control is: drawn by the card's
+/// group, as its picture, title and buttons are.
+bool isPartOfCard(const Node& node, const Node& covered) {
+    return covered.isCardFace && covered.parent() && node.isWithin(*covered.parent());
+}
+
 /// How a node is looked at.
 struct Looking {
     /// From this opacity on, what lies above hides it.
@@ -257,7 +263,8 @@ std::vector<Cover> coversAbove(const DrawOrder& order, const Node& covered, cons
     for (std::size_t place = order.places.at(&covered) + 1; place < end; ++place) {
         const Node& node = *order.nodes[place];
         if (node.isWithin(owner) || hidesNothing(node) || showsSameWords(node, covered) ||
-            isPlacedWith(node, covered) || (looking.mayHide && !(*looking.mayHide)(node)))
+            isPlacedWith(node, covered) || isPartOfCard(node, covered) ||
+            (looking.mayHide && !(*looking.mayHide)(node)))
             continue;
         const auto box = node.visibleBounds();
         if (box && box->overlaps(seen))
@@ -290,9 +297,10 @@ const Node* mostHiding(const std::vector<Cover>& veil, const std::map<std::size_
 
 /// Keeps the samples that show through a window of the veil. Of what is read, a text or a badge,
 /// that shows only in part, as a number cut by a window's edge, answers what of the veil hides the
-/// rest; a ghost is not read. A control that peeks out from under a window laid over the veil, dim
-/// as it is there, answers that window: beside the window's own buttons it reads as one more way
-/// out. The veil's own edge, as a guide's window cuts a square, does not count for it.
+/// rest; a ghost is not read. A control or a text that peeks out from under a window laid over the
+/// veil, dim as it is there, answers that window: beside the window's own buttons a control reads
+/// as one more way out, and a word cut by the window's edge as a word of its own. The veil's own
+/// edge, as a guide's window cuts a square, does not count for it.
 std::optional<Covering> veilOverPart(const Node& node, const std::vector<Cover>& veil,
                                      std::vector<Vec2>& samples, bool isRead, bool isPressed) {
     std::vector<bool> isWindow;
@@ -320,7 +328,7 @@ std::optional<Covering> veilOverPart(const Node& node, const std::vector<Cover>&
     samples = std::move(shown);
     if (isRead && isCut)
         return Covering{&node, mostHiding(veil, hidden)};
-    if (isPressed && peeksOut && !underWindow.empty())
+    if ((isRead || isPressed) && peeksOut && !underWindow.empty())
         return Covering{&node, mostHiding(veil, underWindow), true};
     return std::nullopt;
 }

@@ -15,8 +15,9 @@ struct Covering {
     const Node* covered = nullptr;
     /// Of the things drawn above it, the one that hides most of it.
     const Node* cover = nullptr;
-    /// Whether it is a control below a veil that peeks out from under a window laid over the veil,
-    /// as a button of the screen below shows beside the window's corner.
+    /// Whether it is a control or a text below a veil that peeks out from under a window laid over
+    /// the veil, as a button of the screen below shows beside the window's corner, or the end of a
+    /// word beside its edge.
     bool peeksOut = false;
 };
 
@@ -32,8 +33,10 @@ struct Covering {
 /// the screen and keeps the touches, as a modal window's does, nothing is in play but what shows
 /// through a window in it, as a guide shows the square that it speaks of: the player is not reading
 /// the rest. A text, or another node that is no control, that shows there only in part is cut by
-/// the veil, as a number at a window's edge would read as another. A control below the veil that
-/// lies in part under a window laid over the veil, and in part outside it, peeks out (`peeksOut`).
+/// the veil, as a number at a window's edge would read as another. A control or a text below the
+/// veil that lies in part under a window laid over the veil, and in part outside it, peeks out
+/// (`peeksOut`). What else the group of a card's face draws lies on the card by design
+/// (`Node::isCardFace`).
 std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* const> nodes);
 
 /// Looks at a figure where it draws itself, as the unit that a player gives orders to: it lies

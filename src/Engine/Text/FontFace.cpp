@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb.h>
 
 #include <algorithm>
@@ -36,8 +37,13 @@ FontFace::~FontFace() {
     FT_Done_FreeType(_library);
 }
 
-bool FontFace::isBold() const {
-    return (_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+int FontFace::weight() const {
+    constexpr int regular = 400;
+    constexpr int bold = 700;
+    const auto* metrics = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(_face, FT_SFNT_OS2));
+    if (metrics && metrics->usWeightClass > 0)
+        return metrics->usWeightClass;
+    return (_face->style_flags & FT_STYLE_FLAG_BOLD) != 0 ? bold : regular;
 }
 
 float FontFace::ascent() const {

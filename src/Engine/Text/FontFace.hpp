@@ -33,7 +33,8 @@ public:
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
 
-    bool isBold() const;
+    /// How heavy its strokes are, from 100 (thin) through 400 (regular) to 900 (black).
+    int weight() const;
     /// In ems.
     float ascent() const;
     float lineHeight() const;

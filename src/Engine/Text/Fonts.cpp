@@ -8,6 +8,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace engine {
@@ -280,9 +281,10 @@ const Chain& Fonts::chain(const std::string& font) {
     for (const std::string& fallback : _fallbacks)
         faces.push_back(face(fallback));
     std::erase(faces, nullptr);
+    // A glyph that the text's own font lacks is drawn as heavy as its neighbours.
     if (!faces.empty())
-        std::stable_partition(faces.begin() + 1, faces.end(), [&](const FontFace* other) {
-            return other->isBold() == faces.front()->isBold();
+        std::ranges::stable_sort(faces.begin() + 1, faces.end(), {}, [&](const FontFace* other) {
+            return std::abs(other->weight() - faces.front()->weight());
         });
     return faces;
 }

@@ -35,8 +35,8 @@ struct TextLayout {
 
 class Fonts {
 public:
-    /// Fonts are paths in the resource directory. Fallbacks are tried in order, those as bold as
-    /// the text's own font first.
+    /// Fonts are paths in the resource directory. Fallbacks are tried in order, those nearest in
+    /// weight to the text's own font first.
     Fonts(std::string defaultFont, std::vector<std::string> fallbacks);
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;

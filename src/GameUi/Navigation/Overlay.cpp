@@ -6,6 +6,7 @@
 #include "GameUi/Navigation/SceneHost.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace orbivane::gameui {
 
@@ -75,6 +76,23 @@ void Overlay::handBack(ShowRequest request) {
     showView(request.view, std::move(request.data));
     // Last, so that the opener may still mark the event before the model finishes it.
     finishModels();
+}
+
+void Overlay::setCovered(bool isCovered) {
+    Screen::setCovered(isCovered);
+    if (!isCovered) {
+        for (const Handle<Node>& part : std::exchange(_hiddenWhileCovered, {}))
+            if (part)
+                part->isVisible = true;
+        return;
+    }
+    if (!_hiddenWhileCovered.empty())
+        return;
+    for (Node* part : children())
+        if (part->isVisible && !dynamic_cast<Fade*>(part)) {
+            part->isVisible = false;
+            _hiddenWhileCovered.emplace_back(*part);
+        }
 }
 
 void Overlay::dismiss(std::optional<ViewAnswer> answer) {

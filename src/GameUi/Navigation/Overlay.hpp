@@ -33,6 +33,10 @@ protected:
     virtual void ondestroy() {}
     /// The close button or the back key.
     virtual void onClosePressed() { dismiss(); }
+    /// Under another screen it keeps only its dimming: the window above seldom covers its window
+    /// whole, and the cut words and controls that peeked out at its edges would read as the upper
+    /// window's own.
+    void setCovered(bool isCovered) override;
 
     /// Fades a dark sheet in over what lies below. Call it first.
     Fade& dim();
@@ -56,6 +60,8 @@ private:
 
     Handle<Window> _window;
     bool _isClosing = false;
+    /// What it hid when another screen came over it, to show again when that goes.
+    std::vector<Handle<Node>> _hiddenWhileCovered;
 };
 
 } // namespace orbivane::gameui

@@ -2,6 +2,7 @@
 
 #include "GameModel/Globals.hpp"
 #include "GameUi/GameInterface.hpp"
+#include "GameUi/Navigation/Screen.hpp"
 #include "GameUi/Panels/ResourcePanel.hpp"
 #include "GameUi/Popups/CornerPlaces.hpp"
 #include "GameUi/Prices.hpp"
@@ -38,9 +39,9 @@ constexpr float rightInset = 160;
 constexpr float shownY = 45;
 constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
-/// The text wraps onto a second line, beside the icon, and shrinks when that is not enough.
+/// Its lines, beside the icon, are squeezed to the room rather than broken inside a name.
 constexpr float textSize = 28;
-constexpr engine::Size textBox{260, 72};
+constexpr float textWidth = 260;
 constexpr float textShift = iconSide / 2;
 } // namespace banner
 
@@ -254,11 +255,10 @@ bool showBanner(const Achievement& entry) {
     const auto& text = ui::createText({.group = window.content(),
                                        .text = entry.text + entry.value,
                                        .x = banner::textShift,
-                                       .width = banner::textBox.width,
                                        .size = banner::textSize,
                                        .font = pFont::button,
                                        .text_align = TextAlign::center,
-                                       .maxHeight = banner::textBox.height});
+                                       .maxWidth = banner::textWidth});
     if (const std::string icon = ui::buttonImage("c-" + entry.icon); ui::imageExists(icon))
         ui::createImageRect({.group = window.content(),
                              .image = icon,
@@ -280,7 +280,20 @@ void addParagraph(Group& column, const std::string& text) {
                     .align = anchors::top});
 }
 
-void showNotice(std::unique_ptr<Group> column, float top) {
+/// The right edge of the frame of the window on top, or of the screen while none is open.
+float rightEdgeOfTopWindow() {
+    float edge = rightEdge();
+    if (Screen* top = topScreen())
+        top->walk([&edge](const Node& node) {
+            if (const auto* window = dynamic_cast<const Window*>(&node);
+                window && window->isShown())
+                edge = std::min(edge, window->toStage({window->frame().right, 0}).x);
+        });
+    return edge;
+}
+
+/// A notice stands below the corner's close button, with its right side near `right`.
+void showNotice(std::unique_ptr<Group> column, float top, float right = rightEdge()) {
     constexpr float margins = 56;
     // A notice tells what has just happened, so that it replaces the one before.
     for (Node* shown : popups().children())
@@ -289,7 +302,7 @@ void showNotice(std::unique_ptr<Group> column, float top) {
             earlier->closeWindow();
         }
     const engine::Size size{notice::width, column->height() + margins};
-    const float centreX = rightEdge() - notice::centreInset;
+    const float centreX = right - notice::centreInset;
     const float from = originY() + corner::buttonsBottom + corner::gap + top;
     const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
     const std::optional<Bounds> place = corner::placeFor(popups(), home);
@@ -336,7 +349,8 @@ void showConverterDamageInfoWindow(const std::string& t1) {
         return;
     auto column = std::make_unique<Group>();
     addParagraph(*column, t1);
-    showNotice(std::move(column), 10);
+    // It speaks of the job on the bench, and stays within the bench's window.
+    showNotice(std::move(column), 10, rightEdgeOfTopWindow());
 }
 
 } // namespace orbivane::gameui

@@ -75,9 +75,12 @@ Missions ApartmentsDetailViewModel::missions() {
 
     Missions sheet;
     for (const ResourceType type : types) {
-        const MissionRow& row = sheet.missions.emplace_back(readMission(*hero, type));
-        if (row.mission.getValue() > row.to)
-            hero->setCurrentValueForOption(row.mission.getValue(), type);
+        // A counter that has passed levels at one go is paid for them first, so that the stars
+        // show every level that the medals count.
+        if (const MissionRow passed = readMission(*hero, type);
+            passed.mission.getValue() > passed.to)
+            hero->setCurrentValueForOption(passed.mission.getValue(), type);
+        sheet.missions.push_back(readMission(*hero, type));
     }
     sheet.rankData = hero->rankData();
     return sheet;

@@ -10,6 +10,7 @@
 #include "GameViews/Battle/Controls/ArrangeWindow.hpp"
 #include "GameViews/Battle/Controls/ResultWindow.hpp"
 #include "GameViews/Battle/Controls/ShipPanel.hpp"
+#include "GameViews/Battle/Controls/TurnLine.hpp"
 
 namespace orbivane::battle {
 namespace {
@@ -32,14 +33,16 @@ void BattleView::stage(BattleViewModel& model, Staging staging) {
     _board = &add<BoardView>(model, std::move(staging));
     if (model.hasBackButton())
         createBackButton();
+    _turnLine = &add<TurnLine>(model);
     if (model.tileUnitShip()) {
         _shipPanel = &add<ShipPanel>(model);
-        // After the panel's own, so that it has moved to its place by then.
-        gameui::followScreen(*this, [this] {
-            if (_shipPanel->isOpen())
-                standBelowShipPanel(0ms);
-        });
+        _board->onTapInShipsTurn([this] { _shipPanel->nudge(); });
     }
+    // After the panel's own, so that it has moved to its place by then.
+    gameui::followScreen(*this, [this] {
+        if (_hasBegun)
+            standBelowTopLine(0ms);
+    });
     _actionMenu = &add<ActionMenuView>(model);
     model.build();
 }
@@ -64,6 +67,10 @@ void BattleView::setCovered(bool isCovered) {
     // before the dialog has faded in over it.
     if (_backButton && isCovered)
         _backButton->isVisible = false;
+    // A dialog's edges would cut the line of what the unit may do, and the buttons that do it;
+    // they stand ready below it, unseen.
+    _turnLine->alpha = isCovered ? 0 : 1;
+    _actionMenu->alpha = isCovered ? 0 : 1;
     updateBackButton();
 }
 
@@ -90,6 +97,12 @@ void BattleView::updateBackButton() {
                                  !isShipsTurn && _model->gameType() != GameType::robberMode &&
                                  _model->canLeave();
     });
+}
+
+void BattleView::updateTurnLine() {
+    // The ship's panel lies over the line's place; the line comes once the panel has faded out.
+    const bool isShipsTurn = _shipPanel != nullptr && _shipPanel->isInSight();
+    _turnLine->isVisible = _turnLine->hasWords() && !isShipsTurn;
 }
 
 // The board
@@ -153,11 +166,15 @@ void BattleView::showBattleResultAlert(const BoardObject& object, const ResultIn
 
 void BattleView::showActionMenuForUnit(const ActionMenu& menu) {
     _actionMenu->show(menu);
+    _turnLine->say(menu);
+    updateTurnLine();
     lockControls(false);
 }
 
 void BattleView::hideActionMenu() {
     _actionMenu->hide();
+    _turnLine->silence();
+    updateTurnLine();
     updateBackButton();
 }
 
@@ -172,24 +189,27 @@ void BattleView::lockControls(bool locked) {
 void BattleView::showTopPanelView(const ShipPrices& prices) {
     if (_shipPanel) {
         _shipPanel->show(prices);
-        standBelowShipPanel(ShipPanel::fadeTime);
+        updateTurnLine();
+        _hasBegun = true;
+        standBelowTopLine(ShipPanel::fadeTime);
     }
     updateBackButton();
 }
 
 void BattleView::hideTopPanelView() {
-    if (_shipPanel) {
-        if (_shipPanel->isOpen())
-            standInPlace(*_board, ShipPanel::fadeTime);
-        _shipPanel->hide([this] { updateBackButton(); });
-    }
+    if (_shipPanel)
+        _shipPanel->hide([this] {
+            updateBackButton();
+            updateTurnLine();
+        });
     updateBackButton();
 }
 
-void BattleView::standBelowShipPanel(Millis time) {
+void BattleView::standBelowTopLine(Millis time) {
     // The panel lies over the board, whose far figures reach up into it: they are what the ship's
-    // weapons aim at.
-    standWithin(*_board, roomBelow(*_board, _shipPanel->bottom()), time);
+    // weapons aim at. The line of a unit's turn lies within the panel's height.
+    const float edge = _shipPanel ? _shipPanel->bottom() : _turnLine->bottom();
+    standWithin(*_board, roomBelow(*_board, edge), time);
 }
 
 void BattleView::showArrangeWindow(const std::vector<const TileUnit*>& units) {
@@ -207,6 +227,9 @@ void BattleView::closeArrangeWindow() {
 
 void BattleView::gameStarted() {
     playMusic(sounds::music::gameMusic_2);
+    // The guide of the tutorial has its own framing, and no line.
+    if (_model->gameType() != GameType::studyMode && !std::exchange(_hasBegun, true))
+        standBelowTopLine(ShipPanel::fadeTime);
 }
 
 void BattleView::battleDidFinishGameWithParams(BattleResult result) {

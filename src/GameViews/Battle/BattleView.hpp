@@ -10,6 +10,7 @@ namespace orbivane::battle {
 class ActionMenuView;
 class BoardView;
 class ShipPanel;
+class TurnLine;
 
 class BattleView : public gameui::Scene, protected BattleStage {
 public:
@@ -34,6 +35,7 @@ private:
     bool sceneManualOnPressClose() override;
     void setCovered(bool isCovered) override;
     void createBackButton();
+    void updateTurnLine();
     void updateBackButton();
 
     // The board
@@ -56,8 +58,10 @@ private:
     void lockControls(bool locked) override;
     void showTopPanelView(const ShipPrices& prices) override;
     void hideTopPanelView() override;
-    /// Shrinks the board as far as the figures of its far rows need to stand clear of the panel.
-    void standBelowShipPanel(Millis time);
+    /// Shrinks the board as far as the figures of its far rows need to stand clear of the ship's
+    /// panel, or of the line that says what the unit that acts may do. It keeps that size from
+    /// the ship's turn into the units', so that the board does not jump as the turn passes.
+    void standBelowTopLine(Millis time);
     void showArrangeWindow(const std::vector<const TileUnit*>& units) override;
     void closeArrangeWindow() override;
     void battleDidFinishGameWithParams(BattleResult result) override;
@@ -76,6 +80,9 @@ private:
     BattleViewModel* _model = nullptr;
     BoardView* _board = nullptr;
     ActionMenuView* _actionMenu = nullptr;
+    TurnLine* _turnLine = nullptr;
+    /// From the first turn on, the board stands below the ship's panel or the turn's line.
+    bool _hasBegun = false;
     // These two are null in a battle that has none.
     ShipPanel* _shipPanel = nullptr;
     Node* _backButton = nullptr;

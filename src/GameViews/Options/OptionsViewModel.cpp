@@ -36,7 +36,8 @@ void clearLoadedEvents(GameModel& model) {
 } // namespace
 
 std::string toggleCaption(bool isOn, std::string_view subjectKey) {
-    return LOC(isOn ? "options.off" : "options.on") + " " + LOC(subjectKey);
+    // Each language puts the subject where it goes: "Turn off sound", "효과음 끄기".
+    return LOC(isOn ? "options.off" : "options.on", LOC(subjectKey));
 }
 
 std::optional<std::string_view> chosenLanguage(const ViewAnswer& answer) {

@@ -66,6 +66,12 @@ void RunnerView::willHide() {
         _droid->endLifetime();
 }
 
+void RunnerView::setCovered(bool isCovered) {
+    Scene::setCovered(isCovered);
+    if (_shipPanel)
+        _shipPanel->alpha = isCovered ? 0 : 1;
+}
+
 void RunnerView::buildWorld() {
     // Far wider than any display, since the window may be resized.
     auto& touchArea = add<Rectangle>({.x = centerX,

@@ -26,6 +26,9 @@ private:
     void didShow() override;
     void willHide() override;
     void onAnswer(const ViewAnswer& answer) override { _model.onAnswer(answer); }
+    /// The panel, with its way back and the container's count, stands unseen under a dialog,
+    /// whose edge would cut it.
+    void setCovered(bool isCovered) override;
 
     void buildWorld();
     void connectModel();

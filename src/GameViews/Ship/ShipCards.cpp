@@ -20,7 +20,10 @@ constexpr float titleWidth = 220;
 constexpr float labelWidth = 210;
 constexpr float valuesWidth = 356;
 constexpr float valueGap = 18;
+/// A row holds five stars at full size, and more, smaller and closer, in the same width.
 constexpr int starsPerRow = 5;
+constexpr float starSize = 26;
+constexpr float starSpacing = 24;
 
 constexpr float sheetLinePitch = 33;
 
@@ -132,16 +135,17 @@ void drawLevelStars(Group& group, const InfoOption& option, ShownLevel level) {
     // An option of few levels starts some way up a full row.
     const int headStart = std::max(0, starsPerRow - option.maxAvaliableLevel());
     const int reached = option.currentOptionLevel() + (level == ShownLevel::next ? 1 : 0);
+    const int count = option.maxAvaliableLevel() + headStart;
+    const float rowWidth = starSpacing * (starsPerRow - 1) + starSize;
+    const float scale = std::min(1.0f, rowWidth / (starSpacing * float(count - 1) + starSize));
     gameui::createStarRow({.group = group,
                            .x = starsPlace.x,
                            .y = starsPlace.y,
                            .align = anchors::topRight,
-                           .count = option.maxAvaliableLevel() + headStart,
+                           .count = count,
                            .filled = reached + headStart,
-                           .size = 26,
-                           .spacing = 24,
-                           .perRow = starsPerRow,
-                           .rowSpacing = 23});
+                           .size = starSize * scale,
+                           .spacing = starSpacing * scale});
 }
 
 } // namespace

@@ -88,6 +88,12 @@ void ShipInsideView::willHide() {
     _areDoorsLocked = true;
 }
 
+void ShipInsideView::setCovered(bool isCovered) {
+    Scene::setCovered(isCovered);
+    if (_plates)
+        _plates->isVisible = !isCovered;
+}
+
 RigData ShipInsideView::deckRig() {
     return {.fileName = deckArt().folder, .rigVersion = newerRigVersion};
 }
@@ -98,10 +104,12 @@ void ShipInsideView::buildDeck() {
     _rig = &gameui::loadRigObject(*_deck, deckRig());
     _rig->setScale(art.scale);
     _rig->setAnimationByType(unitAnimations::idle, true);
+    _plates = &_deck->add<Group>();
+    _plates->isVisible = isOnTop();
 
     for (int door = 1; door <= doorCount; ++door) {
         const Vec2 plate = art.plates[door - 1];
-        ui::createText({.group = _deck,
+        ui::createText({.group = _plates,
                         .text = ui::upper(LOC("ship.stock.door" + std::to_string(door))),
                         .x = plate.x,
                         .y = plate.y,

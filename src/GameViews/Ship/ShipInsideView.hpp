@@ -21,11 +21,15 @@ private:
     void willShow() override;
     void didShow() override;
     void willHide() override;
+    /// The name plates go while a window lies over the deck: a window narrower than the deck
+    /// would cut the names beside it.
+    void setCovered(bool isCovered) override;
 
     void buildDeck();
     void openDoor(int number);
 
     Group* _deck = nullptr;
+    Group* _plates = nullptr;
     gameui::RigObject* _rig = nullptr;
     /// Runs from the tap on a door until its window opens.
     Timer _doorTimer;

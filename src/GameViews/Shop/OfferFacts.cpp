@@ -50,7 +50,7 @@ std::vector<Fact> unitFacts(GameUnit& unit) {
     return facts;
 }
 
-ShipFacts shipFacts(const ShopGameShip& ship) {
+ShipFacts shipFacts(const ShipObject& ship) {
     const auto jumper = ship.moduleWithType(ResourceTypes::ship::jumper);
     const auto stock = ship.moduleWithType(ResourceTypes::ship::stock);
     const auto apartments = ship.moduleWithType(ResourceTypes::ship::apartments);

@@ -19,7 +19,7 @@ struct Fact {
 /// As it would leave the hold, with a row for a further weapon after that of its damage.
 std::vector<Fact> unitFacts(GameUnit& unit);
 
-/// All but `generate` are what the last upgrade reaches.
+/// All but `generate`, which is the ship's own, are what the last upgrade reaches.
 struct ShipFacts {
     std::vector<Fact> capacity = {};
     Fact gun = {};
@@ -28,6 +28,6 @@ struct ShipFacts {
     Fact generate = {};
 };
 
-ShipFacts shipFacts(const ShopGameShip& ship);
+ShipFacts shipFacts(const ShipObject& ship);
 
 } // namespace orbivane::shop

@@ -1,6 +1,7 @@
 #include "GameViews/Shop/Cards.hpp"
 
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
+#include "GameModel/GameModel.hpp"
 #include "GameUi/ObjectPicture.hpp"
 #include "GameUi/gameui.hpp"
 
@@ -10,10 +11,12 @@ namespace {
 constexpr Vec2 pictureAt{-162, 322};
 constexpr float pictureScale = 1.2f;
 
-constexpr Bounds block{-14, 172, 284, 380};
-constexpr float rowPitch = 46;
+constexpr Bounds block{-14, 160, 284, 380};
+constexpr float rowPitch = 40;
 constexpr float iconSize = 35;
 constexpr float gap = 6;
+/// Where a ship on sale has its buy button.
+constexpr Vec2 ownMarkPlace{142, 440};
 
 /// Builds a row of texts and icons from left to right.
 class Line {
@@ -58,22 +61,37 @@ private:
     float _x = 0;
 };
 
+/// The generation as the ship has it, since no upgrade raises it, and then the capacities, the gun
+/// and the armour that the last upgrades reach.
 void addValues(Group& card, const ShipFacts& facts) {
-    Line(card, 0).label(ui::upper(LOC("features.capacity"))).note(LOC("txt_upTo"));
-    Line capacity(card, 1);
-    for (const Fact& fact : facts.capacity)
-        capacity.fact(fact);
-    if (facts.firesRockets)
-        Line(card, 2)
-            .label(LOC("ship_gun_rocket"))
-            .fact({facts.gun.icon, facts.gun.value + " (*X)"});
-    else
-        Line(card, 2).label(ui::upper(LOC("ship_gun"))).fact(facts.gun);
-    Line(card, 3).label(ui::upper(LOC("features.armor"))).fact(facts.armor);
-    Line(card, 4)
+    Line(card, 0)
         .label(ui::upper(LOC("features.generate")))
         .fact({facts.generate.icon, "+" + facts.generate.value})
         .note("/" + LOC("main.time.min"));
+    Line(card, 1).note(LOC("shop_ship.atBestLevel"));
+    Line(card, 2).label(ui::upper(LOC("features.capacity")));
+    Line capacity(card, 3);
+    for (const Fact& fact : facts.capacity)
+        capacity.fact(fact);
+    if (facts.firesRockets)
+        Line(card, 4)
+            .label(LOC("ship_gun_rocket"))
+            .fact({facts.gun.icon, facts.gun.value + " (*X)"});
+    else
+        Line(card, 4).label(ui::upper(LOC("ship_gun"))).fact(facts.gun);
+    Line(card, 5).label(ui::upper(LOC("features.armor"))).fact(facts.armor);
+}
+
+void addOwnMark(Group& card) {
+    ui::createText({.group = card,
+                    .text = ui::upper(LOC("shop_ship.yours")),
+                    .x = ownMarkPlace.x,
+                    .y = ownMarkPlace.y,
+                    .size = 30,
+                    .color = pColor::green,
+                    .font = pFont::button,
+                    .maxWidth = block.width(),
+                    .name = "own-ship"});
 }
 
 } // namespace
@@ -86,7 +104,13 @@ void loadShipItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& 
     if (const auto view = ship->infoViewParams().descriptionView)
         gameui::createObjectPicture(card, view->picture, pictureAt).setScale(pictureScale);
     addHeading(card, ui::upper(ship->name()), ship->description());
-    addValues(card, shipFacts(*ship));
+    const ShipStanding standing = ShopDetailViewModel::standingOf(entry);
+    // The ship in play has the same levels, and may generate more than a new one.
+    const auto own = GameModel::instance().getShip();
+    const ShipObject* shown = ship.get();
+    if (standing == ShipStanding::owned && own)
+        shown = own.get();
+    addValues(card, shipFacts(*shown));
 
     const auto buy = [&card, &model, entry] {
         if (!model.buyShip(entry))
@@ -94,8 +118,9 @@ void loadShipItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& 
         card.clear();
         loadShipItemView(card, model, entry);
     };
-    const ShipStanding standing = ShopDetailViewModel::standingOf(entry);
-    if (standing == ShipStanding::forSale)
+    if (standing == ShipStanding::owned)
+        addOwnMark(card);
+    else if (standing == ShipStanding::forSale)
         addBuyButton(card, LOC("shop.ship.buy"), ship->price(), buy);
     else if (standing == ShipStanding::worse)
         ui::createText({.group = card,

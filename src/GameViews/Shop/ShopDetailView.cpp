@@ -16,7 +16,11 @@ constexpr float entryWidth = 200;
 constexpr float frameMargin = 12;
 
 // Half a row shows at a column's lower edge, which tells that it scrolls.
-constexpr float categoryPitch = 150;
+constexpr float categoryPitch = 135;
+/// Of the categories, three rows show whole and the next one's caption below them, above its icon:
+/// the list's sign that it goes on then lies below the caption and over no icon.
+constexpr int wholeCategories = 3;
+constexpr float nextCategoryCaption = 42;
 constexpr float categoryIconSize = 82;
 constexpr float entryPitch = 146;
 constexpr Color highlight = Color::hex(0x35899a, 0.55f);
@@ -94,10 +98,11 @@ void ShopDetailView::onClosePressed() {
 }
 
 void ShopDetailView::addCategories(Group& parent, float x) {
-    _categories = &parent.add<engine::ScrollView>({.x = x,
-                                                   .width = categoryWidth,
-                                                   .height = cardHeight + 2 * frameMargin,
-                                                   .name = "categories"});
+    _categories = &parent.add<engine::ScrollView>(
+        {.x = x,
+         .width = categoryWidth,
+         .height = float(wholeCategories) * categoryPitch + nextCategoryCaption,
+         .name = "categories"});
     const std::size_t count = _model.catalogue().categories().size();
     for (std::size_t place = 0; place < count; ++place)
         addCategoryCard(Category(place), (float(place) + 0.5f) * categoryPitch);
@@ -107,13 +112,14 @@ void ShopDetailView::addCategories(Group& parent, float x) {
 
 void ShopDetailView::addCategoryCard(Category category, float y) {
     const ShopCategory& shown = _model.catalogue()[category];
-    auto& card = ui::createButton({.group = _categories->content(),
-                                   .name = "category-" + shown.key,
-                                   .x = categoryWidth / 2,
-                                   .y = y,
-                                   .width = categoryWidth,
-                                   .height = categoryPitch,
-                                   .onpress = [this, category] { showPage({category}); }});
+    auto& card =
+        ui::createButton({.group = _categories->content(),
+                          .name = "category-" + shown.key,
+                          .x = categoryWidth / 2,
+                          .y = y,
+                          .width = categoryWidth,
+                          .height = categoryPitch,
+                          .onpress = [this, category] { showPage({category}, Asked::byTap); }});
     gameui::createFrame(card.drawContent(), {.box = card.face(), .type = gameui::WindowType::info});
     _categoryCaptions.push_back(&ui::createText({.group = card.drawContent(),
                                                  .text = ui::upper(shown.title),
@@ -146,7 +152,7 @@ void ShopDetailView::addEntryCard(const ShopPage& page, float y) {
                                    .y = y,
                                    .width = entryWidth,
                                    .height = entryPitch,
-                                   .onpress = [this, page] { showPage(page); }});
+                                   .onpress = [this, page] { showPage(page, Asked::byTap); }});
     addDivider(card.drawContent(), entryPitch / 2, entryWidth - 20);
     _entryHighlights.push_back(&card.drawContent().add<Rectangle>({.width = entryWidth - 16,
                                                                    .height = entryPitch - 10,
@@ -155,7 +161,7 @@ void ShopDetailView::addEntryCard(const ShopPage& page, float y) {
     addThumbnail(card.drawContent(), entry);
 }
 
-void ShopDetailView::showPage(ShopPage page) {
+void ShopDetailView::showPage(ShopPage page, Asked asked) {
     if (_model.presentOpening())
         return;
     // A link that finds nothing opens the first category, and a category its first entry, so
@@ -177,10 +183,11 @@ void ShopDetailView::showPage(ShopPage page) {
         _entryHighlights[place]->isVisible = page.entry == place;
 
     _detail->clear();
-    if (page.category)
+    if (page.category && asked == Asked::byLink)
         bringIntoSight(*_categories, std::size_t(*page.category), categoryPitch);
     if (page.entry) {
-        bringIntoSight(*_entries, *page.entry, entryPitch);
+        if (asked == Asked::byLink)
+            bringIntoSight(*_entries, *page.entry, entryPitch);
         showDetail(_model.catalogue()[*page.category].entries[*page.entry]);
     }
 }

@@ -24,8 +24,11 @@ private:
     void listEntries(Category category);
     void addEntryCard(const ShopPage& page, float y);
 
+    /// How a page was asked for: a link may name a row out of sight, which the lists then scroll
+    /// to, where a tapped row is in sight already and the lists stand still under the finger.
+    enum class Asked { byLink, byTap };
     /// Ignored while a present opens.
-    void showPage(ShopPage page);
+    void showPage(ShopPage page, Asked asked = Asked::byLink);
     void showDetail(const ShopEntry& entry);
 
     ShopDetailViewModel& _model = makeModel<ShopDetailViewModel>();

@@ -114,7 +114,7 @@ bool ShopDetailViewModel::buyUnit(const ShopEntry& entry) {
         return false;
     _didBought = true;
     stow({unit});
-    announce(addedToHoldText(unit->name()) + "!");
+    announce(exclaimed(addedToHoldText(unit->name())));
     game().saveShip();
     game().server.doUpdateGameData();
     game().analytics.logParams(eventTypes::shopUnits,

@@ -9,6 +9,8 @@
 #include "GameViews/Space/SurfaceLayer.hpp"
 #include "GameViews/Space/SystemLayer.hpp"
 
+#include <utility>
+
 namespace orbivane::space {
 namespace {
 
@@ -166,8 +168,11 @@ void SpaceScene::openWaitingDialog() {
 
 void SpaceScene::onAnswer(const ViewAnswer& answer) {
     _model.handleAnswer(answer);
-    if (answer.fromView == views::dialog)
-        configurePanels();
+    if (answer.fromView != views::dialog)
+        return;
+    configurePanels();
+    if (auto press = std::exchange(_pressAfterPrompt, std::nullopt); press && isOnTop())
+        onSidePanel(std::move(*press));
 }
 
 // Panels
@@ -178,8 +183,12 @@ void SpaceScene::configurePanels() {
 }
 
 void SpaceScene::onSidePanel(ShowRequest request) {
-    if (_hud->isLocked() || _model.promptForRating())
+    if (_hud->isLocked())
         return;
+    if (_model.promptForRating()) {
+        _pressAfterPrompt = std::move(request);
+        return;
+    }
     if (request.view == views::commands::back || request.view == views::space) {
         _model.doBackEvent();
     } else if (request.view == views::commands::land) {

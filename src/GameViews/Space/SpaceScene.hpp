@@ -6,6 +6,7 @@
 #include "GameViews/Space/MapLayer.hpp"
 
 #include <deque>
+#include <optional>
 
 namespace orbivane::space {
 
@@ -46,6 +47,9 @@ private:
     MapHud* _hud = nullptr;
     Handle<MapLayer> _layer;
     std::deque<ShowRequest> _waitingDialogs;
+    /// The press on the side panel that the rating prompt came before: it acts once the prompt
+    /// has been answered, so that the prompt never eats the player's tap.
+    std::optional<ShowRequest> _pressAfterPrompt;
     bool _isLeaving = false;
 };
 

@@ -118,11 +118,11 @@ void SurfaceLayer::showLandingBar(const HolePointer& hole) {
     const auto ore = SpaceSceneModel::oreLeft(*hole);
     const auto land = [this, hole](gameui::SiteAction) {
         _hud.removeInfoWindow();
-        _model.doLandToHole(*hole, landingPrice(*hole));
+        _model.doLandToHole(*hole, landingPrice());
     };
     _hud.setBar(gameui::showPlanetHoleBolidInfoWindow(
         {.group = _hud.bars(),
-         .prices = {.landing = landingPrice(*hole)},
+         .prices = {.landing = landingPrice()},
          .infoTitle = ore ? LOC("space.resourcesLeft") + ": " + std::to_string(*ore) + "%" : "",
          .info = localizationForKey(hole->titleData().result, hole.get()),
          .onPress = land,

@@ -60,11 +60,10 @@ Resources probePrice(const Hole& hole) {
     return {{features::crash, hole.currentValue(features::crash)}, {features::metals, probeMetals}};
 }
 
-Resources landingPrice(const Hole& hole) {
-    const double guidance =
-        GameModel::instance().getShip()->bolids().currentValue(features::landing);
-    const double risk = std::max(0.0, hole.currentValue(features::crashShip) - guidance);
-    return {{features::crashShip, risk}, {features::energy, landingEnergy}};
+Resources landingPrice() {
+    // The scrape is shown and taken at touchdown. A site's landing risk is left out: no landing
+    // ever draws it, so it would promise a chance of what never happens.
+    return {{features::armor, -landingScrape}, {features::energy, landingEnergy}};
 }
 
 std::shared_ptr<PlanetSystem> recomendedPlanetSystem() {

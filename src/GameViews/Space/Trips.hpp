@@ -28,9 +28,11 @@ TripData tripDataToBody(const Planet& to, const PlanetSystem& within);
 /// The descent from orbit, and the docking at a station.
 Resources doFlyToOrbitPrice();
 Resources chargePrice();
-// Both show a risk beside what is paid
+/// The site's risk to the probe beside the metals that it costs.
 Resources probePrice(const Hole& hole);
-Resources landingPrice(const Hole& hole);
+/// The energy that a landing costs and the hull that it scrapes, of which only the energy is paid
+/// before it.
+Resources landingPrice();
 
 /// The first system with an open site, or null.
 std::shared_ptr<PlanetSystem> recomendedPlanetSystem();

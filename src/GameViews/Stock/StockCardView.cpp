@@ -134,7 +134,8 @@ void drawStockCard(Group& group, const StockCardOptions& options) {
          .width = stockCardSize.x,
          .height = stockCardSize.y,
          .image_default = ui::interfaceImage(isUnit ? "ship/crew-bay" : "ship/cargo-bay"),
-         .onpress = isUnit ? options.onOpen : Callback()});
+         .onpress = isUnit ? options.onOpen : Callback()})
+        .isCardFace = true;
     drawPicture(group, options);
     ui::createText({.group = group,
                     .text = kind == CardKind::keepsake ? LOC("stock.detail.find") : titleOf(object),

@@ -95,6 +95,12 @@ void MenuView::addCornerButtons() {
     });
 }
 
+void MenuView::setCovered(bool isCovered) {
+    Scene::setCovered(isCovered);
+    if (_privacyButton)
+        _privacyButton->isVisible = !isCovered;
+}
+
 void MenuView::addPrivacyButton() {
     _privacyButton = &ui::createButton(
         {.group = this,

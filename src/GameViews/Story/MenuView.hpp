@@ -20,6 +20,9 @@ private:
     void create() override;
     void didShow() override;
     void onAnswer(const ViewAnswer& answer) override;
+    /// The note on the privacy policy goes while a window lies over the menu: the window's foot
+    /// would cut its line in two.
+    void setCovered(bool isCovered) override;
 
     void addBigButtons();
     void addCornerButtons();

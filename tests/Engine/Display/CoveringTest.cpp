@@ -185,22 +185,24 @@ TEST_F(Covering, NothingBelowAModalVeilIsInPlay) {
     Text& text = label(stage);
     auto& window = stage.add<Group>();
     window.add<Rectangle>(engine.screen(), Color{0, 0, 0, 0.6f});
-    window.add<Rectangle>({.x = 120, .y = 100, .width = 80, .height = 80, .color = colors::white});
+    window.add<Rectangle>({.x = 100, .y = 100, .width = 200, .height = 80, .color = colors::white});
     EXPECT_NE(coverOf(text), nullptr);
     window.blocksTouches = true;
     EXPECT_EQ(coverOf(text), nullptr);
 }
 
-TEST_F(Covering, AControlBelowAModalVeilPeeksOutFromUnderAWindowOverItOnlyInPart) {
+TEST_F(Covering, AControlOrATextBelowAModalVeilPeeksOutFromUnderAWindowOverItOnlyInPart) {
     auto& button = stage.add<Rectangle>(
         {.x = 100, .y = 100, .width = 60, .height = 40, .color = colors::white, .name = "back"});
     button.onTap([] {});
+    // A tab's caption, as wide as the button.
+    Text& tab = stage.add<Text>({.text = "HEALTH", .x = 100, .y = 300, .size = 14});
     auto& modal = stage.add<Group>();
     modal.add<Rectangle>(engine.screen(), Color{0, 0, 0, 0.6f});
-    auto& frame = modal.add<Rectangle>({.width = 120, .height = 120, .color = colors::white});
+    auto& frame = modal.add<Rectangle>({.width = 120, .height = 400, .color = colors::white});
     modal.blocksTouches = true;
-    const auto peeking = [&] {
-        const Node* const looked[] = {&button};
+    const auto peeking = [&](const Node& node) {
+        const Node* const looked[] = {&node};
         const std::vector<engine::Covering> found = findCoverings(engine.root(), looked);
         return found.empty() ? nullptr : found.front().peeksOut ? found.front().cover : &modal;
     };
@@ -211,12 +213,28 @@ TEST_F(Covering, AControlBelowAModalVeilPeeksOutFromUnderAWindowOverItOnlyInPart
     } cases[] = {
         {"over its right half", 160, &frame},
         {"over all of it", 100, nullptr},
-        {"beside it", 300, nullptr},
+        {"beside it", 400, nullptr},
     };
     for (const auto& [where, frameX, expected] : cases) {
-        frame.moveTo({frameX, 100});
-        EXPECT_EQ(peeking(), expected) << "a window " << where;
+        frame.moveTo({frameX, 200});
+        for (const Node* node : {static_cast<const Node*>(&button), static_cast<const Node*>(&tab)})
+            EXPECT_EQ(peeking(*node), expected) << node->name << " and a window " << where;
     }
+}
+
+TEST_F(Covering, WhatACardsGroupDrawsLiesOnTheCardsFaceByDesign) {
+    auto& card = stage.add<Group>({.x = 200, .y = 200});
+    auto& face = card.add<Rectangle>({.width = 200, .height = 300, .color = colors::white});
+    face.onTap([] {});
+    auto& picture =
+        card.add<Rectangle>({.y = -40, .width = 150, .height = 150, .color = colors::black});
+    EXPECT_EQ(coverOf(face), &picture);
+    face.isCardFace = true;
+    EXPECT_EQ(coverOf(face), nullptr);
+    // What another card or a panel lays over it still hides it.
+    auto& panel = stage.add<Rectangle>(
+        {.x = 200, .y = 260, .width = 300, .height = 60, .color = colors::black, .name = "panel"});
+    EXPECT_EQ(coverOf(face), &panel);
 }
 
 TEST_F(Covering, WhatAGuidesWindowShowsOnlyInPartIsCutByItsVeil) {

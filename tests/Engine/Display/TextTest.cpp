@@ -1,4 +1,5 @@
 #include "Engine/EngineTest.hpp"
+#include "Engine/Text/FontFace.hpp"
 #include "Engine/Text/Fonts.hpp"
 
 namespace engine {
@@ -56,9 +57,12 @@ TEST_F(Texts, EachGlyphComesFromAFontThatHasIt) {
         EXPECT_NE(glyph.index, 0u);
     EXPECT_NE(layout.glyphs[0].face, layout.glyphs[2].face);
 
+    // The Hangul of a bold label is as heavy as its Latin.
     const TextLayout bold =
-        engine.fonts().layOut({.text = "한", .font = "fonts/RobotoCondensed-Bold.ttf"});
-    EXPECT_NE(bold.glyphs.at(0).face, layout.glyphs[2].face);
+        engine.fonts().layOut({.text = "A한", .font = "fonts/RobotoCondensed-Bold.ttf"});
+    ASSERT_EQ(bold.glyphs.size(), 2u);
+    EXPECT_NE(bold.glyphs[1].face, layout.glyphs[2].face);
+    EXPECT_EQ(bold.glyphs[1].face->weight(), bold.glyphs[0].face->weight());
 
     EXPECT_EQ(engine.fonts().missingGlyphs("a\nक한क"), U"क");
     stage.add<Text>({.text = "क", .font = "fonts/none.ttf"});

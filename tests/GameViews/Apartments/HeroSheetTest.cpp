@@ -49,17 +49,19 @@ TEST_F(HeroSheetTest, AHealingThatWasPaidForOutlivesAKilledProcess) {
     EXPECT_EQ(hero().currentValue(features::life), 7);
 }
 
-TEST_F(HeroSheetTest, ReadingTheMissionsPaysForLevelsThatACounterHasPassed) {
+TEST_F(HeroSheetTest, ReadingTheMissionsPaysForLevelsThatACounterHasPassedAndShowsThem) {
     // Its thresholds are 3, 7, 15 and 50, and one setting gains two levels at most.
     hero().setCurrentValueForOption(57, missions::diedUnits);
+    EXPECT_EQ(hero().defaultOptionsIndexForOption(missions::diedUnits), 3);
     const double medals = hero().currentValue(features::medal);
-    EXPECT_EQ(rowOf(missions::diedUnits).currentLevel, 3);
-    EXPECT_EQ(hero().currentValue(features::medal), medals + 2);
 
-    const MissionRow last = rowOf(missions::diedUnits);
-    EXPECT_EQ(last.currentLevel, last.maxLevel);
-    EXPECT_EQ(last.to, 50);
-    EXPECT_EQ(last.progress(), 1);
+    const MissionRow row = rowOf(missions::diedUnits);
+    EXPECT_EQ(hero().currentValue(features::medal), medals + 2);
+    EXPECT_EQ(row.currentLevel, row.maxLevel) << "the row shows the levels that were paid";
+    EXPECT_EQ(row.to, 50);
+    EXPECT_EQ(row.progress(), 1);
+
+    rowOf(missions::diedUnits);
     EXPECT_EQ(hero().currentValue(features::medal), medals + 2);
 }
 

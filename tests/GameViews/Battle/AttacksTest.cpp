@@ -185,10 +185,15 @@ TEST_F(Attacks, AMenderIsOfferedOnlyThoseItCanHelp) {
     arm(at({1, 1}), 9);
     EXPECT_THAT(marked(&TileMarks::selectedForHill), ElementsAre(Position{1, 2}));
     tap({1, 2});
+    // Life reads with a heart, armour with a wrench, as on the units' cards.
     EXPECT_TRUE(stage->previews.at(&at({1, 2})).isMending);
+    EXPECT_TRUE(stage->previews.at(&at({1, 2})).mendsLifeOnly);
     battle->onActionAttack(2);
     EXPECT_THAT(marked(&TileMarks::selectedForHill), ElementsAre(Position{2, 1}));
-    shoot({2, 1});
+    tap({2, 1});
+    EXPECT_TRUE(stage->previews.at(&at({2, 1})).isMending);
+    EXPECT_FALSE(stage->previews.at(&at({2, 1})).mendsLifeOnly);
+    tap({2, 1});
     EXPECT_EQ(at({2, 1}).getHp().armor(), 19);
     EXPECT_TRUE(at({2, 1}).hasTileDamageDataOption(WeaponEffect::protected_));
 }

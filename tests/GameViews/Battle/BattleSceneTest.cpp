@@ -62,6 +62,31 @@ constexpr const char* shortFarRow = R"({
     "enemies": {"beast": [{"id": "5", "params": {"position": "6,1"}}]}
 })";
 
+/// As standOff, with the flier dented.
+constexpr const char* dentedStandOff = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3",
+                                                                    "hp": {"kHpArmor": 25}}}]},
+    "enemies": {"gray": [{"id": "28", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]}
+})";
+
+/// A wounded mender beside a rifle, and a turret out of reach of both.
+constexpr const char* mending = R"({
+    "army": {"soldiers": [{"id": "31", "uniqId": "910", "params": {"position": "1,2",
+                                                                     "hp": {"kHpArmor": 20}}},
+                          {"id": "1", "uniqId": "911", "params": {"position": "2,2"}}]},
+    "enemies": {"gray": [{"id": "28", "params": {"position": "6,1"}}]}
+})";
+
+/// As mending, with the rifle wounded too.
+constexpr const char* mendingTwo = R"({
+    "army": {"soldiers": [{"id": "31", "uniqId": "910", "params": {"position": "1,2",
+                                                                     "hp": {"kHpArmor": 20}}},
+                          {"id": "1", "uniqId": "911", "params": {"position": "2,2",
+                                                                    "hp": {"kHpArmor": 5}}}]},
+    "enemies": {"gray": [{"id": "28", "params": {"position": "6,1"}}]}
+})";
+
 /// A turret that stands over a satellite, each with its own health, and the flier.
 constexpr const char* overSatellite = R"({
     "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
@@ -341,6 +366,45 @@ TEST_F(BattleSceneTest, TheUnitThatActsIsDrawnAboveTheSquaresOnOfferAndThenBackI
     EXPECT_EQ(coverOfFlier(onBoard), board().viewOf(unitAt({4, 4}))->standing());
 }
 
+TEST_F(BattleSceneTest, TheLineAtTheTopSaysWhatTheUnitThatActsMayDo) {
+    give(ResourceTypes::stock::soldiers, {.id = "31", .uniqId = "910"});
+    give(ResourceTypes::stock::soldiers, {.id = "1", .uniqId = "911"});
+    const auto says = [this](std::string_view part) {
+        return std::ranges::any_of(texts(), [part](const std::string& text) {
+            return text.find(part) != std::string::npos;
+        });
+    };
+    const auto menderActs = [this] {
+        const TileUnit& mender = unitAt({1, 2});
+        for (int turn = 0; turn < 3 && board().model().selectedUnit() != &mender; ++turn)
+            tap("wait");
+        return board().model().selectedUnit() == &mender;
+    };
+    fightOn("graypomp", mending);
+    ASSERT_TRUE(menderActs());
+    // Its first weapon heals life, which droids lack; the other one mends its own armour.
+    EXPECT_TRUE(says("nobody that it can mend is hurt"));
+    EXPECT_TRUE(says("Choose"));
+    EXPECT_TRUE(says("it may act later in this round"));
+    tap("weapon2");
+    EXPECT_TRUE(says("it can mend itself"));
+
+    // Mended, the rifle keeps facing the enemy rather than its mender.
+    fightOn("graypomp", mendingTwo);
+    ASSERT_TRUE(menderActs());
+    const Node& rifle = inside<gameui::RigObject>(*board().unitViewOf(unitAt({2, 2})));
+    ASSERT_GT(rifle.xScale, 0);
+    tap("weapon2");
+    EXPECT_TRUE(says("blue squares hold allies"));
+    for (int again = 0; again < 2; ++again) {
+        engine().tap(onScreen({2, 2}).center());
+        run(500ms);
+    }
+    run(3s);
+    EXPECT_GT(unitAt({2, 2}).getHp().armor(), 5);
+    EXPECT_GT(rifle.xScale, 0);
+}
+
 TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {
     const struct {
         const char* map;
@@ -378,6 +442,32 @@ TEST_F(BattleSceneTest, TheArmedGunIsRingedAndAHelpWithNothingToDoShowsNoFigures
     EXPECT_FALSE(shown("repair")->isTouchable());
     for (const std::string& text : texts())
         EXPECT_FALSE(text.starts_with("0/")) << text;
+}
+
+TEST_F(BattleSceneTest, TheShipsLineSaysWhatEndsItsTurnAndWhatTheChargeAndTheRepairMean) {
+    const auto says = [this](std::string_view part) {
+        return std::ranges::any_of(texts(), [part](const std::string& text) {
+            return text.find(part) != std::string::npos;
+        });
+    };
+    fightOn("platform", dentedStandOff);
+    EXPECT_TRUE(says("your droids wait until you send it, or press WAIT"));
+    EXPECT_TRUE(says("Repair mends every damaged droid at once"));
+    EXPECT_FALSE(says("recharges"));
+
+    // Fired, the gun waits for four attacks; a round of waiting brings it no nearer.
+    tap("gun");
+    for (int again = 0; again < 2; ++again) {
+        engine().tap(onScreen({4, 4}).center());
+        run(500ms);
+    }
+    for (int second = 0; second < 30 && !shown("charge"); ++second) {
+        if (shown("wait"))
+            tap("wait");
+        run(1s);
+    }
+    ASSERT_TRUE(shown("charge"));
+    EXPECT_TRUE(says("The gun recharges with your droids' attacks: 4 more"));
 }
 
 TEST_F(BattleSceneTest, TheBoardStandsBesideThePlacementWindowAndBackInItsPlaceOnceItCloses) {
@@ -422,11 +512,12 @@ TEST_F(BattleSceneTest, WhileTheShipsPanelShowsTheFarFiguresStandClearOfItAndTak
     run(500ms);
     EXPECT_TRUE(shown("preview")) << "the tap lands on the figure where it is drawn";
 
+    // The board keeps that size into the units' turn: it does not jump as the panel goes.
+    const Bounds far = onScreen({6, 1});
     tap("wait");
     run(1s);
     EXPECT_FALSE(shown("gun"));
-    for (const Position square : {Position{1, 1}, Position{6, 5}})
-        EXPECT_EQ(onScreen(square), Bounds::around(board().footing(square).outline()));
+    EXPECT_EQ(onScreen({6, 1}), far);
 }
 
 TEST_F(BattleSceneTest, ABoardWhoseFarFiguresClearTheShipsPanelStaysInItsPlace) {

@@ -37,16 +37,22 @@ TEST_F(ConverterWindowTest, ADeadPartnerFromTheUnitWindowIsSalvagedInTheUpgradeV
     EXPECT_TRUE(answer->needUpdate);
 }
 
-TEST_F(ConverterWindowTest, AChosenStackShowsOneLess) {
+TEST_F(ConverterWindowTest, CountsAreWhatTheHoldHoldsUntilAConversionUsesItUp) {
     for (int made = 0; made < 3; ++made)
         capsule();
     give(lists::freezed, {"1", "freezeKontainer_1"});
     open();
     tap("action-unfreeze");
     tap("card-freezed-freezeKontainer_5");
-    EXPECT_TRUE(shows("2 X"));
+    EXPECT_TRUE(shows("3 X"));
     tap("card-freezed-freezeKontainer_1");
     EXPECT_TRUE(shows("3 X"));
+
+    component("1");
+    open({.object = soldier(), .isUpdateView = true});
+    tap("component-1-1");
+    EXPECT_TRUE(shows("1 X"));
+    EXPECT_FALSE(shows("0 X"));
 }
 
 TEST_F(ConverterWindowTest, NeitherWindowClosesBetweenPaymentAndConversion) {

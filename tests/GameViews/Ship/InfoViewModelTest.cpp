@@ -46,6 +46,15 @@ TEST_F(UnitWindowTest, TellsAMedicsTwoToolsApartAndUpgradesOnlyTheFirst) {
     EXPECT_THAT(upgradable(window), ElementsAre("Repair"));
 }
 
+TEST_F(UnitWindowTest, ASuitShowsItsFirstAidBesideItsGunAsTheShopDoes) {
+    const InfoViewModel window({.unit = give(lists::spacesuits, {.id = "1"})});
+    std::vector<std::string> tools;
+    for (const OptionCard& card : window.optionsArray())
+        if (card.option == features::damage)
+            tools.push_back(window.currentOptionName(card).name);
+    EXPECT_THAT(tools, ElementsAre("Damage", "Healing"));
+}
+
 TEST_F(UnitWindowTest, HealingTakesFoodCountsForTheCaptainAndIsSaved) {
     const std::string uniqId = give(lists::partners, {.id = "2", .classKey = "gray"})->uniqId();
     {

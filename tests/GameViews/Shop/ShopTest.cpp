@@ -1,6 +1,8 @@
+#include "Engine/Widgets/ScrollView.hpp"
 #include "GameViews/Shop/OfferFacts.hpp"
 #include "GameViews/Shop/SaleShopViewModel.hpp"
 #include "GameViews/Shop/ShopDetailViewModel.hpp"
+#include "support/game/ScreenTest.hpp"
 #include "support/game/TestGame.hpp"
 
 namespace orbivane::shop {
@@ -179,6 +181,23 @@ TEST_F(Shop, TheTraderGroupsPartsAndPaysOnlyForWhatHeGets) {
     // The first two sales are mission levels worth 5 each.
     EXPECT_EQ(amount(features::minerals),
               50 + cards[2].price.getValue() + cards[9].price.getValue() + 5 + 5);
+}
+
+class ShopWindow : public ScreenTest {};
+
+TEST_F(ShopWindow, ATappedCategoryLeavesItsListWhereItIsUnderTheFinger) {
+    onBlankScene();
+    gameui::showView(views::shop);
+    run(1s);
+    auto* list = dynamic_cast<engine::ScrollView*>(shown("categories"));
+    ASSERT_NE(list, nullptr);
+    // The last row in sight shows only its caption.
+    const auto caption = shown("category-resources")->visibleBounds();
+    ASSERT_TRUE(caption);
+    engine().tap({caption->center().x, caption->top + 10});
+    run(1s);
+    EXPECT_EQ(list->offset(), 0);
+    EXPECT_TRUE(shows("+50"));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
     /// Lands there, and answers the landing scene's data.
     ViewData landAt(const SpacePosition& place) {
         auto& map = openMapAt({place.planetSystemId, place.planetId, true});
-        map.doLandToHole(hole(*place.holeId), landingPrice(hole(*place.holeId)));
+        map.doLandToHole(hole(*place.holeId), landingPrice());
         return lastRequest.data;
     }
     void unload(ResourceType list) {

@@ -147,6 +147,16 @@ TEST_F(SpaceSceneTest, ADialogWaitsForTheOneThatIsOpenAndThePanelsComeBackAfterB
     EXPECT_FALSE(model().events.activeEvent());
 }
 
+TEST_F(SpaceSceneTest, TheRatingPromptComesBeforeThePressThatRaisedItAndThenLetsItAct) {
+    showMapAt({.planetSystemId = "12"});
+    model().hero()->currentRank = {};
+    tap("ship");
+    run(1s);
+    EXPECT_EQ(gameui::topScreen()->params().gameEvent->data()["dialogId"].textOr(""), "30");
+    closeDialog();
+    EXPECT_EQ(gameui::topScreen()->viewName(), views::ship);
+}
+
 TEST_F(SpaceSceneTest, NothingInterruptsAPaidDescent) {
     showMapAt({"1", "1"});
     tap("planet1");

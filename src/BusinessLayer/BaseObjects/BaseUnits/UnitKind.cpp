@@ -19,7 +19,8 @@ constexpr ResourceType soldierRows[] = {damage, accuracy,    armor,         resp
 constexpr ResourceType workerRows[] = {damage,   armor, capacity,    accuracy,
                                        response, speed, shootsCount, attackDistance};
 constexpr ResourceType personRows[] = {intellect, response, accuracy, life};
-constexpr ResourceType spacesuitRows[] = {damage, armor, speed, shootsCount, attackDistance};
+// Every suit carries a first-aid kit as its second weapon, which the shop shows as well.
+constexpr ResourceType spacesuitRows[] = {damage, hill, armor, speed, shootsCount, attackDistance};
 
 constexpr bool always(double) {
     return true;

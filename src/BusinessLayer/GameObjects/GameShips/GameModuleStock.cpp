@@ -30,7 +30,7 @@ ObjectData giftOf(const SpeechItem& result) {
 std::string announcementOf(const GameObject& gift) {
     if (gift.unitType() == stock::components)
         return implantAddedText();
-    return addedToHoldText(gift.name()) + "!";
+    return exclaimed(addedToHoldText(gift.name()));
 }
 
 bool hasLowerId(const std::shared_ptr<GameObject>& a, const std::shared_ptr<GameObject>& b) {

@@ -37,9 +37,12 @@ std::shared_ptr<GameModule> ShipObject::moduleWithType(ResourceType type) const 
     return _modules.contains(type) ? _modules.at(type) : nullptr;
 }
 
+ObjectList ShipObject::upgradableParts() const {
+    return {weaponStandart(), moduleWithType(ship::stock), moduleWithType(ship::apartments)};
+}
+
 ActiveEvents ShipObject::checkActiveEvents() const {
-    const ObjectList upgradable = {weaponStandart(), moduleWithType(ship::stock),
-                                   moduleWithType(ship::apartments)};
+    const ObjectList upgradable = upgradableParts();
     for (const auto& event : ObjectHost::current().events()) {
         for (const auto& part : upgradable) {
             if (part && event->type() == EventType::upgrade && event->uniqId() == part->uniqId())
@@ -145,6 +148,12 @@ ShopGameShip::ShopGameShip(const DefinitionData& data, const Record& currentPara
     : ShipObject(data, currentParams) {
     for (ResourceType type : moduleTypes)
         addModule(buildModule<GameModule>(type, data, currentParams, type));
+}
+
+ObjectList ShopGameShip::upgradableParts() const {
+    ObjectList parts = ShipObject::upgradableParts();
+    parts.insert(parts.begin(), moduleWithType(ship::jumper));
+    return parts;
 }
 
 std::string ShopGameShip::description() const {

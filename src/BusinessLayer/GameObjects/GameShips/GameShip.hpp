@@ -20,7 +20,7 @@ public:
     /// Null for a type that is no module of the ship.
     std::shared_ptr<GameModule> moduleWithType(ResourceType type) const;
 
-    /// The upgrade of the gun, the hold or the crew quarters.
+    /// The first upgrade under way of a part that `upgradableParts` names.
     ActiveEvents checkActiveEvents() const override;
 
     std::string name() const override;
@@ -38,6 +38,8 @@ protected:
     ShipObject(const DefinitionData& data, const engine::Record& currentParams);
 
     void addModule(std::shared_ptr<GameModule> module);
+    /// The gun, the hold and the crew quarters, in that order.
+    virtual ObjectList upgradableParts() const;
 
 private:
     Modules _modules;
@@ -75,6 +77,10 @@ public:
 
     ResourceType unitType() const override { return ResourceTypes::shopship; }
     std::string description() const override;
+
+protected:
+    /// Its jumper too, before the others.
+    ObjectList upgradableParts() const override;
 };
 
 } // namespace orbivane

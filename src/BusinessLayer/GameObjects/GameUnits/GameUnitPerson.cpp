@@ -117,7 +117,8 @@ void GameUnitPerson::rewardMission(const OptionLevel& firstReached, int levels) 
     incCurrentValueForOption(levels, features::medal);
 
     ObjectHost& host = ObjectHost::current();
-    host.showAchievement(LOC("apartment.achievement") + " " +
+    // The deed has a line of its own, so that no line ends inside its name.
+    host.showAchievement(LOC("apartment.achievement") + "\n" +
                          LOC("missions." + firstReached.titleData) + ": " +
                          firstReached.resource.value().text());
     // The reward is saved with the level that earned it, so that a game that ends in between

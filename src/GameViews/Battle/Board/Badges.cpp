@@ -94,8 +94,10 @@ void createResponseBadge(Group& group, int chance) {
 }
 
 void createAttackBadge(Group& group, const AttackPreview& preview) {
-    PlateOptions amount = previewPlate(preview.isMending ? "info-repair" : "info-damage",
-                                       fmt::format("{}~{}", preview.low, preview.high));
+    const char* icon = !preview.isMending      ? "info-damage"
+                       : preview.mendsLifeOnly ? "info-hill"
+                                               : "info-repair";
+    PlateOptions amount = previewPlate(icon, fmt::format("{}~{}", preview.low, preview.high));
     amount.isGreen = preview.isMending;
 
     amount.position.y = previewLinePitch;

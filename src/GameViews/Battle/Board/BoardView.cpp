@@ -49,12 +49,12 @@ std::optional<Bounds> BoardView::figuresBounds() const {
 }
 
 void BoardView::createTileView(const TileData& tile) {
-    auto& view = row(tile.position.y)
-                     .obstacles->add<TileView>(
-                         ViewLayers{_squareCells, _squareRims, _badges, _previews},
-                         LiftLayers{_liftedCells, _liftedRims,
-                                    [this](Vec2 point) { return isTakenAt(point); }},
-                         tile, [this, &tile] { _model.onReleaseTouch(tile.position); });
+    auto& view =
+        row(tile.position.y)
+            .obstacles->add<TileView>(ViewLayers{_squareCells, _squareRims, _badges, _previews},
+                                      LiftLayers{_liftedCells, _liftedRims,
+                                                 [this](Vec2 point) { return isTakenAt(point); }},
+                                      tile, [this, &tile] { tapAt(tile.position); });
     _views[&tile] = view;
     view.place(footing(tile.position));
     view.tint(colorsOf(Tint::normal));
@@ -64,15 +64,19 @@ void BoardView::createTileView(const TileData& tile) {
 void BoardView::createUnitView(const TileUnit& unit) {
     if (unit.died || viewOf(unit))
         return;
-    auto& view =
-        row(unit.position.y)
-            .units->add<UnitView>(ViewLayers{_unitCells, _unitRims, _badges, _previews}, unit,
-                                  [this, &unit] { _model.onReleaseTouch(unit.position); });
+    auto& view = row(unit.position.y)
+                     .units->add<UnitView>(ViewLayers{_unitCells, _unitRims, _badges, _previews},
+                                           unit, [this, &unit] { tapAt(unit.position); });
     _views[&unit] = view;
     view.place(footing(unit.position));
     stackBadges();
     if (_model.gameType() != GameType::robberMode || unit.isSpacesuit())
         view.idle();
+}
+
+void BoardView::tapAt(Position position) {
+    if (!_model.onReleaseTouch(position) && _model.prompt() == Prompt::ship)
+        callIfSet(_onTapInShipsTurn);
 }
 
 ObjectView* BoardView::viewOf(const BoardObject& object) const {
@@ -142,22 +146,33 @@ CellColors BoardView::colorsOf(Tint tint) const {
     return {};
 }
 
+Tint BoardView::actorsTint(const TileUnit& actor) const {
+    // The unit that acts stands over its own square: when it may mend itself, the square's blue
+    // shows in its place.
+    return _model.tileAtPosition(actor.position).marks.selectedForHill ? Tint::heal
+                                                                       : Tint::selected;
+}
+
 void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
     ObjectView* view = viewOf(object);
     if (!view || (object.asUnit() && object.died))
         return;
-    view->tint(colorsOf(tint));
     if (const TileUnit* unit = object.asUnit()) {
+        view->tint(colorsOf(tint == Tint::selected ? actorsTint(*unit) : tint));
         if (tint == Tint::selected)
             liftActor(unit);
         else if (unit == _actor)
             liftActor(nullptr);
         return revealActor();
     }
+    view->tint(colorsOf(tint));
     const TileData* square = object.asTile();
     if (!square)
         return;
     view->liftCell(isOnOffer(tint, *square));
+    if (_actor && _actor->position == square->position)
+        if (ObjectView* actor = viewOf(*_actor))
+            actor->tint(colorsOf(actorsTint(*_actor)));
     for (const auto& entry : _views)
         if (UnitView* figure = unitViewOf(*entry.first))
             figure->setTargeted(_model.tileAtPosition(entry.first->position).marks.isTarget());

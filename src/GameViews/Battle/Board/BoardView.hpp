@@ -21,6 +21,8 @@ public:
     /// Where the figures and their badges are drawn now, in the board's own units; none while
     /// nobody stands on it.
     std::optional<Bounds> figuresBounds() const;
+    /// For a tap that the rules let pass, since the ship has the turn.
+    void onTapInShipsTurn(Callback then) { _onTapInShipsTurn = std::move(then); }
 
     // Views. There is none for the ship, an unplaced unit or one that has faded away.
     void createTileView(const TileData& tile);
@@ -66,6 +68,8 @@ public:
     }
 
 private:
+    void tapAt(Position position);
+
     struct Row {
         Group* obstacles = nullptr;
         Group* units = nullptr;
@@ -83,6 +87,8 @@ private:
     void liftActor(const TileUnit* actor);
     RowPlace rowPlaceOf(const ObjectView& view) const;
     CellColors colorsOf(Tint tint) const;
+    /// The unit that acts is drawn over its own square, which it may take the colour of.
+    Tint actorsTint(const TileUnit& actor) const;
     /// Whether the square is bare ground that the player may now move or place a unit to, with
     /// nobody on it: such a square must read as free, over the heads of the figures in front.
     bool isOnOffer(Tint tint, const TileData& square) const;
@@ -115,6 +121,7 @@ private:
     /// Where the figure of the unit that acts would stand among the rows: the row it is in, and
     /// its place there.
     RowPlace _actorsPlace;
+    Callback _onTapInShipsTurn;
 };
 
 } // namespace orbivane::battle

@@ -4,6 +4,7 @@
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "GameViews/Battle/Board/LooseShot.hpp"
 #include "GameViews/Battle/Board/Sequences.hpp"
+#include "GameViews/Battle/Rules/TimedEffect.hpp"
 #include "Utils/audio.hpp"
 
 namespace orbivane::battle {
@@ -259,7 +260,11 @@ void ShotSequence::fireSelfBlast(const EffectOptions& options) {
 void ShotSequence::hit() {
     const Position attacker = _shot.unitAttacker.position;
     UnitView* target = _board.unitViewOf(_shot.attackedObject);
-    if (target && attacker.isOnBoard() && attacker.x != _shot.attackedObject.position.x)
+    // One that is struck faces its attacker; one that is mended keeps facing the enemy, since
+    // nothing turns it back before it acts again.
+    const bool isMended = _shot.forHill || isMending(_shot.weapon);
+    if (target && !isMended && attacker.isOnBoard() &&
+        attacker.x != _shot.attackedObject.position.x)
         target->turnToX(attacker.x);
     callIfSet(_onHit);
     reachEnd();

@@ -81,6 +81,30 @@ void createArrangeInfoView(Group& row, const TileUnit& unit) {
     }
 }
 
+/// The weapon with which a unit that fights with its first one mends, as a suit its first-aid kit.
+const GameWeapon* secondAid(const TileUnit& unit) {
+    const auto& weapons = unit.tileWeaponStandarts;
+    if (weapons.empty() || isMending(*weapons.front().weapon))
+        return nullptr;
+    const auto aid = std::ranges::find_if(
+        weapons, [](const TileWeapon& slot) { return isMending(*slot.weapon); });
+    return aid == weapons.end() ? nullptr : aid->weapon.get();
+}
+
+/// The mending stands beside the unit's name, where no statistic does.
+void addSecondAid(Group& row, const TileUnit& unit) {
+    const GameWeapon* aid = secondAid(unit);
+    if (!aid)
+        return;
+    const InfoOption info = aid->createInfoOption(features::damage);
+    createPlate(row, {.position = Vec2{firstStatPlace.x + statPitch.x, namePlace.y},
+                      .icon = info.optionIconParams().iconPath(),
+                      .text = statText(unit, info),
+                      .iconSide = 27,
+                      .textSize = 19,
+                      .length = statLengths[1]});
+}
+
 } // namespace
 
 std::string recruitName(const TileUnit& unit) {
@@ -149,9 +173,11 @@ void ArrangeWindow::addRow(const TileUnit& unit) {
                     .y = namePlace.y,
                     .font = pFont::button,
                     .align = anchors::left,
-                    .maxWidth = listWidth - 3 * namePlace.x});
+                    .maxWidth = secondAid(unit) ? firstStatPlace.x + statPitch.x - 2 * namePlace.x
+                                                : listWidth - 3 * namePlace.x});
     addAvatar(row, unit, avatarPlace);
     createArrangeInfoView(row, unit);
+    addSecondAid(row, unit);
 
     auto& grip = row.add<Rectangle>(gripBox, colors::clear);
     grip.name = recruitName(unit);

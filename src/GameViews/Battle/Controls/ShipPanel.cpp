@@ -19,9 +19,18 @@ constexpr float windowY = 44;
 constexpr Vec2 portraitPlace{-574, 78};
 constexpr float portraitSide = 146;
 constexpr engine::Size buttonSize{276, 92};
-constexpr Vec2 firstButtonPlace{-346, 98};
+constexpr Vec2 firstButtonPlace{-346, 102};
 constexpr float buttonPitch = 286;
 constexpr Vec2 roundPlace{640, 28};
+/// The words on what the ship offers: two lines above the buttons, which shrink rather than take
+/// a third.
+constexpr float offerTop = 5;
+constexpr float offerHeight = 48;
+constexpr float offerSize = 21;
+/// How the line answers a tap on the board in the ship's turn.
+constexpr Millis nudgeTime = 300ms;
+constexpr float nudgeScale = 1.04f;
+constexpr Millis nudgeHold = 1500ms;
 
 constexpr const char* gunKey = "gun";
 /// Of the ring around the armed weapon's button.
@@ -75,6 +84,18 @@ void ShipPanel::hide(Callback onHidden) {
     animate({.time = fadeTime, .alpha = 0, .onComplete = std::move(onHidden)});
 }
 
+void ShipPanel::nudge() {
+    // A tap on the board does nothing in the ship's turn; the line that says what ends it answers.
+    if (!_isOpen || !_offer)
+        return;
+    _offer->setTextColor(pColor::green);
+    _offer->cancelAnimations();
+    _offer->setScale(1);
+    _offer->animate({.time = nudgeTime / 2, .scale = nudgeScale, .easing = Easing::outQuad});
+    _offer->animate({.time = nudgeTime / 2, .delay = nudgeTime / 2, .scale = 1});
+    _offer->after(nudgeHold, [offer = _offer] { offer->setTextColor(pColor::main); });
+}
+
 float ShipPanel::bottom() const {
     return toStage({0, windowY + windowHeight / 2}).y;
 }
@@ -119,16 +140,33 @@ void ShipPanel::build() {
                     .color = pColor::green,
                     .font = pFont::dialog,
                     .align = anchors::right});
-    ui::createText({.group = _content,
-                    .text = LOC("battle.shipOffer"),
-                    .x = firstButtonPlace.x - buttonSize.width / 2 + 10,
-                    .y = roundPlace.y,
-                    .align = anchors::left,
-                    .maxWidth = 3 * buttonPitch + 50});
+    _offer = &ui::createText({.group = _content,
+                              .text = describeOffer(),
+                              .x = firstButtonPlace.x - buttonSize.width / 2 + 10,
+                              .y = offerTop,
+                              .width = 3 * buttonPitch + 50,
+                              .height = offerHeight,
+                              .size = offerSize,
+                              .align = anchors::topLeft,
+                              .maxHeight = offerHeight,
+                              .name = "shipOffer"});
     addGun();
     addSupportWeapons();
     showPrices();
     lock(_isLocked);
+}
+
+std::string ShipPanel::describeOffer() const {
+    // What the round's one delivery is, and what ends the ship's turn; then what the two helps
+    // that act without a target do.
+    std::string said =
+        fmt::format(fmt::runtime(LOC("battle.shipOffer")), ui::upper(LOC("weapon-waitTurn")));
+    if (!_ship.isCharged())
+        said += " " + fmt::format(fmt::runtime(LOC("battle.shipGunCharging")),
+                                  _ship.attacksUntilCharged());
+    if (_prices.repair != 0)
+        said += " " + fmt::format(fmt::runtime(LOC("battle.shipRepairsAll")), -_prices.repair);
+    return said;
 }
 
 gameui::PriceButton& ShipPanel::addButton(int place, const std::string& key,

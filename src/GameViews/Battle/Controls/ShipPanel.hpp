@@ -29,9 +29,14 @@ public:
     /// The lower edge of its frame, on the screen.
     float bottom() const;
     void lock(bool isLocked);
+    /// Draws the eye to the words on what ends the ship's turn.
+    void nudge();
 
 private:
     void build();
+    /// The top line: what the phase is, what ends it, and what the gun's charge and the repair
+    /// mean this round.
+    std::string describeOffer() const;
     gameui::PriceButton& addButton(int place, const std::string& key, const std::string& caption,
                                    const std::string& icon, ResourceType currency,
                                    Callback onPress);
@@ -50,6 +55,7 @@ private:
     Owner _priceTimer;
 
     Group* _content = nullptr;
+    ui::Label* _offer = nullptr;
     /// "gun", and the others by the image names of their weapons.
     std::map<std::string, gameui::PriceButton*> _buttons;
 };

@@ -20,6 +20,8 @@ struct AttackPreview {
     int low = 0;
     int high = 0;
     bool isMending = false;
+    /// It mends life alone, which reads with a heart, as on the unit's card; armour with a wrench.
+    bool mendsLifeOnly = false;
 };
 
 struct ActionMenu {

@@ -6,6 +6,8 @@
 #include "GameViews/Battle/Rules/BoardObject.hpp"
 #include "GameViews/Battle/Rules/TimedEffect.hpp"
 
+#include <algorithm>
+
 namespace orbivane::battle {
 
 /// Unit-tiles stand still and are hostile to both armies.
@@ -142,8 +144,14 @@ public:
     /// The energy that a shot of the gun takes.
     int gunPrice() const;
     bool isCharged() const { return powerPercent >= fullCharge; }
+    /// How many more attacks of the player's units the gun waits for.
+    int attacksUntilCharged() const {
+        return (std::max(fullCharge - powerPercent, 0) + chargePerAttack - 1) / chargePerAttack;
+    }
 
     static constexpr int fullCharge = 100;
+    /// Each attack of the player's units, or special that ends a turn, adds this.
+    static constexpr int chargePerAttack = 25;
     int powerPercent = fullCharge;
 };
 

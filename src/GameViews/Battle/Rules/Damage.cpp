@@ -183,7 +183,8 @@ AttackPreview previewAttack(const BattleRules& rules, DamageQuery query) {
             .accuracy = std::min(int(chance), 100),
             .low = std::min(first, second),
             .high = std::max(first, second),
-            .isMending = total.min < 0};
+            .isMending = total.min < 0,
+            .mendsLifeOnly = life.min < 0 && !(armor.min < 0)};
 }
 
 } // namespace orbivane::battle

@@ -15,7 +15,6 @@ namespace orbivane::battle {
 
 namespace {
 
-constexpr int chargePerAction = 25;
 constexpr int repairPerGeneration = 5;
 constexpr int leastRepair = 5;
 constexpr int mostRepair = 15;
@@ -56,7 +55,8 @@ void ShipSupport::pass() {
 
 void ShipSupport::incTileUnitShipPowerPercent() {
     if (_ship && _battle.selectedUnit->owner == Side::me)
-        _ship->powerPercent = std::min(_ship->powerPercent + chargePerAction, TileShip::fullCharge);
+        _ship->powerPercent =
+            std::min(_ship->powerPercent + TileShip::chargePerAttack, TileShip::fullCharge);
 }
 
 // Support

@@ -26,8 +26,7 @@ std::string nameOf(const GameObject& object) {
 class ObjectCard : public Plate {
 public:
     ObjectCard(const stock::LootStack& stack, float width, Callback onpress)
-        : Plate(nameOf(*stack.front()), {width, cardHeight}, std::move(onpress)),
-          _stackSize(int(stack.size())) {
+        : Plate(nameOf(*stack.front()), {width, cardHeight}, std::move(onpress)) {
         const GameObject& object = *stack.front();
         Bounds inner = Bounds::centered({width, cardHeight}).grown(-pictureMargin);
         if (object.converterViewParams().showCheckOptions) {
@@ -37,20 +36,16 @@ public:
         addObject(*this, object, inner);
         if (object.demounting)
             addIcon(*this, "busy", {inner.right - 20, inner.top + 20}, 50).name = "busy";
-        if (_stackSize > 1)
-            _count = &addFigures({.group = this,
-                                  .x = inner.left + 2,
-                                  .y = inner.top + 10,
-                                  .size = 28,
-                                  .color = pColor::white,
-                                  .align = anchors::left});
-    }
-
-    /// The first of a chosen stack is in the converter, and no longer counted here.
-    void setSelectedBackground(bool selected) override {
-        Plate::setSelectedBackground(selected);
-        if (_count)
-            _count->setText(std::to_string(_stackSize - (selected ? 1 : 0)) + " X");
+        // The whole stack, also while its first is in the converter: it leaves the hold only
+        // with a conversion.
+        if (stack.size() > 1)
+            addFigures({.group = this,
+                        .text = std::to_string(stack.size()) + " X",
+                        .x = inner.left + 2,
+                        .y = inner.top + 10,
+                        .size = 28,
+                        .color = pColor::white,
+                        .align = anchors::left});
     }
 
 private:
@@ -70,9 +65,6 @@ private:
             y += yieldPitch;
         }
     }
-
-    int _stackSize;
-    ui::Label* _count = nullptr;
 };
 
 ObjectColumn::ObjectColumn(ConverterCoreModel& model, Bounds box, TapHandler onPress)

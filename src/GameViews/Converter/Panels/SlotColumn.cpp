@@ -86,17 +86,19 @@ void SlotColumn::addRow(Group& group, const SlotRow& row, Vec2 size) {
     auto& plate =
         group.add<Plate>(nameOf(row), engine::Size{size.x, size.y}, isOffered ? take : Callback());
     const Load& load = _model.load();
-    plate.setSelectedBackground(_model.stage() == Stage::ready && load.item &&
-                                row.standsFor(*load.item));
+    const bool isInSlot = _model.stage() == Stage::ready && load.item && row.standsFor(*load.item);
+    plate.setSelectedBackground(isInSlot);
+    // What the hold holds: the one in the slot leaves it only when it is used.
+    const int held = row.count + (isInSlot ? 1 : 0);
 
     auto& face = plate.add<Group>();
-    face.alpha = row.count > 0 ? 1 : missingAlpha;
-    const bool hasBonus = row.isComponent() && isOffered;
+    face.alpha = held > 0 ? 1 : missingAlpha;
+    const bool hasBonus = row.isComponent() && (isOffered || isInSlot);
     const bool hasTrends = row.next && load.action == Action::container;
     const float y = hasBonus || hasTrends ? pictureY : 0;
     addAvatar(face, row.fileName, {22, y}, pictureSide);
     addFigures({.group = face,
-                .text = std::to_string(row.count) + " X",
+                .text = std::to_string(held) + " X",
                 .x = -26,
                 .y = y,
                 .size = 26,

@@ -182,18 +182,19 @@ void collectJob(GameEvent& job, const ConverterPolicy& policy) {
     std::string announcement;
     if (job.type() == EventType::unfreezeConverter) {
         model.doEndUnfreezeConverterEvent(job);
-        announcement = LOC("main.partner") + " " + LOC("ship.stockAdded");
+        // Only the news of the hold is exclaimed: "Un nuevo aliado. ¡Añadido a la bodega!".
+        announcement = LOC("main.partner") + " " + exclaimed(LOC("ship.stockAdded"));
     } else if (job.type() == EventType::repairConverter) {
         model.doEndRepairConverterEvent(job);
         if (const auto robot = hold().findObject(job.uniqId()))
-            announcement = addedToHoldText(robot->name());
+            announcement = exclaimed(addedToHoldText(robot->name()));
     } else {
         model.doEndDemountConverterEvent(job);
         if (policy.announcesDemount)
-            announcement = addedToHoldText(LOC("main.component"));
+            announcement = exclaimed(addedToHoldText(LOC("main.component")));
     }
     if (!announcement.empty())
-        model.results.showBattleResult.emit({.title = announcement + "!"});
+        model.results.showBattleResult.emit({.title = announcement});
 }
 
 } // namespace orbivane::converter
