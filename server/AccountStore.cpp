@@ -3,12 +3,27 @@
 #include "Engine/Core/Cipher.hpp"
 #include "server/Credentials.hpp"
 
+#include <chrono>
+
 namespace orbivane::accounts {
 namespace {
 
 constexpr std::size_t idBytes = 8;
 constexpr std::size_t tokenBytes = 32;
 constexpr int tokensPerAccount = 20;
+/// A token unused for this long lapses, and the game asks for the password again.
+constexpr auto tokenLapse = std::chrono::days(180);
+/// A token's use is written down at most this often, so that reading an account is no write.
+constexpr auto useNoted = std::chrono::days(1);
+
+long long secondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string lapsedBefore() {
+    return std::to_string(secondsNow() - std::chrono::seconds(tokenLapse).count());
+}
 
 } // namespace
 
@@ -18,8 +33,11 @@ AccountStore::AccountStore(const std::string& path) : _database(path) {
         salt TEXT NOT NULL, digest TEXT NOT NULL, gameData TEXT NOT NULL))");
     _database.run(R"(CREATE TABLE IF NOT EXISTS Tokens (
         digest TEXT NOT NULL,
-        objectId TEXT NOT NULL REFERENCES SpaceUsers ON DELETE CASCADE))");
+        objectId TEXT NOT NULL REFERENCES SpaceUsers ON DELETE CASCADE,
+        lastUsed INTEGER NOT NULL DEFAULT 0, household TEXT NOT NULL DEFAULT ''))");
     _database.run("CREATE INDEX IF NOT EXISTS TokensByAccount ON Tokens (objectId)");
+    keepTokenUse();
+    _database.run("DELETE FROM Tokens WHERE lastUsed < ?", {lapsedBefore()});
     normaliseLogins();
 }
 
@@ -61,19 +79,51 @@ void AccountStore::remove(const std::string& objectId) {
     _database.run("DELETE FROM SpaceUsers WHERE objectId = ?", {objectId});
 }
 
-std::string AccountStore::issueToken(const std::string& objectId) {
+std::string AccountStore::issueToken(const std::string& objectId, const std::string& household) {
     std::string token = randomHex(tokenBytes);
-    _database.run("INSERT INTO Tokens VALUES (?, ?)", {engine::sha256(token), objectId});
+    _database.run("INSERT INTO Tokens (digest, objectId, lastUsed, household) VALUES (?, ?, ?, ?)",
+                  {engine::sha256(token), objectId, std::to_string(secondsNow()), household});
     _database.run(R"(DELETE FROM Tokens WHERE rowid IN (
         SELECT rowid FROM Tokens WHERE objectId = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
                   {objectId, std::to_string(tokensPerAccount)});
     return token;
 }
 
-bool AccountStore::opens(const std::string& token, const std::string& objectId) {
-    const auto rows = _database.run("SELECT 1 FROM Tokens WHERE digest = ? AND objectId = ?",
-                                    {engine::sha256(token), objectId});
-    return !rows.empty();
+bool AccountStore::opens(const std::string& token, const std::string& objectId,
+                         const std::string& household) {
+    const auto rows = _database.run(
+        "SELECT rowid, lastUsed, household FROM Tokens WHERE digest = ? AND objectId = ?",
+        {engine::sha256(token), objectId});
+    if (rows.empty())
+        return false;
+    const std::string& rowid = rows[0][0];
+    const long long lastUsed = std::stoll(rows[0][1]);
+    const long long now = secondsNow();
+    if (now - lastUsed > std::chrono::seconds(tokenLapse).count()) {
+        _database.run("DELETE FROM Tokens WHERE rowid = ?", {rowid});
+        return false;
+    }
+    if (now - lastUsed > std::chrono::seconds(useNoted).count() || rows[0][2] != household)
+        _database.run("UPDATE Tokens SET lastUsed = ?, household = ? WHERE rowid = ?",
+                      {std::to_string(now), household, rowid});
+    return true;
+}
+
+bool AccountStore::hasOpenedFrom(const std::string& objectId, const std::string& household) {
+    return !_database
+                .run("SELECT 1 FROM Tokens WHERE objectId = ? AND household = ? AND lastUsed >= ?",
+                     {objectId, household, lapsedBefore()})
+                .empty();
+}
+
+void AccountStore::keepTokenUse() {
+    for (const Database::Row& column : _database.run("PRAGMA table_info(Tokens)"))
+        if (column.at(1) == "lastUsed")
+            return;
+    // Tokens from before their use was kept count as used now.
+    _database.run("ALTER TABLE Tokens ADD COLUMN lastUsed INTEGER NOT NULL DEFAULT 0");
+    _database.run("ALTER TABLE Tokens ADD COLUMN household TEXT NOT NULL DEFAULT ''");
+    _database.run("UPDATE Tokens SET lastUsed = ?", {std::to_string(secondsNow())});
 }
 
 void AccountStore::normaliseLogins() {

@@ -1,4 +1,7 @@
 /// The accounts and the tokens that open them. Neither a password nor a token is stored as it is.
+///
+/// Each token remembers when it was last used, and from which household: one unused for half a
+/// year lapses, and a household that holds a live token of an account has opened it before.
 #pragma once
 
 #include "server/Database.hpp"
@@ -37,12 +40,17 @@ public:
                         const std::function<std::string(const std::string&)>& change);
     void remove(const std::string& objectId);
 
-    /// A further token, for one more device. The oldest lapse when an account has too many.
-    std::string issueToken(const std::string& objectId);
-    bool opens(const std::string& token, const std::string& objectId);
+    /// A further token, for one more device in `household`. The oldest lapse when an account has
+    /// too many.
+    std::string issueToken(const std::string& objectId, const std::string& household);
+    /// Whether the token opens the account, used now from `household`. One that has lapsed is
+    /// forgotten.
+    bool opens(const std::string& token, const std::string& objectId, const std::string& household);
+    bool hasOpenedFrom(const std::string& objectId, const std::string& household);
 
 private:
     void normaliseLogins();
+    void keepTokenUse();
     std::optional<Account> find(const char* statement, const std::string& value);
 
     Database _database;

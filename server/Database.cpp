@@ -1,19 +1,40 @@
 #include "server/Database.hpp"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <stdexcept>
+#include <cerrno>
+#include <cstring>
 
 namespace orbivane::accounts {
 namespace {
 
-sqlite3* openPrivately(const std::string& path) {
-    if (const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600); made >= 0)
-        ::close(made);
+/// How long a write waits for another program that holds the file, such as an operator's own
+/// change, before it is answered as unavailable.
+constexpr int busyMilliseconds = 5000;
+
+/// The file's own descriptor, locked against a second service. Throws, saying why, when the file
+/// cannot be written or another holds it.
+int holdAlone(const std::string& path) {
+    const int holder = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (holder < 0)
+        throw std::runtime_error(
+            fmt::format("cannot write the database {}: {}", path, std::strerror(errno)));
+    if (::flock(holder, LOCK_EX | LOCK_NB) != 0) {
+        ::close(holder);
+        throw std::runtime_error(fmt::format(
+            "another service holds the database {} already: only one may serve it", path));
+    }
+    return holder;
+}
+
+sqlite3* openConnection(const std::string& path) {
     sqlite3* connection = nullptr;
-    sqlite3_open(path.c_str(), &connection);
+    sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     return connection;
 }
 
@@ -26,13 +47,59 @@ Database::Row readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// Faults of the disk or of others, which pass; any other is the service's own.
+bool isPassing(int error) {
+    switch (error & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr const char* movedAway =
+    "the file was moved or removed; restart the service once it is back";
+
+std::string causeOf(int error, const char* message) {
+    return error == SQLITE_READONLY_DBMOVED ? movedAway : message;
+}
+
 } // namespace
 
-Database::Database(const std::string& path) : _connection(openPrivately(path), sqlite3_close) {
-    if (sqlite3_errcode(_connection.get()) != SQLITE_OK)
-        fail();
-    run("PRAGMA synchronous = FULL");
-    run("PRAGMA foreign_keys = ON");
+Database::Database(const std::string& path)
+    : _path(path), _holder(holdAlone(path)), _connection(openConnection(path), sqlite3_close) {
+    try {
+        if (sqlite3_errcode(_connection.get()) != SQLITE_OK)
+            fail();
+        if (sqlite3_db_readonly(_connection.get(), "main") != 0)
+            throw std::runtime_error(fmt::format("cannot write the database {}", path));
+        sqlite3_busy_timeout(_connection.get(), busyMilliseconds);
+        const auto journal = run("PRAGMA journal_mode = WAL");
+        if (journal.empty() || journal[0][0] != "wal")
+            throw std::runtime_error(fmt::format("cannot keep the write-ahead log beside the "
+                                                 "database {}: can its folder be written?",
+                                                 path));
+        run("PRAGMA synchronous = FULL");
+        run("PRAGMA foreign_keys = ON");
+        // Writes the file's header, as the first of the players' changes would.
+        const std::string version = run("PRAGMA user_version").at(0).at(0);
+        run(("PRAGMA user_version = " + version).c_str());
+    } catch (const DatabaseUnavailable& error) {
+        throw std::runtime_error(
+            fmt::format("cannot write the database {}: {}", path, error.what()));
+    }
+    _isServing = true;
+}
+
+Database::~Database() {
+    _connection.reset();
+    ::close(_holder);
 }
 
 std::vector<Database::Row> Database::run(const char* statement,
@@ -44,6 +111,8 @@ std::vector<Database::Row> Database::run(const char* statement,
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> guard(prepared,
                                                                            sqlite3_finalize);
 
+    if (sqlite3_stmt_readonly(prepared) == 0 && !isStillInPlace())
+        unavailable(movedAway);
     int place = 0;
     for (const std::string& value : values)
         sqlite3_bind_text(prepared, ++place, value.data(), static_cast<int>(value.size()), nullptr);
@@ -54,11 +123,39 @@ std::vector<Database::Row> Database::run(const char* statement,
         rows.push_back(readRow(prepared));
     if (outcome != SQLITE_DONE)
         fail();
+    if (sqlite3_stmt_readonly(prepared) == 0)
+        noteWritten();
     return rows;
 }
 
-void Database::fail() const {
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_connection.get()));
+void Database::fail() {
+    const int error = sqlite3_extended_errcode(_connection.get());
+    const std::string cause = causeOf(error, sqlite3_errmsg(_connection.get()));
+    if (!isPassing(error))
+        throw std::runtime_error("database: " + cause);
+    unavailable(cause);
+}
+
+/// With a write-ahead log, a change to a file that is gone would still be written, to the log
+/// beside it, and be lost at the next start.
+bool Database::isStillInPlace() const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(_holder, &held) == 0 && held.st_nlink > 0 &&
+           ::stat(_path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
+}
+
+void Database::unavailable(const std::string& cause) {
+    if (_isServing && !_isUnavailable.exchange(true))
+        fmt::print(stderr, "orbivane-accounts: cannot write the database {}: {}; answering 503\n",
+                   _path, cause);
+    throw DatabaseUnavailable(cause);
+}
+
+void Database::noteWritten() {
+    if (_isUnavailable.exchange(false))
+        fmt::print(stderr, "orbivane-accounts: the database {} can be written again\n", _path);
 }
 
 } // namespace orbivane::accounts

@@ -1,8 +1,13 @@
 /// An SQLite file, reached only through prepared statements, from any thread.
+///
+/// One service holds the file at a time. It keeps a write-ahead log, so that others may read it
+/// meanwhile, such as an operator's backup, without holding up a player's write.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,21 +15,43 @@ struct sqlite3;
 
 namespace orbivane::accounts {
 
+/// The file cannot be written for now, through nobody's request: the disk is full, the file was
+/// removed or made read-only, or another program held it for too long.
+struct DatabaseUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Database {
 public:
     using Row = std::vector<std::string>;
 
-    /// Makes the file, readable by its owner only, when it is missing. Throws when it cannot.
+    /// Makes the file, readable by its owner only, when it is missing. Throws, saying why, when it
+    /// cannot be written or another service holds it already.
     explicit Database(const std::string& path);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
 
     /// Runs one statement with its `?` bound to the texts. A change is on the disk on return.
+    /// Throws `DatabaseUnavailable` when the file cannot be written for now, and says so on the
+    /// log once, until it can again.
     std::vector<Row> run(const char* statement, const std::vector<std::string>& values = {});
 
 private:
-    [[noreturn]] void fail() const;
+    [[noreturn]] void fail();
+    [[noreturn]] void unavailable(const std::string& cause);
+    bool isStillInPlace() const;
+    void noteWritten();
 
+    std::string _path;
+    /// Held shut for as long as the file is served; it outlives the connection, because closing
+    /// any descriptor of the file would drop the locks that SQLite holds on it.
+    int _holder = -1;
     std::mutex _mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    /// Once open: what fails before is said by the exception alone.
+    bool _isServing = false;
+    std::atomic<bool> _isUnavailable = false;
 };
 
 } // namespace orbivane::accounts

@@ -1,5 +1,9 @@
 #include "server/Gate.hpp"
 
+#include "server/FairWorkers.hpp"
+#include "server/Households.hpp"
+#include "server/RequestHeads.hpp"
+
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netdb.h>
@@ -13,10 +17,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +42,8 @@ constexpr std::size_t mostDrained = 1 << 20;
 constexpr int eventsAtOnce = 256;
 /// How often deadlines are looked at.
 constexpr auto tick = 100ms;
+/// Sent once the head of a request that asks for it is in, and the body may follow.
+constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
 enum class Flow { Done, WantRead, WantWrite, Ended };
 
@@ -47,6 +53,10 @@ struct Connection {
     int socket = -1;
     std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
     bool shookHands = true;
+    /// A handshaker has it: nothing else touches it meanwhile, nor closes it.
+    bool isWithHandshaker = false;
+    /// The interim answer has gone, and the final one must not repeat it.
+    bool saidGoOn = false;
     Stage stage = Stage::Arriving;
     Clock::time_point taken = Clock::now();
     /// Of the sending or lingering.
@@ -131,6 +141,8 @@ std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tlsContext(const TlsFiles* fil
         SSL_CTX_check_private_key(context.get()) != 1)
         throw std::runtime_error("cannot use the certificate " + files->certificate);
     SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    // A handshake asked for again later would be made on the thread that reads requests.
+    SSL_CTX_set_options(context.get(), SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_mode(context.get(),
                      SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     return context;
@@ -155,14 +167,6 @@ Flow socketFlow(ssize_t outcome, Flow waiting) {
     if (outcome == 0)
         return Flow::Ended;
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? waiting : Flow::Ended;
-}
-
-Flow shakeHands(Connection& connection) {
-    const int outcome = SSL_do_handshake(connection.tls.get());
-    if (outcome != 1)
-        return tlsFlow(connection.tls.get(), outcome);
-    connection.shookHands = true;
-    return Flow::Done;
 }
 
 /// Adds what has come to the request, until it holds `most` bytes.
@@ -218,36 +222,14 @@ Flow drain(Connection& connection) {
     }
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() &&
-           std::equal(start.begin(), start.end(), text.begin(), [](char lower, char given) {
-               return std::tolower(static_cast<unsigned char>(given)) == lower;
-           });
-}
-
-/// The body's length that the head gives; none when it gives none or no plain number.
-/// A number too large to hold counts as the largest.
-std::optional<std::uint64_t> contentLength(std::string_view head) {
-    constexpr std::string_view name = "content-length:";
-    std::optional<std::uint64_t> length;
-    for (std::size_t start = 0; start < head.size();) {
-        const std::size_t end = std::min(head.find('\n', start), head.size());
-        std::string_view line = head.substr(start, end - start);
-        start = end + 1;
-        if (!startsWithNoCase(line, name))
-            continue;
-        line.remove_prefix(name.size());
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        std::uint64_t value = 0;
-        const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (line.empty() || stop != line.data() + line.size())
-            return std::nullopt;
-        length = error == std::errc::result_out_of_range ? UINT64_MAX : value;
-    }
-    return length;
+/// The interim answer, when it leaves at once; a client that cannot take even that sends its body
+/// after a while anyway.
+bool sayGoOn(Connection& connection) {
+    if (connection.tls)
+        return SSL_write(connection.tls.get(), goOn.data(), static_cast<int>(goOn.size())) ==
+               static_cast<int>(goOn.size());
+    return ::send(connection.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(goOn.size());
 }
 
 /// How long the request will be once whole, when its head tells already. A head that is too long,
@@ -287,6 +269,8 @@ public:
         watchDescriptor(_wakeup, EPOLL_CTL_ADD, EPOLLIN);
         for (int worker = 0; worker < _limits.workers; ++worker)
             _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        if (_tls)
+            _handshakers = std::make_unique<FairWorkers>(_limits.handshakers);
     }
 
     ~Door() {
@@ -296,6 +280,7 @@ public:
         }
         _workToDo.notify_all();
         _workers.clear();
+        _handshakers.reset();
         for (const auto& [socket, connection] : _connections)
             ::close(socket);
         for (const int descriptor : {_listener, _epoll, _wakeup})
@@ -311,10 +296,10 @@ public:
         epoll_event events[eventsAtOnce];
         auto lastLook = Clock::now();
         for (;;) {
-            const int count = epoll_wait(_epoll, events, eventsAtOnce,
-                                         static_cast<int>(std::chrono::milliseconds(tick).count()));
+            const int count = epoll_wait(_epoll, events, eventsAtOnce, waitingTime());
             for (int index = 0; index < count; ++index)
                 dispatch(events[index].data.fd); // NOLINT(*-union-access)
+            sendHeldAnswers();
             if (const auto now = Clock::now(); now - lastLook >= tick) {
                 closeOverdue(now);
                 resumeTaking();
@@ -324,6 +309,16 @@ public:
     }
 
 private:
+    /// Until the next look at the deadlines, or the next held answer, in milliseconds.
+    int waitingTime() const {
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(tick);
+        if (!_held.empty())
+            wait = std::clamp(
+                std::chrono::ceil<std::chrono::milliseconds>(_held.begin()->first - Clock::now()),
+                0ms, wait);
+        return static_cast<int>(wait.count());
+    }
+
     void dispatch(int descriptor) {
         if (descriptor == _listener)
             return takeConnections();
@@ -400,8 +395,10 @@ private:
     /// arriving: else a crowd that asks something small and never hangs up would keep everyone out.
     bool makeWay() {
         for (const auto* line : {&_lingering, &_arriving}) {
-            if (!line->empty()) {
-                close(*line->front());
+            const auto first = std::ranges::find_if(
+                *line, [](const Connection* connection) { return !connection->isWithHandshaker; });
+            if (first != line->end()) {
+                close(**first);
                 return true;
             }
         }
@@ -409,15 +406,16 @@ private:
     }
 
     void arrive(Connection& connection) {
-        if (!connection.shookHands) {
-            const Flow flow = shakeHands(connection);
-            if (flow != Flow::Done)
-                return await(connection, flow);
-        }
+        if (!connection.shookHands)
+            return passToHandshaker(connection);
         for (;;) {
             const Flow flow = receive(connection, connection.whole.value_or(_limits.largestHead));
-            if (!connection.whole)
+            if (!connection.whole) {
                 connection.whole = frame(connection, _limits);
+                if (connection.whole && connection.bytes.size() < *connection.whole &&
+                    asksToGoOn(connection.bytes))
+                    connection.saidGoOn = sayGoOn(connection);
+            }
             if (connection.whole && connection.bytes.size() >= *connection.whole) {
                 connection.bytes.resize(*connection.whole);
                 return handOn(connection);
@@ -425,6 +423,44 @@ private:
             if (flow != Flow::Done)
                 return await(connection, flow);
         }
+    }
+
+    /// Watched no more until its handshaker has made what it can of what has come.
+    void passToHandshaker(Connection& connection) {
+        watchDescriptor(connection.socket, EPOLL_CTL_DEL, 0);
+        connection.watched = false;
+        connection.isWithHandshaker = true;
+        _handshakers->add(householdOf(connection.address), [this, &connection] {
+            const int outcome = SSL_do_handshake(connection.tls.get());
+            const Flow flow = outcome == 1 ? Flow::Done : tlsFlow(connection.tls.get(), outcome);
+            {
+                const std::lock_guard lock(_mutex);
+                _shaken.emplace_back(connection.socket, flow);
+            }
+            wake();
+        });
+    }
+
+    void takeShakenHands() {
+        std::deque<std::pair<int, Flow>> shaken;
+        {
+            const std::lock_guard lock(_mutex);
+            shaken.swap(_shaken);
+        }
+        for (const auto& [socket, flow] : shaken) {
+            Connection& connection = *_connections.at(socket);
+            connection.isWithHandshaker = false;
+            connection.shookHands = flow == Flow::Done;
+            if (connection.shookHands)
+                arrive(connection);
+            else
+                await(connection, flow);
+        }
+    }
+
+    void wake() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(_wakeup, &one, sizeof one);
     }
 
     void await(Connection& connection, Flow flow) {
@@ -459,7 +495,7 @@ private:
                 job = std::move(_work.front());
                 _work.pop_front();
             }
-            std::string answer;
+            Departure answer;
             try {
                 answer = _answerer(job.second);
             } catch (const std::exception& error) {
@@ -470,26 +506,46 @@ private:
                 const std::lock_guard lock(_mutex);
                 _answers.emplace_back(job.first, std::move(answer));
             }
-            const std::uint64_t one = 1;
-            [[maybe_unused]] const auto written = ::write(_wakeup, &one, sizeof one);
+            wake();
         }
     }
 
     void collectAnswers() {
         std::uint64_t count = 0;
         [[maybe_unused]] const auto read = ::read(_wakeup, &count, sizeof count);
-        std::deque<std::pair<int, std::string>> answers;
+        takeShakenHands();
+        std::deque<std::pair<int, Departure>> answers;
         {
             const std::lock_guard lock(_mutex);
             answers.swap(_answers);
         }
+        const auto now = Clock::now();
         for (auto& [socket, answer] : answers) {
             Connection& connection = *_connections.at(socket);
-            connection.stage = Stage::Sending;
-            connection.deadline = Clock::now() + _limits.sending;
-            connection.bytes = std::move(answer);
-            send(connection);
+            connection.bytes = std::move(answer.bytes);
+            // The library that makes the answers sends the interim one too, not knowing that it
+            // has gone.
+            if (connection.saidGoOn && connection.bytes.starts_with(goOn))
+                connection.bytes.erase(0, goOn.size());
+            if (answer.notBefore > now)
+                _held.emplace(answer.notBefore, socket);
+            else
+                startSending(connection);
         }
+    }
+
+    void sendHeldAnswers() {
+        const auto now = Clock::now();
+        while (!_held.empty() && _held.begin()->first <= now) {
+            startSending(*_connections.at(_held.begin()->second));
+            _held.erase(_held.begin());
+        }
+    }
+
+    void startSending(Connection& connection) {
+        connection.stage = Stage::Sending;
+        connection.deadline = Clock::now() + _limits.sending;
+        send(connection);
     }
 
     void send(Connection& connection) {
@@ -518,6 +574,8 @@ private:
     }
 
     bool isOverdue(const Connection& connection, Clock::time_point now) const {
+        if (connection.isWithHandshaker)
+            return false;
         switch (connection.stage) {
         case Stage::Arriving: {
             const bool silent = !connection.shookHands || connection.bytes.empty();
@@ -575,8 +633,14 @@ private:
     std::condition_variable _workToDo;
     bool _stopping = false;
     std::deque<std::pair<int, Arrival>> _work;
-    std::deque<std::pair<int, std::string>> _answers;
+    std::deque<std::pair<int, Departure>> _answers;
+    /// By the moment that each may leave.
+    std::multimap<Clock::time_point, int> _held;
     std::vector<std::jthread> _workers;
+
+    /// Only when the gate speaks TLS.
+    std::unique_ptr<FairWorkers> _handshakers;
+    std::deque<std::pair<int, Flow>> _shaken;
 };
 
 Gate::Gate(const std::string& host, int port, const TlsFiles* tls, GateLimits limits,

@@ -1,6 +1,7 @@
 /// The service's door: it takes every connection, waits on one thread until a request has arrived
 /// whole, and only then hands it to a worker, so that a slow or silent client holds no worker.
-/// The answer goes out on the same thread, and the connection then closes.
+/// The answer goes out on the same thread, and the connection then closes. TLS handshakes, which
+/// cost the most of the talking, run on threads of their own, each household's in its turn.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,9 @@ struct Arrival {
 struct GateLimits {
     /// Each takes one request at a time; a request that waits for a password hash holds one.
     int workers = 32;
+    /// For the TLS handshakes. Those of one household wait while another's are under way, so
+    /// that a crowd that only shakes hands holds up each player by a handshake or two at most.
+    int handshakers = 2;
     /// Connections open at once, each holding up to a request's worth of memory. When they are all
     /// taken, one that has had its answer goes, or else the oldest that is still arriving.
     int connections = 2048;
@@ -35,6 +39,12 @@ struct GateLimits {
     std::size_t largestBody = 64 << 10;
 };
 
+/// An answer, and the moment before which it must not leave; it waits for that on no thread.
+struct Departure {
+    std::string bytes;
+    std::chrono::steady_clock::time_point notBefore = {};
+};
+
 /// A PEM certificate and its private key, for speaking TLS.
 struct TlsFiles {
     std::string certificate;
@@ -43,8 +53,8 @@ struct TlsFiles {
 
 class Gate {
 public:
-    /// Runs on a worker: the bytes of the answer, which the connection closes after.
-    using Answerer = std::function<std::string(const Arrival&)>;
+    /// Runs on a worker: the answer, which the connection closes after.
+    using Answerer = std::function<Departure(const Arrival&)>;
 
     /// Listens at once. Throws `std::runtime_error` when it cannot, or cannot use the files.
     Gate(const std::string& host, int port, const TlsFiles* tls, GateLimits limits,

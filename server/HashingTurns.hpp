@@ -4,6 +4,7 @@
 /// holds more than its share of the turns, so that one crowd cannot keep every other player out.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -27,14 +28,23 @@ public:
     /// queue is full, or holds the household's share already.
     bool take(const std::string& address, const std::function<void()>& hash);
 
+    /// Whether `take` would run a hash for `address` now, rather than turn it away.
+    bool hasRoomFor(const std::string& address);
+
+    /// How long a turn takes of late, waiting included: what the answer to a login that needs no
+    /// hash waits for, so that its time tells nothing. The first turn sets it.
+    std::chrono::steady_clock::duration typicalTurn();
+
 private:
-    void endTurn(const std::string& household);
+    bool isFullFor(const std::string& household) const;
+    void endTurn(const std::string& household, std::chrono::steady_clock::duration taken);
 
     const TurnRules _rules;
     std::mutex _mutex;
     std::condition_variable _turnEnded;
     int _running = 0;
     int _waiting = 0;
+    std::chrono::steady_clock::duration _typicalTurn = {};
     /// Only the households that hold a turn or wait for one.
     std::unordered_map<std::string, int> _heldBy;
 };

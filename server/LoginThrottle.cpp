@@ -37,12 +37,13 @@ void forgetOldest(Map& strikes, std::size_t kept) {
 } // namespace
 
 LoginThrottle::Attempt::Attempt(LoginThrottle* throttle, std::string login, std::string address,
-                                Wait wait)
-    : _throttle(throttle), _login(std::move(login)), _address(std::move(address)), _wait(wait) {}
+                                Wait wait, bool isFamiliar)
+    : _throttle(throttle), _login(std::move(login)), _address(std::move(address)), _wait(wait),
+      _isFamiliar(isFamiliar) {}
 
 LoginThrottle::Attempt::Attempt(Attempt&& other) noexcept
     : _throttle(std::exchange(other._throttle, nullptr)), _login(std::move(other._login)),
-      _address(std::move(other._address)), _wait(other._wait) {}
+      _address(std::move(other._address)), _wait(other._wait), _isFamiliar(other._isFamiliar) {}
 
 LoginThrottle::Attempt::~Attempt() {
     end(Outcome::Abandoned, Clock::now());
@@ -56,27 +57,43 @@ void LoginThrottle::Attempt::failed(Clock::time_point now) {
     end(Outcome::Failed, now);
 }
 
+void LoginThrottle::Attempt::missed(Clock::time_point now) {
+    end(Outcome::Missed, now);
+}
+
 void LoginThrottle::Attempt::end(Outcome outcome, Clock::time_point now) {
+    if (_isFamiliar && outcome == Outcome::Passed)
+        outcome = Outcome::Abandoned;
     if (_throttle)
         std::exchange(_throttle, nullptr)->settle(_login, _address, outcome, now);
 }
 
 LoginThrottle::Attempt LoginThrottle::admit(const std::string& login, const std::string& address,
-                                            Clock::time_point now) {
+                                            Clock::time_point now, bool isFamiliar) {
     const std::string from = householdOf(address);
     const std::lock_guard lock(_mutex);
     if (_logins.size() + _addresses.size() > _rules.mostRemembered)
         forgetOld(now);
     forgetIfOld(_logins, login, now);
     forgetIfOld(_addresses, from, now);
-    const Wait forLogin = waitFor(_logins, login, _rules.freeForLogin, now);
+    const Wait forLogin = isFamiliar ? Wait{} : waitFor(_logins, login, _rules.freeForLogin, now);
     const Wait fromAddress = waitFor(_addresses, from, _rules.freeFromAddress, now);
     const Wait& longer = fromAddress.length > forLogin.length ? fromAddress : forLogin;
     if (longer.length > seconds(0))
         return {nullptr, login, from, longer};
     ++_logins[login].underWay;
     ++_addresses[from].underWay;
-    return {this, login, from, {}};
+    return {this, login, from, {}, isFamiliar};
+}
+
+void LoginThrottle::forgiveMiss(const std::string& address) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _addresses.find(householdOf(address));
+    if (found == _addresses.end() || found->second.failures == 0)
+        return;
+    --found->second.failures;
+    if (found->second.failures < _rules.freeFromAddress)
+        found->second.waitEnds = {};
 }
 
 void LoginThrottle::settle(const std::string& login, const std::string& address, Outcome outcome,
@@ -86,8 +103,9 @@ void LoginThrottle::settle(const std::string& login, const std::string& address,
     Strikes& ofAddress = _addresses[address];
     --ofLogin.underWay;
     --ofAddress.underWay;
-    if (outcome == Outcome::Failed) {
+    if (outcome == Outcome::Failed)
         record(ofLogin, _rules.freeForLogin, now);
+    if (outcome == Outcome::Failed || outcome == Outcome::Missed) {
         record(ofAddress, _rules.freeFromAddress, now);
     } else if (outcome == Outcome::Passed) {
         ofLogin = {.underWay = ofLogin.underWay};

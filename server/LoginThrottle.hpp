@@ -2,7 +2,11 @@
 /// each further try must wait, twice as long after each further failure.
 ///
 /// A login's count ends with its right password. An address's ends only with time, so that a
-/// guesser cannot clear it by opening an account of its own in between.
+/// guesser cannot clear it by opening an account of its own in between. A login that no account
+/// has counts against the address alone.
+///
+/// A login's count holds back every address but those that have opened the account before, so
+/// that strangers who guess it from many addresses do not keep its owner out.
 #pragma once
 
 #include <chrono>
@@ -28,7 +32,7 @@ struct ThrottleRules {
 class LoginThrottle {
 public:
     using Clock = std::chrono::steady_clock;
-    enum class Outcome { Abandoned, Passed, Failed };
+    enum class Outcome { Abandoned, Passed, Failed, Missed };
 
     /// One try at a password, admitted or not. An admitted one that ends with neither `passed` nor
     /// `failed`, because the service gave up on it, counts for nothing.
@@ -54,22 +58,33 @@ public:
         /// The wait that a failure brings counts from the moment it is known.
         void passed(Clock::time_point now = Clock::now());
         void failed(Clock::time_point now = Clock::now());
+        /// No account has the login.
+        void missed(Clock::time_point now = Clock::now());
 
     private:
         friend class LoginThrottle;
-        Attempt(LoginThrottle* throttle, std::string login, std::string address, Wait wait);
+        Attempt(LoginThrottle* throttle, std::string login, std::string address, Wait wait,
+                bool isFamiliar = false);
         void end(Outcome outcome, Clock::time_point now);
 
         LoginThrottle* _throttle;
         std::string _login;
         std::string _address;
         Wait _wait;
+        bool _isFamiliar;
     };
 
     explicit LoginThrottle(ThrottleRules rules = {}) : _rules(rules) {}
 
+    /// `isFamiliar` when the address has opened the login's account before: then only the
+    /// address's own failures hold it back, and its right password leaves the login's count as it
+    /// is, so that strangers win no free tries by the owner's logins.
     Attempt admit(const std::string& login, const std::string& address,
-                  Clock::time_point now = Clock::now());
+                  Clock::time_point now = Clock::now(), bool isFamiliar = false);
+
+    /// Takes back one failure of the address's, for a login that it asked for and found missing
+    /// and has now made: that is how a game opens a new account.
+    void forgiveMiss(const std::string& address);
 
 private:
     struct Strikes {

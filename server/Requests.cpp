@@ -2,6 +2,7 @@
 
 #include "server/Credentials.hpp"
 #include "server/GameData.hpp"
+#include "server/Households.hpp"
 
 #include <fmt/core.h>
 
@@ -66,12 +67,15 @@ std::string storable(const Record& gameData) {
     return stored;
 }
 
+Refusal busyHashing() {
+    return {busy, "the service is busy: please try again in a moment", std::chrono::seconds(1)};
+}
+
 template <class Hash>
 auto inTurn(Desk& desk, const Request& request, const Hash& hash) {
     std::optional<decltype(hash())> result;
     if (!desk.hashing.take(request.address, [&] { result = hash(); }))
-        throw Refusal{busy, "the service is busy: please try again in a moment",
-                      std::chrono::seconds(1)};
+        throw busyHashing();
     return *result;
 }
 
@@ -88,7 +92,7 @@ Account authorize(AccountStore& store, const Request& request) {
     auto account = store.findById(request.objectId);
     if (!account)
         throw Refusal{notFound, "user not found"};
-    if (!store.opens(request.token, request.objectId))
+    if (!store.opens(request.token, request.objectId, householdOf(request.address)))
         throw Refusal{unauthorized, "please log in again"};
     return std::move(*account);
 }
@@ -99,30 +103,62 @@ Record describe(const Account& account) {
                         {"gameData", Record::parse(account.gameData)}});
 }
 
+/// An opening of the household's, given back unless the account is made.
+class Opening {
+public:
+    Opening(AccountOpenings& openings, const std::string& address)
+        : _openings(openings), _address(address) {
+        if (const auto wait = openings.take(address); wait.count() > 0)
+            throw Refusal{
+                tooManyTries,
+                fmt::format("too many new accounts from here: try again in {}", inWords(wait)),
+                wait};
+    }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    ~Opening() {
+        if (!_isUsed)
+            _openings.giveBack(_address);
+    }
+
+    void use() { _isUsed = true; }
+
+private:
+    AccountOpenings& _openings;
+    const std::string& _address;
+    bool _isUsed = false;
+};
+
 } // namespace
 
-Record createAccount(Desk& desk, const Request& request) {
+Reply createAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
     const std::string login = loginOf(typedLoginOf(body));
     const std::string password = passwordOf(body);
     const std::string gameData = storable(gameDataOf(body));
+    Opening opening(desk.openings, request.address);
     const PasswordDigest digest =
         inTurn(desk, request, [&] { return PasswordDigest::of(password); });
     const auto id = desk.store.create(login, digest, gameData);
     if (!id)
         throw Refusal{conflict, "this login is taken"};
-    return Record::map({{"objectId", *id}, {"token", desk.store.issueToken(*id)}});
+    opening.use();
+    desk.throttle.forgiveMiss(request.address);
+    return {Record::map(
+        {{"objectId", *id}, {"token", desk.store.issueToken(*id, householdOf(request.address))}})};
 }
 
-Record findAccount(Desk& desk, const Request& request) {
+Reply findAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
     const std::string password = passwordOf(body);
     const std::string typed = typedLoginOf(body);
     const std::string login = loginOf(typed);
     const auto account = desk.store.findByLogin(typed);
+    const std::string household = householdOf(request.address);
     // An account's own login counts its failures, whichever form opened it.
-    LoginThrottle::Attempt attempt =
-        desk.throttle.admit(account ? account->login : login, request.address);
+    LoginThrottle::Attempt attempt = desk.throttle.admit(
+        account ? account->login : login, request.address, LoginThrottle::Clock::now(),
+        account && desk.store.hasOpenedFrom(account->objectId, household));
     if (!attempt.isAdmitted())
         throw Refusal{tooManyTries,
                       fmt::format("{}: try again in {}",
@@ -130,37 +166,40 @@ Record findAccount(Desk& desk, const Request& request) {
                                                             : "too many tries at once",
                                   inWords(attempt.wait())),
                       attempt.wait()};
-    // A login that no account has costs the same hash, so that the time of the answer does not
-    // tell it apart from a wrong password.
-    const bool matches = inTurn(desk, request, [&] {
-        return (account ? account->password : PasswordDigest::decoy()).matches(password);
-    });
-    if (!account)
-        return Record::map();
+    if (!account) {
+        // Answered when a hash would have been, and refused when one would be, so that the time
+        // and the answer do not tell it apart from a wrong password; but it takes no turn, which
+        // would keep players out.
+        if (!desk.hashing.hasRoomFor(request.address))
+            throw busyHashing();
+        attempt.missed();
+        return {Record::map(), std::chrono::steady_clock::now() + desk.hashing.typicalTurn()};
+    }
+    const bool matches = inTurn(desk, request, [&] { return account->password.matches(password); });
     if (!matches) {
         attempt.failed();
         throw Refusal{unauthorized, "wrong password"};
     }
     attempt.passed();
-    return describe(*account).set("token", desk.store.issueToken(account->objectId));
+    return {describe(*account).set("token", desk.store.issueToken(account->objectId, household))};
 }
 
-Record getAccount(Desk& desk, const Request& request) {
-    return describe(authorize(desk.store, request));
+Reply getAccount(Desk& desk, const Request& request) {
+    return {describe(authorize(desk.store, request))};
 }
 
-Record updateAccount(Desk& desk, const Request& request) {
+Reply updateAccount(Desk& desk, const Request& request) {
     const Account account = authorize(desk.store, request);
     const Record given = gameDataOf(parseBody(request));
     desk.store.changeGameData(account.objectId, [&given](const std::string& held) {
         return storable(mergedGameData(Record::parse(held).value_or(Record()), given));
     });
-    return Record::map();
+    return {Record::map()};
 }
 
-Record deleteAccount(Desk& desk, const Request& request) {
+Reply deleteAccount(Desk& desk, const Request& request) {
     desk.store.remove(authorize(desk.store, request).objectId);
-    return Record::map();
+    return {Record::map()};
 }
 
 } // namespace orbivane::accounts

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Core/Record.hpp"
+#include "server/AccountOpenings.hpp"
 #include "server/AccountStore.hpp"
 #include "server/HashingTurns.hpp"
 #include "server/LoginThrottle.hpp"
@@ -27,19 +28,28 @@ struct Request {
     std::string address;
 };
 
-/// What every request is answered with: the accounts, and the guards of the passwords.
+/// The answer, and the moment before which it must not leave: an answer held back by a timer costs
+/// the service nothing while its time tells no more than another's.
+struct Reply {
+    engine::Record body;
+    std::chrono::steady_clock::time_point notBefore = {};
+};
+
+/// What every request is answered with: the accounts, and the guards of the passwords and of the
+/// disk.
 struct Desk {
     AccountStore& store;
     LoginThrottle& throttle;
     HashingTurns& hashing;
+    AccountOpenings& openings;
 };
 
-engine::Record createAccount(Desk& desk, const Request& request);
-engine::Record findAccount(Desk& desk, const Request& request);
+Reply createAccount(Desk& desk, const Request& request);
+Reply findAccount(Desk& desk, const Request& request);
 
 // These need the account's token
-engine::Record getAccount(Desk& desk, const Request& request);
-engine::Record updateAccount(Desk& desk, const Request& request);
-engine::Record deleteAccount(Desk& desk, const Request& request);
+Reply getAccount(Desk& desk, const Request& request);
+Reply updateAccount(Desk& desk, const Request& request);
+Reply deleteAccount(Desk& desk, const Request& request);
 
 } // namespace orbivane::accounts

@@ -48,12 +48,6 @@ PasswordDigest PasswordDigest::of(std::string_view password) {
     return {salt, scrypt(password, salt)};
 }
 
-const PasswordDigest& PasswordDigest::decoy() {
-    constexpr std::size_t passwordBytes = 16;
-    static const PasswordDigest made = of(randomHex(passwordBytes));
-    return made;
-}
-
 bool PasswordDigest::matches(std::string_view password) const {
     return equalSecrets(digest, scrypt(password, salt));
 }

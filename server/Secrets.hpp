@@ -14,8 +14,6 @@ struct PasswordDigest {
     std::string digest;
 
     static PasswordDigest of(std::string_view password);
-    /// Of no password that anyone knows: checking against it costs what a real check costs.
-    static const PasswordDigest& decoy();
     bool matches(std::string_view password) const;
 };
 

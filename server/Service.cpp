@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace orbivane::accounts {
 namespace {
 
@@ -24,12 +26,21 @@ constexpr GateLimits gateLimits{.workers = 32, .largestBody = largestBody};
 static_assert(gateLimits.workers > hashingRules.atOnce + hashingRules.waiting,
               "the requests that need no hash must always find a worker");
 
+constexpr int badRequest = 400;
 constexpr int forbidden = 403;
 constexpr int notFound = 404;
 constexpr int lengthRequired = 411;
 constexpr int tooLarge = 413;
 constexpr int unsupportedType = 415;
 constexpr int internalError = 500;
+constexpr int unavailable = 503;
+/// Long enough for an operator to free the disk or give the file back, and not so long that the
+/// game gives up on the service.
+constexpr std::chrono::seconds databaseRetry{30};
+
+/// When the answer being made on this thread may leave. The library answers on the thread that
+/// asks it, and has no room in its answer for anything but the bytes.
+thread_local std::chrono::steady_clock::time_point answerNotBefore;
 
 /// A whole request in memory for the library to read, and the answer that it writes.
 class HeldExchange : public httplib::Stream {
@@ -70,8 +81,7 @@ private:
     std::size_t _read = 0;
 };
 
-std::unique_ptr<Gate> openGate(const ServiceOptions& options,
-                               std::function<std::string(const Arrival&)> answerer) {
+std::unique_ptr<Gate> openGate(const ServiceOptions& options, Gate::Answerer answerer) {
     const TlsFiles files{options.certificate, options.privateKey};
     return std::make_unique<Gate>(options.host, options.port,
                                   options.certificate.empty() ? nullptr : &files, gateLimits,
@@ -85,12 +95,29 @@ void refuse(httplib::Response& response, const Refusal& refusal) {
     response.set_content(Record::map({{"error", refusal.error}}).toJson(), "application/json");
 }
 
+/// Digits alone, and the same in every header that gives it: else the gate and the library, or a
+/// proxy in front, could each take another length and read another request out of the bytes.
+bool isPlainLength(const httplib::Request& request) {
+    const std::size_t count = request.get_header_value_count("Content-Length");
+    const std::string first = request.get_header_value("Content-Length");
+    if (count == 0)
+        return true;
+    if (first.empty() || !std::ranges::all_of(first, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    for (std::size_t index = 1; index < count; ++index)
+        if (request.get_header_value("Content-Length", index) != first)
+            return false;
+    return true;
+}
+
 /// Runs before the body is read. Chunked and compressed bodies would get round the size limit.
 std::optional<Refusal> screen(const httplib::Request& request, const ServiceOptions& options) {
     if (!equalSecrets(request.get_header_value("X-Application-Id"), options.applicationId) ||
         !equalSecrets(request.get_header_value("X-Rest-Key"), options.restKey))
         return Refusal{forbidden, "unknown application"};
     const bool hasBody = request.method != "GET" && request.method != "DELETE";
+    if (!isPlainLength(request))
+        return Refusal{badRequest, "the body's length must be one plain number"};
     if (request.has_header("Transfer-Encoding") ||
         (hasBody && !request.has_header("Content-Length")))
         return Refusal{lengthRequired, "the body's length must be given"};
@@ -108,12 +135,20 @@ Request unpack(const httplib::Request& request) {
             .address = request.remote_addr};
 }
 
-httplib::Server::Handler route(Desk desk, Record (*answer)(Desk&, const Request&)) {
+httplib::Server::Handler route(Desk desk, Reply (*answer)(Desk&, const Request&)) {
     return [desk, answer](const httplib::Request& request, httplib::Response& response) mutable {
         try {
-            response.set_content(answer(desk, unpack(request)).toJson(), "application/json");
+            const Reply reply = answer(desk, unpack(request));
+            response.set_content(reply.body.toJson(), "application/json");
+            answerNotBefore = reply.notBefore;
         } catch (const Refusal& refusal) {
             refuse(response, refusal);
+        } catch (const DatabaseUnavailable&) {
+            // The database has said why on the log, once.
+            refuse(response, {unavailable,
+                              "the service cannot keep accounts just now: please try "
+                              "again later",
+                              databaseRetry});
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}\n", error.what());
             refuse(response, {internalError, "the service failed"});
@@ -141,6 +176,8 @@ Service::Service(ServiceOptions options)
     : _options(std::move(options)), _store(_options.database), _hashing(hashingRules),
       _router(std::make_unique<Router>()),
       _gate(openGate(_options, [this](const Arrival& arrival) { return answer(arrival); })) {
+    // Until the players' own turns are timed, that of a hash on a quiet service.
+    _hashing.take("", [] { PasswordDigest::of("a password that no one has"); });
     addRoutes();
     _options.port = _gate->port();
 }
@@ -158,17 +195,18 @@ void Service::run() {
     _gate->run();
 }
 
-std::string Service::answer(const Arrival& arrival) const {
+Departure Service::answer(const Arrival& arrival) const {
     HeldExchange exchange(arrival);
     bool closed = false;
+    answerNotBefore = {};
     _router->process_request(exchange, true, closed, nullptr);
-    return std::move(exchange.answer);
+    return {std::move(exchange.answer), answerNotBefore};
 }
 
 void Service::addRoutes() {
     const std::string all = "/1/SpaceUsers";
     const std::string one = all + "/([0-9A-Za-z]{1,64})";
-    const Desk desk{_store, _throttle, _hashing};
+    const Desk desk{_store, _throttle, _hashing, _openings};
     _router->Post(all, route(desk, createAccount));
     _router->Post(all + "/query", route(desk, findAccount));
     _router->Get(one, route(desk, getAccount));

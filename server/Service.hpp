@@ -12,10 +12,13 @@
 /// It holds against what anyone on a network can send: a slow or silent client holds no worker
 /// (see `Gate`), wrong passwords make the next try wait (`LoginThrottle`, answered with 429 and
 /// Retry-After), password hashes take turns (`HashingTurns`, answered with 503 when too many
-/// wait), and an unknown login costs the same hash as a wrong password.
+/// wait), an unknown login is answered as late as a wrong password without taking a turn, and a
+/// household opens only a few accounts at once (`AccountOpenings`). When the database cannot be
+/// written, through nobody's request, the answer is 503 with Retry-After.
 #pragma once
 
 #include "BuildSettings.hpp"
+#include "server/AccountOpenings.hpp"
 #include "server/AccountStore.hpp"
 #include "server/HashingTurns.hpp"
 #include "server/LoginThrottle.hpp"
@@ -25,6 +28,7 @@ namespace orbivane::accounts {
 class Gate;
 class Router;
 struct Arrival;
+struct Departure;
 
 struct ServiceOptions {
     std::string database = "accounts.sqlite";
@@ -54,12 +58,13 @@ public:
 
 private:
     void addRoutes();
-    std::string answer(const Arrival& arrival) const;
+    Departure answer(const Arrival& arrival) const;
 
     ServiceOptions _options;
     AccountStore _store;
     LoginThrottle _throttle;
     HashingTurns _hashing;
+    AccountOpenings _openings;
     std::unique_ptr<Router> _router;
     std::unique_ptr<Gate> _gate;
 };

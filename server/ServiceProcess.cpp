@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.hpp"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,10 +22,17 @@ std::string readLine(int descriptor) {
     return line;
 }
 
+/// Of the superuser's powers, those that pass over a file's permissions. From the set that a
+/// program may ever have, so that they are gone after `execv` too.
+void giveUpOverridingPermissions() {
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        ::prctl(PR_CAPBSET_DROP, power, 0, 0, 0);
+}
+
 } // namespace
 
 ServiceProcess::ServiceProcess(const std::string& database, std::vector<std::string> arguments,
-                               int mostDescriptors) {
+                               const ProcessSetting& setting) {
     const std::string program = engine::programDirectory() + "/orbivane-accounts";
     arguments.insert(arguments.begin(), {program, "--port", "0", "--database", database});
     std::vector<char*> argv;
@@ -39,11 +47,18 @@ ServiceProcess::ServiceProcess(const std::string& database, std::vector<std::str
     if (_process == 0) {
         // A test that crashes leaves no service behind.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (mostDescriptors > 0) {
-            const auto most = static_cast<rlim_t>(mostDescriptors);
+        if (setting.mostDescriptors > 0) {
+            const auto most = static_cast<rlim_t>(setting.mostDescriptors);
             const rlimit descriptors{most, most};
             ::setrlimit(RLIMIT_NOFILE, &descriptors);
         }
+        if (setting.mindsPermissions)
+            giveUpOverridingPermissions();
+        if (!setting.errorLog.empty())
+            if (const int log = ::open(setting.errorLog.c_str(),
+                                       O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+                log >= 0)
+                ::dup2(log, STDERR_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
         ::execv(argv[0], argv.data());
         ::_exit(1);

@@ -6,12 +6,22 @@
 
 namespace orbivane::accounts {
 
+/// How the process is started, beyond its arguments.
+struct ProcessSetting {
+    /// When above 0, it may hold no more files open, as on a machine with few to give.
+    int mostDescriptors = 0;
+    /// Where what it says on its standard error goes; the caller's own when empty.
+    std::string errorLog = {};
+    /// It may write no file that its permissions keep from it, even when started by the superuser,
+    /// as a service is run by a user of its own.
+    bool mindsPermissions = false;
+};
+
 class ServiceProcess {
 public:
     /// Returns once the service listens. Throws `std::runtime_error` when it does not start.
-    /// With `mostDescriptors`, it may hold no more files open, as on a machine with few to give.
     explicit ServiceProcess(const std::string& database, std::vector<std::string> arguments = {},
-                            int mostDescriptors = 0);
+                            const ProcessSetting& setting = {});
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
     ~ServiceProcess() { kill(); }

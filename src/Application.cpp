@@ -24,6 +24,8 @@ Application::Application(engine::Environment environment, ApplicationOptions opt
     _engine.isFullScreen = true;
     defineMusic();
     _engine.systemEvent.connect(*this, [this](SystemEvent event) { onSystemEvent(event); });
+    // Whatever was set aside, at the launch or later on, is told of in the frame that follows.
+    _engine.frame.connect(*this, [this] { _keptSaves.tellOfNew(); });
     if (platform_desktop())
         _engine.onKey(*this, [this](const Key& key) { return onDesktopKey(key); });
 }

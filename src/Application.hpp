@@ -3,6 +3,7 @@
 
 #include "Engine/Engine.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameModel/KeptSavesNotice.hpp"
 #include "config.hpp"
 
 namespace orbivane {
@@ -41,6 +42,7 @@ private:
     ApplicationOptions _options;
     engine::Engine _engine;
     GameModel _model;
+    KeptSavesNotice _keptSaves;
     std::unique_ptr<gameui::GameInterface> _interface;
 };
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/Owner.hpp"
 #include "Engine/Core/Record.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -62,6 +63,9 @@ public:
     /// Calls `action` once, later, unless the game has been wiped by then.
     virtual void performLater(engine::Millis delay, std::function<void()> action) = 0;
     virtual int minutesFromLastSession() = 0;
+    /// The game's time in whole seconds: the wall clock, but never behind a moment that the game
+    /// has already seen, so that a clock set back takes away no time that a job has run.
+    virtual std::int64_t now() = 0;
 
     // Events
 

@@ -144,6 +144,8 @@ private:
     void finishStartingGame();
     void endStartingGame();
     engine::PartedWork loadGame();
+    /// Needs the ship, whose modules set the caps.
+    void loadMainResources();
 
     MainResources _mainResources;
     /// Last, since what it still holds may need all of the above as it goes.

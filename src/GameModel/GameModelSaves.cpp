@@ -116,8 +116,8 @@ engine::PartedWork GameModel::loadGame() {
     // saves as they were, and nothing meets a game that is half there.
     for (engine::PartedWork loading = objects.startGame(); loading.next();)
         co_await engine::PartedWork::pause;
-    const Record held = saves.loadObject(saveFiles::mainResources, MainResources::isSoundSave);
-    _mainResources.load(held.isNull() ? MainResources::startValues() : held);
+    loadMainResources();
+    objects.checkPlanetSystemSaves();
     events.startGame();
     times.startGame();
     mails.startGame();
@@ -127,6 +127,19 @@ engine::PartedWork GameModel::loadGame() {
     saveShip();
     updateGameIfNeeded();
     server.doLogin();
+}
+
+void GameModel::loadMainResources() {
+    // One amount that cannot be read costs only itself: the others are kept, and so is the file.
+    Record held = MainResources::startValues();
+    if (const auto found = saves.findObject(saveFiles::mainResources); found && found->isMap()) {
+        held = MainResources::mended(*found);
+        saves.keepIfLoadedInPart(saveFiles::mainResources, *found, held);
+    } else if (found) {
+        saves.setAside(saveFiles::mainResources);
+    }
+    _mainResources.load(held);
+    _mainResources.holdToCaps(*getShip());
 }
 
 void GameModel::removeGameData() {
@@ -208,6 +221,7 @@ void GameModel::saveAll() {
     saveGalaxy();
     savePlanetSystem();
     events.saveEvents();
+    times.saveLatestSeen();
 }
 
 } // namespace orbivane

@@ -32,16 +32,24 @@ Record MainResources::startValues() {
     return Record::map({{"energy", 200}, {"food", 120}, {"minerals", 50}, {"metals", 120}});
 }
 
-bool MainResources::isSoundSave(const Record& save) {
-    return std::ranges::all_of(mainResourceTypes, [&save](ResourceType type) {
-        return save[type.name()].numberOr(-1) >= 0;
-    });
+Record MainResources::mended(const Record& save) {
+    Record kept = startValues();
+    for (const ResourceType type : mainResourceTypes)
+        if (const auto amount = save[type.name()].number(); amount && *amount >= 0)
+            kept.set(type.name(), save[type.name()]);
+    return kept;
 }
 
 void MainResources::load(const Record& save) {
     clear();
     for (const ResourceType type : mainResourceTypes)
         _held[type] = Resource(type, save[type.name()].numberOr(0));
+}
+
+void MainResources::holdToCaps(const GameShip& ship) {
+    for (auto& [type, held] : _held)
+        if (const double top = cap(type, ship); held.getValue() > top)
+            held.setValue(top);
 }
 
 void MainResources::clear() {

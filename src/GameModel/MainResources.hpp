@@ -31,9 +31,13 @@ struct Payment {
 class MainResources {
 public:
     static Record startValues();
-    static bool isSoundSave(const Record& save);
+    /// The save with each amount that is no number of 0 or more replaced by its start value.
+    static Record mended(const Record& save);
 
+    /// Takes the amounts as they stand, whatever the caps.
     void load(const Record& save);
+    /// Lowers each amount above its cap to the cap.
+    void holdToCaps(const GameShip& ship);
     void clear();
     Record dataForSave() const;
 

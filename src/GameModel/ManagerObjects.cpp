@@ -2,6 +2,7 @@
 
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
+#include "Engine/Core/Runtime.hpp"
 #include "GameModel/Globals.hpp"
 #include "GameModel/SaveFiles.hpp"
 #include "Utils/FileStore.hpp"
@@ -101,6 +102,12 @@ ById<GameSpaceBodyPlanet> ManagerObjects::planetSystemData(const std::string& pl
     auto planets = ObjectFactory::planetSystemData(*_galaxy.galaxy, planetSystemId, saved);
     _saves.keepIfLoadedInPart(fileName, saved, planetSystemSave(planetSystemId, planets));
     return planets;
+}
+
+void ManagerObjects::checkPlanetSystemSaves() {
+    for (const auto& [id, system] : _galaxy.planetSystems)
+        if (engine::files().exists(engine::Directory::documents, saveFiles::planetSystem(id)))
+            planetSystemData(id);
 }
 
 bool ManagerObjects::isPlanetSystemResearched(const std::string& planetSystemId) {

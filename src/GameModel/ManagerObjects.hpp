@@ -20,6 +20,9 @@ public:
 
     /// A planet system's planets, built anew from its data and its save.
     ById<GameSpaceBodyPlanet> planetSystemData(const std::string& planetSystemId);
+    /// Reads the save of every planet system, so that one found damaged is set aside, and the
+    /// player told, when the game loads rather than on the first flight there.
+    void checkPlanetSystemSaves();
     /// Whether no site of its planets is open. The files of a system are read once at most.
     bool isPlanetSystemResearched(const std::string& planetSystemId);
 

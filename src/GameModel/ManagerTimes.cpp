@@ -3,6 +3,7 @@
 #include "Engine/Core/Runtime.hpp"
 #include "GameModel/GameModel.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbivane {
@@ -14,11 +15,17 @@ constexpr int ticksPerMineral = 30;
 constexpr std::string_view suspendTimePreference = "suspendTime";
 /// A player who has never been away is welcomed with an hour's income.
 constexpr int assumedSecondsAway = 3600;
+/// No moment before the game's first day can be one that it has seen: 1 January 2026, UTC.
+constexpr std::int64_t firstDayOfTheGame = 1'767'225'600;
+
+std::int64_t wallTime() {
+    return engine::wallClock().now();
+}
 
 } // namespace
 
 std::int64_t ManagerTimes::ostime() const {
-    return engine::wallClock().now();
+    return std::max(wallTime(), _latestSeen);
 }
 
 bool ManagerTimes::isTime(std::optional<double> seconds) {
@@ -33,20 +40,27 @@ engine::Connection ManagerTimes::addToEventTimers(const Owner& owner, Callback p
 }
 
 int ManagerTimes::minutesFromLastSession() {
-    const std::int64_t left = std::exchange(_exitTime, std::nullopt).value_or(savedSuspendTime());
-    return roundToInt(static_cast<double>(ostime() - left) / 60);
+    // Only the time past the latest moment that the game has seen is paid, and only once: a clock
+    // set back pays nothing, and nor does setting it forward again to where it was.
+    const std::int64_t paidUntil = std::exchange(_exitTime, std::nullopt).value_or(_latestSeen);
+    const std::int64_t now = wallTime();
+    saveLatestSeen();
+    return now > paidUntil ? roundToInt(static_cast<double>(now - paidUntil) / 60) : 0;
 }
 
 void ManagerTimes::restart() {
     _eventTimers.disconnectAll();
-    _exitTime = savedSuspendTime();
+    const auto saved = savedSuspendTime();
+    _latestSeen = std::max(wallTime(), saved.value_or(0));
+    _exitTime = saved.value_or(wallTime() - assumedSecondsAway);
     _clock.cancel();
     _clock = every(1s, [this] { tick(); });
     startGame();
 }
 
 void ManagerTimes::startGame() {
-    _currentTime = ostime();
+    _latestSeen = ostime();
+    _currentTime = _latestSeen;
 }
 
 void ManagerTimes::hold(bool isHeld) {
@@ -55,7 +69,7 @@ void ManagerTimes::hold(bool isHeld) {
 }
 
 void ManagerTimes::applicationDidSuspend() {
-    setPreference(suspendTimePreference, std::to_string(ostime()));
+    saveLatestSeen();
     _isSuspended = true;
     followPauses();
 }
@@ -75,6 +89,9 @@ void ManagerTimes::followPauses() {
 
 void ManagerTimes::tick() {
     ++_currentTime;
+    // A second of play is a second seen, also while the wall clock is behind what was seen.
+    const std::int64_t wall = wallTime();
+    _latestSeen = wall >= _latestSeen ? wall : _latestSeen + 1;
     if (_currentTime % ticksPerAutosave == 0)
         _model.saveAll();
     if (_currentTime % ticksPerMineral == 0)
@@ -82,9 +99,16 @@ void ManagerTimes::tick() {
     _eventTimers.emit();
 }
 
-std::int64_t ManagerTimes::savedSuspendTime() const {
+void ManagerTimes::saveLatestSeen() {
+    _latestSeen = ostime();
+    setPreference(suspendTimePreference, std::to_string(_latestSeen));
+}
+
+std::optional<std::int64_t> ManagerTimes::savedSuspendTime() {
     const auto saved = engine::parseNumber(preference(suspendTimePreference).value_or(""));
-    return isTime(saved) ? static_cast<std::int64_t>(*saved) : ostime() - assumedSecondsAway;
+    if (!isTime(saved) || *saved < double(firstDayOfTheGame))
+        return std::nullopt;
+    return static_cast<std::int64_t>(*saved);
 }
 
 } // namespace orbivane

@@ -13,7 +13,8 @@ class ManagerTimes : private Owner {
 public:
     explicit ManagerTimes(GameModel& model) : _model(model) {}
 
-    /// The wall clock in whole seconds. Events measure their time by it, never by counting ticks.
+    /// The wall clock in whole seconds, but never behind the latest moment that the game has seen.
+    /// Events measure their time by it, never by counting ticks.
     std::int64_t ostime() const;
     /// Whether a stored number of seconds is one that the clock can reckon with.
     static bool isTime(std::optional<double> seconds);
@@ -21,9 +22,12 @@ public:
     /// Calls `performTime` on every tick from the next one on, until the owner ends.
     engine::Connection addToEventTimers(const Owner& owner, Callback performTime);
 
-    /// The minutes since the game was last suspended, rounded. The first answer counts from the
-    /// moment that was stored when this clock started.
+    /// The minutes since the latest moment that the game has seen, rounded, or 0 when the clock
+    /// is behind it; the moment is then saved, so that no minute is paid twice. The first answer
+    /// counts from the moment that was stored when this clock started.
     int minutesFromLastSession();
+    /// Stores the latest moment seen, for the next launch: the game saves it with the rest.
+    void saveLatestSeen();
 
 private:
     friend class GameModel;
@@ -40,12 +44,15 @@ private:
     void tick();
     /// The clock ticks unless it is held or the application is away.
     void followPauses();
-    std::int64_t savedSuspendTime() const;
+    /// None when unset, or when it is no moment that the game can have seen.
+    static std::optional<std::int64_t> savedSuspendTime();
 
     GameModel& _model;
     Timer _clock;
     std::int64_t _currentTime = 0;
     std::optional<std::int64_t> _exitTime;
+    /// The wall clock as last seen, moved on by each tick of play while the wall clock is behind.
+    std::int64_t _latestSeen = 0;
     bool _isHeld = false;
     bool _isSuspended = false;
     Signal<> _eventTimers;

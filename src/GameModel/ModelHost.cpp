@@ -59,6 +59,10 @@ int ModelHost::minutesFromLastSession() {
     return _model.times.minutesFromLastSession();
 }
 
+std::int64_t ModelHost::now() {
+    return _model.times.ostime();
+}
+
 EventList ModelHost::events() {
     return _model.events.events();
 }

@@ -31,6 +31,7 @@ public:
     void startTrackedTimer(Owner& owner, Millis period, Callback tick) override;
     void performLater(Millis delay, Callback action) override;
     int minutesFromLastSession() override;
+    std::int64_t now() override;
 
     EventList events() override;
     void finishEvent(const std::shared_ptr<GameEvent>& event) override;

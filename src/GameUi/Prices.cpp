@@ -1,5 +1,6 @@
 #include "GameUi/Prices.hpp"
 
+#include "GameUi/TimePanel.hpp"
 #include "Utils/ui/ImageRect.hpp"
 
 #include <algorithm>
@@ -30,11 +31,6 @@ constexpr float sharedLineShare = 0.62f;
 
 auto rankOf(const Resource& price) {
     return std::ranges::find(ranking, price.type()) - std::begin(ranking);
-}
-
-std::string clockText(double seconds) {
-    const auto whole = static_cast<long long>(std::abs(seconds));
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 std::string amountText(const Resource& price, const std::string& postFix) {

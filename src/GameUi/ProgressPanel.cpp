@@ -124,6 +124,7 @@ void ProgressPanel::addTexts(const ProgressPanelOptions& options) {
         }
     }
     _percent = addBarText(percent);
+    _percentX = percent.x;
     _percent.onTrack->isVisible = _percent.onFill->isVisible = !options.hideProgressText;
 }
 
@@ -157,8 +158,16 @@ void ProgressPanel::updateProgress(const Progress& progress) {
                                          : std::to_string(int(percent)) + "% ";
     _percent.onTrack->setText(text);
     _percent.onFill->setText(text);
-    if (_timeGroup && progress.t)
+    if (_timeGroup && progress.t) {
         _timeGroup->setTime(*progress.t);
+        makeWayForTheTime();
+    }
+}
+
+void ProgressPanel::makeWayForTheTime() {
+    // Hours of three digits or more widen the countdown over the end of the bar.
+    const float limit = _timeGroup->bounds().left - _percentGroup->x - textMargin;
+    _percent.onTrack->x = _percent.onFill->x = std::min(_percentX, limit);
 }
 
 ProgressPanel& createProgressPanel(const ProgressPanelOptions& options) {

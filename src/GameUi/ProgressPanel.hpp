@@ -68,6 +68,8 @@ private:
     void addTexts(const ProgressPanelOptions& options);
     BarText addBarText(ui::TextOptions text);
     void setFillWidth(float width);
+    /// Moves the percentage out from under a countdown that has grown.
+    void makeWayForTheTime();
 
     Group* _percentGroup = nullptr;
     Rectangle* _fill = nullptr;
@@ -75,6 +77,8 @@ private:
     Group* _textsOnFill = nullptr;
     TimePanel* _timeGroup = nullptr;
     BarText _percent;
+    /// Where the percentage ends while the countdown leaves it room
+    float _percentX = 0;
     float _totalWidth = 0;
     bool _showsValue;
 };

@@ -7,6 +7,9 @@ namespace orbivane::gameui {
 
 inline constexpr double secondsPerHour = 3600;
 
+/// A span as a clock shows it: "02:05" under an hour, "1:02:05" and "396:01:12" from one up.
+std::string clockText(double seconds);
+
 struct TimePanelOptions {
     ui::Parent group = {};
     float x = 0;
@@ -21,17 +24,19 @@ class TimePanel : public Group {
 public:
     explicit TimePanel(const TimePanelOptions& options);
 
-    /// A negative time counts as 0.
+    /// A negative time counts as 0. Hours of more than two digits add cells on the left, so that
+    /// no time is cut, whether or not the layout is changeable.
     void setTime(double seconds);
     /// What the cells show, such as "0125".
     std::string digits() const;
 
 private:
-    void build(bool withHours);
+    /// With no hour cells, or with as many as the hours take.
+    void build(int hourDigits);
 
     std::vector<ui::Label*> _cells;
     bool _isChangeable;
-    bool _hasHours = false;
+    int _hourDigits = 0;
 };
 
 TimePanel& createTimePanel(const TimePanelOptions& options);

@@ -58,6 +58,7 @@ protected:
     void startTrackedTimer(Owner& owner, Millis period, Callback tick) override;
     void performLater(Millis delay, Callback action) override;
     int minutesFromLastSession() override { return minutesAway; }
+    std::int64_t now() override { return engine::wallClock().now(); }
     EventList events() override { return eventList; }
     void finishEvent(const std::shared_ptr<GameEvent>& event) override;
     void deleteEventAndSave(const std::shared_ptr<GameEvent>& event) override;

@@ -31,23 +31,59 @@ TEST_F(ClockTest, PlayingEarnsMineralsAndEnergyAndSavesByItself) {
     EXPECT_EQ(stock().currentValue(features::armor), 7);
 }
 
-TEST_F(ClockTest, TimeAwayIsPaidOnceInRoundedMinutes) {
-    const std::pair<Millis, int> absences[] = {{29s, 0}, {80s, 1}, {90s, 2}, {7min, 7}, {-5h, 0}};
+TEST_F(ClockTest, OnlyTimePastTheLatestMomentSeenIsPaidAndOnlyOnce) {
+    constexpr Millis beyond1970 = std::chrono::seconds(1'900'000'000);
+    const std::pair<Millis, int> moves[] = {
+        {29s, 0},
+        {80s, 1},
+        {90s, 2},
+        {7min, 7},
+        // Set back, then forward to short of where it was, then past it
+        {-5h, 0},
+        {4h, 0},
+        {1h + 3min, 3},
+        // Forward and back five times over pays for the first time alone
+        {2h, 120},
+        {-2h, 0},
+        {2h, 0},
+        {-2h, 0},
+        {2h, 0},
+        {-2h, 0},
+        {2h, 0},
+        {-2h, 0},
+        {2h, 0},
+        {-2h, 0},
+        {2h, 0},
+        // Before 1970 and back
+        {-beyond1970, 0},
+        {beyond1970, 0},
+    };
     for (const bool closed : {false, true}) {
-        for (const auto& [away, minutes] : absences) {
-            setAmount(energy, 0);
+        for (const auto& [move, minutes] : moves) {
+            SCOPED_TRACE(testing::Message() << (closed ? "closed, " : "suspended, ")
+                                            << std::chrono::duration<double>(move).count());
+            // Full, so that no energy counts towards a mission whose reward would pay minerals
+            setAmount(energy, model().mainResourceCap(energy));
             setAmount(minerals, 0);
             if (closed) {
-                restart(away);
+                restart(move);
             } else {
                 suspend();
-                skip(away);
+                skip(move);
                 resume();
             }
-            EXPECT_EQ(amount(minerals), minutes) << away.count();
-            EXPECT_EQ(amount(energy), std::ceil(generate() * minutes / 2)) << away.count();
+            EXPECT_EQ(amount(minerals), minutes);
         }
     }
+}
+
+TEST_F(ClockTest, TimePlayedIsNotPaidAgainAfterAKill) {
+    run(25min);
+    const double held = amount(minerals);
+    kill();
+    launch();
+    // Only since the autosave at twenty minutes
+    EXPECT_EQ(amount(minerals), held + 5);
 }
 
 TEST_F(ClockTest, NothingIsEarnedTwiceWhileSuspended) {
@@ -58,15 +94,44 @@ TEST_F(ClockTest, NothingIsEarnedTwiceWhileSuspended) {
     EXPECT_EQ(amount(minerals), 50);
 }
 
-TEST_F(ClockTest, AnUnknownTimeAwayCountsAsAnHour) {
-    for (const auto& stored : {std::optional<std::string>(), {"soon"}, {"-1e300"}}) {
+TEST_F(ClockTest, AnUnknownTimeAwayCountsAsAnHourAndALaterOneAsNone) {
+    const std::string later = std::to_string(engine::wallClock().now() + 10 * 365 * 24 * 3600);
+    const std::pair<std::optional<std::string>, int> stored[] = {
+        {std::nullopt, 60}, {"soon", 60},         {"-1e300", 60},
+        {"5", 60},          {"-99999999999", 60}, {later, 0},
+    };
+    for (const auto& [time, minutes] : stored) {
         setAmount(minerals, 0);
-        setPreference("suspendTime", stored);
         engine().system(engine::SystemEvent::exit);
+        setPreference("suspendTime", time);
         kill();
         launch();
-        EXPECT_EQ(amount(minerals), 60);
+        EXPECT_EQ(amount(minerals), minutes) << time.value_or("unset");
     }
+}
+
+TEST_F(ClockTest, AClockSetBackTakesAwayNoTimeThatHasPassed) {
+    constexpr Millis tenYears = 24h * 3652;
+    model().events.addEvent(GameEvent::createJob(EventType::upgrade, stock(), 2 * 3600,
+                                                 json(R"({"optionName": "armor"})")));
+    options.startsGame = false;
+    restart(70min);
+    quit();
+    skip(-tenYears);
+    options.startsGame = true;
+    const double held = readSave("MainResources")["minerals"].numberOr(0);
+    launch();
+    EXPECT_EQ(amount(minerals), held) << "nothing is paid for time that is yet to come";
+
+    const auto parcel = model().mails.presentEvent("2");
+    ASSERT_TRUE(parcel);
+    EXPECT_TRUE(parcel->finished()) << "the parcel had arrived";
+    const auto job = ship().checkActiveEvents().upgradeEvent;
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->leftSeconds(), 50 * 60);
+    // Play goes on at its own pace meanwhile.
+    run(50min + 2s);
+    EXPECT_FALSE(ship().checkActiveEvents().upgradeEvent);
 }
 
 TEST_F(ClockTest, ATickReachesThoseRegisteredAtItsStartWhateverTheOthersDo) {

@@ -9,6 +9,11 @@ using engine::Directory;
 
 constexpr const char* preferencesFile = "preferences.json";
 
+/// As the game writes a preference
+bool isWritten(const std::pair<const std::string, Record>& item) {
+    return item.second.isNull() || item.second.text();
+}
+
 /// A game whose preferences hold every kind of value that the game keeps there.
 class DamagedPreferences : public GameTest {
 protected:
@@ -56,18 +61,40 @@ TEST_F(DamagedPreferences, NeverStopTheGameAndAreSetAsideWhenUnreadable) {
         ASSERT_TRUE(model().hero());
         quit();
 
+        // Whatever the game did not write as it stands is kept as it was found.
         const auto stored = Record::parse(damaged);
-        const bool isReadable = stored && stored->isMap() &&
-                                std::ranges::all_of(stored->items(), [](const auto& group) {
-                                    return group.second.isMap();
-                                });
-        if (isReadable)
+        const bool isAsWritten =
+            stored && stored->isMap() &&
+            std::ranges::all_of(stored->items(), [](const auto& group) {
+                return group.second.isMap() && std::ranges::all_of(group.second.items(), isWritten);
+            });
+        if (isAsWritten)
             EXPECT_FALSE(files().exists(Directory::documents, "preferences.json.damaged-1"));
         else
             EXPECT_EQ(bytesOf("preferences.json.damaged-1"), damaged);
     }
     for (const auto& [kind, count] : tried)
         std::printf("%4d preferences with %s\n", count, kind.c_str());
+}
+
+TEST_F(DamagedPreferences, AValueOfAnotherKindIsKeptAsFoundBeforeTheFileIsWrittenAgain) {
+    const Record sound = *Record::parse(bytesOf(preferencesFile));
+    const Record strays[] = {5, Record::list(), Record::map(), true, json(R"({"a": "b"})")};
+    for (const auto& [key, value] : sound["app"].items()) {
+        for (const Record& stray : strays) {
+            Record damaged = sound;
+            damaged.edit("app").set(key, stray);
+            SCOPED_TRACE(damaged["app"].toJson());
+            ASSERT_FALSE(files().write(preferencesFile, damaged.toIndentedJson()));
+            launch();
+            run(2s);
+            ASSERT_TRUE(model().hero());
+            quit();
+            EXPECT_EQ(bytesOf("preferences.json.damaged-1"), damaged.toIndentedJson());
+            EXPECT_TRUE(Record::parse(bytesOf(preferencesFile))) << "the preferences are lost";
+            files().remove("preferences.json.damaged-1");
+        }
+    }
 }
 
 } // namespace

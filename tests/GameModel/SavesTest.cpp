@@ -145,6 +145,107 @@ TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {
     }
 }
 
+TEST_F(SavesTest, OneBadAmountCostsOnlyItselfAndTooLargeOnesAreHeldToTheirCaps) {
+    quit();
+    const auto sound = allSaves();
+    constexpr double full = -1;
+    // Energy, food, metals and minerals
+    using Amounts = std::array<double, 4>;
+    const struct {
+        const char* saved;
+        Amounts amounts;
+        bool isKept;
+    } cases[] = {
+        {R"({"energy": 30, "food": 40, "metals": -7, "minerals": 60})", {30, 40, 120, 60}, true},
+        {R"({"energy": "x", "food": 40, "metals": 50, "minerals": 60})", {200, 40, 50, 60}, true},
+        {R"({"energy": 30, "food": [], "metals": 50, "other": 1})", {30, 120, 50, 50}, true},
+        {R"({"energy": 1e300, "food": 2147483648, "metals": 1e300, "minerals": 2147483648})",
+         {full, full, full, 100000},
+         false},
+    };
+    const ResourceType types[] = {features::energy, features::food, features::metals,
+                                  features::minerals};
+    for (const auto& [saved, amounts, isKept] : cases) {
+        SCOPED_TRACE(saved);
+        restore(sound);
+        const std::string damaged = encodeRecord(json(saved));
+        ASSERT_FALSE(files().write("MainResources", damaged));
+        launch();
+        Amounts held{};
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            held[index] = amount(types[index]);
+            if (amounts[index] == full)
+                EXPECT_EQ(held[index], model().mainResourceCap(types[index])) << index;
+            else
+                EXPECT_EQ(held[index], amounts[index]) << index;
+        }
+        quit();
+        for (std::size_t index = 0; index < held.size(); ++index)
+            EXPECT_EQ(readSave("MainResources")[types[index].name()].number(), held[index]);
+        EXPECT_EQ(bytesOf("MainResources.damaged-1"), isKept ? damaged : "");
+        files().remove("MainResources.damaged-1");
+    }
+}
+
+TEST_F(SavesTest, ThePlayerIsToldOnceOfEachFileKeptAsideWhatItMeansAndWhereItIs) {
+    quit();
+    const auto sound = allSaves();
+    const std::string preferences = bytesOf("preferences.json");
+    const std::string unreadable = "garbled";
+    const struct {
+        std::string file;
+        std::string damaged;
+        const char* told;
+        const char* meaning;
+    } cases[] = {
+        {"MainResources", unreadable, "could not be read", "first amounts"},
+        {"MainResources", encodeRecord(json(R"({"energy": -7, "food": 1, "metals": 1})")),
+         "could be read only in part", "first amounts"},
+        {"GameShips", unreadable, "could not be read", "first ship"},
+        {"GameGalaxy", unreadable, "could not be read", "Visits to planet systems"},
+        {"Events", unreadable, "could not be read", "galaxy map"},
+        {"UserCircsEvents", unreadable, "could not be read", "your choices"},
+        {"GamePlanetSystem_1", unreadable, "could not be read", "that planet system"},
+        // Where the ship is not, found when the game loads rather than on a flight there
+        {"GamePlanetSystem_2", unreadable, "could not be read", "that planet system"},
+        {"user", unreadable, "could not be read", "sign in again"},
+        {"preferences.json", R"({"app": {"lang": []}})", "could be read only in part", "language"},
+        {"saves.journal", unreadable, "could not be read", "last change"},
+    };
+    for (const auto& [file, damaged, told, meaning] : cases) {
+        SCOPED_TRACE(file + ": " + told);
+        restore(sound);
+        ASSERT_FALSE(files().write(file, damaged));
+        launch();
+        run(100ms);
+        const engine::Alert* alert = engine::native().currentAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, "A save was damaged");
+        const std::filesystem::path folder =
+            std::filesystem::path(files().path(Directory::documents, file)).parent_path();
+        EXPECT_THAT(alert->message,
+                    testing::AllOf(testing::HasSubstr(file + " " + told),
+                                   testing::HasSubstr(meaning),
+                                   testing::HasSubstr(" " + file + ".damaged-1, "),
+                                   testing::EndsWith(":\n" + folder.lexically_normal().string())));
+        EXPECT_EQ(bytesOf(file + ".damaged-1"), damaged);
+        engine::native().answerAlert(0);
+        EXPECT_FALSE(engine::native().currentAlert())
+            << engine::native().currentAlert()->title << engine::native().currentAlert()->message;
+
+        // Once: the next launch finds nothing new to tell.
+        restart();
+        run(100ms);
+        EXPECT_FALSE(engine::native().currentAlert())
+            << engine::native().currentAlert()->title << engine::native().currentAlert()->message;
+        quit();
+        files().remove(file + ".damaged-1");
+        if (!sound.contains(file))
+            files().remove(file);
+        ASSERT_FALSE(files().write("preferences.json", preferences));
+    }
+}
+
 TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
     const std::pair<const char*, Record> cases[] = {
         {"currentId", "2"},

@@ -29,7 +29,7 @@ TEST_F(ToolkitTest, APriceIsRankedFromTheRightWithGrowingGaps) {
                                                            {features::energy, -10},
                                                            {features::seconds, 3675}},
                                                 .priceViewOptions = {.cleanZeroPrice = true}});
-    EXPECT_THAT(amountsOf(row), ElementsAre("61:15", "-10", "+5", ""));
+    EXPECT_THAT(amountsOf(row), ElementsAre("1:01:15", "-10", "+5", ""));
     const auto& items = row.prices();
     EXPECT_NEAR(items[0].text->bounds().left - items[1].image->bounds().right, 20, 0.01);
     EXPECT_NEAR(items[1].text->bounds().left - items[2].image->bounds().right, 40, 0.01);
@@ -100,15 +100,41 @@ TEST_F(ToolkitTest, ATimePanelShowsEveryTimeInItsRightCells) {
         double time;
         const char* digits;
     } cases[] = {
-        {59, false, 85, "0125"},  {59, true, 3661, "010101"},  {59, false, 3661, "0101"},
-        {7200, true, 85, "0125"}, {7200, false, 85, "000125"}, {59, false, -2, "0000"},
+        {59, false, 85, "0125"},
+        {59, true, 3661, "010101"},
+        {59, false, 3661, "010101"},
+        {7200, true, 85, "0125"},
+        {7200, false, 85, "000125"},
+        {59, false, -2, "0000"},
+        {59, false, 59.9, "0059"},
+        {600, true, 396 * 3600 + 72, "3960112"},
+        {600, false, 500000 * 3600.0, "5000000000"},
+        {500000 * 3600.0, false, 3661, "0000010101"},
+        {500000 * 3600.0, true, 100 * 3600 - 1, "995959"},
     };
     for (const auto& [total, isChangeable, time, digits] : cases) {
         TimePanel& panel =
             createTimePanel({.group = scene, .totalTime = total, .changebleItems = isChangeable});
         panel.setTime(time);
         EXPECT_EQ(panel.digits(), digits) << total << " then " << time;
+        // Each cell on a slot of its own
+        EXPECT_GE(panel.bounds().width(), 31 * float(panel.digits().size())) << time;
     }
+}
+
+TEST_F(ToolkitTest, ASpanReadsAsAClockAtEveryLength) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00"},
+        {59.9, "00:59"},
+        {3599, "59:59"},
+        {3600, "1:00:00"},
+        {3675, "1:01:15"},
+        {396 * 3600 + 72, "396:01:12"},
+        {1.8e9, "500000:00:00"},
+        {-61, "01:01"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(clockText(seconds), text) << seconds;
 }
 
 TEST_F(ToolkitTest, AJobShowsItsProgressAndThePriceOfTheMinutesLeft) {
@@ -127,6 +153,14 @@ TEST_F(ToolkitTest, AJobShowsItsProgressAndThePriceOfTheMinutesLeft) {
     EXPECT_EQ(panel.timeGroup()->digits(), "0101");
     job.update({.percents = 100, .leftSeconds = -1});
     EXPECT_THAT(amountsOf(job.speedUpButton().price()), ElementsAre("0"));
+
+    // Hours of many digits take more of the bar, and the percentage makes way for them.
+    for (const double left : {396 * 3600.0, 500000 * 3600.0}) {
+        panel.updateProgress({.p = 50, .t = left, .animatedTime = 0ms});
+        EXPECT_LT(panel.percentProgressText().bounds().right + panel.percentGroup().x,
+                  panel.timeGroup()->bounds().left)
+            << left;
+    }
 }
 
 TEST_F(ToolkitTest, EveryWayOfShowingEndsInPlaceButNotEveryWayHides) {

@@ -1,119 +1,70 @@
 // What anyone on a network can send the service: slow and silent clients, guessers, a crowd that
 // asks for hashes, and bodies too large. Every loop here is bounded by a count and a time.
-#include "ServiceFixture.hpp"
+#include "Wire.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <functional>
 
 namespace orbivane::accounts {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// The service is answered for the players' sake within this, whoever else is connected.
 constexpr auto promptly = 1500ms;
-
-struct RawAnswer {
-    int status = 0;
-    std::string head;
-    std::string body;
-
-    std::string header(std::string_view name) const {
-        const auto at = head.find(fmt::format("\r\n{}: ", name));
-        if (at == std::string::npos)
-            return "";
-        const auto start = at + name.size() + 4;
-        return head.substr(start, head.find("\r\n", start) - start);
-    }
-};
-
-/// A connection of our own to the service on loopback, which sends what we say when we say it.
-class Wire {
-public:
-    /// From `from`, another of the loopback addresses, when given.
-    explicit Wire(int port, const std::string& from = "")
-        : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        if (!from.empty()) {
-            inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-            _isFromThere =
-                ::bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        }
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        // Not waited for: a service that takes no connections must not stall the test.
-        [[maybe_unused]] const int connecting =
-            ::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-    Wire(const Wire&) = delete;
-    Wire& operator=(const Wire&) = delete;
-    ~Wire() { ::close(_socket); }
-
-    /// False when it could not send from the address that it was given.
-    bool isFromThere() const { return _isFromThere; }
-
-    /// False when the connection is not up within the time, or is gone.
-    bool send(std::string_view bytes, Clock::duration within = 1s) {
-        const auto deadline = Clock::now() + within;
-        while (!bytes.empty() && Clock::now() < deadline) {
-            pollfd ready{.fd = _socket, .events = POLLOUT, .revents = 0};
-            ::poll(&ready, 1, 10);
-            const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent > 0)
-                bytes.remove_prefix(static_cast<std::size_t>(sent));
-            else if (errno != EAGAIN && errno != ENOTCONN)
-                return false;
-        }
-        return bytes.empty();
-    }
-
-    /// What comes until the service hangs up; no status when it does not within the time.
-    RawAnswer answer(Clock::duration within) {
-        const auto deadline = Clock::now() + within;
-        std::string got;
-        for (char chunk[4096]; Clock::now() < deadline;) {
-            pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
-            ::poll(&ready, 1, 10);
-            const ssize_t count = ::recv(_socket, chunk, sizeof chunk, 0);
-            if (count == 0)
-                return parse(got);
-            if (count > 0)
-                got.append(chunk, static_cast<std::size_t>(count));
-            else if (errno != EAGAIN)
-                break;
-        }
-        return {};
-    }
-
-private:
-    static RawAnswer parse(const std::string& got) {
-        const auto end = got.find("\r\n\r\n");
-        if (!got.starts_with("HTTP/1.1 ") || end == std::string::npos)
-            return {};
-        return {std::stoi(got.substr(9, 3)), got.substr(0, end + 2), got.substr(end + 4)};
-    }
-
-    int _socket;
-    bool _isFromThere = true;
-};
-
-std::string rawRequest(std::string_view method, std::string_view path, std::string_view body) {
-    return fmt::format("{} /1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Application-Id: {}\r\n"
-                       "X-Rest-Key: {}\r\nContent-Type: application/json\r\n"
-                       "Content-Length: {}\r\n\r\n{}",
-                       method, path, settings::applicationId, settings::restKey, body.size(), body);
-}
+/// An address from which no account has been opened: the count of a login holds it back.
+const std::string stranger = "127.0.0.5";
 
 std::string logInBody(std::string_view login, std::string_view password) {
     return Record::map({{"login", login}, {"pas", password}}).toJson();
 }
+
+/// The loopback address that stands for the stranger's household `index`, away from 127.0.0.x.
+std::string strangerAddress(int index) {
+    constexpr int perBlock = 250;
+    return fmt::format("127.0.{}.{}", 1 + index / perBlock, 1 + index % perBlock);
+}
+
+/// Strangers who each send a request, wait for its answer and `pause`, and send the next, on their
+/// own threads, until the crowd goes, or for a while at most.
+class Crowd {
+public:
+    using Asking = std::function<std::string(const std::string& address, int round)>;
+
+    Crowd(int port, int addresses, int each, const Asking& asking,
+          Clock::duration pause = Clock::duration()) {
+        constexpr auto longest = 60s;
+        const auto end = Clock::now() + longest;
+        for (int address = 0; address < addresses; ++address)
+            for (int stranger = 0; stranger < each; ++stranger)
+                _strangers.emplace_back([=, this](const std::stop_token& stop) {
+                    const std::string from = strangerAddress(address);
+                    for (int round = 0; !stop.stop_requested() && Clock::now() < end; ++round) {
+                        Wire wire(port, from);
+                        wire.send(asking(from, round));
+                        wire.answer(10s);
+                        ++_sent;
+                        std::this_thread::sleep_for(pause);
+                    }
+                });
+    }
+
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+    /// All are told at once: one by one, each would be told only once the one before had gone.
+    ~Crowd() {
+        for (std::jthread& stranger : _strangers)
+            stranger.request_stop();
+    }
+
+    int sent() const { return _sent; }
+
+private:
+    std::atomic<int> _sent = 0;
+    std::vector<std::jthread> _strangers;
+};
 
 template <class Action>
 Clock::duration timed(const Action& action) {
@@ -153,11 +104,22 @@ protected:
         return made;
     }
 
-    RawAnswer rawLogIn(std::string_view login, std::string_view password) {
-        Wire wire(port());
+    RawAnswer rawLogIn(std::string_view login, std::string_view password,
+                       const std::string& from = "") {
+        Wire wire(port(), from);
         wire.send(rawRequest("POST", "SpaceUsers/query", logInBody(login, password)));
-        return wire.answer(10s);
+        return wire.answer(20s);
     }
+
+    RawAnswer rawCreate(std::string_view login, const std::string& from) {
+        Wire wire(port(), from);
+        const std::string fields = fmt::format(R"("login":"{}","pas":"open sesame",)", login);
+        wire.send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
+        return wire.answer(20s);
+    }
+
+    /// False when the machine gives no loopback addresses beyond 127.0.0.1.
+    bool hasOtherAddresses() { return Wire(port(), strangerAddress(0)).isFromThere(); }
 
     bool isAnsweredPromptly(const std::string& path, const std::string& token) {
         auto asked = request("GET", path, "", token);
@@ -194,7 +156,8 @@ TEST_F(AccountServiceUnderAttack, SlowAndSilentClientsHoldUpNoOtherPlayer) {
 TEST_F(AccountServiceUnderAttack, WhenEveryConnectionIsTakenAnAnsweredOrSilentOneMakesWay) {
     // Room for a few dozen connections only, so that a crowd can take them all.
     constexpr int descriptors = 100;
-    service.emplace(database, std::vector<std::string>{}, descriptors);
+    service.emplace(database, std::vector<std::string>{},
+                    ProcessSetting{.mostDescriptors = descriptors});
     const auto [path, token] = create("juno");
     constexpr int crowd = descriptors;
     {
@@ -212,6 +175,8 @@ TEST_F(AccountServiceUnderAttack, WhenEveryConnectionIsTakenAnAnsweredOrSilentOn
 }
 
 TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnnoticed) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
     create("juno");
     EXPECT_EQ(logIn("juno", "open sesame!").status, 401);
     EXPECT_EQ(logIn("juno", "open sesam").status, 401);
@@ -221,7 +186,7 @@ TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnn
     std::vector<RawAnswer> answers;
     answers.reserve(hastyGuesses);
     for (int guess = 0; guess < hastyGuesses; ++guess)
-        answers.push_back(rawLogIn("juno", fmt::format("guess {}", guess)));
+        answers.push_back(rawLogIn("juno", fmt::format("guess {}", guess), stranger));
     const auto tried = std::ranges::count(answers, 401, &RawAnswer::status);
     EXPECT_LE(tried, 3);
     EXPECT_EQ(answers.back().status, 429);
@@ -231,16 +196,20 @@ TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnn
 
     // The guesser waits as told: the next failure makes the wait twice as long.
     std::this_thread::sleep_for(1100ms);
-    EXPECT_EQ(rawLogIn("juno", "patient guess").status, 401);
-    const RawAnswer next = rawLogIn("juno", "hasty guess");
+    EXPECT_EQ(rawLogIn("juno", "patient guess", stranger).status, 401);
+    const RawAnswer next = rawLogIn("juno", "hasty guess", stranger);
     EXPECT_EQ(next.status, 429);
     EXPECT_EQ(next.header("Retry-After"), "2");
 }
 
 TEST_F(AccountServiceUnderAttack, TriesSentTogetherAreNotBlamedOnWrongPasswords) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
     create("juno");
     constexpr int together = 6;
-    const auto wires = connections(together);
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int wire = 0; wire < together; ++wire)
+        wires.push_back(std::make_unique<Wire>(port(), stranger));
     for (const auto& wire : wires)
         wire->send(rawRequest("POST", "SpaceUsers/query", logInBody("juno", "open sesame")));
     int turnedAway = 0;
@@ -269,6 +238,79 @@ TEST_F(AccountServiceUnderAttack, AnUnknownLoginTakesAsLongAsAWrongPassword) {
     }
     // Generous for a busy machine: without the mend the two differ some hundred times over.
     EXPECT_GT(median(unknown), median(wrong) / 2);
+}
+
+TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    const std::string player = "127.0.0.2";
+    ASSERT_EQ(rawCreate("juno", player).status, 200);
+    struct Case {
+        int addresses;
+        int each;
+        Clock::duration within;
+        int tries;
+    };
+    // Each address as many at once as it may hold turns of the hashes.
+    for (const auto& [addresses, each, within, tries] : {Case{5, 4, 5s, 4}, Case{50, 2, 15s, 2}}) {
+        const Crowd crowd(port(), addresses, each, [](const std::string& from, int round) {
+            const std::string login = fmt::format("nobody {} {}", from, round);
+            return rawRequest("POST", "SpaceUsers/query", logInBody(login, "a guess"));
+        });
+        std::this_thread::sleep_for(500ms);
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            int status = 0;
+            const auto took =
+                timed([&] { status = rawLogIn("juno", "open sesame", player).status; });
+            EXPECT_EQ(status, 200) << "beside " << addresses << " addresses";
+            EXPECT_LT(took, within) << "beside " << addresses << " addresses";
+        }
+        EXPECT_EQ(rawCreate(fmt::format("mira {}", addresses), player).status, 200);
+        EXPECT_GT(crowd.sent(), addresses * each);
+    }
+}
+
+TEST_F(AccountServiceUnderAttack, StrangersGuessingFromManyAddressesKeepNoOwnerOut) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    const std::string owner = "127.0.0.2";
+    ASSERT_EQ(rawCreate("juno", owner).status, 200);
+    constexpr int addresses = 200;
+    const Crowd crowd(
+        port(), addresses, 1,
+        [](const std::string& from, int round) {
+            return rawRequest("POST", "SpaceUsers/query",
+                              logInBody("juno", fmt::format("guess {} {}", from, round)));
+        },
+        50ms);
+    std::this_thread::sleep_for(1s);
+    constexpr int tries = 6;
+    int opened = 0;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        opened += rawLogIn("juno", "open sesame", owner).status == 200;
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_GE(opened, tries - 1);
+    EXPECT_GT(crowd.sent(), addresses);
+}
+
+TEST_F(AccountServiceUnderAttack, AHouseholdOpensOnlyAFewAccountsAtOnce) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    const std::string family = "127.0.0.3";
+    ASSERT_EQ(rawCreate("juno", family).status, 200);
+    // A login that is taken opens no account, and uses none of the household's openings.
+    EXPECT_EQ(rawCreate("juno", family).status, 409);
+    for (const char* login : {"frank", "mira", "otto", "wren"})
+        EXPECT_EQ(rawCreate(login, family).status, 200) << login;
+    const RawAnswer refused = rawCreate("ada", family);
+    EXPECT_EQ(refused.status, 429);
+    const int wait = std::stoi("0" + refused.header("Retry-After"));
+    EXPECT_GT(wait, 0);
+    EXPECT_LE(wait, 12 * 60);
+    EXPECT_NE(Record::parse(refused.body).value()["error"].textOr("").find("too many new accounts"),
+              std::string::npos);
+    EXPECT_EQ(rawCreate("ada", "127.0.0.4").status, 200);
 }
 
 TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
@@ -319,6 +361,107 @@ TEST_F(AccountServiceUnderAttack, ACrowdFromOneAddressLeavesTurnsToHashForOtherP
         GTEST_SKIP() << "no second loopback address here";
     player.send(rawRequest("POST", "SpaceUsers/query", logInBody("juno", "open sesame")));
     EXPECT_EQ(player.answer(20s).status, 200);
+}
+
+/// Shakes hands over TLS from `from` and hangs up, again and again, as a stranger who only makes
+/// the service work would.
+void shakeHandsUntil(const std::stop_token& stop, int port, const std::string& from,
+                     Clock::time_point end) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(
+        SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    sockaddr_in service{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    while (!stop.stop_requested() && Clock::now() < end) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&service), sizeof service) == 0) {
+            SSL* tls = SSL_new(context.get());
+            SSL_set_fd(tls, socket);
+            SSL_connect(tls);
+            SSL_free(tls);
+        }
+        ::close(socket);
+    }
+}
+
+TEST_F(AccountServiceUnderAttack, ACrowdThatShakesHandsHoldsUpNoOtherPlayer) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    const auto [path, token] = create("juno");
+    const auto [pem, key] = certify();
+    service.emplace(database, std::vector<std::string>{"--certificate", pem, "--key", key});
+    const auto readTime = [&, &path = path, &token = token] {
+        auto asked = request("GET", path, "", token);
+        asked.trustedCertificates = pem;
+        return timed([&] { EXPECT_EQ(send(asked).status, 200); });
+    };
+    // Not on the crowd's threads: their own handshakes would then time this one.
+    std::ignore = readTime();
+    std::vector<Clock::duration> alone;
+    for (int read = 0; read < 5; ++read)
+        alone.push_back(readTime());
+
+    constexpr int crowd = 40;
+    const auto end = Clock::now() + 20s;
+    std::vector<std::jthread> strangers;
+    for (int stranger = 0; stranger < crowd; ++stranger)
+        strangers.emplace_back(shakeHandsUntil, port(), strangerAddress(0), end);
+    std::this_thread::sleep_for(500ms);
+    std::vector<Clock::duration> beside;
+    for (int read = 0; read < 10; ++read)
+        beside.push_back(readTime());
+    const auto ms = [](Clock::duration time) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+    };
+    for (std::jthread& stranger : strangers)
+        stranger.request_stop();
+    EXPECT_LT(median(beside), 100ms) << "alone " << ms(median(alone)) << " ms";
+}
+
+TEST_F(AccountServiceUnderAttack, ALengthThatIsNoPlainNumberIsRefusedByRule) {
+    const std::string body = logInBody("juno", "open sesame");
+    const std::string head = fmt::format(
+        "POST /1/SpaceUsers/query HTTP/1.1\r\nX-Application-Id: {}\r\nX-Rest-Key: {}\r\n",
+        settings::applicationId, settings::restKey);
+    // A reader that takes the first length, and one that takes the last, would see two requests.
+    const std::string lengths[] = {
+        "Content-Length: -1\r\n",
+        fmt::format("Content-Length: {}\r\nContent-Length: 5\r\n", body.size()),
+        fmt::format("Content-Length: 5\r\nContent-Length: {}\r\n", body.size()),
+        fmt::format("Content-Length: {0}, {0}\r\n", body.size()),
+    };
+    for (const std::string& length : lengths) {
+        Wire wire(port());
+        wire.send(head + length + "\r\n" + body);
+        const RawAnswer answer = wire.answer(promptly);
+        EXPECT_EQ(answer.status, 400) << length;
+        EXPECT_NE(Record::parse(answer.body).value_or(Record())["error"].textOr("").find("length"),
+                  std::string::npos)
+            << length;
+    }
+}
+
+TEST_F(AccountServiceUnderAttack, AClientThatAsksToGoOnIsToldSoBeforeItsBody) {
+    create("juno");
+    const std::string body = logInBody("juno", "open sesame");
+    Wire wire(port());
+    wire.send(fmt::format("POST /1/SpaceUsers/query HTTP/1.1\r\nX-Application-Id: {}\r\n"
+                          "X-Rest-Key: {}\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                          settings::applicationId, settings::restKey, body.size()));
+    std::string interim(25, '\0');
+    EXPECT_TRUE(wire.receive(interim, promptly));
+    EXPECT_EQ(interim, "HTTP/1.1 100 Continue\r\n\r\n");
+    wire.send(body);
+    const RawAnswer answer = wire.answer(10s);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(Record::parse(answer.body).value_or(Record())["token"].isText());
 }
 
 TEST_F(AccountServiceUnderAttack, ABodyTooLargeIsRefusedBeforeItArrives) {

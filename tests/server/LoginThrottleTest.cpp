@@ -13,8 +13,8 @@ class Guessing : public ::testing::Test {
 protected:
     /// The wait before the try, 0 when it is admitted and then fails or passes.
     long long tryOnce(const std::string& login, bool right = false,
-                      const std::string& address = "192.0.2.7") {
-        LoginThrottle::Attempt attempt = throttle.admit(login, address, now);
+                      const std::string& address = "192.0.2.7", bool isFamiliar = false) {
+        LoginThrottle::Attempt attempt = throttle.admit(login, address, now, isFamiliar);
         if (!attempt.isAdmitted())
             return attempt.wait().count();
         right ? attempt.passed(now) : attempt.failed(now);
@@ -60,6 +60,27 @@ TEST_F(Guessing, TheRightPasswordClearsTheLoginButNotTheAddress) {
     for (int guess = 0; guess < 10; ++guess)
         tryOnce(fmt::format("login {}", guess), false, fmt::format("2001:db8:0:7::{}", guess));
     EXPECT_EQ(tryOnce("zoe", false, "2001:db8:0:7::99"), 1);
+}
+
+TEST_F(Guessing, StrangersWhoGuessALoginHoldBackOnlyStrangersAndUnknownLoginsCountForTheAddress) {
+    for (int guess = 0; guess < 8; ++guess)
+        tryOnce("juno", false, fmt::format("192.0.2.{}", 10 + guess));
+    EXPECT_GT(tryOnce("juno", true, "192.0.2.99"), 0);
+    EXPECT_EQ(tryOnce("juno", true, "2001:db8:0:7::1", true), 0);
+    EXPECT_GT(tryOnce("juno", true, "192.0.2.99"), 0) << "after the owner's own login";
+
+    // Ten logins that no account has, and the address waits, though no login has a failure.
+    for (int guess = 0; guess < 10; ++guess) {
+        LoginThrottle::Attempt attempt =
+            throttle.admit(fmt::format("nobody {}", guess), "192.0.2.7", now);
+        ASSERT_TRUE(attempt.isAdmitted());
+        attempt.missed(now);
+    }
+    EXPECT_EQ(tryOnce("zoe"), 1);
+    EXPECT_EQ(tryOnce("nobody 1", false, "192.0.2.8"), 0);
+    // The last was a login that the address then made: a new player's, not a guess.
+    throttle.forgiveMiss("192.0.2.7");
+    EXPECT_EQ(tryOnce("zoe", true), 0);
 }
 
 TEST_F(Guessing, GuessesSentTogetherCannotPassTheFreeOnes) {

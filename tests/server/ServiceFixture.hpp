@@ -62,6 +62,19 @@ protected:
                             Record::map({{"login", login}, {"pas", password}}).toJson()));
     }
 
+    /// A certificate for 127.0.0.1 and its key, made anew in the folder: the paths of both.
+    std::pair<std::string, std::string> certify() const {
+        const std::string pem = folder.path() + "/service.pem";
+        const std::string key = folder.path() + "/service.key";
+        const std::string command = fmt::format(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+            "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
+            pem, key);
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("cannot make a certificate");
+        return {pem, key};
+    }
+
     /// The loopback port it listens on.
     int port() const {
         const std::string& address = service->address();

@@ -17,7 +17,9 @@ TEST_F(AccountService, WhatWasAcknowledgedSurvivesAKillAndNoSecretIsStored) {
               (std::vector<std::string>{"gameData", "login", "objectId", "token"}));
     EXPECT_EQ(send(request("GET", path, "", token)).body["login"].text(), login);
 
-    const std::string stored = engine::readFile(database).value();
+    // The latest changes may still be in the write-ahead log beside it.
+    const std::string stored =
+        engine::readFile(database).value() + engine::readFile(database + "-wal").value_or("");
     EXPECT_EQ(stored.find("open sesame"), std::string::npos);
     EXPECT_EQ(stored.find(token), std::string::npos);
 
@@ -156,14 +158,29 @@ TEST_F(AccountService, AnOldLoginThatComposesToAnothersStillOpensAsItWasTyped) {
               path.substr(path.find('/') + 1));
 }
 
+TEST_F(AccountService, ATokenUnusedForHalfAYearLapsesAndTheLoginOpensTheAccountAgain) {
+    const auto [path, token] = create("juno");
+    const auto [otherPath, otherToken] = create("frank");
+    service.reset();
+    const auto daysAgo = [this](const std::string& objectId, int days) {
+        Database(database).run("UPDATE Tokens SET lastUsed = lastUsed - ? WHERE objectId = ?",
+                               {std::to_string(days * 24 * 60 * 60), objectId});
+    };
+    daysAgo(path.substr(path.find('/') + 1), 181);
+    daysAgo(otherPath.substr(otherPath.find('/') + 1), 179);
+    service.emplace(database);
+
+    const Answer lapsed = send(request("GET", path, "", token));
+    EXPECT_EQ(lapsed.status, 401);
+    EXPECT_EQ(lapsed.body["error"].textOr(""), "please log in again");
+    EXPECT_EQ(send(request("GET", otherPath, "", otherToken)).status, 200);
+    const std::string newToken = logIn("juno", "open sesame").body["token"].textOr("");
+    EXPECT_EQ(send(request("GET", path, "", newToken)).status, 200);
+    EXPECT_EQ(send(request("GET", path, "", token)).status, 401);
+}
+
 TEST_F(AccountService, SpeaksTlsAndTheClientChecksTheCertificate) {
-    const std::string pem = folder.path() + "/service.pem";
-    const std::string key = folder.path() + "/service.key";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
-        pem, key);
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto [pem, key] = certify();
     service.emplace(database, std::vector<std::string>{"--certificate", pem, "--key", key});
 
     auto asked = request("GET", "SpaceUsers/nobody");

@@ -354,8 +354,12 @@ void Files::remove(std::string_view name) const {
 
 bool Files::setAside(std::string_view name) const {
     ++_changes;
-    return ::rename(path(Directory::documents, name).c_str(),
-                    path(Directory::documents, spareFor(name)).c_str()) == 0;
+    std::string spare = spareFor(name);
+    if (::rename(path(Directory::documents, name).c_str(),
+                 path(Directory::documents, spare).c_str()) != 0)
+        return false;
+    _kept.push_back({.name = std::string(name), .copy = std::move(spare)});
+    return true;
 }
 
 bool Files::keepCopy(std::string_view name) const {
@@ -366,8 +370,12 @@ bool Files::keepCopy(std::string_view name) const {
     for (int number = 1;; ++number) {
         const std::string spare = spareName(name, number);
         const auto kept = read(Directory::documents, spare);
-        if (!kept)
-            return !write(spare, *content);
+        if (!kept) {
+            if (write(spare, *content))
+                return false;
+            _kept.push_back({.name = std::string(name), .copy = spare, .isReadInPart = true});
+            return true;
+        }
         if (kept == content)
             return true;
     }

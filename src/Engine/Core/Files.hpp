@@ -21,6 +21,15 @@ enum class Access { normal, ownerOnly };
 /// The system's message when a write fails; empty when it succeeds.
 using WriteError = std::optional<std::string>;
 
+/// A document that was found damaged and kept under another name.
+struct KeptDocument {
+    std::string name;
+    std::string copy;
+    /// True when it was copied, as it was found, because the game could read some of it; false
+    /// when it was moved aside whole, unused.
+    bool isReadInPart = false;
+};
+
 /// Names are relative, with "/" between folders. One that would leave its directory names no file.
 class Files {
 public:
@@ -64,6 +73,8 @@ public:
     /// Copies a file that was damaged in part to the same name, and leaves it where it is. A copy
     /// that one of those names already holds is not made again.
     bool keepCopy(std::string_view name) const;
+    /// Each document set aside or copied since the documents were opened, once, in turn.
+    const std::vector<KeptDocument>& keptDocuments() const { return _kept; }
     /// The same resource directory without the documents, to be read from another thread.
     Files resourcesOnly() const { return {_resources, {}}; }
 
@@ -100,6 +111,7 @@ private:
     mutable int _openBatches = 0;
     mutable Changes _staged;
     mutable std::uint64_t _changes = 0;
+    mutable std::vector<KeptDocument> _kept;
     const Diagnostics* _diagnostics = nullptr;
     mutable std::function<void(const std::string&)> _onFailedBatch;
 };

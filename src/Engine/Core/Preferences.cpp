@@ -13,16 +13,43 @@ bool isMapOfGroups(const Record& record) {
            });
 }
 
+/// Every preference is written as a text, or as null once removed: anything else was never written
+/// by the game.
+bool isWritten(const Record& value) {
+    return value.isNull() || value.text();
+}
+
+bool holdsOnlyTexts(const Record& groups) {
+    return std::ranges::all_of(groups.items(), [](const auto& group) {
+        return std::ranges::all_of(group.second.items(),
+                                   [](const auto& item) { return isWritten(item.second); });
+    });
+}
+
+/// A number is read as its text, and anything else as unset.
+void keepOnlyTexts(Record& groups) {
+    for (auto& [name, group] : groups.editItems())
+        for (auto& [key, value] : group.editItems())
+            if (!isWritten(value))
+                value = value.toText() ? Record(*value.toText()) : Record();
+}
+
 } // namespace
 
 Preferences::Preferences(const Files& files) : _files(files) {
     if (!files.exists(Directory::documents, fileName))
         return;
     auto stored = Record::parse(files.read(Directory::documents, fileName).value_or(""));
-    if (stored && isMapOfGroups(*stored))
+    if (stored && isMapOfGroups(*stored)) {
         _groups = std::move(*stored);
-    else
+        // The next write would lose what could not be read, so the file is kept as found first.
+        if (!holdsOnlyTexts(_groups)) {
+            _damagedFileInTheWay = !files.keepCopy(fileName);
+            keepOnlyTexts(_groups);
+        }
+    } else {
         _damagedFileInTheWay = !files.setAside(fileName);
+    }
 }
 
 const Record& Preferences::get(std::string_view group, std::string_view key) const {

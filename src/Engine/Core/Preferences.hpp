@@ -8,7 +8,8 @@ namespace engine {
 
 class Preferences {
 public:
-    /// A damaged file is set aside, and every preference then reads as unset.
+    /// Each preference is a text. A damaged file is set aside, and every preference then reads as
+    /// unset; one that holds a value of another kind is copied aside first, and read as it is.
     explicit Preferences(const Files& files);
 
     /// A null record when unset.

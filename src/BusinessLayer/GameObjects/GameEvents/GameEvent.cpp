@@ -46,7 +46,7 @@ std::int64_t wholeSeconds(const Record& seconds) {
 }
 
 std::int64_t secondsUntilEnd(const EventTimes& times) {
-    return times.startTime + times.progressTime - engine::wallClock().now();
+    return times.startTime + times.progressTime - ObjectHost::current().now();
 }
 
 double percentDone(std::int64_t left, std::int64_t duration) {
@@ -189,7 +189,7 @@ std::optional<EventTimes> GameEvent::times() const {
 
 void GameEvent::setDuration(std::int64_t seconds) {
     _data.set("times",
-              Record::map({{"startTime", engine::wallClock().now()}, {"progressTime", seconds}}));
+              Record::map({{"startTime", ObjectHost::current().now()}, {"progressTime", seconds}}));
 }
 
 int GameEvent::leftSeconds() const {

@@ -1,0 +1,130 @@
+// What an operator does beside the service, and what the disk does to it: readers and backups of
+// the database, a second service on the same file, a file that cannot be written or is removed.
+#include "Wire.hpp"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace orbivane::accounts {
+namespace {
+
+/// A connection of another program to the database, such as the command-line tool's.
+class Reader {
+public:
+    explicit Reader(const std::string& path) {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        _connection.reset(opened);
+    }
+
+    void run(const char* statement) {
+        sqlite3_stmt* prepared = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(_connection.get(), statement, -1, &prepared, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(_connection.get());
+        while (sqlite3_step(prepared) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(prepared);
+    }
+
+    /// As the command-line tool's ".backup" makes it, a few pages at a time.
+    bool backUp(const std::string& into) {
+        constexpr int pagesAtOnce = 100;
+        sqlite3* copy = nullptr;
+        sqlite3_open(into.c_str(), &copy);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(copy, sqlite3_close);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", _connection.get(), "main");
+        int outcome = SQLITE_OK;
+        while ((outcome = sqlite3_backup_step(backup, pagesAtOnce)) == SQLITE_OK ||
+               outcome == SQLITE_BUSY || outcome == SQLITE_LOCKED)
+            if (outcome != SQLITE_OK)
+                std::this_thread::sleep_for(10ms);
+        sqlite3_backup_finish(backup);
+        return outcome == SQLITE_DONE;
+    }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
+};
+
+std::string readLog(const std::string& path) {
+    return engine::readFile(path).value_or("");
+}
+
+std::size_t countOf(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class AccountServiceBesideAnOperator : public AccountService {
+protected:
+    int update(const std::string& path, const std::string& token, int ship) {
+        return send(request("PUT", path, withShip(std::to_string(ship)), token)).status;
+    }
+
+    const std::string log = folder.path() + "/service.log";
+};
+
+TEST_F(AccountServiceBesideAnOperator, AReaderOrABackupFailsNoPlayersWrite) {
+    const auto [path, token] = create("juno");
+    Reader reader(database);
+    reader.run("BEGIN");
+    reader.run("SELECT count(*) FROM SpaceUsers");
+    for (int ship = 2; ship < 7; ++ship)
+        EXPECT_EQ(update(path, token, ship), 200) << "beside a reader";
+    EXPECT_EQ(logIn("juno", "open sesame").status, 200) << "beside a reader";
+    reader.run("COMMIT");
+
+    constexpr int backups = 3;
+    std::jthread backingUp([&] {
+        for (int copy = 0; copy < backups; ++copy)
+            EXPECT_TRUE(reader.backUp(fmt::format("{}/backup-{}.sqlite", folder.path(), copy)));
+    });
+    constexpr int updates = 60;
+    for (int ship = 7; ship < 7 + updates; ++ship)
+        EXPECT_EQ(update(path, token, ship), 200) << "beside a backup";
+    backingUp.join();
+
+    service.reset();
+    service.emplace(folder.path() + "/backup-2.sqlite");
+    EXPECT_EQ(logIn("juno", "open sesame").status, 200) << "from the backup";
+}
+
+TEST_F(AccountServiceBesideAnOperator, ASecondServiceOnTheSameFileRefusesToStartAndSaysWhy) {
+    EXPECT_THROW(ServiceProcess(database, {}, {.errorLog = log}), std::runtime_error);
+    EXPECT_NE(readLog(log).find("another service holds the database"), std::string::npos)
+        << readLog(log);
+    EXPECT_EQ(create("juno").first.size(), std::string("SpaceUsers/").size() + 16);
+}
+
+TEST_F(AccountServiceBesideAnOperator, ADatabaseThatCannotBeWrittenIsRefusedAtTheStart) {
+    create("juno");
+    service.reset();
+    ::chmod(database.c_str(), 0400);
+    EXPECT_THROW(ServiceProcess(database, {}, {.errorLog = log, .mindsPermissions = true}),
+                 std::runtime_error);
+    EXPECT_NE(readLog(log).find("cannot write the database"), std::string::npos) << readLog(log);
+}
+
+TEST_F(AccountServiceBesideAnOperator, ADatabaseRemovedWhileServingIsAnsweredAsUnavailable) {
+    service.emplace(database, std::vector<std::string>{}, ProcessSetting{.errorLog = log});
+    const auto [path, token] = create("juno");
+    std::filesystem::remove(database);
+    constexpr int tries = 3;
+    for (int ship = 2; ship < 2 + tries; ++ship) {
+        Wire wire(port());
+        wire.send(rawRequest("PUT", path, withShip(std::to_string(ship)), token));
+        const RawAnswer answer = wire.answer(10s);
+        EXPECT_EQ(answer.status, 503);
+        EXPECT_EQ(answer.header("Retry-After"), "30");
+    }
+    EXPECT_EQ(logIn("juno", "open sesame").status, 503);
+    EXPECT_EQ(countOf(readLog(log), "moved or removed"), 1u) << readLog(log);
+}
+
+} // namespace
+} // namespace orbivane::accounts
