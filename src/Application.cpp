@@ -1,8 +1,10 @@
 #include "Application.hpp"
 
+#include "GameModel/SaveFiles.hpp"
 #include "GameUi/GameInterface.hpp"
 #include "GameViews/Screens.hpp"
 #include "Utils/Constants.hpp"
+#include "Utils/Locales.hpp"
 #include "Utils/audio.hpp"
 
 namespace orbivane {
@@ -15,11 +17,17 @@ using engine::SystemEvent;
 constexpr Millis androidSettleTime = 500ms;
 constexpr Millis firstFadeTime = 500ms;
 
+engine::Environment withDocumentNames(engine::Environment environment) {
+    if (!environment.documentNames)
+        environment.documentNames = saveFiles::isDocumentName;
+    return environment;
+}
+
 } // namespace
 
 Application::Application(engine::Environment environment, ApplicationOptions options)
-    : _options(options),
-      _engine(std::move(environment), {.content = {screenW, screenH}, .defaultFont = pFont::main}),
+    : _options(options), _engine(withDocumentNames(std::move(environment)),
+                                 {.content = {screenW, screenH}, .defaultFont = pFont::main}),
       _model({.debugMode = options.debugMode, .videoMode = options.videoMode}) {
     _engine.isFullScreen = true;
     defineMusic();
@@ -84,6 +92,13 @@ bool Application::onAndroidKey(const Key& key) {
         return false;
     _model.currentActiveViewData.pressBackKey([this] { _engine.requestExit(); });
     return true;
+}
+
+std::string alreadyRunningText(const engine::Environment& system) {
+    const engine::Runtime texts(
+        {.language = system.language, .resourceDirectory = system.resourceDirectory});
+    const Locales locales;
+    return LOC("menu.alreadyRunning");
 }
 
 } // namespace orbivane

@@ -46,4 +46,8 @@ private:
     std::unique_ptr<gameui::GameInterface> _interface;
 };
 
+/// What a second copy of the game, started on documents that the first holds, tells the player:
+/// in the system's language, since the preferences are among the documents.
+std::string alreadyRunningText(const engine::Environment& system);
+
 } // namespace orbivane

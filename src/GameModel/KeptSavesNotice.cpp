@@ -19,7 +19,7 @@ std::string meaningKey(std::string_view name) {
         {saveFiles::events, "saves.kept.events"},
         {saveFiles::userCircsEvents, "saves.kept.story"},
         {saveFiles::user, "saves.kept.account"},
-        {"preferences.json", "saves.kept.preferences"},
+        {engine::Preferences::fileName, "saves.kept.preferences"},
         {"saves.journal", "saves.kept.journal"},
     };
     for (const auto& [file, key] : meanings)

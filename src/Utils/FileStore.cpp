@@ -114,7 +114,13 @@ void SaveStore::keepIfLoadedInPart(std::string_view fileName, const Record& foun
 }
 
 void SaveStore::removeFile(std::string_view fileName) {
-    if (clearTheWay(fileName))
+    if (!clearTheWay(fileName))
+        return;
+    // Only a save that the game can read is its own to throw away; anything else may be a game
+    // that is merely out of reach, or a file of the player's.
+    if (const auto found = findObject(fileName); found && found->isNull())
+        setAside(fileName);
+    else
         files().remove(fileName);
 }
 

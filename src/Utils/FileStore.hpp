@@ -51,6 +51,7 @@ public:
                     FileForm form = FileForm::ciphered,
                     engine::Access access = engine::Access::normal);
 
+    /// Sets aside, rather than removes, what cannot be read as a save.
     void removeFile(std::string_view fileName);
 
     /// For a file whose reader may have left out or mended some of it: when what the reader built

@@ -5,6 +5,7 @@
 #include "Engine/Native/Native.hpp"
 #include "GameModel/Helpers.hpp"
 #include "support/Damage.hpp"
+#include "support/StandIns.hpp"
 
 #include <csignal>
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace {
 
 using engine::Directory;
 using testing::ElementsAre;
+using testing_support::describeEntry;
 
 const std::string saveFiles[] = {"MainResources", "GameShips",       "GameGalaxy",
                                  "Events",        "UserCircsEvents", "GamePlanetSystem_1"};
@@ -50,6 +52,19 @@ protected:
     void restore(const std::map<std::string, std::string>& saves) const {
         for (const auto& [file, bytes] : saves)
             ASSERT_FALSE(files().write(file, bytes));
+    }
+
+    std::string documents() const {
+        const std::string file = files().path(Directory::documents, "Events");
+        return file.substr(0, file.rfind('/'));
+    }
+
+    /// Puts a stand-in where the save was.
+    std::string replaceWith(const testing_support::StandIn& standIn, const std::string& file) {
+        const std::string path = documents() + "/" + file;
+        std::filesystem::remove(path);
+        standIn.make(path);
+        return describeEntry(path);
     }
 
     std::vector<std::string> idsIn(ResourceType list) {
@@ -118,6 +133,73 @@ TEST_F(SavesTest, AnyDamagedSaveIsSetAsideAndTheGameGoesOn) {
             expectSetAside(file, damaged);
         }
     }
+}
+
+TEST_F(SavesTest, WhatStandsInASavesPlaceIsAGameThatIsSetAsideWhenLoadedOrReplaced) {
+    quit();
+    const auto sound = allSaves();
+    for (const std::string& file : saveFiles)
+        for (const auto& standIn : testing_support::standIns()) {
+            SCOPED_TRACE(file + " is " + standIn.kind);
+            restore(sound);
+            const std::string standing = replaceWith(standIn, file);
+            options.startsGame = false;
+            launch();
+            EXPECT_FALSE(model().isNewGame()) << "the menu would start over without asking";
+            model().startGame();
+            goTo({.planetSystemId = "1"});
+            run(2s);
+            quit();
+            EXPECT_TRUE(readSave(file).isMap());
+            EXPECT_EQ(describeEntry(documents() + "/" + file + ".damaged-1"), standing);
+            std::filesystem::remove_all(documents() + "/" + file + ".damaged-1");
+
+            // A new game over it, at once or after the question, keeps it too
+            restore(sound);
+            replaceWith(standIn, file);
+            launch();
+            model().restoreUnitsForNewgame();
+            quit();
+            EXPECT_EQ(describeEntry(documents() + "/" + file + ".damaged-1"), standing);
+            std::filesystem::remove_all(documents() + "/" + file + ".damaged-1");
+            options.startsGame = true;
+        }
+}
+
+TEST_F(SavesTest, ANewGameSetsAsideASaveThatCannotBeReadAndRemovesOnlyItsOwn) {
+    quit();
+    ASSERT_FALSE(files().write("GameGalaxy", "garbled"));
+    files().remove("Events");
+    options.startsGame = false;
+    launch();
+    ASSERT_TRUE(model().isNewGame());
+    model().removeGameData();
+    EXPECT_EQ(bytesOf("GameGalaxy.damaged-1"), "garbled");
+    EXPECT_FALSE(files().exists(Directory::documents, "GameShips"));
+}
+
+TEST_F(SavesTest, ASecondCopyOnTheSameDocumentsEndsBeforeItReadsOrWritesAnything) {
+    quit();
+    // What a launch would change: a temporary file of its own, and a damaged journal
+    ASSERT_FALSE(files().write("Events.tmp", "half"));
+    ASSERT_FALSE(files().write("saves.journal", "remove Events\n"));
+    const auto before = [this] {
+        std::map<std::string, std::string> all;
+        for (const std::string& name : files().list(Directory::documents))
+            all[name] = bytesOf(name);
+        return all;
+    };
+    const auto found = before();
+
+    {
+        // As a copy of the game that runs already holds them
+        const engine::DocumentsLock running(documents());
+        EXPECT_THROW(launch(), engine::AlreadyRunning);
+        EXPECT_EQ(before(), found);
+    }
+    launch();
+    EXPECT_FALSE(files().exists(Directory::documents, "Events.tmp"));
+    EXPECT_EQ(bytesOf("saves.journal.damaged-1"), "remove Events\n");
 }
 
 TEST_F(SavesTest, ASaveOfTheWrongShapeCountsAsDamaged) {

@@ -1,10 +1,14 @@
 /// Kills the real game, played by the driver, at random moments while it saves. After each kill the
 /// saves on disk must be those from just before or just after the action under way, and the next
-/// launch must load them and set none aside.
+/// launch must load them and set none aside. The player's own files beside the saves (temporary
+/// files, a dangling link, a pipe, a link to a device) must come through every kill and launch
+/// untouched.
 #include "Player.hpp"
 #include "SystemCalls.hpp"
 
 #include "Engine/Core/Files.hpp"
+#include "GameModel/SaveFiles.hpp"
+#include "support/StandIns.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -36,14 +40,77 @@ struct Options {
 /// The documents as the next launch would find them, leaving out unfinished writes.
 using Snapshot = std::map<std::string, std::string>;
 
+std::string readWhole(const std::string& file);
+
+/// Only the plain files that lie directly in the folder, and no link.
+bool isPlainFile(const fs::directory_entry& entry) {
+    std::error_code ignored;
+    return entry.symlink_status(ignored).type() == fs::file_type::regular;
+}
+
 Snapshot snapshotOf(const fs::path& documents) {
     Snapshot files;
     for (const auto& entry : fs::directory_iterator(documents))
-        if (entry.is_regular_file() && !entry.path().string().ends_with(temporarySuffix)) {
+        if (isPlainFile(entry) && !entry.path().string().ends_with(temporarySuffix)) {
             std::ifstream stream(entry.path(), std::ios::binary);
             files[entry.path().filename()] = {std::istreambuf_iterator<char>(stream), {}};
         }
     return files;
+}
+
+void copyPlainFiles(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from))
+        if (isPlainFile(entry))
+            fs::copy_file(entry.path(), to / entry.path().filename());
+}
+
+/// What a player keeps beside the saves, which the game must never touch.
+struct PlayersFile {
+    std::string name;
+    std::function<void(const std::string& path)> make;
+};
+
+void writeText(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const std::vector<PlayersFile>& playersFiles() {
+    const auto text = [](std::string content) {
+        return [content](const std::string& path) { writeText(path, content); };
+    };
+    const auto standIn = [](std::string_view kind) {
+        for (const auto& standIn : testing_support::standIns())
+            if (standIn.kind.find(kind) != std::string::npos)
+                return standIn.make;
+        throw std::logic_error("no stand-in " + std::string(kind));
+    };
+    static const std::vector<PlayersFile> all = {
+        {"draft.tmp", text("a draft")},
+        {"notes.txt", text("notes")},
+        {"notes.txt.tmp", text("notes being written")},
+        {"mine/letter.tmp", text("a letter")},
+        {"cloud", standIn("not mounted")},
+        {"pipe", standIn("pipe")},
+        {"zero", standIn("/dev/zero")},
+    };
+    return all;
+}
+
+/// What stands under each of the player's names, and the content of their plain files.
+std::string playersFilesIn(const fs::path& documents) {
+    std::string found;
+    for (const PlayersFile& file : playersFiles()) {
+        const std::string path = documents / file.name;
+        found += file.name + ": " + testing_support::describeEntry(path);
+        std::error_code ignored;
+        if (fs::symlink_status(path, ignored).type() == fs::file_type::regular)
+            found += ", " + readWhole(path);
+        found += '\n';
+    }
+    return found;
 }
 
 std::string differences(const Snapshot& found, const Snapshot& expected) {
@@ -128,9 +195,12 @@ struct Reference {
     std::vector<Write> writes;
 };
 
+/// The documents as a player has them before the game is first started.
 void clear(const fs::path& documents) {
     fs::remove_all(documents);
     fs::create_directories(documents);
+    for (const PlayersFile& file : playersFiles())
+        file.make(documents / file.name);
 }
 
 enum class Ready { watch, output };
@@ -150,6 +220,8 @@ public:
           _documents(_work / "documents"), _lines(linesOf(readWhole(_options.script))),
           _chance(_options.seed) {
         fs::create_directories(_work);
+        clear(_documents);
+        _playersFiles = playersFilesIn(_documents);
     }
 
     Reference playThrough() {
@@ -309,6 +381,8 @@ private:
         if (const int status = player.wait(); status != 0)
             return report(number, where,
                           fmt::format("the next launch failed ({}); see {}", status, logFile()));
+        if (const std::string found = playersFilesIn(_documents); found != _playersFiles)
+            return report(number, where, "the player's own files were changed:\n" + found);
         for (const auto& entry : fs::directory_iterator(_documents))
             if (entry.path().filename().string().find(".damaged-") != std::string::npos)
                 return report(number, where,
@@ -319,8 +393,7 @@ private:
     bool report(int number, const std::string& where, const std::string& problem) {
         fmt::print("kill {}: at {}: {}\n", number, where, problem);
         const fs::path kept = _work / fmt::format("failed-{}", number);
-        fs::remove_all(kept);
-        fs::copy(_documents, kept);
+        copyPlainFiles(_documents, kept);
         return false;
     }
 
@@ -330,9 +403,8 @@ private:
     /// real launch still has it to do.
     Snapshot nextLaunchView() const {
         const fs::path copy = _work / "copy";
-        fs::remove_all(copy);
-        fs::copy(_documents, copy, fs::copy_options::recursive);
-        const auto opened = engine::Files::opening("", copy);
+        copyPlainFiles(_documents, copy);
+        const auto opened = engine::Files::opening("", copy, orbivane::saveFiles::isDocumentName);
         return snapshotOf(copy);
     }
 
@@ -344,6 +416,8 @@ private:
     int _midWrite = 0;
     int _betweenWrites = 0;
     int _journalsLeft = 0;
+    /// As they were made.
+    std::string _playersFiles;
 };
 
 bool Trials::checkSystemCalls() {

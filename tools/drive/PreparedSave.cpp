@@ -110,8 +110,10 @@ void loadPreparedSave(Session& session, const std::string& file) {
 void wipeDocuments(Session& session) {
     TestGame& game = session.game();
     game.kill();
+    // The player's own files are left where they are.
     for (const std::string& name : game.files().list(engine::Directory::documents))
-        game.files().remove(name);
+        if (game.files().isOwnDocument(name))
+            game.files().remove(name);
     session.launch();
 }
 

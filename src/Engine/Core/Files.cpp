@@ -94,34 +94,61 @@ std::string journalOf(const Files::Changes& changes) {
     return entries + std::string(closingEntry) + sha256(entries) + '\n';
 }
 
-/// A batch changes only files that lie in the documents directory itself, and never removes the
-/// copy of a damaged file.
-bool isBatchedName(std::string_view name, bool goes) {
+/// A name of the documents folder itself that its owner could have written.
+bool isPlainName(std::string_view name) {
     const bool isPrintable = std::ranges::all_of(
         name, [](char c) { return static_cast<unsigned char>(c) >= ' ' && c != '\x7f'; });
     return isPrintable && !name.empty() && !name.starts_with('.') &&
-           name.find('/') == std::string_view::npos && name != journalName &&
-           !name.ends_with(temporarySuffix) &&
-           !(goes && name.find(spareInfix) != std::string_view::npos);
+           name.find('/') == std::string_view::npos;
 }
 
-/// The changes that a journal lists, or nothing when it is not whole and as the game wrote it.
-std::optional<Files::Changes> changesIn(std::string_view journal) {
-    const std::size_t closing = journal.rfind(std::string("\n") + std::string(closingEntry));
-    const std::string_view entries = journal.substr(0, closing + 1);
-    if (closing == std::string_view::npos ||
-        journal.substr(closing + 1) != std::string(closingEntry) + sha256(entries) + '\n')
+/// The name without a trailing ".damaged-<n>", or an empty text when it has none.
+std::string_view originalOf(std::string_view name) {
+    const std::size_t infix = name.rfind(spareInfix);
+    if (infix == std::string_view::npos)
+        return {};
+    const std::string_view number = name.substr(infix + spareInfix.size());
+    const bool isNumber =
+        !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return isNumber ? name.substr(0, infix) : std::string_view();
+}
+
+/// What stands under a path, without following a link; none when nothing does.
+std::optional<struct stat> entryAt(const std::string& path) {
+    struct stat found {};
+    if (path.empty() || ::lstat(path.c_str(), &found) != 0)
         return std::nullopt;
-    Files::Changes changes;
-    for (std::string_view line : splitAt(entries.substr(0, entries.size() - 1), '\n')) {
-        const bool goes = line.starts_with(removeEntry);
-        if (!goes && !line.starts_with(writeEntry))
-            return std::nullopt;
-        const std::string_view name = line.substr((goes ? removeEntry : writeEntry).size());
-        if (!isBatchedName(name, goes) || !changes.emplace(name, goes).second)
+    return found;
+}
+
+/// Whether what stands at a path could be a document that the game wrote: a plain file, no link,
+/// that can be read and is no larger than a document can be.
+bool isOwnKind(const std::string& path, const struct stat& found) {
+    if (!S_ISREG(found.st_mode) || static_cast<std::uintmax_t>(found.st_size) > maxDocumentSize)
+        return false;
+    return Descriptor(path, O_RDONLY | O_NONBLOCK | O_NOCTTY).isOpen();
+}
+
+/// The content of a plain file of bounded size, opened so that nothing else can make it wait.
+std::optional<std::string> readDocument(const std::string& path) {
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat found {};
+    if (!file.isOpen() || ::fstat(file.number(), &found) != 0 || !S_ISREG(found.st_mode) ||
+        static_cast<std::uintmax_t>(found.st_size) > maxDocumentSize)
+        return std::nullopt;
+    std::string content;
+    char block[1 << 16];
+    // A file that grows while it is read is held to the bound as well.
+    while (content.size() <= maxDocumentSize) {
+        const auto size = ::read(file.number(), block, sizeof block);
+        if (size == 0)
+            return content;
+        if (size > 0)
+            content.append(block, static_cast<std::size_t>(size));
+        else if (errno != EINTR)
             return std::nullopt;
     }
-    return changes;
+    return std::nullopt;
 }
 
 /// Memory, where there is a place in it: flushing a file that is thrown away is wasted time.
@@ -169,14 +196,44 @@ std::string programDirectory() {
     return error ? "." : program.parent_path().string();
 }
 
-Files::Files(std::string resources, std::string documents)
-    : _resources(std::move(resources)), _documents(std::move(documents)) {}
+Files::Files(std::string resources, std::string documents, DocumentNames names)
+    : _resources(std::move(resources)), _documents(std::move(documents)), _names(std::move(names)) {
+}
 
-Files Files::opening(std::string resources, std::string documents, const Diagnostics* diagnostics) {
-    Files files(std::move(resources), std::move(documents));
+Files Files::opening(std::string resources, std::string documents, DocumentNames names,
+                     const Diagnostics* diagnostics) {
+    Files files(std::move(resources), std::move(documents), std::move(names));
     files._diagnostics = diagnostics;
     files.finishInterruptedBatch();
     return files;
+}
+
+bool Files::isOwn(std::string_view name, bool mayBeCopy) const {
+    if (!isPlainName(name) || name == journalName || name.ends_with(temporarySuffix) || !_names)
+        return false;
+    const std::string_view original = originalOf(name);
+    if (!original.empty())
+        return mayBeCopy && _names(original);
+    return _names(name);
+}
+
+std::optional<Files::Changes> Files::changesIn(std::string_view journal) const {
+    const std::size_t closing = journal.rfind(std::string("\n") + std::string(closingEntry));
+    const std::string_view entries = journal.substr(0, closing + 1);
+    if (closing == std::string_view::npos ||
+        journal.substr(closing + 1) != std::string(closingEntry) + sha256(entries) + '\n')
+        return std::nullopt;
+    Changes changes;
+    for (std::string_view line : splitAt(entries.substr(0, entries.size() - 1), '\n')) {
+        const bool goes = line.starts_with(removeEntry);
+        if (!goes && !line.starts_with(writeEntry))
+            return std::nullopt;
+        // A batch writes the game's documents and copies of damaged ones, and never removes a copy.
+        const std::string_view name = line.substr((goes ? removeEntry : writeEntry).size());
+        if (!isOwn(name, !goes) || !changes.emplace(name, goes).second)
+            return std::nullopt;
+    }
+    return changes;
 }
 
 Files::Batch::Batch(const Files& files) : _files(files) {
@@ -222,10 +279,14 @@ void Files::discard(const Changes& changes) const {
 }
 
 void Files::tell(const std::string& trouble) const {
-    if (_diagnostics)
-        _diagnostics->log(trouble);
+    log(trouble);
     if (_onFailedBatch)
         _onFailedBatch(trouble);
+}
+
+void Files::log(const std::string& trouble) const {
+    if (_diagnostics)
+        _diagnostics->log(trouble);
 }
 
 void Files::apply(const Changes& changes) const {
@@ -234,14 +295,52 @@ void Files::apply(const Changes& changes) const {
         const std::string target = path(Directory::documents, name);
         if (target.empty())
             continue;
-        if (goes)
-            ::unlink(target.c_str());
-        else
+        if (goes) {
+            removeNow(name);
+        } else {
+            clearForReplacement(name);
             ::rename((target + std::string(temporarySuffix)).c_str(), target.c_str());
+        }
         folders.insert(folderOf(target));
     }
     for (const std::string& folder : folders)
         [[maybe_unused]] const auto ignored = flushDirectory(folder);
+}
+
+void Files::clearForReplacement(std::string_view name) const {
+    const auto found = entryAt(path(Directory::documents, name));
+    if (found && !isOwnKind(path(Directory::documents, name), *found)) {
+        const std::string spare = spareFor(name);
+        log(setAside(name) ? "What stood under the name " + std::string(name) +
+                                 " was no file of the game's (a link, a folder, a file that cannot "
+                                 "be read), and was "
+                                 "kept as " +
+                                 spare
+                           : "What stands under the name " + std::string(name) +
+                                 " cannot be moved (" + std::strerror(errno) + ")");
+    }
+}
+
+WriteError Files::replace(std::string_view name) const {
+    const std::string target = path(Directory::documents, name);
+    const std::string temporary = target + std::string(temporarySuffix);
+    clearForReplacement(name);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        WriteError error = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    return flushDirectory(folderOf(target));
+}
+
+void Files::removeNow(std::string_view name) const {
+    const auto found = entryAt(path(Directory::documents, name));
+    if (!found)
+        return;
+    if (isOwnKind(path(Directory::documents, name), *found))
+        ::unlink(path(Directory::documents, name).c_str());
+    else
+        clearForReplacement(name);
 }
 
 void Files::finishInterruptedBatch() const {
@@ -250,7 +349,7 @@ void Files::finishInterruptedBatch() const {
     if (!journal.empty() && ::lstat(journal.c_str(), &found) == 0) {
         // Only a plain file is one that the game wrote; a folder in its place would stop every
         // batch.
-        const auto entries = S_ISREG(found.st_mode) ? readFile(journal) : std::nullopt;
+        const auto entries = S_ISREG(found.st_mode) ? readDocument(journal) : std::nullopt;
         if (const auto changes = entries ? changesIn(*entries) : std::nullopt) {
             apply(*changes);
             ::unlink(journal.c_str());
@@ -268,16 +367,15 @@ void Files::finishInterruptedBatch() const {
 }
 
 void Files::removeTemporaries() const {
-    // Whatever temporary file is left belongs to a write that never became a save. What was set
-    // aside is kept as it was found.
+    // A temporary file of the game's own is left by a write that never became a save. Every other
+    // file is the player's, whatever its name.
     std::error_code ignored;
-    for (auto entry = fs::recursive_directory_iterator(_documents, ignored);
-         entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
-        const std::string name = entry->path().filename().string();
-        if (entry->is_directory(ignored) && name.find(spareInfix) != std::string::npos)
-            entry.disable_recursion_pending();
-        else if (name.ends_with(temporarySuffix) && entry->is_regular_file(ignored))
-            fs::remove(entry->path(), ignored);
+    for (const auto& entry : fs::directory_iterator(_documents, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(temporarySuffix) &&
+            isOwn(std::string_view(name).substr(0, name.size() - temporarySuffix.size()), true) &&
+            entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
+            fs::remove(entry.path(), ignored);
     }
 }
 
@@ -291,13 +389,16 @@ std::string Files::path(Directory directory, std::string_view name) const {
 bool Files::exists(Directory directory, std::string_view name) const {
     const std::string file =
         directory == Directory::documents ? current(name) : path(directory, name);
-    return !file.empty() && ::access(file.c_str(), F_OK) == 0;
+    return entryAt(file).has_value();
 }
 
 std::optional<std::string> Files::read(Directory directory, std::string_view name) const {
-    const std::string file =
-        directory == Directory::documents ? current(name) : path(directory, name);
-    return file.empty() ? std::nullopt : readFile(file);
+    if (directory == Directory::resources) {
+        const std::string file = path(directory, name);
+        return file.empty() ? std::nullopt : readFile(file);
+    }
+    const std::string file = current(name);
+    return file.empty() ? std::nullopt : readDocument(file);
 }
 
 std::vector<std::string> Files::list(Directory directory, std::string_view folder) const {
@@ -325,8 +426,6 @@ WriteError Files::write(std::string_view name, std::string_view content, Access 
     const std::string target = path(Directory::documents, name);
     if (target.empty())
         return std::strerror(EINVAL);
-    if (_openBatches == 0)
-        return writeFile(target, content, access);
     std::error_code ignored;
     fs::create_directories(folderOf(target), ignored);
     const std::string temporary = target + std::string(temporarySuffix);
@@ -337,6 +436,8 @@ WriteError Files::write(std::string_view name, std::string_view content, Access 
             _staged.erase(staged);
         return error;
     }
+    if (_openBatches == 0)
+        return replace(name);
     _staged.insert_or_assign(std::string(name), false);
     return {};
 }
@@ -344,10 +445,10 @@ WriteError Files::write(std::string_view name, std::string_view content, Access 
 void Files::remove(std::string_view name) const {
     ++_changes;
     const std::string target = path(Directory::documents, name);
-    if (target.empty() || _openBatches == 0) {
-        ::unlink(target.c_str());
+    if (target.empty())
         return;
-    }
+    if (_openBatches == 0)
+        return removeNow(name);
     ::unlink((target + std::string(temporarySuffix)).c_str());
     _staged.insert_or_assign(std::string(name), true);
 }

@@ -21,6 +21,14 @@ enum class Access { normal, ownerOnly };
 /// The system's message when a write fails; empty when it succeeds.
 using WriteError = std::optional<std::string>;
 
+/// Tells whether a name is that of a document that the game writes. Only those, their copies
+/// when damaged, and their temporary files are ever changed without being asked for by name.
+using DocumentNames = std::function<bool(std::string_view name)>;
+
+/// The most that is read of a document: far above any save that a game makes, and far below
+/// what would exhaust the memory.
+inline constexpr std::size_t maxDocumentSize = std::size_t{64} << 20;
+
 /// A document that was found damaged and kept under another name.
 struct KeptDocument {
     std::string name;
@@ -31,14 +39,21 @@ struct KeptDocument {
 };
 
 /// Names are relative, with "/" between folders. One that would leave its directory names no file.
+///
+/// A document is read only when it is a plain file (or a link to one) of at most
+/// `maxDocumentSize`, and never waits: a pipe, a device or a dangling link reads as a file that
+/// cannot be read. Whatever else stands under a name that is written or removed (a link, a folder,
+/// a file that cannot be read) is set aside as damaged first, so that nothing the game did not
+/// write is lost.
 class Files {
 public:
-    Files(std::string resources, std::string documents);
+    Files(std::string resources, std::string documents, DocumentNames names = {});
     /// For a game that starts: finishes a batch that a killed process had committed, and throws
-    /// away the temporary files of one that it had not. A journal of changes that is not whole and
-    /// as a batch wrote it is set aside as damaged, and nothing that it lists is changed. What
-    /// goes wrong with the saves from then on is logged to the diagnostics, when there are any.
-    static Files opening(std::string resources, std::string documents,
+    /// away the temporary files of the game's documents that one had left. A journal of changes
+    /// that is not whole, as a batch wrote it, and about the game's own documents is set aside as
+    /// damaged, and nothing that it lists is changed. What goes wrong with the saves from then on
+    /// is logged to the diagnostics, when there are any.
+    static Files opening(std::string resources, std::string documents, DocumentNames names,
                          const Diagnostics* diagnostics = nullptr);
 
     /// While one lives, the documents that are written or removed change on disk together, when
@@ -54,9 +69,13 @@ public:
         const Files& _files;
     };
 
+    /// A document that the game writes, or the copy of one that was set aside as damaged.
+    bool isOwnDocument(std::string_view name) const { return isOwn(name, true); }
+
     /// The full path, or an empty text for a name that would leave the directory.
     std::string path(Directory directory, std::string_view name) const;
 
+    /// Whether anything stands under the name, even a link that leads nowhere.
     bool exists(Directory directory, std::string_view name) const;
     std::optional<std::string> read(Directory directory, std::string_view name) const;
     /// The names of the files directly inside a folder, sorted.
@@ -76,7 +95,7 @@ public:
     /// Each document set aside or copied since the documents were opened, once, in turn.
     const std::vector<KeptDocument>& keptDocuments() const { return _kept; }
     /// The same resource directory without the documents, to be read from another thread.
-    Files resourcesOnly() const { return {_resources, {}}; }
+    Files resourcesOnly() const { return {_resources, {}, {}}; }
 
     /// Hears why a batch was left undone, its documents as they were: that happens when its
     /// journal cannot be written, as a single change needs none.
@@ -96,10 +115,22 @@ private:
     void apply(const Changes& changes) const;
     void finishInterruptedBatch() const;
     void removeTemporaries() const;
+    /// A document that the game writes, or (when `mayBeCopy`) the copy of one that was damaged.
+    bool isOwn(std::string_view name, bool mayBeCopy) const;
+    /// The changes that a journal lists, or nothing when it is not whole, as the game wrote it.
+    std::optional<Changes> changesIn(std::string_view journal) const;
+    /// Moves what cannot be a document of the game's out of the way of a name about to be replaced.
+    void clearForReplacement(std::string_view name) const;
+    /// Puts a document's new content in place, from the temporary file that holds it.
+    WriteError replace(std::string_view name) const;
+    /// Removes a document now; what cannot be one of the game's is set aside.
+    void removeNow(std::string_view name) const;
     /// Throws away the new contents that a batch left waiting.
     void discard(const Changes& changes) const;
     /// Logs trouble with the saves, and hands it to the listener.
     void tell(const std::string& trouble) const;
+    /// Only logs it.
+    void log(const std::string& trouble) const;
     /// The file that holds a document's content as the open batch has it; empty when it is gone.
     std::string current(std::string_view name) const;
     /// The first free "<name>.damaged-<n>".
@@ -107,6 +138,7 @@ private:
 
     std::string _resources;
     std::string _documents;
+    DocumentNames _names;
     // A batch changes no file that anybody else can see until it ends.
     mutable int _openBatches = 0;
     mutable Changes _staged;

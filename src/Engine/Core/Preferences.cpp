@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view fileName = "preferences.json";
-
 bool isMapOfGroups(const Record& record) {
     return record.isMap() && std::ranges::all_of(record.items(), [](const auto& item) {
                return item.second.isMap();

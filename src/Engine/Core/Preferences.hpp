@@ -8,6 +8,9 @@ namespace engine {
 
 class Preferences {
 public:
+    /// Among the documents.
+    static constexpr std::string_view fileName = "preferences.json";
+
     /// Each preference is a text. A damaged file is set aside, and every preference then reads as
     /// unset; one that holds a value of another kind is copied aside first, and read as it is.
     explicit Preferences(const Files& files);

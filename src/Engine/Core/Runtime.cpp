@@ -17,8 +17,9 @@ Runtime* currentRuntime = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-g
 
 Runtime::Runtime(Environment environment)
     : _environment(std::move(environment)), _random(_environment.seed),
+      _lock(_environment.documentsDirectory),
       _files(Files::opening(_environment.resourceDirectory, _environment.documentsDirectory,
-                            &_diagnostics)),
+                            _environment.documentNames, &_diagnostics)),
       _preferences(_files),
       _audio(std::make_unique<Audio>(_environment.audible ? Speakers::openDefault() : nullptr)),
       _native(std::make_unique<Native>(_environment.openLink)),

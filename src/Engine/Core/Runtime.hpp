@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Engine/Core/Diagnostics.hpp"
+#include "Engine/Core/DocumentsLock.hpp"
 #include "Engine/Core/Files.hpp"
 #include "Engine/Core/Preferences.hpp"
 #include "Engine/Core/Random.hpp"
@@ -26,6 +27,8 @@ struct Environment {
     std::string language = "en";
     std::string resourceDirectory = {};
     std::string documentsDirectory = {};
+    /// The documents that the game writes (see `DocumentNames`).
+    DocumentNames documentNames = {};
     /// Whether to look for a sound device.
     bool audible = false;
     /// Hands a link to the system and tells whether it was taken. Tests leave it out.
@@ -34,7 +37,8 @@ struct Environment {
 
 class Runtime {
 public:
-    /// Becomes the current runtime until it is destroyed. There is one at a time.
+    /// Becomes the current runtime until it is destroyed. There is one at a time. Throws
+    /// `AlreadyRunning` while another process has the documents open.
     explicit Runtime(Environment environment = {});
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -67,6 +71,8 @@ private:
     Environment _environment;
     Random _random;
     Diagnostics _diagnostics;
+    // Taken before the documents are read
+    DocumentsLock _lock;
     Files _files;
     Preferences _preferences;
     std::unique_ptr<Audio> _audio;

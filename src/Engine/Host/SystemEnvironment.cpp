@@ -57,4 +57,9 @@ Environment systemEnvironment(const std::string& applicationName) {
             .openLink = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }};
 }
 
+bool showSystemMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                    nullptr) == 0;
+}
+
 } // namespace engine

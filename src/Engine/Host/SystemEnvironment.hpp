@@ -11,3 +11,11 @@ namespace engine {
 Environment systemEnvironment(const std::string& applicationName);
 
 } // namespace engine
+
+namespace engine {
+
+/// Shows a message in a window of the system's own, for when the game cannot show its own.
+/// Answers whether it could.
+bool showSystemMessage(const std::string& title, const std::string& text);
+
+} // namespace engine

@@ -1,11 +1,13 @@
 #include "Engine/Core/Cipher.hpp"
 #include "Engine/Core/Preferences.hpp"
+#include "support/StandIns.hpp"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -17,10 +19,22 @@
 namespace engine {
 namespace {
 
+/// The documents that these tests play the game's own.
+bool isOwnName(std::string_view name) {
+    return name == "ship" || name == "purse" || name == "gone" || name == "planets" ||
+           name == "save" || name == "preferences.json";
+}
+
 class Documents : public ::testing::Test {
 protected:
     TemporaryDirectory root;
-    Files files{root.path() + "/resources", root.path() + "/documents"};
+    std::string documents = root.path() + "/documents";
+    Files files{root.path() + "/resources", documents, isOwnName};
+
+    /// As the next launch finds them.
+    Files launch() const {
+        return Files::opening(root.path() + "/resources", documents, isOwnName);
+    }
 };
 
 TEST_F(Documents, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
@@ -76,15 +90,31 @@ TEST_F(Documents, ALaunchFinishesACommittedBatchAndDropsAnUnfinishedOne) {
         {"saves.journal", journalOf("write purse\nwrite ship\nremove gone\n")}};
     for (const auto& [name, content] : committed)
         ASSERT_FALSE(files.write(name, content));
-    Files::opening(root.path() + "/resources", root.path() + "/documents");
+    launch();
     EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
     EXPECT_EQ(files.read(Directory::documents, "ship"), "new ship");
 
     ASSERT_FALSE(files.write("purse.tmp", "half"));
     ASSERT_FALSE(files.write("purse.damaged-1.tmp", "half a copy"));
-    Files::opening(root.path() + "/resources", root.path() + "/documents");
+    launch();
     EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
     EXPECT_EQ(files.read(Directory::documents, "purse"), "less");
+}
+
+TEST_F(Documents, ALaunchRemovesOnlyTheTemporaryFilesOfTheGamesOwnDocuments) {
+    const std::string theirs[] = {"draft.tmp",     "mine/letter.tmp",    "mine/ship.tmp",
+                                  "notes.txt.tmp", "ship.damaged-x.tmp", ".tmp"};
+    for (const std::string& name : theirs)
+        ASSERT_FALSE(files.write(name, "the player's"));
+    ASSERT_FALSE(files.write("ship.tmp", "half a ship"));
+    ASSERT_FALSE(files.write("preferences.json.tmp", "half the preferences"));
+    std::filesystem::create_symlink(documents + "/draft.tmp", documents + "/purse.tmp");
+    launch();
+    for (const std::string& name : theirs)
+        EXPECT_EQ(files.read(Directory::documents, name), "the player's") << name;
+    EXPECT_FALSE(files.exists(Directory::documents, "ship.tmp"));
+    EXPECT_FALSE(files.exists(Directory::documents, "preferences.json.tmp"));
+    EXPECT_TRUE(files.exists(Directory::documents, "purse.tmp")) << "a link is no file of ours";
 }
 
 TEST_F(Documents, AJournalThatTheGameDidNotWriteWholeIsSetAsideAndObeyedInNothing) {
@@ -98,17 +128,27 @@ TEST_F(Documents, AJournalThatTheGameDidNotWriteWholeIsSetAsideAndObeyedInNothin
         journalOf("remove ship\nremove saves/purse\n"),
         journalOf("remove ship\nremove purse.damaged-1\n"),
         journalOf("remove ship\ndelete purse\n"),
+        // Whole and well formed, but about a file that the game never writes
+        journalOf("remove ship\nremove notes.txt\n"),
+        journalOf("write notes.txt\nwrite ship\n"),
+        journalOf("remove ship\nremove saves.journal\n"),
+        journalOf("remove ship\nwrite notes.txt.damaged-1\n"),
     };
     int setAside = 0;
     for (const std::string& stray : strays) {
         ASSERT_FALSE(files.write("ship", "ship"));
         ASSERT_FALSE(files.write("purse", "purse"));
         ASSERT_FALSE(files.write("purse.damaged-1", "old purse"));
+        ASSERT_FALSE(files.write("notes.txt", "the player's notes"));
+        ASSERT_FALSE(files.write("ship.tmp", "new ship"));
+        ASSERT_FALSE(files.write("notes.txt.tmp", "the player's draft"));
         ASSERT_FALSE(files.write("saves.journal", stray));
-        Files::opening(root.path() + "/resources", root.path() + "/documents");
+        launch();
         EXPECT_EQ(files.read(Directory::documents, "ship"), "ship") << stray;
         EXPECT_EQ(files.read(Directory::documents, "purse"), "purse") << stray;
         EXPECT_EQ(files.read(Directory::documents, "purse.damaged-1"), "old purse") << stray;
+        EXPECT_EQ(files.read(Directory::documents, "notes.txt"), "the player's notes") << stray;
+        EXPECT_EQ(files.read(Directory::documents, "notes.txt.tmp"), "the player's draft") << stray;
         EXPECT_FALSE(files.exists(Directory::documents, "saves.journal")) << stray;
         EXPECT_EQ(
             files.read(Directory::documents, "saves.journal.damaged-" + std::to_string(++setAside)),
@@ -117,13 +157,12 @@ TEST_F(Documents, AJournalThatTheGameDidNotWriteWholeIsSetAsideAndObeyedInNothin
 }
 
 TEST_F(Documents, AFolderInTheJournalsPlaceIsSetAsideAtLaunchAndRefusesABatchInPlay) {
-    const std::string documents = root.path() + "/documents";
     ASSERT_FALSE(files.write("ship", "old ship"));
     ASSERT_FALSE(files.write("purse", "old purse"));
     std::filesystem::create_directories(documents + "/saves.journal/inside");
     ASSERT_FALSE(writeFile(documents + "/saves.journal/inside/kept.tmp", "theirs"));
 
-    const Files launched = Files::opening(root.path() + "/resources", documents);
+    const Files launched = launch();
     EXPECT_TRUE(std::filesystem::is_directory(documents + "/saves.journal.damaged-1"));
     EXPECT_TRUE(files.exists(Directory::documents, "saves.journal.damaged-1/inside/kept.tmp"));
 
@@ -141,6 +180,66 @@ TEST_F(Documents, AFolderInTheJournalsPlaceIsSetAsideAtLaunchAndRefusesABatchInP
     EXPECT_EQ(files.list(Directory::documents), (std::vector<std::string>{"purse", "ship"}));
     ASSERT_EQ(failures.size(), 1U);
     EXPECT_NE(failures[0].find("saves.journal"), std::string::npos) << failures[0];
+}
+
+/// Fails the test, by ending it, when a read waits for a pipe or reads an endless device.
+class Deadline {
+public:
+    Deadline() { ::alarm(20); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() { ::alarm(0); }
+};
+
+TEST_F(Documents, WhatIsNoPlainFileReadsAsUnreadableAndIsSetAsideBeforeItIsReplaced) {
+    using testing_support::describeEntry;
+    for (const auto& [kind, make] : testing_support::standIns()) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(documents);
+        std::filesystem::create_directories(documents);
+        std::map<std::string, std::string> standing;
+        for (const char* name : {"ship", "purse", "gone"}) {
+            make(documents + "/" + name);
+            standing[name] = describeEntry(documents + "/" + name);
+        }
+        {
+            const Deadline deadline;
+            EXPECT_TRUE(files.exists(Directory::documents, "ship"));
+            EXPECT_FALSE(files.read(Directory::documents, "ship"));
+        }
+        ASSERT_FALSE(files.write("ship", "new ship"));
+        {
+            const Files::Batch step(files);
+            ASSERT_FALSE(files.write("purse", "new purse"));
+            files.remove("gone");
+            ASSERT_FALSE(files.write("save", "new save"));
+        }
+        EXPECT_EQ(files.read(Directory::documents, "ship"), "new ship");
+        EXPECT_EQ(files.read(Directory::documents, "purse"), "new purse");
+        EXPECT_FALSE(files.exists(Directory::documents, "gone"));
+        for (const char* name : {"ship", "purse", "gone"})
+            EXPECT_EQ(describeEntry(documents + "/" + name + ".damaged-1"), standing[name]) << name;
+    }
+}
+
+TEST_F(Documents, WhatIsNoPlainFileInThePreferencesPlaceIsSetAside) {
+    for (const auto& [kind, make] : testing_support::standIns()) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(documents);
+        std::filesystem::create_directories(documents);
+        make(documents + "/preferences.json");
+        const std::string standing =
+            testing_support::describeEntry(documents + "/preferences.json");
+        {
+            const Deadline deadline;
+            Preferences preferences(files);
+            EXPECT_TRUE(preferences.get("app", "lang").isNull());
+            EXPECT_FALSE(preferences.set("app", "lang", "pl"));
+        }
+        EXPECT_EQ(Preferences(files).get("app", "lang").text(), "pl");
+        EXPECT_EQ(testing_support::describeEntry(documents + "/preferences.json.damaged-1"),
+                  standing);
+    }
 }
 
 TEST_F(Documents, AFileDamagedInPartIsCopiedOnceForEachContent) {
@@ -203,8 +302,7 @@ TEST_F(Documents, ABatchKilledAtAnyOfItsRenamesComesBackWholeOrNotAtAll) {
     const std::vector<std::string> before{"old purse", "old ship"};
     const std::vector<std::string> after{"new purse", "new ship"};
     const auto contents = [this] {
-        const Files launched =
-            Files::opening(root.path() + "/resources", root.path() + "/documents");
+        const Files launched = launch();
         return std::vector<std::string>{launched.read(Directory::documents, "purse").value_or(""),
                                         launched.read(Directory::documents, "ship").value_or("")};
     };

@@ -2,6 +2,7 @@
 
 #include "Application.hpp"
 #include "Engine/Core/Strings.hpp"
+#include "GameModel/SaveFiles.hpp"
 #include "support/TestDirectories.hpp"
 
 #include <filesystem>
@@ -58,7 +59,7 @@ TestGame::TestGame(TestGameOptions chosen)
     : options(std::move(chosen)),
       _resources(resourcesWith(options.dataFiles, _root.path() + "/resources")),
       _documents(options.documents.empty() ? _root.path() + "/documents" : options.documents),
-      _files(_resources, _documents) {
+      _files(_resources, _documents, saveFiles::isDocumentName) {
     if (options.wasJustHere) {
         EXPECT_FALSE(
             engine::Preferences(_files).set("app", "suspendTime", std::to_string(_clock->now())));
