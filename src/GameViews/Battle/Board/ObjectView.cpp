@@ -152,7 +152,12 @@ void ObjectView::seeThrough(bool isSeenThrough) {
     if (std::exchange(_isSeenThrough, isSeenThrough) == isSeenThrough)
         return;
     cancelAnimations(ghosting);
-    animate({.time = ghostFade, .alpha = isSeenThrough ? ghostAlpha : 1, .tag = ghosting});
+    // It gives way at once, so that what it hid reads from the moment that it is chosen, and
+    // comes back gently.
+    if (isSeenThrough)
+        alpha = ghostAlpha;
+    else
+        animate({.time = ghostFade, .alpha = 1, .tag = ghosting});
 }
 
 void ObjectView::tint(const CellColors& cell) {
@@ -160,12 +165,14 @@ void ObjectView::tint(const CellColors& cell) {
     paintCell();
 }
 
-void ObjectView::liftCell(bool isLifted) {
-    if (!_lift || _isLifted == isLifted)
+void ObjectView::liftCell(bool isLifted, bool isRimLeft) {
+    const bool isRimLifted = isLifted && !isRimLeft;
+    if (!_lift || (_isLifted == isLifted && _isRimLifted == isRimLifted))
         return;
     _isLifted = isLifted;
+    _isRimLifted = isRimLifted;
     (isLifted ? _lift->cells : _cells).insert(_background);
-    (isLifted ? _lift->rims : _rims).insert(_rim);
+    (isRimLifted ? _lift->rims : _rims).insert(_rim);
     paintCell();
 }
 
@@ -232,6 +239,17 @@ void ObjectView::showAttackInfo(const AttackPreview& preview) {
 
 void ObjectView::hideAttackInfo() {
     _attackInfoView.clear();
+}
+
+ObjectView::ReadBoxes ObjectView::readBoxes(bool withCell) const {
+    ReadBoxes boxes{.figure = standing() ? standing()->visibleBounds() : std::nullopt};
+    for (const Node* part :
+         {static_cast<const Node*>(&_overhead), static_cast<const Node*>(&_attackInfoView)})
+        if (const auto box = part->visibleBounds())
+            boxes.read.push_back(*box);
+    if (withCell)
+        boxes.read.push_back(_background.stageBounds());
+    return boxes;
 }
 
 void ObjectView::takeTaps(Node& area, Callback action) {
