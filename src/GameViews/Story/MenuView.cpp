@@ -89,6 +89,7 @@ void MenuView::addCornerButtons() {
                                             .sound = sounds::interface::closeTap,
                                             .onpress = [this] { _model->showOptions(); }});
     auto& support = addSupportButton(*this);
+    _cornerButtons = {&gear, &support};
     gameui::followScreen(*this, [&gear, &support] {
         gear.moveTo({originX() + cornerInset, originY() + cornerInset});
         support.moveTo({originX() + cornerInset, screenH - originY() - cornerInset});
@@ -99,6 +100,8 @@ void MenuView::setCovered(bool isCovered) {
     Scene::setCovered(isCovered);
     if (_privacyButton)
         _privacyButton->isVisible = !isCovered;
+    for (ui::Button* button : _cornerButtons)
+        button->isVisible = !isCovered;
 }
 
 void MenuView::addPrivacyButton() {

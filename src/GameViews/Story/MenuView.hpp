@@ -1,6 +1,8 @@
 /// The main menu.
 #pragma once
 
+#include <array>
+
 #include "GameUi/Buttons.hpp"
 #include "GameUi/Navigation/Scene.hpp"
 #include "GameViews/Story/MenuViewModel.hpp"
@@ -20,8 +22,8 @@ private:
     void create() override;
     void didShow() override;
     void onAnswer(const ViewAnswer& answer) override;
-    /// The note on the privacy policy goes while a window lies over the menu: the window's foot
-    /// would cut its line in two.
+    /// The note on the privacy policy and the corner buttons go while a window lies over the
+    /// menu: the window's foot would cut the note's line in two, and its corners cut the buttons.
     void setCovered(bool isCovered) override;
 
     void addBigButtons();
@@ -34,6 +36,7 @@ private:
     ui::Button* _resumeBtn = nullptr;
     ui::Button* _manualBtn = nullptr;
     ui::Button* _privacyButton = nullptr;
+    std::array<ui::Button*, 2> _cornerButtons{};
 };
 
 } // namespace orbivane::story
