@@ -22,9 +22,11 @@ private:
     void create() override;
     void didShow() override;
     void onAnswer(const ViewAnswer& answer) override;
-    /// The note on the privacy policy and the corner buttons go while a window lies over the
-    /// menu: the window's foot would cut the note's line in two, and its corners cut the buttons.
+    /// The title, the buttons and the note on the privacy policy go while a window lies over the
+    /// menu: the window's foot would cut the note's line in two, its corners the corner buttons
+    /// and its side the title's last letter and the wings of the big buttons.
     void setCovered(bool isCovered) override;
+    void showButtons();
 
     void addBigButtons();
     void addCornerButtons();
@@ -36,7 +38,9 @@ private:
     ui::Button* _resumeBtn = nullptr;
     ui::Button* _manualBtn = nullptr;
     ui::Button* _privacyButton = nullptr;
+    engine::Image* _title = nullptr;
     std::array<ui::Button*, 2> _cornerButtons{};
+    bool _isCovered = false;
 };
 
 } // namespace orbivane::story
