@@ -1,12 +1,17 @@
 /// Password hashes take turns. Each needs 32 MiB and a core for about a third of a second, so only
 /// a few run at once; a request that finds too many waiting is turned away at once, and the
 /// workers that it would have held stay free for the requests that need no hash. No household
-/// holds more than its share of the turns, so that one crowd cannot keep every other player out.
+/// holds more than its share of the turns, and when the queue is full a newcomer from a household
+/// that has asked less of late takes the place of the last waiter from the one that has asked the
+/// most, and waits ahead of it, so that no crowd, of one address or of many, keeps every other
+/// player out.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -36,7 +41,21 @@ public:
     std::chrono::steady_clock::duration typicalTurn();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Waiter {
+        std::string household;
+        bool isTurnedAway = false;
+    };
+
     bool isFullFor(const std::string& household) const;
+    /// How much the household has asked for hashes of late, each ask fading with time.
+    double askedOfLate(const std::string& household, Clock::time_point now) const;
+    /// Counts one more ask of the household's, and gives how much it has asked of late.
+    double noteAsk(const std::string& household, Clock::time_point now);
+    /// Turns away the last waiter of the household that has asked the most of late, if that is
+    /// more than `asked`: true when a place was freed so.
+    bool makeRoomBeside(double asked, Clock::time_point now);
     void endTurn(const std::string& household, std::chrono::steady_clock::duration taken);
 
     const TurnRules _rules;
@@ -44,6 +63,13 @@ private:
     std::condition_variable _turnEnded;
     int _running = 0;
     int _waiting = 0;
+    /// In the order of their turns: those who have asked less of late first.
+    std::list<std::shared_ptr<Waiter>> _queue;
+    struct Asks {
+        double count = 0;
+        Clock::time_point at;
+    };
+    std::unordered_map<std::string, Asks> _asks;
     std::chrono::steady_clock::duration _typicalTurn = {};
     /// Only the households that hold a turn or wait for one.
     std::unordered_map<std::string, int> _heldBy;

@@ -270,6 +270,41 @@ TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut
     }
 }
 
+TEST_F(AccountServiceUnderAttack, StrangersOpeningTheirOwnAccountsAgainAndAgainKeepNoPlayerOut) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    const std::string player = "127.0.0.2";
+    ASSERT_EQ(rawCreate("juno", player).status, 200);
+    struct Case {
+        int addresses;
+        int each;
+    };
+    // The right password is never a failure, so no count holds these strangers back: only their
+    // share of the turns does. Twenty addresses hold more than the places in the queue.
+    int made = 0;
+    for (const auto& [addresses, each] : {Case{5, 4}, Case{20, 1}}) {
+        for (int address = made; address < addresses; ++address)
+            ASSERT_EQ(rawCreate(fmt::format("own {}", address), strangerAddress(address)).status,
+                      200);
+        made = addresses;
+        const Crowd crowd(port(), addresses, each, [](const std::string& from, int) {
+            const int index = std::stoi(from.substr(from.rfind('.') + 1)) - 1;
+            return rawRequest("POST", "SpaceUsers/query",
+                              logInBody(fmt::format("own {}", index), "open sesame"));
+        });
+        std::this_thread::sleep_for(1s);
+        constexpr int tries = 4;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            int status = 0;
+            const auto took =
+                timed([&] { status = rawLogIn("juno", "open sesame", player).status; });
+            EXPECT_EQ(status, 200) << "beside " << addresses << " addresses";
+            EXPECT_LT(took, 5s) << "beside " << addresses << " addresses";
+        }
+        EXPECT_GT(crowd.sent(), addresses * each);
+    }
+}
+
 TEST_F(AccountServiceUnderAttack, StrangersGuessingFromManyAddressesKeepNoOwnerOut) {
     if (!hasOtherAddresses())
         GTEST_SKIP() << "no other loopback addresses here";
