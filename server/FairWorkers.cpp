@@ -1,6 +1,14 @@
 #include "server/FairWorkers.hpp"
 
+#include <algorithm>
+
 namespace orbivane::accounts {
+namespace {
+
+/// How far back the jobs done count: a crowd that sends without end stays behind anyone new.
+constexpr auto counting = std::chrono::seconds(1);
+
+} // namespace
 
 FairWorkers::FairWorkers(int threads) {
     for (int thread = 0; thread < threads; ++thread)
@@ -42,8 +50,19 @@ void FairWorkers::work() {
 }
 
 FairWorkers::Job FairWorkers::next() {
-    std::string household = std::move(_turns.front());
-    _turns.pop_front();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - _countedSince > counting) {
+        _done.clear();
+        _countedSince = now;
+    }
+    const auto doneFor = [this](const std::string& household) {
+        const auto found = _done.find(household);
+        return found == _done.end() ? 0 : found->second;
+    };
+    const auto turn = std::ranges::min_element(_turns, {}, doneFor);
+    std::string household = std::move(*turn);
+    _turns.erase(turn);
+    ++_done[household];
     const auto waiting = _waiting.find(household);
     Job job = std::move(waiting->second.front());
     waiting->second.pop_front();

@@ -1,7 +1,9 @@
-/// Jobs done on a few threads of their own, one household's after another's: a household that
-/// sends many waits behind its own, and holds up another's by a job or two at most.
+/// Jobs done on a few threads of their own, the next always of the household that has had the
+/// fewest done of late: one that sends many waits behind its own, and holds up another's by the
+/// jobs under way at most, however many households send them.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,7 +29,8 @@ public:
 
 private:
     void work();
-    /// The first household's first job, and the household to the back of the line.
+    /// The first job of the household that has had the fewest done of late, the longest waiting
+    /// of those.
     Job next();
 
     std::mutex _mutex;
@@ -36,6 +39,9 @@ private:
     /// The households whose jobs wait, in their turns, and those jobs in their order.
     std::deque<std::string> _turns;
     std::unordered_map<std::string, std::deque<Job>> _waiting;
+    /// Jobs done for each household since `_countedSince`, which moves on every while.
+    std::unordered_map<std::string, int> _done;
+    std::chrono::steady_clock::time_point _countedSince = std::chrono::steady_clock::now();
     std::vector<std::jthread> _threads;
 };
 

@@ -62,6 +62,7 @@ struct Connection {
     /// Of the sending or lingering.
     Clock::time_point deadline = {};
     std::string address;
+    std::string household;
     int port = 0;
     /// The request as it arrives, then the answer as it leaves.
     std::string bytes;
@@ -222,6 +223,16 @@ Flow drain(Connection& connection) {
     }
 }
 
+/// For a request from a household that holds its share of the workers already.
+std::string busyAnswer() {
+    constexpr std::string_view body =
+        R"({"error":"the service is busy: please try again in a moment"})";
+    return fmt::format("HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\n"
+                       "Content-Type: application/json\r\nContent-Length: {}\r\n"
+                       "Connection: close\r\n\r\n{}",
+                       body.size(), body);
+}
+
 /// The interim answer, when it leaves at once; a client that cannot take even that sends its body
 /// after a while anyway.
 bool sayGoOn(Connection& connection) {
@@ -363,6 +374,7 @@ private:
         auto connection = std::make_unique<Connection>();
         connection->socket = socket;
         connection->address = numericAddress(peer, connection->port);
+        connection->household = householdOf(connection->address);
         if (_tls) {
             connection->tls.reset(SSL_new(_tls.get()));
             if (!connection->tls || SSL_set_fd(connection->tls.get(), socket) != 1) {
@@ -430,7 +442,7 @@ private:
         watchDescriptor(connection.socket, EPOLL_CTL_DEL, 0);
         connection.watched = false;
         connection.isWithHandshaker = true;
-        _handshakers->add(householdOf(connection.address), [this, &connection] {
+        _handshakers->add(connection.household, [this, &connection] {
             const int outcome = SSL_do_handshake(connection.tls.get());
             const Flow flow = outcome == 1 ? Flow::Done : tlsFlow(connection.tls.get(), outcome);
             {
@@ -475,6 +487,12 @@ private:
         // Nothing is read from it until the answer is ready.
         watchDescriptor(connection.socket, EPOLL_CTL_DEL, 0);
         connection.watched = false;
+        int& held = _workersHeldBy[connection.household];
+        if (held >= _limits.workersPerHousehold) {
+            connection.bytes = busyAnswer();
+            return startSending(connection);
+        }
+        ++held;
         {
             const std::lock_guard lock(_mutex);
             _work.emplace_back(connection.socket, Arrival{std::move(connection.bytes),
@@ -522,6 +540,8 @@ private:
         const auto now = Clock::now();
         for (auto& [socket, answer] : answers) {
             Connection& connection = *_connections.at(socket);
+            if (const auto held = _workersHeldBy.find(connection.household); --held->second == 0)
+                _workersHeldBy.erase(held);
             connection.bytes = std::move(answer.bytes);
             // The library that makes the answers sends the interim one too, not knowing that it
             // has gone.
@@ -624,6 +644,8 @@ private:
     int _epoll;
     int _wakeup;
     bool _takingPaused = false;
+    /// Only the households that hold a worker.
+    std::unordered_map<std::string, int> _workersHeldBy;
     std::unordered_map<int, std::unique_ptr<Connection>> _connections;
     /// Oldest first, each: those that go when every connection is taken.
     std::list<Connection*> _arriving;

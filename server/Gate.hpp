@@ -1,7 +1,7 @@
 /// The service's door: it takes every connection, waits on one thread until a request has arrived
 /// whole, and only then hands it to a worker, so that a slow or silent client holds no worker.
 /// The answer goes out on the same thread, and the connection then closes. TLS handshakes, which
-/// cost the most of the talking, run on threads of their own, each household's in its turn.
+/// cost the most of the talking, run on threads of their own, shared out between households.
 #pragma once
 
 #include <chrono>
@@ -21,7 +21,11 @@ struct Arrival {
 struct GateLimits {
     /// Each takes one request at a time; a request that waits for a password hash holds one.
     int workers = 32;
-    /// For the TLS handshakes. Those of one household wait while another's are under way, so
+    /// Of those, for the requests from one household at once: a few players behind one router
+    /// all start their games, but a crowd from there waits behind its own. More are answered
+    /// 503 at once.
+    int workersPerHousehold = 8;
+    /// For the TLS handshakes. The next is of the household that has had the fewest of late, so
     /// that a crowd that only shakes hands holds up each player by a handshake or two at most.
     int handshakers = 2;
     /// Connections open at once, each holding up to a request's worth of memory. When they are all

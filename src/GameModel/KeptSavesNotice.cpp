@@ -30,16 +30,24 @@ std::string meaningKey(std::string_view name) {
     return "saves.kept.other";
 }
 
+/// The copy's name, and the folder that holds it.
+std::string whereItIs(const engine::KeptDocument& kept) {
+    const std::filesystem::path copy =
+        engine::files().path(engine::Directory::documents, kept.copy);
+    return LOC("saves.kept.where", kept.copy) + "\n" +
+           copy.lexically_normal().parent_path().string();
+}
+
 } // namespace
 
 std::string KeptSavesNotice::message(const engine::KeptDocument& kept) {
+    using Why = engine::KeptDocument::Why;
+    // Nothing of the game was lost with what stood in the way of a save.
+    if (kept.why == Why::inTheWay)
+        return LOC("saves.kept.inTheWay", kept.name) + "\n" + whereItIs(kept);
     const std::string what =
-        LOC(kept.isReadInPart ? "saves.kept.part" : "saves.kept.whole", kept.name);
-    const std::filesystem::path copy =
-        engine::files().path(engine::Directory::documents, kept.copy);
-    const std::string folder = copy.lexically_normal().parent_path().string();
-    return what + "\n" + LOC(meaningKey(kept.name)) + "\n" + LOC("saves.kept.where", kept.copy) +
-           "\n" + folder;
+        LOC(kept.why == Why::readInPart ? "saves.kept.part" : "saves.kept.whole", kept.name);
+    return what + "\n" + LOC(meaningKey(kept.name)) + "\n" + whereItIs(kept);
 }
 
 void KeptSavesNotice::tellOfNew() {

@@ -328,6 +328,25 @@ TEST_F(SavesTest, ThePlayerIsToldOnceOfEachFileKeptAsideWhatItMeansAndWhereItIs)
     }
 }
 
+TEST_F(SavesTest, ALinkInTheWayOfASaveIsToldOfAsNothingLost) {
+    quit();
+    const std::string save = files().path(Directory::documents, "MainResources");
+    const std::string elsewhere = save + "-elsewhere";
+    std::filesystem::rename(save, elsewhere);
+    std::filesystem::create_symlink(elsewhere, save);
+    const std::string before = bytesOf("MainResources-elsewhere");
+    launch();
+    model().incMainResources({{features::food, -1}});
+    run(100ms);
+    const engine::Alert* alert = engine::native().currentAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_THAT(alert->message, testing::AllOf(testing::HasSubstr("MainResources stood a link"),
+                                               testing::HasSubstr("nothing of the game was lost"),
+                                               testing::HasSubstr("MainResources.damaged-1, ")));
+    EXPECT_EQ(bytesOf("MainResources-elsewhere"), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(save + ".damaged-1"));
+}
+
 TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
     const std::pair<const char*, Record> cases[] = {
         {"currentId", "2"},

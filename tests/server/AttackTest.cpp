@@ -294,6 +294,49 @@ TEST_F(AccountServiceUnderAttack, StrangersGuessingFromManyAddressesKeepNoOwnerO
     EXPECT_GT(crowd.sent(), addresses);
 }
 
+TEST_F(AccountServiceUnderAttack, AHouseholdThatFloodsUpdatesHoldsUpNoOtherPlayersUpdate) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    const auto [path, token] = create("juno");
+    const Record made = Record::parse(rawCreate("frank", strangerAddress(0)).body).value();
+    const std::string strangersPath = "SpaceUsers/" + made["objectId"].textOr("");
+    const std::string strangersToken = made["token"].textOr("");
+    // Each with droids enough that the account soon holds all that it may, and each update then
+    // weighs what an account can.
+    const auto heavyUpdate = [&](const std::string& from, int round) {
+        constexpr int droids = 150;
+        std::string soldiers;
+        for (int droid = 0; droid < droids; ++droid)
+            soldiers += fmt::format(R"({}{{"id":"27","uniq":"{}-{}-{}"}})", droid ? "," : "", from,
+                                    round, droid);
+        const std::string body =
+            fmt::format(R"({{"gameData":{{"sh":["1"],"so":[{}],"sp":[]}}}})", soldiers);
+        return rawRequest("PUT", strangersPath, body, strangersToken);
+    };
+    std::vector<Clock::duration> heavy;
+    for (int round = 0; round < 8; ++round)
+        heavy.push_back(timed([&] {
+            Wire wire(port(), strangerAddress(0));
+            wire.send(heavyUpdate("alone", round));
+            wire.answer(10s);
+        }));
+
+    // Each sends its next a while after its answer, refused or not: else the test's own threads
+    // would take the machine, rather than the service's workers.
+    constexpr int loops = 300;
+    const Crowd crowd(port(), 1, loops, heavyUpdate, 50ms);
+    std::this_thread::sleep_for(500ms);
+    std::vector<Clock::duration> updates;
+    for (int ship = 2; ship < 7; ++ship)
+        updates.push_back(timed([&, &path = path, &token = token] {
+            EXPECT_EQ(send(request("PUT", path, withShip(std::to_string(ship)), token)).status,
+                      200);
+        }));
+    // Behind a few of the crowd's updates at most, not behind the whole crowd.
+    constexpr int fewUpdates = 20;
+    EXPECT_LT(median(updates), fewUpdates * median(heavy) + 50ms);
+}
+
 TEST_F(AccountServiceUnderAttack, AHouseholdOpensOnlyAFewAccountsAtOnce) {
     if (!hasOtherAddresses())
         GTEST_SKIP() << "no other loopback addresses here";
@@ -408,15 +451,19 @@ TEST_F(AccountServiceUnderAttack, ACrowdThatShakesHandsHoldsUpNoOtherPlayer) {
     for (int read = 0; read < 5; ++read)
         alone.push_back(readTime());
 
+    // Each from an address of its own, so that none is held back for sending many.
     constexpr int crowd = 40;
     const auto end = Clock::now() + 20s;
     std::vector<std::jthread> strangers;
     for (int stranger = 0; stranger < crowd; ++stranger)
-        strangers.emplace_back(shakeHandsUntil, port(), strangerAddress(0), end);
+        strangers.emplace_back(shakeHandsUntil, port(), strangerAddress(stranger), end);
     std::this_thread::sleep_for(500ms);
+    // A read now and then, as a player's: one that read without end would be a crowd of its own.
     std::vector<Clock::duration> beside;
-    for (int read = 0; read < 10; ++read)
+    for (int read = 0; read < 10; ++read) {
         beside.push_back(readTime());
+        std::this_thread::sleep_for(250ms);
+    }
     const auto ms = [](Clock::duration time) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
     };

@@ -16,6 +16,9 @@
 #include <set>
 #include <sstream>
 
+#include <cstdlib>
+#include <thread>
+
 #include <unistd.h>
 
 using namespace orbivane::bench;
@@ -59,6 +62,30 @@ double percentile(std::vector<double> values, double share) {
     return values.at(std::min(values.size() - 1, std::size_t(share * double(values.size()))));
 }
 
+/// The computer's load as the system averages it over the last minute: the number of threads that
+/// ran or waited to run. Other work on the same cores shows in every figure, so the table says
+/// how busy the computer was while it was measured.
+class LoadSamples {
+public:
+    void take() {
+        double averages[1] = {};
+        if (getloadavg(averages, 1) == 1)
+            _samples.push_back(averages[0]);
+    }
+    void print() const {
+        if (_samples.empty())
+            return fmt::print("the computer's load is unknown\n");
+        fmt::print(
+            "the computer's load, over a minute, on {} cores: {:.1f} at the start, {:.1f} at "
+            "the end, {:.1f} to {:.1f} in between\n",
+            std::thread::hardware_concurrency(), _samples.front(), _samples.back(),
+            std::ranges::min(_samples), std::ranges::max(_samples));
+    }
+
+private:
+    std::vector<double> _samples;
+};
+
 struct Floor {
     double firstFrameSeconds = 0;
     double frameMs = 0;
@@ -93,8 +120,11 @@ Floor runFloor() {
 /// the computer, however it changes meanwhile.
 class FloorRuns {
 public:
+    explicit FloorRuns(LoadSamples& load) : _load(load) {}
+
     /// Runs the floor once more, and answers the number of that run.
     std::size_t take() {
+        _load.take();
         _runs.push_back(runFloor());
         return _runs.size() - 1;
     }
@@ -115,6 +145,7 @@ public:
     std::size_t count() const { return _runs.size(); }
 
 private:
+    LoadSamples& _load;
     std::vector<Floor> _runs;
 };
 
@@ -456,7 +487,9 @@ std::optional<Parts> partsFrom(const std::vector<std::string_view>& names) {
 }
 
 int measure(const Parts& parts) {
-    FloorRuns floorRuns;
+    LoadSamples load;
+    load.take();
+    FloorRuns floorRuns(load);
     std::vector<double> launchTimes;
     std::optional<DrivenRun> screens;
     std::optional<Floor> launchFloor;
@@ -497,6 +530,8 @@ int measure(const Parts& parts) {
         measureGrowth(table);
     if (parts.saves)
         measureSaves(table);
+    load.take();
+    load.print();
     if (table.misses() > 0)
         fmt::print("{} of the budgets missed\n", table.misses());
     return table.misses() > 0 ? 1 : 0;

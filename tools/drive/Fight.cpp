@@ -7,6 +7,8 @@
 #include "drive/BattlePlayer.hpp"
 #include "drive/Words.hpp"
 
+#include <fmt/core.h>
+
 namespace orbivane::drive {
 namespace {
 
@@ -53,11 +55,44 @@ void make(Session& session, const BattleMove& move) {
         session.tap(point);
 }
 
+/// Looks at the battle every few steps, from one touch to the next and through every walk, shot,
+/// message and notice between, and fails at the first thing that hides what the player reads.
+class CoveringWatch {
+public:
+    explicit CoveringWatch(Session& session) : _session(session) {
+        _session.afterStep = [this] { look(); };
+    }
+    CoveringWatch(const CoveringWatch&) = delete;
+    CoveringWatch& operator=(const CoveringWatch&) = delete;
+    ~CoveringWatch() { _session.afterStep = nullptr; }
+
+private:
+    /// A message or a notice stands for two seconds; looking at a full board costs far more than
+    /// a step.
+    static constexpr int stepsBetweenLooks = 20;
+
+    void look() {
+        // A unit dragged onto the board lies over whatever it passes, as a finger does.
+        const bool isDragging = engine::Engine::current().touches().isDown();
+        if (++_steps % stepsBetweenLooks != 0 || isDragging || battleInPlay() == nullptr)
+            return;
+        if (const std::string report = describeCoverings(); !report.empty())
+            throw Failure(fmt::format("after {} touches, {:.2f} s later:\n{}", _session.touches(),
+                                      _steps * engine::stepTime / 1s, report));
+    }
+
+    Session& _session;
+    long _steps = 0;
+};
+
 } // namespace
 
-void playBattle(Session& session, std::optional<int> touches) {
+void playBattle(Session& session, std::optional<int> touches, bool watchesCoverings) {
     if (!session.runUntil(battleInPlay))
         throw Failure("there is no battle to fight");
+    std::optional<CoveringWatch> watch;
+    if (watchesCoverings)
+        watch.emplace(session);
     const auto isOver = [] {
         return battleInPlay() == nullptr || (battleInPlay()->find("result") != nullptr);
     };

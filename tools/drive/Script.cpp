@@ -115,7 +115,7 @@ void Script::fight(Words& words) {
     std::optional<int> touches;
     if (words.nextIsNumber())
         touches = roundToInt(words.number("the number of touches"));
-    playBattle(_session, touches);
+    playBattle(_session, touches, words.accept("clear"));
 }
 
 void Script::wait(Words& words) {

@@ -66,6 +66,7 @@ void Session::step() {
     noteChanges();
     checkProblems();
     checkKeptInput();
+    callIfSet(afterStep);
 }
 
 void Session::checkKeptInput() {

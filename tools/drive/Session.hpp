@@ -49,6 +49,8 @@ public:
 
     /// Called after each step and each touch that wrote or removed a document.
     std::function<void()> afterChange;
+    /// Called after every step; what it throws fails the session as a fault of the game does.
+    std::function<void()> afterStep;
 
     TestGame& game() { return _game; }
     const SessionOptions& options() const { return _options; }

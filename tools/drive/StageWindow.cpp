@@ -14,7 +14,8 @@ using Clock = std::chrono::steady_clock;
 } // namespace
 
 struct StageWindow::Device {
-    Device(int width, int height) : window("Orbivane", width, height, SDL_WINDOW_SHOWN) {}
+    Device(int width, int height)
+        : window("Orbivane", width, height, SDL_WINDOW_SHOWN), renderer(window.sharedContext()) {}
 
     engine::GlWindow window;
     engine::Renderer renderer;
@@ -26,6 +27,7 @@ struct StageWindow::Device {
 StageWindow::StageWindow(int width, int height) : _device(std::make_unique<Device>(width, height)) {
     // Each frame is measured on its own, not held back for the display's refresh.
     SDL_GL_SetSwapInterval(0);
+    _device->renderer.prepareEveryFill();
 }
 
 StageWindow::~StageWindow() = default;

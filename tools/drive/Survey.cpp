@@ -287,6 +287,16 @@ bool isOfTheActor(const engine::Covering& covering) {
     return isOfIt;
 }
 
+/// Whether the cover is a shot or a blast on its way, which passes over what it strikes.
+bool isShotInFlight(const Node& cover) {
+    bool isShot = false;
+    Engine::current().root().walk([&](const Node& node) {
+        const auto* board = dynamic_cast<const battle::BoardView*>(&node);
+        isShot = isShot || (board && cover.isWithin(board->effects()));
+    });
+    return isShot;
+}
+
 /// Whether the covering is one that the game has to avoid: of a text or a control by anything, of a
 /// picture of a thing by an announcement, which is laid over the screen later and steps aside.
 /// Other things may lie over such a picture by design, as its badges or a list's scroll signs do.
@@ -328,7 +338,7 @@ std::string describeCoverings() {
     });
     std::string report;
     for (const auto& covering : engine::findCoverings(Engine::current().root(), looked)) {
-        if (!isFault(covering) || isOfTheActor(covering))
+        if (!isFault(covering) || isOfTheActor(covering) || isShotInFlight(*covering.cover))
             continue;
         const auto& [covered, cover, peeksOut] = covering;
         // A text's shadow lies under the same cover as the text.

@@ -311,13 +311,14 @@ void Files::clearForReplacement(std::string_view name) const {
     const auto found = entryAt(path(Directory::documents, name));
     if (found && !isOwnKind(path(Directory::documents, name), *found)) {
         const std::string spare = spareFor(name);
-        log(setAside(name) ? "What stood under the name " + std::string(name) +
-                                 " was no file of the game's (a link, a folder, a file that cannot "
-                                 "be read), and was "
-                                 "kept as " +
-                                 spare
-                           : "What stands under the name " + std::string(name) +
-                                 " cannot be moved (" + std::strerror(errno) + ")");
+        log(moveAside(name, KeptDocument::Why::inTheWay)
+                ? "What stood under the name " + std::string(name) +
+                      " was no file of the game's (a link, a folder, a file that cannot "
+                      "be read), and was "
+                      "kept as " +
+                      spare
+                : "What stands under the name " + std::string(name) + " cannot be moved (" +
+                      std::strerror(errno) + ")");
     }
 }
 
@@ -454,12 +455,16 @@ void Files::remove(std::string_view name) const {
 }
 
 bool Files::setAside(std::string_view name) const {
+    return moveAside(name, KeptDocument::Why::unreadable);
+}
+
+bool Files::moveAside(std::string_view name, KeptDocument::Why why) const {
     ++_changes;
     std::string spare = spareFor(name);
     if (::rename(path(Directory::documents, name).c_str(),
                  path(Directory::documents, spare).c_str()) != 0)
         return false;
-    _kept.push_back({.name = std::string(name), .copy = std::move(spare)});
+    _kept.push_back({.name = std::string(name), .copy = std::move(spare), .why = why});
     return true;
 }
 
@@ -474,7 +479,8 @@ bool Files::keepCopy(std::string_view name) const {
         if (!kept) {
             if (write(spare, *content))
                 return false;
-            _kept.push_back({.name = std::string(name), .copy = spare, .isReadInPart = true});
+            _kept.push_back(
+                {.name = std::string(name), .copy = spare, .why = KeptDocument::Why::readInPart});
             return true;
         }
         if (kept == content)

@@ -31,11 +31,17 @@ inline constexpr std::size_t maxDocumentSize = std::size_t{64} << 20;
 
 /// A document that was found damaged and kept under another name.
 struct KeptDocument {
+    enum class Why {
+        /// Moved aside whole, unused
+        unreadable,
+        /// Copied as it was found, because the game could read some of it
+        readInPart,
+        /// Moved aside before a write, as no plain file of the game's: a link or a folder
+        inTheWay,
+    };
     std::string name;
     std::string copy;
-    /// True when it was copied, as it was found, because the game could read some of it; false
-    /// when it was moved aside whole, unused.
-    bool isReadInPart = false;
+    Why why = Why::unreadable;
 };
 
 /// Names are relative, with "/" between folders. One that would leave its directory names no file.
@@ -121,6 +127,8 @@ private:
     std::optional<Changes> changesIn(std::string_view journal) const;
     /// Moves what cannot be a document of the game's out of the way of a name about to be replaced.
     void clearForReplacement(std::string_view name) const;
+    /// `setAside`, noting why.
+    bool moveAside(std::string_view name, KeptDocument::Why why) const;
     /// Puts a document's new content in place, from the temporary file that holds it.
     WriteError replace(std::string_view name) const;
     /// Removes a document now; what cannot be one of the game's is set aside.

@@ -48,6 +48,27 @@ GlWindow::GlWindow(const std::string& title, int width, int height, Uint32 flags
         fail("The game needs OpenGL ES 3, which this computer's graphics driver does not offer");
 }
 
+SharedContext GlWindow::sharedContext() {
+    makeCurrent();
+    _sharingWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (_sharingWindow) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        _sharedContext.reset(SDL_GL_CreateContext(_sharingWindow.get()));
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    }
+    // Creating a context makes it current here.
+    makeCurrent();
+    if (!_sharedContext)
+        return {};
+    return [window = _sharingWindow.get(), context = _sharedContext.get()](bool isCurrent) {
+        const bool isDone = SDL_GL_MakeCurrent(window, isCurrent ? context : nullptr) == 0;
+        // SDL frees what it keeps for each thread by itself only for the threads that it started.
+        if (!isCurrent)
+            SDL_TLSCleanup();
+        return isDone;
+    };
+}
+
 void GlWindow::setFullScreen(bool isFullScreen) {
     // X11 leaves full screen to the window manager. There may be none, so we size the window too.
     const bool needsPlacing = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";

@@ -1,6 +1,8 @@
 /// An SDL window with a current OpenGL ES 3 context.
 #pragma once
 
+#include "Engine/Render/TextureRooms.hpp"
+
 #include <SDL.h>
 
 #include <memory>
@@ -17,6 +19,9 @@ public:
     SDL_Window* get() const { return _window.get(); }
     void makeCurrent() const { SDL_GL_MakeCurrent(get(), _context.get()); }
     void setFullScreen(bool isFullScreen);
+    /// A second context, which shares its textures with the window's, for another thread; it
+    /// lives as long as the window. Empty when the driver offers none.
+    SharedContext sharedContext();
 
 private:
     void place(const SDL_Rect& box);
@@ -32,6 +37,10 @@ private:
     SDL_Rect _windowedPlace = {};
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> _context{nullptr, SDL_GL_DeleteContext};
+    /// The shared context is made current with a hidden window of its own, since a display may
+    /// not let one window be current on two threads.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _sharingWindow{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> _sharedContext{nullptr, SDL_GL_DeleteContext};
 };
 
 } // namespace engine

@@ -63,8 +63,10 @@ public:
     Loop(Engine& engine, const WindowOptions& options)
         : _engine(engine),
           _window(options.title, int(engine.content().width()), int(engine.content().height()),
-                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
+                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+          _renderer(_window.sharedContext()) {
         requireRealDisplay();
+        _renderer.prepareEveryFill();
         SDL_SetWindowMinimumSize(_window.get(),
                                  int(engine.content().width()) / smallestWindowDivisor,
                                  int(engine.content().height()) / smallestWindowDivisor);

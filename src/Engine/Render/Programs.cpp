@@ -143,13 +143,26 @@ Programs::Program Programs::build(const DrawState& state) {
     return program;
 }
 
-bool Programs::use(const DrawState& state, const Viewport& viewport) {
+Programs::Program& Programs::programFor(const DrawState& state) {
     const auto [entry, isNew] =
         _programs.try_emplace({state.effect, state.texture != nullptr, state.masks.size()});
     Program& program = entry->second;
     if (isNew)
         runProtected(state.effect ? state.effect->address() : "shader",
                      [&] { program = build(state); });
+    return program;
+}
+
+void Programs::buildPlain() {
+    // Only whether there is a picture counts, not which.
+    const auto picture = std::make_shared<const Texture>();
+    for (const TextureRef& texture : {TextureRef{}, picture})
+        for (std::size_t masks = 0; masks <= DrawState::maxMasks; ++masks)
+            programFor({.texture = texture, .masks = std::vector<MaskState>(masks)});
+}
+
+bool Programs::use(const DrawState& state, const Viewport& viewport) {
+    const Program& program = programFor(state);
     if (program.id == 0)
         return false;
 

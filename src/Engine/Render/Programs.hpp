@@ -27,6 +27,9 @@ public:
     /// Selects the program for a state and gives it its values. False for an effect that does not
     /// compile, which is reported to the diagnostics with the compiler's words.
     bool use(const DrawState& state, const Viewport& viewport);
+    /// Builds the programs without an effect ahead, those that every screen draws with, so that
+    /// compiling them holds up no frame.
+    void buildPlain();
 
 private:
     struct Program {
@@ -38,6 +41,7 @@ private:
     };
 
     static Program build(const DrawState& state);
+    Program& programFor(const DrawState& state);
 
     /// By the effect, whether there is a picture, and the number of masks.
     std::map<std::tuple<std::shared_ptr<const EffectDefinition>, bool, std::size_t>, Program>

@@ -32,9 +32,17 @@ void fillBuffer(GLenum target, const std::vector<T>& items) {
     glBufferData(target, GLsizeiptr(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
+/// A picture of one white pixel, of four channels or of one.
+TextureRef whitePixel(int channels) {
+    return std::make_shared<const Texture>(
+        Texture{.width = 1,
+                .height = 1,
+                .pixels = {1, 1, channels, std::vector<std::uint8_t>(channels, 255)}});
+}
+
 } // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(SharedContext rooms) : _textures(std::move(rooms)) {
     glGenFramebuffers(1, &_framebuffer);
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -45,6 +53,30 @@ Renderer::Renderer() {
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glDisable(GL_DITHER);
+}
+
+void Renderer::prepareEveryFill() {
+    _programs.buildPlain();
+    const TextureRef colors = whitePixel(4);
+    const TextureRef coverage = whitePixel(1);
+    const Bounds pixel{0, 0, 1, 1};
+    std::vector<DrawState> fills;
+    for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply})
+        for (const TextureRef& picture : {TextureRef{}, colors, coverage})
+            for (const bool isMinified : {false, true})
+                if (picture == colors || !isMinified)
+                    fills.push_back({.texture = picture,
+                                     .scissor = pixel,
+                                     .blend = blend,
+                                     .isMinified = isMinified});
+    fills.push_back({.scissor = pixel, .isOpaque = true});
+    fills.push_back({.texture = colors, .scissor = pixel, .isOpaque = true});
+    fills.push_back({.texture = colors, .masks = {{colors}}, .scissor = pixel});
+    Pass pass{.width = 1, .height = 1, .vertices = {{}, {{1, 0}}, {{0, 1}}}, .indices = {0, 1, 2}};
+    for (DrawState& fill : fills)
+        pass.batches.push_back({std::move(fill), 0, 3});
+    drawPass(pass, true);
+    glFinish();
 }
 
 Renderer::~Renderer() {

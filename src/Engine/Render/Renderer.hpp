@@ -11,7 +11,8 @@ public:
     /// A frame that waits for its pictures is drawn whatever it costs after this.
     static constexpr Millis longestWaitForPictures{1000};
 
-    Renderer();
+    /// With a context for another thread, room for large pictures is made on that thread.
+    explicit Renderer(SharedContext rooms = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -31,6 +32,10 @@ public:
     /// Waits for the pictures of the frame that `draw` put off, for at most `longest`.
     void awaitPictures(Millis longest) const { _textures.awaitPictures(longest); }
     Pixels drawToPixels(const DrawList& list);
+    /// For a window, before its first frame: without a GPU each program, and each new way of
+    /// filling pixels (a blend, a kind of picture, a mask), is compiled on its first draw, which
+    /// would cost a frame milliseconds. The common ones are built, and drawn once on a pixel.
+    void prepareEveryFill();
 
     TextureStore& textures() { return _textures; }
 

@@ -34,10 +34,6 @@ GLuint createSampler(GLint minifyingFilter) {
     return sampler;
 }
 
-bool isCoverage(const Pixels& pixels) {
-    return pixels.channels == 1;
-}
-
 /// What a texture takes on the device, as far as its picture tells; a canvas counts as nothing.
 std::size_t bytesOf(const Texture& texture, bool hasMipmaps) {
     const int channels = texture.file.empty() ? texture.pixels.channels : 4;
@@ -46,38 +42,11 @@ std::size_t bytesOf(const Texture& texture, bool hasMipmaps) {
     return hasMipmaps ? bytes + bytes / 3 : bytes;
 }
 
-/// One channel of the bound texture stands for all four.
-void swizzleCoverage() {
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-}
-
-/// Into the bound texture, which it sizes anew.
-void upload(const Pixels& pixels) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage(pixels) ? GL_R8 : GL_RGBA8, pixels.width,
-                 pixels.height, 0, isCoverage(pixels) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.bytes.data());
-    if (isCoverage(pixels))
-        swizzleCoverage();
-}
-
-/// Immutable room in the bound texture for the picture and its mipmaps.
-void allocate(const DecodedPicture& picture) {
-    const Pixels& pixels = picture.pixels;
-    glTexStorage2D(GL_TEXTURE_2D, GLsizei(picture.mipmaps.size() + 1),
-                   isCoverage(pixels) ? GL_R8 : GL_RGBA8, pixels.width, pixels.height);
-    if (isCoverage(pixels))
-        swizzleCoverage();
-}
-
-/// Rows `first` to `last` of a level of the bound texture.
-void uploadRows(const Pixels& pixels, int level, int first, int last) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::size_t rowBytes = std::size_t(pixels.width) * pixels.channels;
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, pixels.width, last - first,
-                    isCoverage(pixels) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.bytes.data() + rowBytes * first);
+std::size_t bytesOf(const DecodedPicture& picture) {
+    std::size_t bytes = picture.pixels.bytes.size();
+    for (const Pixels& level : picture.mipmaps)
+        bytes += level.bytes.size();
+    return bytes;
 }
 
 /// The rows of game-made pixels that changed after the revision `sent`; all where that is unknown.
@@ -93,16 +62,20 @@ std::pair<int, int> rowsChanged(const Texture& texture, int sent) {
 
 } // namespace
 
-TextureStore::TextureStore()
-    : _plainSampler(createSampler(GL_LINEAR)),
+TextureStore::TextureStore(SharedContext rooms)
+    : _rooms(rooms ? TextureRooms::start(std::move(rooms)) : nullptr),
+      _plainSampler(createSampler(GL_LINEAR)),
       _mipmapSampler(createSampler(GL_LINEAR_MIPMAP_NEAREST)) {
     glGenTextures(1, &_white);
     glBindTexture(GL_TEXTURE_2D, _white);
-    upload({1, 1, 4, {255, 255, 255, 255}});
+    sendWhole({1, 1, 4, {255, 255, 255, 255}});
 }
 
 TextureStore::~TextureStore() {
+    // Its thread makes nothing more, so every texture that it made is known.
+    _rooms.reset();
     dropSending([](const Sending&) { return true; });
+    releaseAbandoned();
     for (const auto& [texture, resident] : _residents)
         glDeleteTextures(1, &resident.id);
     glDeleteTextures(1, &_white);
@@ -162,19 +135,42 @@ bool TextureStore::prepare(const DrawList& list, bool waitsForAll) {
     fetch(missing, waitsForAll, true);
     fetch(upcoming, false, false);
 
+    send(waitsForAll);
+    return std::ranges::all_of(missing, [&](const Missing& picture) {
+        return isReady(*picture.texture, picture.withMipmaps);
+    });
+}
+
+void TextureStore::send(bool waitsForAll) {
+    releaseAbandoned();
+    for (Sending& sending : _sending)
+        if (sending.room && _rooms->isReady(*sending.room, waitsForAll)) {
+            sending.id = sending.room->texture;
+            TextureRooms::release(*sending.room, true);
+            sending.room.reset();
+        }
+    // A band at a time, the first first.
     const auto started = std::chrono::steady_clock::now();
     const auto hasTime = [&] {
         return waitsForAll || std::chrono::steady_clock::now() - started < sendingPerFrame;
     };
-    while (!_sending.empty() && hasTime()) {
-        if (sendBand(_sending.front())) {
-            finishSending(_sending.front());
-            _sending.erase(_sending.begin());
+    for (auto sending = _sending.begin(); sending != _sending.end() && hasTime();) {
+        if (sending->room) {
+            ++sending;
+        } else if (sendBand(*sending)) {
+            finishSending(*sending);
+            sending = _sending.erase(sending);
         }
     }
-    return std::ranges::all_of(missing, [&](const Missing& picture) {
-        return isReady(*picture.texture, picture.withMipmaps);
-    });
+}
+
+void TextureStore::awaitPictures(Millis longest) const {
+    const auto isToSend = [](const Sending& sending) { return !sending.room; };
+    if (std::ranges::any_of(_sending, isToSend))
+        return;
+    if (_rooms && _rooms->isBusy())
+        return _rooms->awaitAny(longest);
+    _decoder.awaitAny(longest);
 }
 
 void TextureStore::fetch(const std::vector<Missing>& missing, bool waitsForAll, bool isUrgent) {
@@ -194,7 +190,9 @@ void TextureStore::fetch(const std::vector<Missing>& missing, bool waitsForAll, 
                         : _decoder.takeIfDone(*picture->texture);
         if (!decoded)
             continue;
-        _sending.push_back({picture->texture, std::move(*decoded)});
+        Sending& sending = _sending.emplace_back(picture->texture, std::move(*decoded));
+        if (_rooms && !waitsForAll && bytesOf(sending.picture) >= TextureRooms::largeBytes)
+            sending.room = _rooms->make(sending.picture);
     }
 }
 
@@ -202,18 +200,17 @@ bool TextureStore::sendBand(Sending& sending) {
     const DecodedPicture& picture = sending.picture;
     glActiveTexture(GL_TEXTURE0);
     if (sending.id == 0) {
-        // All levels at once and for good, so that the device never moves them into a larger
-        // texture when the picture is first drawn.
         glGenTextures(1, &sending.id);
         glBindTexture(GL_TEXTURE_2D, sending.id);
-        allocate(picture);
+        allocateRoom(picture.pixels.width, picture.pixels.height, picture.pixels.channels,
+                     int(picture.mipmaps.size()) + 1);
     }
     glBindTexture(GL_TEXTURE_2D, sending.id);
     Pixels& pixels = sending.level == 0 ? sending.picture.pixels
                                         : sending.picture.mipmaps[std::size_t(sending.level) - 1];
     const int rows = std::max(1, int(pixelsPerBand / std::size_t(pixels.width)));
     const int last = std::min(pixels.height, sending.row + rows);
-    uploadRows(pixels, sending.level, sending.row, last);
+    sendRows(pixels, sending.level, sending.row, last);
     sending.row = last;
     if (sending.row < pixels.height)
         return false;
@@ -239,6 +236,18 @@ void TextureStore::dropSending(const std::function<bool(const Sending&)>& isDrop
         if (!isDropped(sending))
             return false;
         glDeleteTextures(1, &sending.id);
+        // Room that is still being made is let go once it is there.
+        if (sending.room)
+            _abandoned.push_back(sending.room);
+        return true;
+    });
+}
+
+void TextureStore::releaseAbandoned() {
+    std::erase_if(_abandoned, [](const std::shared_ptr<Room>& room) {
+        if (!room->isMade)
+            return false;
+        TextureRooms::release(*room, false);
         return true;
     });
 }
@@ -276,9 +285,9 @@ void TextureStore::bind(int unit, const TextureRef& texture, bool withMipmaps) {
         // Making room anew costs far more than filling it, and a page of glyphs changes often.
         if (!pixels.bytes.empty() && std::exchange(held.shape, shape) == shape) {
             const auto [first, last] = rowsChanged(*texture, sent);
-            uploadRows(pixels, 0, first, last);
+            sendRows(pixels, 0, first, last);
         } else if (!pixels.bytes.empty()) {
-            upload(pixels);
+            sendWhole(pixels);
         }
     }
     if (withMipmaps && !std::exchange(held.hasMipmaps, true))

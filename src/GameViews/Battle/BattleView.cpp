@@ -1,7 +1,9 @@
 #include "GameViews/Battle/BattleView.hpp"
 
+#include "Engine/Engine.hpp"
 #include "GameUi/Fade.hpp"
 #include "GameUi/GameInterface.hpp"
+#include "GameUi/Popups/CornerPlaces.hpp"
 #include "GameViews/Battle/Board/Backdrop.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "GameViews/Battle/Board/Framing.hpp"
@@ -30,7 +32,9 @@ void BattleView::stage(BattleViewModel& model, Staging staging) {
     _model = &model;
     createBackdrop(*this, model);
     staging.geometry.bottomMargin += boardLift(model);
-    _board = &add<BoardView>(model, std::move(staging));
+    auto& messages = add<FloatingMessages>();
+    _board = &add<BoardView>(model, std::move(staging), messages);
+    messages.toFront();
     if (model.hasBackButton())
         createBackButton();
     _turnLine = &add<TurnLine>(model);
@@ -44,6 +48,14 @@ void BattleView::stage(BattleViewModel& model, Staging staging) {
             standBelowTopLine(0ms);
     });
     _actionMenu = &add<ActionMenuView>(model);
+    _board->messageRoom = [this] {
+        Bounds room = engine::Engine::current().screen();
+        // Below the ship's panel while it shows, and below the corner where announcements come.
+        room.top = std::max(_shipPanel && _shipPanel->isInSight() ? _shipPanel->bottom() : room.top,
+                            gameui::corner::buttonsBottom);
+        room.bottom = ActionMenuView::top();
+        return room;
+    };
     model.build();
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Host/GlWindow.hpp"
 #include "Engine/Render/DrawList.hpp"
 #include "Engine/Render/Painter.hpp"
 #include "Engine/Render/RenderTest.hpp"
@@ -189,6 +190,47 @@ TEST_F(Drawing, APictureThatShrinksIsDrawnAtOnceWhileItsMipmapsAreMade) {
     ASSERT_FALSE(smaller.passes.back().batches.empty());
     EXPECT_TRUE(smaller.passes.back().batches.back().state.isMinified);
     EXPECT_TRUE(renderer.draw(smaller));
+}
+
+TEST_F(Drawing, LargePicturesWhoseRoomIsMadeOnAnotherThreadAreDrawnWhole) {
+    // Each takes 4 MB, which is worth the trip; the third goes while its room may be made.
+    const Color colors[] = {red, green, blue};
+    for (int i = 0; i < 3; ++i)
+        drawPicture(fmt::format("large-{}.png", i), 1024, 1024, [&](Vec2 uv) {
+            return uv.y < 0.5f ? colors[i] : Color{uv.x, uv.x, uv.x};
+        });
+    GlWindow window("", 16, 16, SDL_WINDOW_HIDDEN);
+    const SharedContext rooms = window.sharedContext();
+    ASSERT_TRUE(rooms);
+    Renderer renderer(rooms);
+    const auto add = [&](int i) -> Image& {
+        return stage.add<Image>({.path = fmt::format("large-{}.png", i),
+                                 .x = 100 + 200 * float(i),
+                                 .y = 100,
+                                 .width = 100,
+                                 .height = 100});
+    };
+    add(0);
+    add(1);
+    auto& dropped = add(2);
+    renderer.draw(engine.paint(renderer.pictureCheck()));
+    dropped.remove();
+    // As a window does: each try waits a little for the decoders and the rooms.
+    const auto isShown = [&](const std::string& path) {
+        return renderer.textures().isOnDevice(*engine.textures().get(path), true);
+    };
+    for (int tries = 0; tries < 200 && !(isShown("large-0.png") && isShown("large-1.png"));
+         ++tries) {
+        renderer.draw(engine.paint(renderer.pictureCheck()));
+        renderer.awaitPictures(stepTime);
+    }
+    const DrawList list = engine.paint(renderer.pictureCheck());
+    ASSERT_TRUE(list.upcoming.empty());
+    const Pixels picture = renderer.drawToPixels(list);
+    EXPECT_THAT(picture.at(100, 70), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(100, 130), IsRgb(129, 129, 129));
+    EXPECT_THAT(picture.at(300, 70), IsRgb(0, 255, 0));
+    EXPECT_THAT(picture.at(500, 70), IsRgb(0, 0, 0));
 }
 
 TEST_F(Drawing, PicturesDecodedAheadAreDrawnLikeOthersAndTheirFaultsReported) {

@@ -75,6 +75,20 @@ TEST_F(Ship, RepairsByGenerationAndLendsItsAimForARound) {
     EXPECT_THAT(at({1, 2}).currentTilesDamageData, IsEmpty());
 }
 
+TEST_F(Ship, ARepairOfUnitsOfNoGenerationCostsAndMendsWhatItsButtonSaid) {
+    // Such a unit is mended by a chance amount: each phase draws one, and keeps it.
+    for (int battleNumber = 0; battleNumber < 6; ++battleNumber) {
+        setAmount(features::metals, 50);
+        openUnderShip({{"gray", "28", {1, 1}, R"({"hp": {"kHpArmor": 1}})"}}, {post()});
+        const int offered = -stage->shipPanel->repair;
+        ASSERT_GT(offered, 0);
+        ASSERT_TRUE(battle->selectShipWeapon("repair"));
+        settle();
+        EXPECT_EQ(amount(features::metals), 50 - offered);
+        EXPECT_EQ(at({1, 1}).getHp().armor(), 1 + offered);
+    }
+}
+
 TEST_F(Ship, ControlHandsAnEnemyOverForOneActivation) {
     openUnderShip({{"soldiers", "1", {1, 1}}},
                   {{"gray", "5", {6, 3}}, post(), {"tiles", "1", {4, 5}}});

@@ -1,9 +1,14 @@
 #include "GameViews/Battle/Board/BoardView.hpp"
 
+#include "Engine/Display/Text.hpp"
+#include "Engine/Engine.hpp"
+#include "GameUi/Navigation/Screen.hpp"
 #include "GameViews/Battle/BattleViewModel.hpp"
 #include "Utils/Locales.hpp"
+#include "Utils/ui/Backdrop.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orbivane::battle {
 namespace {
@@ -28,12 +33,27 @@ bool hides(const std::optional<Bounds>& front, const Bounds& behind) {
 
 } // namespace
 
-BoardView::BoardView(BattleViewModel& model, Staging staging)
+BoardView::BoardView(BattleViewModel& model, Staging staging, FloatingMessages& messages)
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
       _squareRims(add<Group>()), _unitCells(add<Group>()), _unitRims(add<Group>()),
       _figures(add<Group>()), _liftedCells(add<Group>()), _liftedRims(add<Group>()),
       _acting(add<Group>()), _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
-      _messages(add<FloatingMessages>()), _previews(add<Group>()) {
+      _messages(messages), _previews(add<Group>()) {
+    const auto toMessages = [this] { return _messages.stageTransform().inverted(); };
+    _messages.keepClearOf({.whatIsRead =
+                               [this, toMessages] {
+                                   FloatingMessages::Taken taken = whatIsRead();
+                                   for (auto* boxes : {&taken.read, &taken.figures})
+                                       for (Bounds& box : *boxes)
+                                           box = toMessages().apply(box);
+                                   return taken;
+                               },
+                           .room =
+                               [this, toMessages] {
+                                   return toMessages().apply(
+                                       messageRoom ? messageRoom()
+                                                   : engine::Engine::current().screen());
+                               }});
     for (Row& entry : _rows)
         entry = {&_figures.add<Group>(), &_figures.add<Group>()};
 }
@@ -169,18 +189,26 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
     const TileData* square = object.asTile();
     if (!square)
         return;
-    view->liftCell(isOnOffer(tint, *square));
+    // A rim drawn over a target would cut through its figure.
+    view->liftCell(isOnOffer(tint, *square), tint == Tint::attack || tint == Tint::heal);
     if (_actor && _actor->position == square->position)
         if (ObjectView* actor = viewOf(*_actor))
             actor->tint(colorsOf(actorsTint(*_actor)));
     for (const auto& entry : _views)
         if (UnitView* figure = unitViewOf(*entry.first))
-            figure->setTargeted(_model.tileAtPosition(entry.first->position).marks.isTarget());
+            figure->setTargeted(isTargetAt(entry.first->position));
+    revealActor();
 }
 
 void BoardView::setHovered(Position position, bool isHovered) {
     if (ObjectView* view = viewOf(_model.tileAtPosition(position)))
         view->tint(isHovered ? hoveredCell : colorsOf(Tint::placement));
+}
+
+void BoardView::holdSquareWhole(std::optional<Position> position) {
+    for (const auto& [object, view] : _views)
+        if (const TileData* square = object->asTile(); square && view)
+            view->holdCellWhole(position == square->position);
 }
 
 bool BoardView::isTakenAt(Vec2 point) const {
@@ -191,9 +219,14 @@ bool BoardView::isTakenAt(Vec2 point) const {
 }
 
 bool BoardView::isOnOffer(Tint tint, const TileData& square) const {
-    // While a unit walks, the squares of its way are marked, but on offer no longer. A rock or a
-    // container stands on its own square, above the cell.
-    if ((tint != Tint::movement && tint != Tint::placement) || _model.isBusy() ||
+    // While a unit walks, the squares of its way are marked, but on offer no longer.
+    if (_model.isBusy())
+        return false;
+    // What may be struck or mended is read by its square too, over whatever stands in front.
+    if (tint == Tint::attack || tint == Tint::heal)
+        return true;
+    // A rock or a container stands on its own square, above the cell.
+    if ((tint != Tint::movement && tint != Tint::placement) ||
         square.tileType->group != TileGroup::grass)
         return false;
     return std::ranges::none_of(_model.getUnits(), [&square](const TileUnit* unit) {
@@ -230,16 +263,35 @@ void BoardView::revealActor(const Step* setOut) {
                 box = box ? box->united(*goal) : goal;
         return box;
     };
-    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
-    const std::optional<Bounds> actorsBox = actor ? drawingOf(*_actor, *actor) : std::nullopt;
+    // What the player is choosing among: the unit that acts and every unit that it may strike or
+    // mend.
+    struct Chosen {
+        const ObjectView* view;
+        Bounds box;
+    };
+    std::vector<Chosen> chosen;
+    for (const auto& [object, handle] : _views) {
+        const ObjectView* view = handle.get();
+        const bool isChosen =
+            object == _actor || (object->asUnit() && isTargetAt(object->position));
+        if (const auto box = view && isChosen ? drawingOf(*object, *view) : std::nullopt)
+            chosen.push_back({view, *box});
+    }
     for (const auto& [object, handle] : _views) {
         ObjectView* view = handle.get();
-        if (!view || view == actor)
+        if (!view || (_actor && object == _actor))
             continue;
-        const bool isInTheWay = actorsBox && isDrawnInFront(*view, *actor) &&
-                                hides(drawingOf(*object, *view), *actorsBox);
+        const std::optional<Bounds> box = drawingOf(*object, *view);
+        const bool isInTheWay = std::ranges::any_of(chosen, [&](const Chosen& other) {
+            return other.view != view && isDrawnInFront(*view, *other.view) &&
+                   hides(box, other.box);
+        });
         view->seeThrough(isInTheWay);
     }
+}
+
+bool BoardView::isTargetAt(Position position) const {
+    return _model.tileAtPosition(position).marks.isTarget();
 }
 
 void BoardView::liftActor(const TileUnit* actor) {
@@ -282,8 +334,41 @@ bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) con
 }
 
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {
-    if (const ObjectView* view = viewOf(object))
-        _messages.show(message, view->position() - Vec2{0, messageHeight * view->yScale});
+    if (const ObjectView* view = viewOf(object)) {
+        const Vec2 above = view->position() - Vec2{0, messageHeight * view->yScale};
+        _messages.show(message,
+                       (_messages.stageTransform().inverted() * stageTransform()).apply(above));
+    }
+}
+
+FloatingMessages::Taken BoardView::whatIsRead() const {
+    FloatingMessages::Taken taken;
+    for (const auto& [object, view] : _views) {
+        if (!view)
+            continue;
+        const TileData* square = object->asTile();
+        const TileMarks marks = square ? square->marks : TileMarks{};
+        const bool isMarked = object == _actor || marks.isTarget() || marks.selectedForMovement ||
+                              marks.selectedForPlayerArrange || marks.selectedForNeighbourAttack;
+        const ObjectView::ReadBoxes boxes = view->readBoxes(isMarked);
+        std::ranges::copy(boxes.read, std::back_inserter(taken.read));
+        if (boxes.figure)
+            (object == _actor || (object->asUnit() && marks.isTarget()) ? taken.read
+                                                                        : taken.figures)
+                .push_back(*boxes.figure);
+    }
+    // Around the board: the panels, texts and controls of the scene, which lie above the board.
+    engine::Engine::current().root().walk([&](const Node& node) {
+        if (node.isWithin(*this) || !node.isShown() || !gameui::isOnTopScreen(node))
+            return;
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        const bool isRead = node.isTouchable() || (text && !text->text().empty()) ||
+                            dynamic_cast<const engine::Shape*>(&node);
+        if (const auto box = isRead ? node.visibleBounds() : std::nullopt)
+            if (!ui::isBackdrop(node, *box))
+                taken.read.push_back(*box);
+    });
+    return taken;
 }
 
 } // namespace orbivane::battle

@@ -11,7 +11,9 @@ class BattleViewModel;
 
 class BoardView final : public Group {
 public:
-    BoardView(BattleViewModel& model, Staging staging);
+    /// The messages that rise from the board stand in a layer of the scene above it, apart from
+    /// the board, which stands back and comes again while they show.
+    BoardView(BattleViewModel& model, Staging staging, FloatingMessages& messages);
 
     const Staging& staging() const { return _staging; }
     const BattleViewModel& model() const { return _model; }
@@ -42,16 +44,24 @@ public:
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);
+    /// The square that a player is told to tap, while on offer, hides what stands in front of it
+    /// instead of letting it show through; none, or any other square, as all others do.
+    void holdSquareWhole(std::optional<Position> position);
     void showAttackInfo(const BoardObject& defender, const AttackPreview& preview);
     void showEffects(const TileUnit& unit);
+    /// Above the object, or as near there as it reads without covering what else is read.
     void showMessage(const BoardObject& object, const ResultInfo& message);
+    /// Where on the screen the messages may stand, clear of the panels and menus that come and
+    /// go; the whole screen while unset.
+    std::function<Bounds()> messageRoom;
     void announce(const TileUnit& unit, WeaponEffect effect);
 
     // The unit that acts
-    /// While a unit acts, whatever stands in front of its figure and reaches over it is seen
-    /// through, so that the player never loses sight of the unit being ordered. Decided again when
-    /// the unit that acts changes, and whenever a figure sets out on a step or arrives. Its own
-    /// figure is drawn above the lifted squares, so that no veil of one lies over it.
+    /// While a unit acts, whatever stands in front of its figure, or of a unit that it may strike
+    /// or mend, and reaches over it is seen through, so that the player never loses sight of the
+    /// unit being ordered nor of what it may choose. Decided again when the unit that acts or the
+    /// marks change, and whenever a figure sets out on a step or arrives. The figure of the unit
+    /// that acts is drawn above the lifted squares, so that no veil of one lies over it.
     void revealActor(const Step* setOut = nullptr);
     /// The figure of the unit that acts, while one does and has a view.
     const Node* actingFigure() const;
@@ -82,15 +92,21 @@ private:
     };
 
     Row& row(int number) { return _rows.at(std::size_t(number - 1)); }
+    /// Where on the screen the board and the scene around it show what a player reads and
+    /// presses: figures, badges, previews, the squares that are marked, texts and controls.
+    FloatingMessages::Taken whatIsRead() const;
     /// Draws the figure of the unit that now acts above the lifted squares, and puts the one that
     /// acted before back into its row.
     void liftActor(const TileUnit* actor);
     RowPlace rowPlaceOf(const ObjectView& view) const;
     CellColors colorsOf(Tint tint) const;
+    /// Whether whoever stands on the square may now be struck or mended.
+    bool isTargetAt(Position position) const;
     /// The unit that acts is drawn over its own square, which it may take the colour of.
     Tint actorsTint(const TileUnit& actor) const;
-    /// Whether the square is bare ground that the player may now move or place a unit to, with
-    /// nobody on it: such a square must read as free, over the heads of the figures in front.
+    /// Whether the square is on offer: bare ground that the player may now move or place a unit
+    /// to, with nobody on it, which must read as free; or one that may be struck or mended. Such a
+    /// square lies over the heads of the figures in front.
     bool isOnOffer(Tint tint, const TileData& square) const;
     /// Whether a figure takes the touch at this point of the screen.
     bool isTakenAt(Vec2 point) const;

@@ -3,6 +3,7 @@
 #include "GameUi/Prices.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orbivane::battle {
 namespace {
@@ -18,6 +19,36 @@ constexpr Millis displayTime = 2200ms;
 constexpr Millis fadeTime = 400ms;
 /// In points a step.
 constexpr float riseSpeed = 0.3f;
+constexpr float riseHeight = riseSpeed * float(displayTime / engine::stepTime);
+/// Between the places that are tried for a message.
+constexpr float searchStep = 12;
+/// A message in the way looks for a new place no more often than this, in steps: the search
+/// costs far more than a step.
+constexpr int stepsBetweenSearches = 6;
+/// Kept free around a message, so that it reads apart from what it stands beside.
+constexpr float margin = 3;
+
+bool isFree(const std::vector<Bounds>& taken, const Bounds& box) {
+    return std::ranges::none_of(taken, [&box](const Bounds& place) { return place.overlaps(box); });
+}
+
+/// Of the places for a path of that size inside the room that overlap nothing taken, the one
+/// nearest the wanted path; none when none is free.
+std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds& wanted,
+                                  const Bounds& room) {
+    std::optional<Bounds> nearest;
+    float shortest = 0;
+    for (float top = room.top; top + wanted.height() <= room.bottom; top += searchStep)
+        for (float left = room.left; left + wanted.width() <= room.right; left += searchStep) {
+            const Bounds box{left, top, left + wanted.width(), top + wanted.height()};
+            const float distance = (box.center() - wanted.center()).length();
+            if ((!nearest || distance < shortest) && isFree(taken, box)) {
+                nearest = box;
+                shortest = distance;
+            }
+        }
+    return nearest;
+}
 
 /// Lays the message out from the origin to the right, and answers its width.
 float fillRow(Group& row, const ResultInfo& message) {
@@ -45,6 +76,18 @@ float fillRow(Group& row, const ResultInfo& message) {
 
 } // namespace
 
+FloatingMessages::FloatingMessages() {
+    onFrame([this] {
+        std::erase_if(_shown, [](const Shown& shown) { return !shown.plate; });
+        for (Shown& shown : _shown) {
+            shown.plate->y -= riseSpeed;
+            shown.riseLeft = std::max(0.0f, shown.riseLeft - riseSpeed);
+        }
+        if (!_shown.empty())
+            arrange();
+    });
+}
+
 void FloatingMessages::show(const ResultInfo& message, Vec2 point) {
     auto& plate = add<Group>({.name = "message"});
     auto& row = plate.add<Group>();
@@ -57,10 +100,10 @@ void FloatingMessages::show(const ResultInfo& message, Vec2 point) {
                          .color = Color::hex(0x14172e, 0.85f),
                          .stroke = {1.5f, Color::hex(0x4a8798)}})
         .toBack();
-    plate.moveTo({std::max(length / 2, std::min(point.x, screenW - length / 2)), point.y});
-    makeRoomFor(plate);
+    plate.moveTo(point);
+    _shown.push_back({plate, length, riseHeight});
+    arrange();
 
-    plate.onFrame([&plate] { plate.y -= riseSpeed; });
     plate.animateFrom({.time = 140ms, .scale = 0.6f, .easing = Easing::outBack});
     plate.animate(
         {.time = fadeTime, .delay = displayTime - fadeTime, .alpha = 0, .onComplete = [&plate] {
@@ -68,17 +111,38 @@ void FloatingMessages::show(const ResultInfo& message, Vec2 point) {
          }});
 }
 
-void FloatingMessages::makeRoomFor(const Node& message) {
-    constexpr float pitch = plateHeight + gap / 2;
-    for (Node* other : children()) {
-        const bool isInTheWay =
-            std::abs(other->y - message.y) < plateHeight &&
-            std::abs(other->x - message.x) < (other->width() + message.width()) / 2;
-        if (other != &message && isInTheWay) {
-            other->y = message.y - pitch;
-            makeRoomFor(*other);
+void FloatingMessages::arrange() {
+    if (!_surroundings.whatIsRead || !_surroundings.room)
+        return;
+    Taken taken = _surroundings.whatIsRead();
+    std::vector<Bounds> all = taken.read;
+    std::ranges::copy(taken.figures, std::back_inserter(all));
+    const Bounds room = _surroundings.room();
+    for (Shown& shown : _shown) {
+        if (!shown.plate)
+            continue;
+        Group& plate = *shown.plate;
+        const Bounds path = shown.pathAt(plate.position()).grown(margin);
+        const bool isInRoom = path.left >= room.left && path.right <= room.right &&
+                              path.top >= room.top && path.bottom <= room.bottom;
+        const bool maySearch = --shown.stepsUntilSearch <= 0;
+        if (maySearch && (!isInRoom || !isFree(all, path))) {
+            shown.stepsUntilSearch = stepsBetweenSearches;
+            auto free = nearestFree(all, path, room);
+            if (!free && (!isInRoom || !isFree(taken.read, path)))
+                free = nearestFree(taken.read, path, room);
+            if (free)
+                plate.moveBy(free->center() - path.center());
         }
+        const Bounds now = shown.pathAt(plate.position()).grown(margin);
+        all.push_back(now);
+        taken.read.push_back(now);
     }
+}
+
+Bounds FloatingMessages::Shown::pathAt(Vec2 centre) const {
+    return {centre.x - length / 2, centre.y - plateHeight / 2 - riseLeft, centre.x + length / 2,
+            centre.y + plateHeight / 2};
 }
 
 } // namespace orbivane::battle

@@ -7,13 +7,46 @@
 namespace orbivane::battle {
 
 /// They are slimmer and briefer than the game's toasts, as several may hang over a board in play.
+/// Each stands as near its point as it may without covering what is read, nor another message, all
+/// the way that it rises; as the board stands back or comes again, or figures move, a message in
+/// the way steps aside. Where no place is free it stays where it is.
 class FloatingMessages final : public Group {
 public:
-    /// Earlier messages that are in the way move up.
+    /// What the messages keep clear of: what is read, and the figures, which a message covers
+    /// only where it finds no other place.
+    struct Taken {
+        std::vector<Bounds> read;
+        std::vector<Bounds> figures;
+    };
+    /// What the messages keep clear of, and where they may stand, in the group's units.
+    struct Surroundings {
+        std::function<Taken()> whatIsRead;
+        std::function<Bounds()> room;
+    };
+
+    FloatingMessages();
+    void keepClearOf(Surroundings surroundings) { _surroundings = std::move(surroundings); }
+
     void show(const ResultInfo& message, Vec2 point);
 
 private:
-    void makeRoomFor(const Node& message);
+    struct Shown {
+        Handle<Group> plate;
+        float length = 0;
+        /// How far it has yet to rise before it has faded.
+        float riseLeft = 0;
+        /// Until it may look for a place again.
+        int stepsUntilSearch = 0;
+
+        /// Where it stands from now until it has faded, were its centre there.
+        Bounds pathAt(Vec2 centre) const;
+    };
+
+    /// Moves each message in the way to the free place nearest it, oldest first.
+    void arrange();
+
+    Surroundings _surroundings;
+    std::vector<Shown> _shown;
 };
 
 } // namespace orbivane::battle

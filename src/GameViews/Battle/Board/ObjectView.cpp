@@ -27,6 +27,9 @@ constexpr Millis tapRest = 300ms;
 constexpr float veilOpacity = 0.3f;
 /// Of a figure seen through, as much as keeps it itself, and lets the one behind it read whole.
 constexpr float ghostAlpha = 0.35f;
+/// The ground of a battle, as it shows through a cell's fill on average: a cell held whole mixes
+/// it in, so that it takes the colour of the other cells of its tint.
+constexpr Color groundUnderCells = Color::hex(0x564e82);
 constexpr Millis ghostFade = 150ms;
 constexpr const char* ghosting = "ghost";
 
@@ -152,7 +155,12 @@ void ObjectView::seeThrough(bool isSeenThrough) {
     if (std::exchange(_isSeenThrough, isSeenThrough) == isSeenThrough)
         return;
     cancelAnimations(ghosting);
-    animate({.time = ghostFade, .alpha = isSeenThrough ? ghostAlpha : 1, .tag = ghosting});
+    // It gives way at once, so that what it hid reads from the moment that it is chosen, and
+    // comes back gently.
+    if (isSeenThrough)
+        alpha = ghostAlpha;
+    else
+        animate({.time = ghostFade, .alpha = 1, .tag = ghosting});
 }
 
 void ObjectView::tint(const CellColors& cell) {
@@ -160,18 +168,32 @@ void ObjectView::tint(const CellColors& cell) {
     paintCell();
 }
 
-void ObjectView::liftCell(bool isLifted) {
-    if (!_lift || _isLifted == isLifted)
+void ObjectView::liftCell(bool isLifted, bool isRimLeft) {
+    const bool isRimLifted = isLifted && !isRimLeft;
+    if (!_lift || (_isLifted == isLifted && _isRimLifted == isRimLifted))
         return;
     _isLifted = isLifted;
+    _isRimLifted = isRimLifted;
     (isLifted ? _lift->cells : _cells).insert(_background);
-    (isLifted ? _lift->rims : _rims).insert(_rim);
+    (isRimLifted ? _lift->rims : _rims).insert(_rim);
     paintCell();
+}
+
+void ObjectView::holdCellWhole(bool isWhole) {
+    if (std::exchange(_isHeldWhole, isWhole) != isWhole)
+        paintCell();
 }
 
 void ObjectView::paintCell() {
     Color fill = _colors.fill;
-    const bool splits = _isLifted && fill.a > veilOpacity;
+    if (_isLifted && _isHeldWhole && fill.a > 0) {
+        const auto mixed = [a = fill.a](float own, float ground) {
+            return std::lerp(ground, own, a);
+        };
+        fill = {mixed(fill.r, groundUnderCells.r), mixed(fill.g, groundUnderCells.g),
+                mixed(fill.b, groundUnderCells.b), 1};
+    }
+    const bool splits = _isLifted && fill.a > veilOpacity && fill.a < 1;
     if (_ground) {
         // Laid over each other, the ground's part and the veil cover the ground as the whole fill.
         _ground->color = fill.withAlpha(1 - (1 - fill.a) / (1 - veilOpacity));
@@ -232,6 +254,17 @@ void ObjectView::showAttackInfo(const AttackPreview& preview) {
 
 void ObjectView::hideAttackInfo() {
     _attackInfoView.clear();
+}
+
+ObjectView::ReadBoxes ObjectView::readBoxes(bool withCell) const {
+    ReadBoxes boxes{.figure = standing() ? standing()->visibleBounds() : std::nullopt};
+    for (const Node* part :
+         {static_cast<const Node*>(&_overhead), static_cast<const Node*>(&_attackInfoView)})
+        if (const auto box = part->visibleBounds())
+            boxes.read.push_back(*box);
+    if (withCell)
+        boxes.read.push_back(_background.stageBounds());
+    return boxes;
 }
 
 void ObjectView::takeTaps(Node& area, Callback action) {

@@ -52,11 +52,14 @@ public:
     virtual const Node* standing() const = 0;
 
     void tint(const CellColors& cell);
-    /// Draws the cell and its rim above the figures of the squares around, so that a square on
-    /// offer reads as whole and free: the figures show through a light veil of its fill, and the
-    /// rest of the fill stays on the ground, which keeps its colour. Only for a view with lift
-    /// layers.
-    void liftCell(bool isLifted);
+    /// Draws the cell, and its rim unless `isRimLeft`, above the figures of the squares around, so
+    /// that a square on offer reads as whole and free: the figures show through a light veil of
+    /// its fill, and the rest of the fill stays on the ground, which keeps its colour. Only for a
+    /// view with lift layers.
+    void liftCell(bool isLifted, bool isRimLeft = false);
+    /// While lifted, the cell's whole fill lies over the figures in front, with no veil that they
+    /// show through: for the one square that a player is told to tap, which must read as bare.
+    void holdCellWhole(bool isWhole);
 
     // Its badges
     void updateHp();
@@ -71,6 +74,13 @@ public:
     std::optional<Bounds> hpBadgeBox() const;
     void showAttackInfo(const AttackPreview& preview);
     void hideAttackInfo();
+    /// Where on the screen it shows what a player reads: its badges and preview, its cell while
+    /// `withCell`, and apart its figure or obstacle.
+    struct ReadBoxes {
+        std::vector<Bounds> read;
+        std::optional<Bounds> figure;
+    };
+    ReadBoxes readBoxes(bool withCell) const;
 
 protected:
     ObjectView(const ViewLayers& layers, const BoardObject& object, std::string_view cellImage,
@@ -98,6 +108,8 @@ private:
     Image* _ground = nullptr;
     CellColors _colors;
     bool _isLifted = false;
+    bool _isRimLifted = false;
+    bool _isHeldWhole = false;
     bool _isSeenThrough = false;
     Group& _overhead;
     Group& _unitInfo;

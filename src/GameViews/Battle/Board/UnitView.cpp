@@ -77,6 +77,8 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTa
     _rigObject.setScale(rigScale * _rigObject.rigData().rigBattleScale);
     // So that a report of what hides it says who it is.
     _rigObject.name = unit.unit->name();
+    // Announcements step aside for it.
+    _rigObject.showsAThing = true;
     _body.name = "target";
     takeTaps(_body, std::move(onTap));
     setTargeted(false);

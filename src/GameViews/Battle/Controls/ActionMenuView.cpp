@@ -36,6 +36,12 @@ float weaponX(int weapon, int count) {
 
 } // namespace
 
+float ActionMenuView::top() {
+    const float reach =
+        std::max(selectorHeight / 2 - selectorY, buttonInset.y + buttonSize.height / 2);
+    return screenH - originY() - reach;
+}
+
 ActionMenuView::ActionMenuView(BattleViewModel& model)
     : _model(model), _corner(add<Group>()),
       _waitButton(addButton("wait", "weapon-skipTurn", [this] { _model.onActionSkipTurn(); })) {

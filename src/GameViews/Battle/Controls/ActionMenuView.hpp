@@ -19,6 +19,9 @@ public:
 
     /// Where the button of a weapon rests on the screen; both numbers count from 1.
     static Vec2 weaponButtonPlace(int weapon, int count);
+    /// The upper edge of the menu's controls as they rest on the screen, also while they are
+    /// hidden, since they may come at any moment.
+    static float top();
     /// Calls back once the weapon selector stands in its place: at once when it does already,
     /// else when the next one has risen into it.
     void whenSelectorShown(Callback then);

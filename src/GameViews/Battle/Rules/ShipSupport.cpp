@@ -32,7 +32,8 @@ void ShipSupport::startMollyTurn() {
     if (!_ship || _battle.gameType != GameType::single)
         return;
     const bool isEnemyAlone = _battle.board.livingUnits(Side::enemy).size() == 1;
-    _prices = {.repair = -calculateShipRepairWeapon().totalForArmor,
+    _repairQuote = calculateShipRepairWeapon();
+    _prices = {.repair = -_repairQuote.totalForArmor,
                .aiming = -aimingPrice,
                .control = isEnemyAlone ? 0 : -controlPrice};
     _isPhaseOpen = true;
@@ -90,7 +91,8 @@ RepairQuote ShipSupport::calculateShipRepairWeapon() const {
 
 bool ShipSupport::repair() {
     const GameWeapon* tool = weapon(ShipWeapon::repair);
-    const RepairQuote quote = calculateShipRepairWeapon();
+    // Nothing dents or mends the army while the phase is open, so the quote still holds.
+    const RepairQuote quote = _repairQuote;
     if (!tool || quote.units.empty() || !pay(features::metals, quote.totalForArmor))
         return false;
 

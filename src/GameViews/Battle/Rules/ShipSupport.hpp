@@ -72,6 +72,9 @@ private:
     Battle& _battle;
     std::unique_ptr<TileShip> _ship;
     ShipPrices _prices;
+    /// The repair offered when the phase opened, which is the one paid for and carried out: the
+    /// player is charged and mended what the button and the line said.
+    RepairQuote _repairQuote;
     bool _isPhaseOpen = false;
     bool _isAiming = false;
 };
