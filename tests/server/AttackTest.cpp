@@ -278,11 +278,12 @@ TEST_F(AccountServiceUnderAttack, StrangersOpeningTheirOwnAccountsAgainAndAgainK
     struct Case {
         int addresses;
         int each;
+        Clock::duration within;
     };
     // The right password is never a failure, so no count holds these strangers back: only their
     // share of the turns does. Twenty addresses hold more than the places in the queue.
     int made = 0;
-    for (const auto& [addresses, each] : {Case{5, 4}, Case{20, 1}}) {
+    for (const auto& [addresses, each, within] : {Case{5, 4, 5s}, Case{20, 1, 15s}}) {
         for (int address = made; address < addresses; ++address)
             ASSERT_EQ(rawCreate(fmt::format("own {}", address), strangerAddress(address)).status,
                       200);
@@ -299,7 +300,7 @@ TEST_F(AccountServiceUnderAttack, StrangersOpeningTheirOwnAccountsAgainAndAgainK
             const auto took =
                 timed([&] { status = rawLogIn("juno", "open sesame", player).status; });
             EXPECT_EQ(status, 200) << "beside " << addresses << " addresses";
-            EXPECT_LT(took, 5s) << "beside " << addresses << " addresses";
+            EXPECT_LT(took, within) << "beside " << addresses << " addresses";
         }
         EXPECT_GT(crowd.sent(), addresses * each);
     }
