@@ -43,11 +43,11 @@ ui::Button& addSupportButton(Group& group) {
 void MenuView::create() {
     _model = &makeModel<MenuViewModel>();
     addMenuBackdrop(*this);
-    ui::createImageRect({.group = this,
-                         .image = ui::interfaceImage("mainmenu-title"),
-                         .x = columnX,
-                         .y = titleY,
-                         .width = titleWidth});
+    _title = &ui::createImageRect({.group = this,
+                                   .image = ui::interfaceImage("mainmenu-title"),
+                                   .x = columnX,
+                                   .y = titleY,
+                                   .width = titleWidth});
     addBigButtons();
     addCornerButtons();
     if (!_model->canResume())
@@ -89,6 +89,7 @@ void MenuView::addCornerButtons() {
                                             .sound = sounds::interface::closeTap,
                                             .onpress = [this] { _model->showOptions(); }});
     auto& support = addSupportButton(*this);
+    _cornerButtons = {&gear, &support};
     gameui::followScreen(*this, [&gear, &support] {
         gear.moveTo({originX() + cornerInset, originY() + cornerInset});
         support.moveTo({originX() + cornerInset, screenH - originY() - cornerInset});
@@ -97,8 +98,17 @@ void MenuView::addCornerButtons() {
 
 void MenuView::setCovered(bool isCovered) {
     Scene::setCovered(isCovered);
-    if (_privacyButton)
-        _privacyButton->isVisible = !isCovered;
+    _isCovered = isCovered;
+    showButtons();
+}
+
+void MenuView::showButtons() {
+    for (ui::Button* button :
+         {_startBtn, _resumeBtn, _privacyButton, _cornerButtons[0], _cornerButtons[1]})
+        if (button)
+            button->isVisible = !_isCovered;
+    _manualBtn->isVisible = !_isCovered && _model->hasManual();
+    _title->isVisible = !_isCovered;
 }
 
 void MenuView::addPrivacyButton() {
@@ -118,7 +128,7 @@ void MenuView::labelButtons() {
     _startBtn->setText(ui::upper(LOC("menu.newGame")));
     _resumeBtn->setText(ui::upper(LOC("menu.resumeGame")));
     _manualBtn->setText(ui::upper(LOC("menu.settings")));
-    _manualBtn->isVisible = _model->hasManual();
+    showButtons();
     if (_privacyButton)
         _privacyButton->setText(LOC("menu.privacypolicytext"));
 }
