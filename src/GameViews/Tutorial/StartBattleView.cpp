@@ -96,8 +96,10 @@ void StartBattleView::create() {
     _study->launchStudy = [this](int step) {
         // The enemy in front would stand on the square that the second step asks for, to the eye,
         // though the square lies above it as every square on offer does: it is seen through.
-        if (step == 2)
+        if (step == 2) {
             setFigureAlpha(beforeTheGoal, seeThroughAlpha);
+            board().holdSquareWhole(swordsmansGoal);
+        }
         Group& screen = addManualScreen(*this, manualFor(step));
         // A ring around the weapons must not stand over empty ground while they still rise.
         if (step == weaponStep)
@@ -183,8 +185,10 @@ void StartBattleView::holdBadgesWhole(std::vector<ManualWindow>& windows) const 
 
 ManualOptions StartBattleView::manualFor(int step) {
     const Callback proceed = [this] {
-        if (_study->studyStep() == 2)
+        if (_study->studyStep() == 2) {
             setFigureAlpha(beforeTheGoal, 1);
+            board().holdSquareWhole(std::nullopt);
+        }
         _study->completeStudy();
     };
     ManualOptions manual{.title = LOC("startbattle.t_" + std::to_string(step))};

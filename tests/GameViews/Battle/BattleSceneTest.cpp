@@ -267,6 +267,27 @@ TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegin
     EXPECT_NE(coverOf(behindTurret), nullptr);
 }
 
+TEST_F(BattleSceneTest, ASquareHeldWholeHidesTheHeadInFrontThatOthersLetShowThrough) {
+    fightOn("10", crowded);
+    tap("wait");
+    const Node* tall = board().viewOf(unitAt({4, 4}))->standing();
+    const auto coverOf = [&]() -> const Node* {
+        const std::vector<engine::Covering> found =
+            engine::findCoverings(engine().root(), std::vector{tall});
+        return found.empty() ? nullptr : found.front().cover;
+    };
+    const Node* seenThrough = coverOf();
+    board().holdSquareWhole(Position{4, 3});
+    run(100ms);
+    const Node* heldWhole = coverOf();
+    ASSERT_NE(heldWhole, nullptr);
+    EXPECT_NE(heldWhole, seenThrough);
+    EXPECT_TRUE(heldWhole->isWithin(board()));
+    board().holdSquareWhole(std::nullopt);
+    run(100ms);
+    EXPECT_EQ(coverOf(), seenThrough);
+}
+
 TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnotherActs) {
     fightOn("10", crowded);
     const TileUnit& flier = unitAt({3, 3});

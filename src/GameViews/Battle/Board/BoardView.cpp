@@ -205,6 +205,12 @@ void BoardView::setHovered(Position position, bool isHovered) {
         view->tint(isHovered ? hoveredCell : colorsOf(Tint::placement));
 }
 
+void BoardView::holdSquareWhole(std::optional<Position> position) {
+    for (const auto& [object, view] : _views)
+        if (const TileData* square = object->asTile(); square && view)
+            view->holdCellWhole(position == square->position);
+}
+
 bool BoardView::isTakenAt(Vec2 point) const {
     return std::ranges::any_of(_views, [point](const auto& entry) {
         const auto* figure = dynamic_cast<const UnitView*>(entry.second.get());

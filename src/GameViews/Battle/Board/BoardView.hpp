@@ -44,6 +44,9 @@ public:
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);
+    /// The square that a player is told to tap, while on offer, hides what stands in front of it
+    /// instead of letting it show through; none, or any other square, as all others do.
+    void holdSquareWhole(std::optional<Position> position);
     void showAttackInfo(const BoardObject& defender, const AttackPreview& preview);
     void showEffects(const TileUnit& unit);
     /// Above the object, or as near there as it reads without covering what else is read.

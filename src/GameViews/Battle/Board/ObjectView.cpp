@@ -27,6 +27,9 @@ constexpr Millis tapRest = 300ms;
 constexpr float veilOpacity = 0.3f;
 /// Of a figure seen through, as much as keeps it itself, and lets the one behind it read whole.
 constexpr float ghostAlpha = 0.35f;
+/// The ground of a battle, as it shows through a cell's fill on average: a cell held whole mixes
+/// it in, so that it takes the colour of the other cells of its tint.
+constexpr Color groundUnderCells = Color::hex(0x564e82);
 constexpr Millis ghostFade = 150ms;
 constexpr const char* ghosting = "ghost";
 
@@ -176,9 +179,21 @@ void ObjectView::liftCell(bool isLifted, bool isRimLeft) {
     paintCell();
 }
 
+void ObjectView::holdCellWhole(bool isWhole) {
+    if (std::exchange(_isHeldWhole, isWhole) != isWhole)
+        paintCell();
+}
+
 void ObjectView::paintCell() {
     Color fill = _colors.fill;
-    const bool splits = _isLifted && fill.a > veilOpacity;
+    if (_isLifted && _isHeldWhole && fill.a > 0) {
+        const auto mixed = [a = fill.a](float own, float ground) {
+            return std::lerp(ground, own, a);
+        };
+        fill = {mixed(fill.r, groundUnderCells.r), mixed(fill.g, groundUnderCells.g),
+                mixed(fill.b, groundUnderCells.b), 1};
+    }
+    const bool splits = _isLifted && fill.a > veilOpacity && fill.a < 1;
     if (_ground) {
         // Laid over each other, the ground's part and the veil cover the ground as the whole fill.
         _ground->color = fill.withAlpha(1 - (1 - fill.a) / (1 - veilOpacity));

@@ -57,6 +57,9 @@ public:
     /// its fill, and the rest of the fill stays on the ground, which keeps its colour. Only for a
     /// view with lift layers.
     void liftCell(bool isLifted, bool isRimLeft = false);
+    /// While lifted, the cell's whole fill lies over the figures in front, with no veil that they
+    /// show through: for the one square that a player is told to tap, which must read as bare.
+    void holdCellWhole(bool isWhole);
 
     // Its badges
     void updateHp();
@@ -106,6 +109,7 @@ private:
     CellColors _colors;
     bool _isLifted = false;
     bool _isRimLifted = false;
+    bool _isHeldWhole = false;
     bool _isSeenThrough = false;
     Group& _overhead;
     Group& _unitInfo;
