@@ -340,6 +340,58 @@ TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {
     }
 }
 
+/// Lines of text across the screen from `top` down to `bottom`, as the names of a crowded map.
+void fillWithText(Group& group, float top, float bottom) {
+    for (float y = top; y <= bottom; y += 30)
+        ui::createText({.group = group,
+                        .text = std::string(80, 'W'),
+                        .x = centerX,
+                        .y = y,
+                        .size = 28,
+                        .maxWidth = screenW});
+}
+
+TEST_F(PopupsTest, WhileOneShowsTheNextWaitsRatherThanStandInTheLowerThirdWhereOneAloneMayGo) {
+    fillWithText(onBlankScene(), 0, 510);
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    ASSERT_NE(shown("resourceList"), nullptr) << "alone, it takes the room that there is";
+    EXPECT_GT(placeOf("resourceList").top, 500.f);
+
+    showBattleResult({.title = "rations"});
+    run(1s);
+    EXPECT_FALSE(shows("rations"));
+    run(1500ms);
+    EXPECT_EQ(shown("resourceList"), nullptr);
+    EXPECT_TRUE(shows("rations")) << "it comes as the list leaves";
+    run(2s);
+    EXPECT_TRUE(shows("rations")) << "its time stood still while it waited";
+    run(1s);
+    EXPECT_FALSE(shows("rations"));
+}
+
+TEST_F(PopupsTest, ABannerBelowTheTopFadesInAndOutWhereItStandsInsteadOfSlidingOverWhatIsAbove) {
+    showAchievement({{.text = "medal", .icon = "none"}});
+    run(1s);
+    const Bounds home = placeOf("achievement");
+    EXPECT_GE(home.top, 0.f) << "its frame shows whole";
+    run(4s);
+
+    fillWithText(onBlankScene(), 30, 90);
+    showAchievement({{.text = "second medal", .icon = "none"}});
+    run(1s);
+    const Bounds lower = placeOf("achievement");
+    EXPECT_GT(lower.top, home.bottom);
+    run(2600ms);
+    EXPECT_EQ(placeOf("achievement").top, lower.top) << "it leaves where it stands";
+    run(1s);
+    EXPECT_FALSE(shows("second medal"));
+
+    showAchievement({{.text = "third medal", .icon = "none"}});
+    run(250ms);
+    EXPECT_EQ(placeOf("achievement").top, lower.top) << "it comes where it will stand";
+}
+
 class VideoPopupsTest : public PopupsTest {
 protected:
     VideoPopupsTest() : PopupsTest({.videoMode = true}) {}

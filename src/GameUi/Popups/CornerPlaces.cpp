@@ -91,13 +91,21 @@ bool isFree(const std::vector<Bounds>& taken, const Bounds& box) {
     return std::ranges::none_of(taken, [&box](const Bounds& place) { return place.overlaps(box); });
 }
 
-/// Of the places on the screen that overlap nothing of `taken`, the one nearest home.
-std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds& home) {
+/// While others show, an announcement keeps above the lower third of the screen, where a screen
+/// opens what the player reads and presses next: the map's bar, a dialog's answers.
+float reachBottom() {
+    return originY() + (screenH - 2 * originY()) * 2 / 3;
+}
+
+/// Of the places on the screen above `bottom` that overlap nothing of `taken`, the one nearest
+/// home.
+std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds& home,
+                                  float bottom) {
     constexpr float step = 10;
     const Bounds screen = visibleScreen();
     std::optional<Bounds> nearest;
     float shortest = 0;
-    for (float top = screen.top; top + home.height() <= screen.bottom; top += step)
+    for (float top = screen.top; top + home.height() <= bottom; top += step)
         for (float left = screen.right - home.width(); left >= screen.left; left -= step) {
             const Bounds box{left, top, left + home.width(), top + home.height()};
             const float distance = (box.center() - home.center()).length();
@@ -110,15 +118,23 @@ std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds
 }
 
 /// The box, moved down below every place of `taken` and everything read that it would cover;
-/// where that would take it off the screen, the free place nearest home; none when none is free.
+/// where that would take it into the lower third, the free place above it nearest home. Where
+/// there is none, it waits for those of `taken` to leave, which they do in their time, rather than
+/// stand deep among what the player reads next, as the names of the map's planets; alone, it takes
+/// the free place nearest home anywhere, so that it is never lost, as an urgent one does at once.
+/// None when none is free.
 std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& read,
-                                 Bounds home) {
+                                 Bounds home, bool isUrgent) {
     std::vector<Bounds> all = taken;
     std::ranges::copy(read, std::back_inserter(all));
     const Bounds clearOfAll = below(all, home);
-    if (clearOfAll.bottom <= visibleScreen().bottom)
+    if (clearOfAll.bottom <= reachBottom())
         return clearOfAll;
-    return nearestFree(all, home);
+    if (const std::optional<Bounds> near = nearestFree(all, home, reachBottom()))
+        return near;
+    if (!taken.empty() && !isUrgent)
+        return std::nullopt;
+    return nearestFree(all, home, visibleScreen().bottom);
 }
 
 std::vector<Bounds> placesNow(const std::vector<Popups::Place>& places) {
@@ -135,6 +151,24 @@ namespace stepAside {
 constexpr Millis interval = 16ms;
 constexpr Millis moveTime = 200ms;
 } // namespace stepAside
+
+/// Where its window stands this frame, which differs from its place while it heads there.
+Bounds whereItIs(const Popups::Place& place) {
+    const Vec2 shift = place.window->position() - place.now.center();
+    return {place.now.left + shift.x, place.now.top + shift.y, place.now.right + shift.x,
+            place.now.bottom + shift.y};
+}
+
+/// Where the others that show stand, and where they are heading.
+std::vector<Bounds> othersThan(const std::vector<Popups::Place>& shown, const Popups::Place& one) {
+    std::vector<Bounds> others;
+    for (const Popups::Place& place : shown)
+        if (&place != &one && !place.isWaiting && place.window) {
+            others.push_back(place.now);
+            others.push_back(whereItIs(place));
+        }
+    return others;
+}
 
 /// Heads for its new place, growing or fading in to the end on the way if it has not yet.
 void moveTo(Group& window, Vec2 centre) {
@@ -162,7 +196,8 @@ void arrange(Popups& layer) {
             taken.push_back(place.now);
     for (Popups::Place& place : shown)
         if (!place.moves && place.isWaiting)
-            if (const std::optional<Bounds> clear = clearPlace(taken, read, place.home)) {
+            if (const std::optional<Bounds> clear =
+                    clearPlace(taken, read, place.home, place.isUrgent)) {
                 place.isWaiting = false;
                 place.now = *clear;
                 place.window->isVisible = true;
@@ -172,7 +207,7 @@ void arrange(Popups& layer) {
     for (Popups::Place& place : shown) {
         if (!place.moves)
             continue;
-        const std::optional<Bounds> clear = clearPlace(taken, read, place.home);
+        const std::optional<Bounds> clear = clearPlace(taken, read, place.home, place.isUrgent);
         Group& window = *place.window;
         if (!clear) {
             place.isWaiting = true;
@@ -180,9 +215,12 @@ void arrange(Popups& layer) {
             place.stay.pause();
             continue;
         }
-        // Out of the way at once, and back home at ease.
-        const bool coversNow = !isFree(read, place.now);
-        if (place.isWaiting || (coversNow && *clear != place.now)) {
+        // At ease where nothing lies on its way, which is never over what it covers; at once
+        // otherwise, so that it passes over nothing.
+        const Bounds now = whereItIs(place);
+        const Bounds way = now.united(*clear);
+        const bool isWayFree = isFree(read, way) && isFree(othersThan(shown, place), way);
+        if (place.isWaiting || (*clear != now && !isWayFree)) {
             window.cancelAnimations();
             window.moveTo(clear->center());
             window.setScale(1);
@@ -205,20 +243,21 @@ void keepArranging(Popups& layer) {
 
 } // namespace
 
-std::optional<Bounds> placeFor(Popups& layer, Bounds home) {
+std::optional<Bounds> placeFor(Popups& layer, Bounds home, bool isUrgent) {
     auto& shown = layer.corner;
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
-    return clearPlace(placesNow(shown), whatIsRead(layer), home);
+    return clearPlace(placesNow(shown), whatIsRead(layer), home, isUrgent);
 }
 
 void claimPlace(Popups& layer, Window& window, const Bounds& home,
-                const std::optional<Bounds>& place, Timer stay) {
+                const std::optional<Bounds>& place, Timer stay, bool isUrgent) {
     if (!place)
         stay.pause();
     layer.corner.push_back({.window = window,
                             .home = home,
                             .now = place.value_or(home),
                             .isWaiting = !place,
+                            .isUrgent = isUrgent,
                             .stay = std::move(stay)});
     window.isVisible = place.has_value();
     keepArranging(layer);
@@ -244,6 +283,14 @@ void settle(Popups& layer, const Window& window, Timer stay) {
         if (place.window.get() == &window) {
             place.moves = true;
             place.stay = std::move(stay);
+        }
+}
+
+void leave(Popups& layer, const Window& window) {
+    for (Popups::Place& place : layer.corner)
+        if (place.window.get() == &window) {
+            place.moves = false;
+            place.arrive = {};
         }
 }
 

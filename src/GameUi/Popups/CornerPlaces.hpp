@@ -1,7 +1,8 @@
 /// Where the announcements at the top of the screen stand: each below those that came before it
 /// and clear of the texts and buttons in sight, stepping aside as they come and go. Where the way
-/// down is not free, one goes to the free place nearest its own; where none is free, it waits
-/// unseen.
+/// down is not free above the lower third of the screen, one goes to the free place there nearest
+/// its own; where none is free, it waits unseen for the others to leave, and one alone goes
+/// wherever a place is free.
 #pragma once
 
 #include "GameUi/Popups/Popups.hpp"
@@ -20,12 +21,12 @@ constexpr float buttonsBottom = 150;
 
 /// Where an announcement that comes now stands: below all that show already; none while it has
 /// to wait.
-std::optional<Bounds> placeFor(Popups& layer, Bounds home);
+std::optional<Bounds> placeFor(Popups& layer, Bounds home, bool isUrgent = false);
 /// Lets those that come later know where it rests, and steps aside for what is read and pressed.
 /// Call it once the window is shown, which hides it while it waits; its `stay` stands still
 /// meanwhile, so that it is seen for all of its time.
 void claimPlace(Popups& layer, Window& window, const Bounds& home,
-                const std::optional<Bounds>& place, Timer stay);
+                const std::optional<Bounds>& place, Timer stay, bool isUrgent = false);
 /// As `claimPlace` for one that keeps the place that it comes to: it comes by `arrive`, now or once
 /// a place is free, and is hidden until then.
 void claimFixedPlace(Popups& layer, Window& window, const Bounds& home,
@@ -33,7 +34,10 @@ void claimFixedPlace(Popups& layer, Window& window, const Bounds& home,
 /// Once one that kept its place has come, it steps aside as the others do, and its `stay` stands
 /// still while it waits.
 void settle(Popups& layer, const Window& window, Timer stay);
-/// Once it begins to leave, the next may stand there.
+/// Once it begins to leave, it keeps its place and stands still there until it is gone, so that
+/// none comes over it on its way out.
+void leave(Popups& layer, const Window& window);
+/// Once it is gone at once, the next may stand there.
 void givePlaceUp(Popups& layer, const Window& window);
 
 } // namespace orbivane::gameui::corner

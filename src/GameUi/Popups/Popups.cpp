@@ -36,7 +36,8 @@ namespace banner {
 constexpr engine::Size size{390, 100};
 /// From the right edge of the screen to the banner's, clear of the close and back buttons.
 constexpr float rightInset = 160;
-constexpr float shownY = 45;
+/// Its top edge at the top of the screen, so that its frame shows whole.
+constexpr float shownY = size.height / 2;
 constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
 /// Its lines, beside the icon, are squeezed to the room rather than broken inside a name.
@@ -78,18 +79,20 @@ Window& addWindow(Group& group, const std::string& name, Vec2 centre, engine::Si
                                 .ignoreTouch = true});
 }
 
-/// Grows out of the screen's centre, stays in its place at the top, and shrinks into the top right
-/// corner.
-void popUpFor(Window& window, Millis time, const Bounds& home, const std::optional<Bounds>& place) {
-    window.show({.animate = Animate::popfrom, .x = centerX, .y = centerY});
+/// Grows out of its place, stays there, and shrinks back into it: on its way from the screen's
+/// centre, or into the top right corner, it would pass over what the screen shows, as the planets
+/// of the map and their names.
+void popUpFor(Window& window, Millis time, const Bounds& home, const std::optional<Bounds>& place,
+              bool isUrgent) {
+    window.show({.animate = Animate::popfrom, .x = window.x, .y = window.y});
     Timer stay = window.after(time, [&window] {
-        corner::givePlaceUp(popups(), window);
-        window.hide({.animate = Animate::popfrom,
-                     .x = rightEdge(),
-                     .y = originY(),
-                     .onComplete = [&window] { window.closeWindow(); }});
+        corner::leave(popups(), window);
+        window.hide(
+            {.animate = Animate::popfrom, .x = window.x, .y = window.y, .onComplete = [&window] {
+                 window.closeWindow();
+             }});
     });
-    corner::claimPlace(popups(), window, home, place, std::move(stay));
+    corner::claimPlace(popups(), window, home, place, std::move(stay), isUrgent);
 }
 
 ui::Label& addText(Group& group, const std::string& text, float maxWidth) {
@@ -162,7 +165,7 @@ bool showToast(const Toast& entry) {
                         .y = window.y - 100,
                         .scale = 0.7f});
     Timer stay = window.after(Popups::displayTime, [&window] {
-        corner::givePlaceUp(popups(), window);
+        corner::leave(popups(), window);
         window.hide({.animate = Animate::fade, .time = toast::fadeTime, .onComplete = [&window] {
                          window.closeWindow();
                      }});
@@ -217,20 +220,30 @@ bool showList(const ResultInfo& entry) {
         else
             append(addText(window.content(), inWords(resource), list::widestText), 0);
     }
-    popUpFor(window, Popups::displayTime, home, box);
+    popUpFor(window, Popups::displayTime, home, box, false);
     return true;
 }
 
+/// Whether a banner whose centre is at `y` stands at the top edge, with nothing between it and the
+/// edge that it would pass over as it slides.
+bool isAtTheTop(float y) {
+    return y - banner::size.height / 2 <= originY() + corner::gap;
+}
+
 /// Slides down into its place from above the screen, stays, stepping aside for what comes to be
-/// read under it, and slides back up.
+/// read under it, and slides back up. Where it has to stand lower, it fades in and out where it
+/// stands instead, since on its way it would pass over the texts and controls above its place.
 void slideIn(Window& window, const Bounds& place) {
     const float hiddenY = originY() + banner::hiddenY;
-    window.moveTo({place.center().x, hiddenY});
+    const bool slides = isAtTheTop(place.center().y);
+    window.moveTo({place.center().x, slides ? hiddenY : place.center().y});
     window.alpha = 0;
-    const auto slideOut = [&window, hiddenY] {
-        corner::givePlaceUp(popups(), window);
+    const auto leave = [&window, hiddenY] {
+        corner::leave(popups(), window);
+        const bool slidesOut = isAtTheTop(window.y);
         window.animate({.time = Popups::bannerSlideTime,
-                        .y = hiddenY,
+                        .y = slidesOut ? hiddenY : window.y,
+                        .alpha = slidesOut ? 1.f : 0.f,
                         .easing = Easing::inOutQuad,
                         .onComplete = [&window] { window.closeWindow(); }});
     };
@@ -238,10 +251,9 @@ void slideIn(Window& window, const Bounds& place) {
                     .y = place.center().y,
                     .alpha = 1,
                     .easing = Easing::inOutQuad,
-                    .onComplete = [&window, slideOut] {
+                    .onComplete = [&window, leave] {
                         playSound(sounds::interface::achievement);
-                        corner::settle(popups(), window,
-                                       window.after(Popups::displayTime, slideOut));
+                        corner::settle(popups(), window, window.after(Popups::displayTime, leave));
                     }});
 }
 
@@ -305,10 +317,11 @@ void showNotice(std::unique_ptr<Group> column, float top, float right = rightEdg
     const float centreX = right - notice::centreInset;
     const float from = originY() + corner::buttonsBottom + corner::gap + top;
     const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
-    const std::optional<Bounds> place = corner::placeFor(popups(), home);
+    // It tells at once what has just happened, as the answer to what the player did.
+    const std::optional<Bounds> place = corner::placeFor(popups(), home, true);
     Window& window = addWindow(popups(), noticeName, place.value_or(home).center(), size);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
-    popUpFor(window, notice::displayTime, home, place);
+    popUpFor(window, notice::displayTime, home, place, true);
 }
 
 } // namespace

@@ -42,6 +42,8 @@ struct Popups : Group {
         bool moves = true;
         /// Hidden while nowhere on the screen is free of what the player reads and presses.
         bool isWaiting = false;
+        /// One that is shown at once, as a damage notice, never waits for the others to leave.
+        bool isUrgent = false;
         /// Until it leaves, which stands still while it waits.
         Timer stay = {};
         /// Brings in one that keeps its place once a place is free, as a banner slides in.
