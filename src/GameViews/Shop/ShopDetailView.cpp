@@ -106,7 +106,9 @@ void ShopDetailView::addCategories(Group& parent, float x) {
     const std::size_t count = _model.catalogue().categories().size();
     for (std::size_t place = 0; place < count; ++place)
         addCategoryCard(Category(place), (float(place) + 0.5f) * categoryPitch);
-    _categories->setScrollLength(float(count) * categoryPitch);
+    // Scrolled to its end, the list stops with a whole row at its top and the caption's room
+    // empty below the last one, so that the sign that it goes back up lies over no icon either.
+    _categories->setScrollLength(float(count) * categoryPitch + nextCategoryCaption);
     ui::addScrollSigns(*_categories);
 }
 

@@ -200,5 +200,19 @@ TEST_F(ShopWindow, ATappedCategoryLeavesItsListWhereItIsUnderTheFinger) {
     EXPECT_TRUE(shows("+50"));
 }
 
+TEST_F(ShopWindow, ScrolledToItsEndTheCategoryListShowsNoPieceOfARowAbove) {
+    onBlankScene();
+    gameui::showView(views::shop);
+    run(1s);
+    auto* list = dynamic_cast<engine::ScrollView*>(shown("categories"));
+    ASSERT_NE(list, nullptr);
+    list->scrollTo(list->maxOffset());
+    run(1s);
+    // A piece of a row at the top would be its icon, under the sign that the list goes back up.
+    for (const engine::Node* row : list->content().children())
+        if (const auto seen = row->visibleBounds())
+            EXPECT_NEAR(seen->height(), row->stageBounds().height(), 1) << row->name;
+}
+
 } // namespace
 } // namespace orbivane::shop
