@@ -275,6 +275,8 @@ std::string describeHiddenActor() {
 /// Whether the covering is one of the unit that acts, which is looked at where it draws itself: the
 /// unit, drawn above all of its board, may lie over a square on offer behind it, whose ring and
 /// most of whose fill still show, and the square that it stands on is read with it, as no choice.
+/// On its way it carries its cell and badges over the squares that it passes, which no longer are
+/// choices.
 bool isOfTheActor(const engine::Covering& covering) {
     bool isOfIt = false;
     Engine::current().root().walk([&](const Node& node) {
@@ -282,7 +284,8 @@ bool isOfTheActor(const engine::Covering& covering) {
         const Node* actor = board ? board->actingFigure() : nullptr;
         isOfIt = isOfIt ||
                  (actor && covering.covered->isWithin(*board) &&
-                  (covering.cover->isWithin(*actor) || board->isActorsSquare(*covering.covered)));
+                  (covering.cover->isWithin(*actor) || board->isActorsSquare(*covering.covered) ||
+                   board->isOfTheActorOnItsWay(*covering.cover, *covering.covered)));
     });
     return isOfIt;
 }

@@ -267,6 +267,24 @@ TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegin
     EXPECT_NE(coverOf(behindTurret), nullptr);
 }
 
+TEST_F(BattleSceneTest, OnlyOnItsWayIsTheUnitThatActsReadAsCarriedOverTheSquaresItPasses) {
+    fightOn("10");
+    tap("wait");
+    const Node* flier = board().viewOf(unitAt({3, 3}))->standing();
+    const Node* turret = board().viewOf(unitAt({4, 4}))->standing();
+    const Node* goal = shown(squareName({4, 3}));
+    ASSERT_TRUE(goal);
+    EXPECT_FALSE(board().isOfTheActorOnItsWay(*flier, *goal));
+
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(100ms);
+    ASSERT_TRUE(unitAt({3, 3}).bIsInAction);
+    EXPECT_TRUE(board().isOfTheActorOnItsWay(*flier, *goal));
+    // What it passes over that is no square is still read.
+    EXPECT_FALSE(board().isOfTheActorOnItsWay(*flier, *turret));
+    EXPECT_FALSE(board().isOfTheActorOnItsWay(*turret, *goal));
+}
+
 TEST_F(BattleSceneTest, ASquareHeldWholeHidesTheHeadInFrontThatOthersLetShowThrough) {
     fightOn("10", crowded);
     tap("wait");

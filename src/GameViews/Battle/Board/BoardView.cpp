@@ -324,6 +324,14 @@ bool BoardView::isActorsSquare(const Node& node) const {
     return _actor && node.name == squareName(_actor->position) && node.isWithin(*this);
 }
 
+bool BoardView::isOfTheActorOnItsWay(const Node& cover, const Node& covered) const {
+    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
+    const bool isSquare = std::ranges::any_of(_views, [&covered](const auto& entry) {
+        return entry.first->asTile() && covered.name == squareName(entry.first->position);
+    });
+    return actor && _model.isBusy() && isSquare && covered.isWithin(*this) && actor->draws(cover);
+}
+
 bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) const {
     const RowPlace place = rowPlaceOf(view);
     const RowPlace other = rowPlaceOf(of);

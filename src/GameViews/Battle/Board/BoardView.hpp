@@ -71,6 +71,10 @@ public:
     }
     /// Whether the node is the cell of the square on which the unit that acts stands.
     bool isActorsSquare(const Node& node) const;
+    /// Whether the cover is drawn for the unit that acts while it walks, or is carried, and the
+    /// covered node a square, as those of its way are, marked but no longer on offer: the unit
+    /// carries its figure, cell and badges over them.
+    bool isOfTheActorOnItsWay(const Node& cover, const Node& covered) const;
     /// Whether the node may hide the unit that acts: what stands on the board, or the cell of a
     /// square on offer, which lies above the figures.
     bool mayHideActor(const Node& node) const {

@@ -48,6 +48,12 @@ public:
     /// the figure behind it reads; or brings it back.
     virtual void seeThrough(bool isSeenThrough);
     bool isSeenThrough() const { return _isSeenThrough; }
+    /// Whether the node is one of what the view draws: what stands on the cell, the cell, its rim
+    /// or what it shows overhead.
+    bool draws(const Node& node) const {
+        return node.isWithin(*this) || node.isWithin(_background) || node.isWithin(_rim) ||
+               node.isWithin(_overhead);
+    }
     /// What stands on the cell, in the units of the view, or null.
     virtual const Node* standing() const = 0;
 
