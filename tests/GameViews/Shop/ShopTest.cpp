@@ -209,9 +209,11 @@ TEST_F(ShopWindow, ScrolledToItsEndTheCategoryListShowsNoPieceOfARowAbove) {
     list->scrollTo(list->maxOffset());
     run(1s);
     // A piece of a row at the top would be its icon, under the sign that the list goes back up.
-    for (const engine::Node* row : list->content().children())
-        if (const auto seen = row->visibleBounds())
+    for (const engine::Node* row : list->content().children()) {
+        if (const auto seen = row->visibleBounds()) {
             EXPECT_NEAR(seen->height(), row->stageBounds().height(), 1) << row->name;
+        }
+    }
 }
 
 } // namespace
