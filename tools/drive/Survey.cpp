@@ -294,10 +294,12 @@ std::string describeHiddenUnits(const battle::BoardView& board) {
         if (!badgeBox || !ownHead)
             continue;
         const Vec2 middle = badgeBox->center();
-        // The unit that acts passes by others' badges on its way, and is known as the one ordered.
+        // The unit that acts passes by others' badges on its way, and is known as the one ordered;
+        // a satellite carries the unit over it, whose badge stands with them both.
         for (const battle::UnitView* other : figures)
             if (const auto head = other->headBox();
                 other != view && other->standing() != board.actingFigure() && head &&
+                other->unit().position != view->unit().position &&
                 distanceTo(*head, middle) < distanceTo(*ownHead, middle))
                 report += fmt::format("the badge of {} stands nearer the head of {}\n",
                                       nameOf(*figure), nameOf(*other->standing()));
@@ -305,14 +307,15 @@ std::string describeHiddenUnits(const battle::BoardView& board) {
     return report;
 }
 
-/// A square on offer through whose light fill a figure shows, other than the one on it and the unit
-/// that acts: it reads as taken, or as another's.
+/// A square on offer through whose light fill a figure shows, other than the one on it, the unit
+/// that acts and a unit that may be struck or mended, which stands above it: it reads as taken, or
+/// as another's.
 std::string describeTakenSquares(const battle::BoardView& board) {
     std::string report;
     for (const auto& [cell, occupant] : board.squaresOnOffer())
         for (const battle::UnitView* view : board.unitViews())
             if (const Node* figure = view->standing();
-                figure != occupant && figure != board.actingFigure() &&
+                figure != occupant && figure != board.actingFigure() && !board.isTarget(*view) &&
                 engine::shareOverlaid(*cell, *figure) > mostOfSquareOverAFigure)
                 report += fmt::format("{} holds {}\n", nameOf(*cell), nameOf(*figure));
     return report;

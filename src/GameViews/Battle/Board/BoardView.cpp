@@ -40,13 +40,17 @@ Bounds onBoard(const Footing& footing, const Bounds& box) {
 /// behind it, a head or a badge, reads above it and above its badge.
 float shareUnder(const UnitView& front, Bounds crown) {
     const Footing& place = front.footing();
-    Bounds full = onBoard(place, front.fullRestingBox());
-    if (const auto badge = front.badgeBox())
-        full = full.united(onBoard(place, *badge));
+    const Bounds figure = onBoard(place, front.fullRestingBox());
     crown.bottom += headClearance * place.figureScale;
-    const float across = std::min(full.right, crown.right) - std::max(full.left, crown.left);
-    const float height = place.centre.y - full.top;
-    if (across <= leastOverlap || full.top >= crown.bottom || height <= 0)
+    const auto across = [&crown](const Bounds& box) {
+        return std::min(box.right, crown.right) - std::max(box.left, crown.left);
+    };
+    // Its badge stands as high as its head, and lies over what it meets by any width.
+    const auto badge = front.badgeBox();
+    const bool meets =
+        across(figure) > leastOverlap || (badge && across(onBoard(place, *badge)) > 0);
+    const float height = place.centre.y - figure.top;
+    if (!meets || figure.top >= crown.bottom || height <= 0)
         return 1;
     return std::max(0.0f, place.centre.y - crown.bottom) / height;
 }
@@ -301,12 +305,13 @@ void BoardView::showAttackInfo(const BoardObject& defender, const AttackPreview&
         return;
     if (preview.effect && !_staging.marks(*preview.effect))
         return view->hideAttackInfo();
-    // The badges of the units in front, which stand beside their heads, may reach into its cell.
+    // The badges of the units in front, which stand beside their heads, may reach into its cell,
+    // and that of the rock under it lies in it.
     std::vector<Bounds> others;
-    for (const auto& [object, other] : _views)
-        if (const auto box =
-                other && other.get() != view && object->asUnit() ? other->badgeBox() : std::nullopt)
-            others.push_back(onBoard(other->footing(), *box));
+    for (const auto& entry : _views)
+        if (const ObjectView* other = entry.second.get(); other && other != view)
+            if (const auto box = other->badgeBox())
+                others.push_back(onBoard(other->footing(), *box));
     view->showAttackInfo(preview, others);
 }
 
@@ -345,7 +350,7 @@ void BoardView::revealActor(const Step* setOut) {
             chosen.push_back({view, *box});
     }
     // And every marked square, which reads as free, or as its target's, only with nobody else in
-    // it: a square on offer, or one of the way of a unit that walks.
+    // it but a unit that is chosen too: a square on offer, or one of the way of a unit that walks.
     struct Marked {
         Position position;
         Bounds box;
@@ -366,11 +371,16 @@ void BoardView::revealActor(const Step* setOut) {
                                            isDrawnInFront(*view, *other.view) &&
                                            hides(box, other.box);
                                 }) ||
-            (object->asUnit() && std::ranges::any_of(marked, [&](const Marked& square) {
+            (object->asUnit() && !isTargetAt(object->position) &&
+             std::ranges::any_of(marked, [&](const Marked& square) {
                  return square.position != object->position && hides(box, square.box);
              }));
         view->seeThrough(isInTheWay);
     }
+}
+
+bool BoardView::isTarget(const UnitView& view) const {
+    return isTargetAt(view.unit().position);
 }
 
 bool BoardView::isMarked(const TileData& square) const {

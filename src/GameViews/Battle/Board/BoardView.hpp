@@ -106,6 +106,8 @@ public:
     /// container in front, a square on offer lifted over it, or another unit's badge. The unit
     /// that acts is drawn over all with its badges, as the player who orders it expects.
     bool mayHideHead(const Node& node) const;
+    /// Whether the unit may now be struck or mended.
+    bool isTarget(const UnitView& view) const;
     /// Every figure that stands on the board, the one that acts too.
     std::vector<const UnitView*> unitViews() const;
 

@@ -15,6 +15,8 @@ public:
     /// It stands still until it is told to `idle`.
     UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTap);
 
+    const TileUnit& unit() const { return _unit; }
+
     // Points on the screen
     Vec2 bodyPoint() const override;
     /// Fire points count from 0; none for one that the figure lacks.
