@@ -33,7 +33,7 @@ constexpr float reachAcross = 150;
 constexpr float reachUpOrDown = 90;
 /// Where nothing within a square is free, a message may stand as far as this many squares off: it
 /// still reads as its unit's, and covers nothing that is read.
-constexpr float farReach = 2;
+constexpr float farReach = 3;
 
 bool isFree(const std::vector<Bounds>& taken, const Bounds& box) {
     return std::ranges::none_of(taken, [&box](const Bounds& place) { return place.overlaps(box); });
