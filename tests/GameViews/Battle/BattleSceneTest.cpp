@@ -306,6 +306,20 @@ TEST_F(BattleSceneTest, ATargetLiesAboveTheSquareOnOfferBehindItUntilItIsNoLonge
     EXPECT_NE(tall.parent(), lifted);
 }
 
+TEST_F(BattleSceneTest, AMessageStepsOffTheFigureOfAUnitThatMayBeStruck) {
+    fightOn("10", crowded);
+    tap("wait");
+    const TileUnit& turret = unitAt({4, 4});
+    ASSERT_TRUE(board().model().tileAtPosition(turret.position).marks.isTarget());
+    const Bounds figure = board().viewOf(turret)->standing()->visibleBounds().value();
+    // Set down right over the turret's head, as a message of a neighbour's hit might be.
+    board().showMessage(turret, {.title = "Hit!"});
+    run(500ms);
+    const Node* message = shown("message");
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->visibleBounds().value().overlaps(figure));
+}
+
 TEST_F(BattleSceneTest, ASquareHeldWholeHidesTheHeadInFrontThatOthersLetShowThrough) {
     fightOn("10", crowded);
     tap("wait");

@@ -415,15 +415,16 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
     for (const auto& [object, view] : _views) {
         if (!view)
             continue;
-        const TileData* square = object->asTile();
-        const TileMarks marks = square ? square->marks : TileMarks{};
-        const bool isMarked = object == _actor || marks.isTarget() || marks.selectedForMovement ||
-                              marks.selectedForPlayerArrange || marks.selectedForNeighbourAttack;
+        // A unit is marked by its square: one that may be struck or mended is read whole.
+        const TileMarks marks = _model.tileAtPosition(object->position).marks;
+        const bool isOfferedSquare =
+            object->asTile() && (marks.selectedForMovement || marks.selectedForPlayerArrange ||
+                                 marks.selectedForNeighbourAttack);
+        const bool isMarked = object == _actor || marks.isTarget() || isOfferedSquare;
         const ObjectView::ReadBoxes boxes = view->readBoxes(isMarked);
         std::ranges::copy(boxes.read, std::back_inserter(taken.read));
         if (boxes.figure)
-            (object == _actor || (object->asUnit() && marks.isTarget()) ? taken.read
-                                                                        : taken.figures)
+            (object == _actor || marks.isTarget() ? taken.read : taken.figures)
                 .push_back(*boxes.figure);
     }
     // Around the board: the panels, texts and controls of the scene, which lie above the board.
