@@ -11,14 +11,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Each turn moves the typical one by this part of the difference: a few turns of a crowd show.
-constexpr int smoothing = 4;
 /// An ask counts half after this: a crowd that asks again and again stays ahead of a player who
 /// logs in now and then.
 constexpr std::chrono::duration<double> asksFadeBy = std::chrono::seconds(10);
-/// Past this many households, those that have asked next to nothing of late are forgotten.
-constexpr std::size_t asksKept = 4096;
+/// A household that has asked less than this of late is forgotten: a few each ask, so that the
+/// memory holds only those that asked in the last minute or so, and no ask costs more for a
+/// crowd of households.
 constexpr double forgotten = 0.01;
+constexpr int forgottenPerAsk = 2;
 
 } // namespace
 
@@ -62,10 +62,10 @@ bool HashingTurns::take(const std::string& address, const std::function<void()>&
     try {
         hash();
     } catch (...) {
-        endTurn(household, Clock::now() - start);
+        endTurn(household);
         throw;
     }
-    endTurn(household, Clock::now() - start);
+    endTurn(household);
     return true;
 }
 
@@ -78,12 +78,27 @@ double HashingTurns::askedOfLate(const std::string& household, Clock::time_point
 }
 
 double HashingTurns::noteAsk(const std::string& household, Clock::time_point now) {
-    if (_asks.size() > asksKept)
-        std::erase_if(_asks,
-                      [&](const auto& asks) { return askedOfLate(asks.first, now) < forgotten; });
+    forgetQuietest(now);
     const double asked = askedOfLate(household, now) + 1;
-    _asks[household] = {.count = asked, .at = now};
+    const auto [asks, isNew] = _asks.try_emplace(household);
+    if (isNew)
+        asks->second.placeInLine = _askedLongestAgo.insert(_askedLongestAgo.end(), household);
+    else
+        _askedLongestAgo.splice(_askedLongestAgo.end(), _askedLongestAgo, asks->second.placeInLine);
+    asks->second.count = asked;
+    asks->second.at = now;
     return asked;
+}
+
+void HashingTurns::forgetQuietest(Clock::time_point now) {
+    // The front may have asked so much that it is still remembered while some behind it are not:
+    // they are forgotten after it, which costs no more than a little memory for a while.
+    for (int forgetting = 0; forgetting < forgottenPerAsk && !_askedLongestAgo.empty() &&
+                             askedOfLate(_askedLongestAgo.front(), now) < forgotten;
+         ++forgetting) {
+        _asks.erase(_askedLongestAgo.front());
+        _askedLongestAgo.pop_front();
+    }
 }
 
 bool HashingTurns::makeRoomBeside(double asked, Clock::time_point now) {
@@ -106,28 +121,15 @@ bool HashingTurns::makeRoomBeside(double asked, Clock::time_point now) {
     return true;
 }
 
-bool HashingTurns::hasRoomFor(const std::string& address) {
-    const std::lock_guard lock(_mutex);
-    return !isFullFor(householdOf(address));
-}
-
-Clock::duration HashingTurns::typicalTurn() {
-    const std::lock_guard lock(_mutex);
-    return _typicalTurn;
-}
-
 bool HashingTurns::isFullFor(const std::string& household) const {
     const auto held = _heldBy.find(household);
     return (held != _heldBy.end() && held->second >= _rules.perHousehold) ||
            (_running >= _rules.atOnce && _waiting >= _rules.waiting);
 }
 
-void HashingTurns::endTurn(const std::string& household, Clock::duration taken) {
+void HashingTurns::endTurn(const std::string& household) {
     {
         const std::lock_guard lock(_mutex);
-        _typicalTurn = _typicalTurn == Clock::duration()
-                           ? taken
-                           : _typicalTurn + (taken - _typicalTurn) / smoothing;
         --_running;
         if (const auto held = _heldBy.find(household); --held->second == 0)
             _heldBy.erase(held);

@@ -33,13 +33,6 @@ public:
     /// queue is full, or holds the household's share already.
     bool take(const std::string& address, const std::function<void()>& hash);
 
-    /// Whether `take` would run a hash for `address` now, rather than turn it away.
-    bool hasRoomFor(const std::string& address);
-
-    /// How long a turn takes of late, waiting included: what the answer to a login that needs no
-    /// hash waits for, so that its time tells nothing. The first turn sets it.
-    std::chrono::steady_clock::duration typicalTurn();
-
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -53,10 +46,12 @@ private:
     double askedOfLate(const std::string& household, Clock::time_point now) const;
     /// Counts one more ask of the household's, and gives how much it has asked of late.
     double noteAsk(const std::string& household, Clock::time_point now);
+    /// Forgets a few of the households that have asked next to nothing of late.
+    void forgetQuietest(Clock::time_point now);
     /// Turns away the last waiter of the household that has asked the most of late, if that is
     /// more than `asked`: true when a place was freed so.
     bool makeRoomBeside(double asked, Clock::time_point now);
-    void endTurn(const std::string& household, std::chrono::steady_clock::duration taken);
+    void endTurn(const std::string& household);
 
     const TurnRules _rules;
     std::mutex _mutex;
@@ -68,9 +63,12 @@ private:
     struct Asks {
         double count = 0;
         Clock::time_point at;
+        std::list<std::string>::iterator placeInLine;
     };
     std::unordered_map<std::string, Asks> _asks;
-    std::chrono::steady_clock::duration _typicalTurn = {};
+    /// The households of `_asks`, the one that asked the longest ago first: those that are
+    /// forgotten are found at the front, so that no ask looks through them all.
+    std::list<std::string> _askedLongestAgo;
     /// Only the households that hold a turn or wait for one.
     std::unordered_map<std::string, int> _heldBy;
 };

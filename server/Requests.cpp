@@ -131,7 +131,7 @@ private:
 
 } // namespace
 
-Reply createAccount(Desk& desk, const Request& request) {
+Record createAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
     const std::string login = loginOf(typedLoginOf(body));
     const std::string password = passwordOf(body);
@@ -144,11 +144,11 @@ Reply createAccount(Desk& desk, const Request& request) {
         throw Refusal{conflict, "this login is taken"};
     opening.use();
     desk.throttle.forgiveMiss(request.address);
-    return {Record::map(
-        {{"objectId", *id}, {"token", desk.store.issueToken(*id, householdOf(request.address))}})};
+    return Record::map(
+        {{"objectId", *id}, {"token", desk.store.issueToken(*id, householdOf(request.address))}});
 }
 
-Reply findAccount(Desk& desk, const Request& request) {
+Record findAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
     const std::string password = passwordOf(body);
     const std::string typed = typedLoginOf(body);
@@ -166,40 +166,36 @@ Reply findAccount(Desk& desk, const Request& request) {
                                                             : "too many tries at once",
                                   inWords(attempt.wait())),
                       attempt.wait()};
+    const PasswordDigest& digest = account ? account->password : desk.noAccount;
+    const bool matches = inTurn(desk, request, [&] { return digest.matches(password); });
     if (!account) {
-        // Answered when a hash would have been, and refused when one would be, so that the time
-        // and the answer do not tell it apart from a wrong password; but it takes no turn, which
-        // would keep players out.
-        if (!desk.hashing.hasRoomFor(request.address))
-            throw busyHashing();
         attempt.missed();
-        return {Record::map(), std::chrono::steady_clock::now() + desk.hashing.typicalTurn()};
+        return Record::map();
     }
-    const bool matches = inTurn(desk, request, [&] { return account->password.matches(password); });
     if (!matches) {
         attempt.failed();
         throw Refusal{unauthorized, "wrong password"};
     }
     attempt.passed();
-    return {describe(*account).set("token", desk.store.issueToken(account->objectId, household))};
+    return describe(*account).set("token", desk.store.issueToken(account->objectId, household));
 }
 
-Reply getAccount(Desk& desk, const Request& request) {
-    return {describe(authorize(desk.store, request))};
+Record getAccount(Desk& desk, const Request& request) {
+    return describe(authorize(desk.store, request));
 }
 
-Reply updateAccount(Desk& desk, const Request& request) {
+Record updateAccount(Desk& desk, const Request& request) {
     const Account account = authorize(desk.store, request);
     const Record given = gameDataOf(parseBody(request));
     desk.store.changeGameData(account.objectId, [&given](const std::string& held) {
         return storable(mergedGameData(Record::parse(held).value_or(Record()), given));
     });
-    return {Record::map()};
+    return Record::map();
 }
 
-Reply deleteAccount(Desk& desk, const Request& request) {
+Record deleteAccount(Desk& desk, const Request& request) {
     desk.store.remove(authorize(desk.store, request).objectId);
-    return {Record::map()};
+    return Record::map();
 }
 
 } // namespace orbivane::accounts

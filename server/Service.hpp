@@ -12,7 +12,7 @@
 /// It holds against what anyone on a network can send: a slow or silent client holds no worker
 /// (see `Gate`), wrong passwords make the next try wait (`LoginThrottle`, answered with 429 and
 /// Retry-After), password hashes take turns (`HashingTurns`, answered with 503 when too many
-/// wait), an unknown login is answered as late as a wrong password without taking a turn, and a
+/// wait), an unknown login takes a turn and is answered as a wrong password is, and a
 /// household opens only a few accounts at once (`AccountOpenings`). When the database cannot be
 /// written, through nobody's request, the answer is 503 with Retry-After.
 #pragma once
@@ -28,7 +28,6 @@ namespace orbivane::accounts {
 class Gate;
 class Router;
 struct Arrival;
-struct Departure;
 
 struct ServiceOptions {
     std::string database = "accounts.sqlite";
@@ -58,13 +57,14 @@ public:
 
 private:
     void addRoutes();
-    Departure answer(const Arrival& arrival) const;
+    std::string answer(const Arrival& arrival) const;
 
     ServiceOptions _options;
     AccountStore _store;
     LoginThrottle _throttle;
     HashingTurns _hashing;
     AccountOpenings _openings;
+    PasswordDigest _noAccount;
     std::unique_ptr<Router> _router;
     std::unique_ptr<Gate> _gate;
 };

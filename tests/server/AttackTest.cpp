@@ -240,6 +240,44 @@ TEST_F(AccountServiceUnderAttack, AnUnknownLoginTakesAsLongAsAWrongPassword) {
     EXPECT_GT(median(unknown), median(wrong) / 2);
 }
 
+TEST_F(AccountServiceUnderAttack, AnUnknownLoginIsTurnedAwayWhenAndOnlyWhenAWrongPasswordIs) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    ASSERT_EQ(rawCreate("juno", "127.0.0.2").status, 200);
+    // Five households, each with an account of its own, as many as fill the queue of the hashes.
+    constexpr int crowdAddresses = 5;
+    const auto crowdLogin = [](int index) { return fmt::format("crowd {}", index); };
+    for (int address = 0; address < crowdAddresses; ++address)
+        ASSERT_EQ(rawCreate(crowdLogin(address), strangerAddress(address)).status, 200);
+
+    // The first answer to a login that exists, and to one that does not, from a household that
+    // holds each of its turns of the hashes already.
+    constexpr int share = 4;
+    int prober = 0;
+    const auto probeBesideItsOwn = [&](std::string_view login) {
+        const std::string from = fmt::format("127.0.0.{}", 100 + prober++);
+        std::vector<std::unique_ptr<Wire>> holding;
+        for (int own = 0; own < share; ++own) {
+            holding.push_back(std::make_unique<Wire>(port(), from));
+            holding.back()->send(
+                rawRequest("POST", "SpaceUsers/query", logInBody(crowdLogin(own), "a guess")));
+        }
+        std::this_thread::sleep_for(100ms);
+        return rawLogIn(login, "a guess", from).status;
+    };
+    EXPECT_EQ(probeBesideItsOwn("juno"), 503);
+    EXPECT_EQ(probeBesideItsOwn("nobody"), 503);
+
+    // A crowd that asks more than a newcomer fills the queue: the newcomer takes a place from it.
+    const Crowd crowd(port(), crowdAddresses, share, [&](const std::string& from, int) {
+        const int index = std::stoi(from.substr(from.rfind('.') + 1)) - 1;
+        return rawRequest("POST", "SpaceUsers/query", logInBody(crowdLogin(index), "open sesame"));
+    });
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(rawLogIn("juno", "a guess", "127.0.0.120").status, 401) << "beside a full queue";
+    EXPECT_EQ(rawLogIn("nobody", "a guess", "127.0.0.121").status, 200) << "beside a full queue";
+}
+
 TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut) {
     if (!hasOtherAddresses())
         GTEST_SKIP() << "no other loopback addresses here";
@@ -268,6 +306,53 @@ TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut
         EXPECT_EQ(rawCreate(fmt::format("mira {}", addresses), player).status, 200);
         EXPECT_GT(crowd.sent(), addresses * each);
     }
+}
+
+TEST_F(AccountServiceUnderAttack, AnAskCostsNoMoreBesideAHundredThousandHouseholds) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    // Each household asks once for a hash, for a login that no account has, and waits for its
+    // answer; most are turned away at once, the queue being full. The service remembers each for
+    // a minute or so.
+    constexpr int households = 100'000;
+    constexpr int askers = 24;
+    constexpr int block = households / 10;
+    std::vector<Clock::duration> blockTimes(households / block);
+    std::atomic<int> next = 0;
+    const auto end = Clock::now() + 60s;
+    {
+        std::vector<std::jthread> crowd;
+        for (int asker = 0; asker < askers; ++asker)
+            crowd.emplace_back([&] {
+                for (int index = next++; index < households && Clock::now() < end; index = next++) {
+                    const std::string from = fmt::format("127.{}.{}.{}", 16 + index / 65536,
+                                                         index / 256 % 256, index % 256);
+                    Wire wire(port(), from);
+                    wire.send(rawRequest("POST", "SpaceUsers/query",
+                                         logInBody(fmt::format("nobody {}", index), "a guess")));
+                    wire.answer(10s);
+                }
+            });
+        const auto start = Clock::now();
+        auto blockStart = start;
+        for (int done = 0; done < std::ssize(blockTimes) && Clock::now() < end;) {
+            std::this_thread::sleep_for(10ms);
+            if (next >= (done + 1) * block) {
+                blockTimes[static_cast<std::size_t>(done++)] = Clock::now() - blockStart;
+                blockStart = Clock::now();
+            }
+        }
+    }
+    const auto ms = [](Clock::duration time) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+    };
+    std::string times;
+    for (const auto time : blockTimes)
+        times += fmt::format(" {}", ms(time));
+    ASSERT_GE(next, households) << "ms for each " << block << ":" << times;
+    // As quick for the last households as for the first, give or take the machine's other work.
+    EXPECT_LT(blockTimes.back(), 2 * blockTimes.front() + 1s)
+        << "ms for each " << block << ":" << times;
 }
 
 TEST_F(AccountServiceUnderAttack, StrangersOpeningTheirOwnAccountsAgainAndAgainKeepNoPlayerOut) {
