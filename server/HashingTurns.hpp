@@ -7,6 +7,8 @@
 /// player out.
 #pragma once
 
+#include "server/FadingCounts.hpp"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -42,12 +44,6 @@ private:
     };
 
     bool isFullFor(const std::string& household) const;
-    /// How much the household has asked for hashes of late, each ask fading with time.
-    double askedOfLate(const std::string& household, Clock::time_point now) const;
-    /// Counts one more ask of the household's, and gives how much it has asked of late.
-    double noteAsk(const std::string& household, Clock::time_point now);
-    /// Forgets a few of the households that have asked next to nothing of late.
-    void forgetQuietest(Clock::time_point now);
     /// Turns away the last waiter of the household that has asked the most of late, if that is
     /// more than `asked`: true when a place was freed so.
     bool makeRoomBeside(double asked, Clock::time_point now);
@@ -60,15 +56,10 @@ private:
     int _waiting = 0;
     /// In the order of their turns: those who have asked less of late first.
     std::list<std::shared_ptr<Waiter>> _queue;
-    struct Asks {
-        double count = 0;
-        Clock::time_point at;
-        std::list<std::string>::iterator placeInLine;
-    };
-    std::unordered_map<std::string, Asks> _asks;
-    /// The households of `_asks`, the one that asked the longest ago first: those that are
-    /// forgotten are found at the front, so that no ask looks through them all.
-    std::list<std::string> _askedLongestAgo;
+    /// An ask for a hash counts half after this: a crowd that asks again and again stays behind a
+    /// player who logs in now and then.
+    static constexpr std::chrono::seconds asksHalvedEach{10};
+    FadingCounts _asks{asksHalvedEach};
     /// Only the households that hold a turn or wait for one.
     std::unordered_map<std::string, int> _heldBy;
 };
