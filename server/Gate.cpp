@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <deque>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -42,7 +43,6 @@ constexpr std::size_t mostDrained = 1 << 20;
 constexpr int eventsAtOnce = 256;
 /// How often deadlines are looked at.
 constexpr auto tick = 100ms;
-constexpr int tickMilliseconds = std::chrono::milliseconds(tick).count();
 /// Sent once the head of a request that asks for it is in, and the body may follow.
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -310,9 +310,10 @@ public:
         epoll_event events[eventsAtOnce];
         auto lastLook = Clock::now();
         for (;;) {
-            const int count = epoll_wait(_epoll, events, eventsAtOnce, tickMilliseconds);
+            const int count = epoll_wait(_epoll, events, eventsAtOnce, waitingTime());
             for (int index = 0; index < count; ++index)
                 dispatch(events[index].data.fd); // NOLINT(*-union-access)
+            sendHeldAnswers();
             if (const auto now = Clock::now(); now - lastLook >= tick) {
                 closeOverdue(now);
                 resumeTaking();
@@ -322,6 +323,16 @@ public:
     }
 
 private:
+    /// Until the next look at the deadlines, or the next held answer, in milliseconds.
+    int waitingTime() const {
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(tick);
+        if (!_held.empty())
+            wait = std::clamp(
+                std::chrono::ceil<std::chrono::milliseconds>(_held.begin()->first - Clock::now()),
+                0ms, wait);
+        return static_cast<int>(wait.count());
+    }
+
     void dispatch(int descriptor) {
         if (descriptor == _listener)
             return takeConnections();
@@ -509,7 +520,7 @@ private:
                 job = std::move(_work.front());
                 _work.pop_front();
             }
-            std::string answer;
+            Departure answer;
             try {
                 answer = _answerer(job.second);
             } catch (const std::exception& error) {
@@ -528,21 +539,33 @@ private:
         std::uint64_t count = 0;
         [[maybe_unused]] const auto read = ::read(_wakeup, &count, sizeof count);
         takeShakenHands();
-        std::deque<std::pair<int, std::string>> answers;
+        std::deque<std::pair<int, Departure>> answers;
         {
             const std::lock_guard lock(_mutex);
             answers.swap(_answers);
         }
+        const auto now = Clock::now();
         for (auto& [socket, answer] : answers) {
             Connection& connection = *_connections.at(socket);
             if (const auto held = _workersHeldBy.find(connection.household); --held->second == 0)
                 _workersHeldBy.erase(held);
-            connection.bytes = std::move(answer);
+            connection.bytes = std::move(answer.bytes);
             // The library that makes the answers sends the interim one too, not knowing that it
             // has gone.
             if (connection.saidGoOn && connection.bytes.starts_with(goOn))
                 connection.bytes.erase(0, goOn.size());
-            startSending(connection);
+            if (answer.notBefore > now)
+                _held.emplace(answer.notBefore, socket);
+            else
+                startSending(connection);
+        }
+    }
+
+    void sendHeldAnswers() {
+        const auto now = Clock::now();
+        while (!_held.empty() && _held.begin()->first <= now) {
+            startSending(*_connections.at(_held.begin()->second));
+            _held.erase(_held.begin());
         }
     }
 
@@ -639,7 +662,9 @@ private:
     std::condition_variable _workToDo;
     bool _stopping = false;
     std::deque<std::pair<int, Arrival>> _work;
-    std::deque<std::pair<int, std::string>> _answers;
+    std::deque<std::pair<int, Departure>> _answers;
+    /// By the moment that each may leave.
+    std::multimap<Clock::time_point, int> _held;
     std::vector<std::jthread> _workers;
 
     /// Only when the gate speaks TLS.

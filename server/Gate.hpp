@@ -43,6 +43,12 @@ struct GateLimits {
     std::size_t largestBody = 64 << 10;
 };
 
+/// An answer, and the moment before which it must not leave; it waits for that on no thread.
+struct Departure {
+    std::string bytes;
+    std::chrono::steady_clock::time_point notBefore = {};
+};
+
 /// A PEM certificate and its private key, for speaking TLS.
 struct TlsFiles {
     std::string certificate;
@@ -52,7 +58,7 @@ struct TlsFiles {
 class Gate {
 public:
     /// Runs on a worker: the answer, which the connection closes after.
-    using Answerer = std::function<std::string(const Arrival&)>;
+    using Answerer = std::function<Departure(const Arrival&)>;
 
     /// Listens at once. Throws `std::runtime_error` when it cannot, or cannot use the files.
     Gate(const std::string& host, int port, const TlsFiles* tls, GateLimits limits,

@@ -8,6 +8,14 @@ namespace orbivane::accounts {
 
 using Clock = std::chrono::steady_clock;
 
+namespace {
+
+/// Each hash moves the typical one by this part of the difference: a few hashes of a busy machine
+/// show.
+constexpr int smoothing = 4;
+
+} // namespace
+
 bool HashingTurns::take(const std::string& address, const std::function<void()>& hash) {
     const std::string household = householdOf(address);
     const auto start = Clock::now();
@@ -34,25 +42,41 @@ bool HashingTurns::take(const std::string& address, const std::function<void()>&
                        (_running < _rules.atOnce && _queue.front() == waiter);
             });
             if (waiter->isTurnedAway) {
-                if (const auto mine = _heldBy.find(household); --mine->second == 0)
-                    _heldBy.erase(mine);
+                letGo(household);
                 return false;
             }
             _queue.pop_front();
             --_waiting;
         }
+        if (!hash) {
+            letGo(household);
+            lock.unlock();
+            _turnEnded.notify_all();
+            return true;
+        }
         ++_running;
     }
     // The next waiter may go too, when more than one turn is free.
     _turnEnded.notify_all();
+    const auto hashStart = Clock::now();
     try {
         hash();
     } catch (...) {
-        endTurn(household);
+        endTurn(household, Clock::now() - hashStart);
         throw;
     }
-    endTurn(household);
+    endTurn(household, Clock::now() - hashStart);
     return true;
+}
+
+Clock::duration HashingTurns::typicalHash() {
+    const std::lock_guard lock(_mutex);
+    return _typicalHash;
+}
+
+void HashingTurns::letGo(const std::string& household) {
+    if (const auto mine = _heldBy.find(household); --mine->second == 0)
+        _heldBy.erase(mine);
 }
 
 bool HashingTurns::makeRoomBeside(double asked, Clock::time_point now) {
@@ -81,12 +105,14 @@ bool HashingTurns::isFullFor(const std::string& household) const {
            (_running >= _rules.atOnce && _waiting >= _rules.waiting);
 }
 
-void HashingTurns::endTurn(const std::string& household) {
+void HashingTurns::endTurn(const std::string& household, Clock::duration taken) {
     {
         const std::lock_guard lock(_mutex);
+        _typicalHash = _typicalHash == Clock::duration()
+                           ? taken
+                           : _typicalHash + (taken - _typicalHash) / smoothing;
         --_running;
-        if (const auto held = _heldBy.find(household); --held->second == 0)
-            _heldBy.erase(held);
+        letGo(household);
     }
     _turnEnded.notify_all();
 }

@@ -32,8 +32,14 @@ public:
     explicit HashingTurns(TurnRules rules) : _rules(rules) {}
 
     /// Runs `hash` in its turn, for a request from `address`. False, having run nothing, when the
-    /// queue is full, or holds the household's share already.
+    /// queue is full, or holds the household's share already. An empty `hash` waits and is turned
+    /// away alike, and gives up its turn once it comes: for a login that no account has, whose
+    /// answer then waits for `typicalHash` on a timer, so that it tells nothing and keeps no
+    /// player out.
     bool take(const std::string& address, const std::function<void()>& hash);
+
+    /// How long a hash takes of late, without the waiting. The first sets it.
+    std::chrono::steady_clock::duration typicalHash();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -47,7 +53,9 @@ private:
     /// Turns away the last waiter of the household that has asked the most of late, if that is
     /// more than `asked`: true when a place was freed so.
     bool makeRoomBeside(double asked, Clock::time_point now);
-    void endTurn(const std::string& household);
+    void endTurn(const std::string& household, std::chrono::steady_clock::duration taken);
+    /// The household holds one turn fewer, running or waiting.
+    void letGo(const std::string& household);
 
     const TurnRules _rules;
     std::mutex _mutex;
@@ -60,6 +68,7 @@ private:
     /// player who logs in now and then.
     static constexpr std::chrono::seconds asksHalvedEach{10};
     FadingCounts _asks{asksHalvedEach};
+    std::chrono::steady_clock::duration _typicalHash = {};
     /// Only the households that hold a turn or wait for one.
     std::unordered_map<std::string, int> _heldBy;
 };

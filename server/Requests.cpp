@@ -146,7 +146,7 @@ private:
 
 } // namespace
 
-Record createAccount(Desk& desk, const Request& request) {
+Reply createAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
     const std::string login = loginOf(typedLoginOf(body));
     const std::string password = passwordOf(body);
@@ -164,11 +164,11 @@ Record createAccount(Desk& desk, const Request& request) {
     }
     opening.use();
     desk.throttle.forgiveMiss(request.address);
-    return Record::map(
-        {{"objectId", *id}, {"token", desk.store.issueToken(*id, householdOf(request.address))}});
+    return {Record::map(
+        {{"objectId", *id}, {"token", desk.store.issueToken(*id, householdOf(request.address))}})};
 }
 
-Record findAccount(Desk& desk, const Request& request) {
+Reply findAccount(Desk& desk, const Request& request) {
     const Record body = parseBody(request);
     const std::string password = passwordOf(body);
     const std::string typed = typedLoginOf(body);
@@ -179,36 +179,40 @@ Record findAccount(Desk& desk, const Request& request) {
     LoginThrottle::Attempt attempt =
         admitted(desk, account ? account->login : login, request,
                  account && desk.store.hasOpenedFrom(account->objectId, household));
-    const PasswordDigest& digest = account ? account->password : desk.noAccount;
-    const bool matches = inTurn(desk, request, [&] { return digest.matches(password); });
     if (!account) {
+        // It waits for a turn as a wrong password does, and is turned away alike, so that neither
+        // tells the two apart; but it runs no hash, which would keep players out, and its answer
+        // waits a hash's time on a timer instead.
+        if (!desk.hashing.take(request.address, {}))
+            throw busyHashing();
         attempt.missed();
-        return Record::map();
+        return {Record::map(), std::chrono::steady_clock::now() + desk.hashing.typicalHash()};
     }
+    const bool matches = inTurn(desk, request, [&] { return account->password.matches(password); });
     if (!matches) {
         attempt.failed();
         throw Refusal{unauthorized, "wrong password"};
     }
     attempt.passed();
-    return describe(*account).set("token", desk.store.issueToken(account->objectId, household));
+    return {describe(*account).set("token", desk.store.issueToken(account->objectId, household))};
 }
 
-Record getAccount(Desk& desk, const Request& request) {
-    return describe(authorize(desk.store, request));
+Reply getAccount(Desk& desk, const Request& request) {
+    return {describe(authorize(desk.store, request))};
 }
 
-Record updateAccount(Desk& desk, const Request& request) {
+Reply updateAccount(Desk& desk, const Request& request) {
     const Account account = authorize(desk.store, request);
     const Record given = gameDataOf(parseBody(request));
     desk.store.changeGameData(account.objectId, [&given](const std::string& held) {
         return storable(mergedGameData(Record::parse(held).value_or(Record()), given));
     });
-    return Record::map();
+    return {Record::map()};
 }
 
-Record deleteAccount(Desk& desk, const Request& request) {
+Reply deleteAccount(Desk& desk, const Request& request) {
     desk.store.remove(authorize(desk.store, request).objectId);
-    return Record::map();
+    return {Record::map()};
 }
 
 } // namespace orbivane::accounts

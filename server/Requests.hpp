@@ -7,6 +7,8 @@
 #include "server/HashingTurns.hpp"
 #include "server/LoginThrottle.hpp"
 
+#include <chrono>
+
 namespace orbivane::accounts {
 
 /// Thrown for a request that is not carried out; the text is for the player.
@@ -33,18 +35,21 @@ struct Desk {
     LoginThrottle& throttle;
     HashingTurns& hashing;
     AccountOpenings& openings;
-    /// Matches no password: a login that no account has is checked against it, in a turn of the
-    /// hashes like any other, so that neither the answer's time nor a refusal before it tells
-    /// which logins exist.
-    const PasswordDigest& noAccount;
 };
 
-engine::Record createAccount(Desk& desk, const Request& request);
-engine::Record findAccount(Desk& desk, const Request& request);
+/// The answer, and the moment before which it must not leave: an answer held back by a timer costs
+/// the service nothing while its time tells no more than another's.
+struct Reply {
+    engine::Record body;
+    std::chrono::steady_clock::time_point notBefore = {};
+};
+
+Reply createAccount(Desk& desk, const Request& request);
+Reply findAccount(Desk& desk, const Request& request);
 
 // These need the account's token
-engine::Record getAccount(Desk& desk, const Request& request);
-engine::Record updateAccount(Desk& desk, const Request& request);
-engine::Record deleteAccount(Desk& desk, const Request& request);
+Reply getAccount(Desk& desk, const Request& request);
+Reply updateAccount(Desk& desk, const Request& request);
+Reply deleteAccount(Desk& desk, const Request& request);
 
 } // namespace orbivane::accounts

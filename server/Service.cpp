@@ -22,8 +22,6 @@ constexpr TurnRules hashingRules{
     // A few players behind one router log in at once; a crowd from there takes no more.
     .perHousehold = 4,
 };
-/// Of the password that the digest of no account is made of, which no one knows.
-constexpr std::size_t noAccountBytes = 32;
 constexpr GateLimits gateLimits{.workers = 32, .largestBody = largestBody};
 static_assert(gateLimits.workers > hashingRules.atOnce + hashingRules.waiting,
               "the requests that need no hash must always find a worker");
@@ -39,6 +37,10 @@ constexpr int unavailable = 503;
 /// Long enough for an operator to free the disk or give the file back, and not so long that the
 /// game gives up on the service.
 constexpr std::chrono::seconds databaseRetry{30};
+
+/// When the answer being made on this thread may leave. The library answers on the thread that
+/// asks it, and has no room in its answer for anything but the bytes.
+thread_local std::chrono::steady_clock::time_point answerNotBefore;
 
 /// A whole request in memory for the library to read, and the answer that it writes.
 class HeldExchange : public httplib::Stream {
@@ -133,10 +135,12 @@ Request unpack(const httplib::Request& request) {
             .address = request.remote_addr};
 }
 
-httplib::Server::Handler route(Desk desk, Record (*answer)(Desk&, const Request&)) {
+httplib::Server::Handler route(Desk desk, Reply (*answer)(Desk&, const Request&)) {
     return [desk, answer](const httplib::Request& request, httplib::Response& response) mutable {
         try {
-            response.set_content(answer(desk, unpack(request)).toJson(), "application/json");
+            const Reply reply = answer(desk, unpack(request));
+            response.set_content(reply.body.toJson(), "application/json");
+            answerNotBefore = reply.notBefore;
         } catch (const Refusal& refusal) {
             refuse(response, refusal);
         } catch (const DatabaseUnavailable&) {
@@ -170,9 +174,10 @@ public:
 
 Service::Service(ServiceOptions options)
     : _options(std::move(options)), _store(_options.database), _hashing(hashingRules),
-      _noAccount(PasswordDigest::of(randomHex(noAccountBytes))),
       _router(std::make_unique<Router>()),
       _gate(openGate(_options, [this](const Arrival& arrival) { return answer(arrival); })) {
+    // Until the players' own hashes are timed, that of one on a quiet service.
+    _hashing.take("", [] { PasswordDigest::of("a password that no one has"); });
     addRoutes();
     _options.port = _gate->port();
 }
@@ -190,17 +195,18 @@ void Service::run() {
     _gate->run();
 }
 
-std::string Service::answer(const Arrival& arrival) const {
+Departure Service::answer(const Arrival& arrival) const {
     HeldExchange exchange(arrival);
     bool closed = false;
+    answerNotBefore = {};
     _router->process_request(exchange, true, closed, nullptr);
-    return std::move(exchange.answer);
+    return {std::move(exchange.answer), answerNotBefore};
 }
 
 void Service::addRoutes() {
     const std::string all = "/1/SpaceUsers";
     const std::string one = all + "/([0-9A-Za-z]{1,64})";
-    const Desk desk{_store, _throttle, _hashing, _openings, _noAccount};
+    const Desk desk{_store, _throttle, _hashing, _openings};
     _router->Post(all, route(desk, createAccount));
     _router->Post(all + "/query", route(desk, findAccount));
     _router->Get(one, route(desk, getAccount));

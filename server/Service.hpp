@@ -12,9 +12,10 @@
 /// It holds against what anyone on a network can send: a slow or silent client holds no worker
 /// (see `Gate`), wrong passwords make the next try wait (`LoginThrottle`, answered with 429 and
 /// Retry-After), password hashes take turns (`HashingTurns`, answered with 503 when too many
-/// wait), an unknown login takes a turn and is answered as a wrong password is, and a
-/// household opens only a few accounts at once (`AccountOpenings`). When the database cannot be
-/// written, through nobody's request, the answer is 503 with Retry-After.
+/// wait), an unknown login waits for a turn as a wrong password does and is answered as late, by
+/// a timer rather than a hash, and a household opens only a few accounts at once
+/// (`AccountOpenings`). When the database cannot be written, through nobody's request, the answer
+/// is 503 with Retry-After.
 #pragma once
 
 #include "BuildSettings.hpp"
@@ -28,6 +29,7 @@ namespace orbivane::accounts {
 class Gate;
 class Router;
 struct Arrival;
+struct Departure;
 
 struct ServiceOptions {
     std::string database = "accounts.sqlite";
@@ -57,14 +59,13 @@ public:
 
 private:
     void addRoutes();
-    std::string answer(const Arrival& arrival) const;
+    Departure answer(const Arrival& arrival) const;
 
     ServiceOptions _options;
     AccountStore _store;
     LoginThrottle _throttle;
     HashingTurns _hashing;
     AccountOpenings _openings;
-    PasswordDigest _noAccount;
     std::unique_ptr<Router> _router;
     std::unique_ptr<Gate> _gate;
 };

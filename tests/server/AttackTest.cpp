@@ -325,8 +325,8 @@ TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut
 TEST_F(AccountServiceUnderAttack, AnAskCostsNoMoreBesideAHundredThousandHouseholds) {
     if (!hasOtherAddresses())
         GTEST_SKIP() << "no other loopback addresses here";
-    // Each household asks once for a hash, for a login that no account has, and waits for its
-    // answer; most are turned away at once, the queue being full. The service remembers each for
+    // Each household asks once for a hash, to make an account, and waits for its answer; most are
+    // turned away at once, the queue being full. The service remembers each for
     // a minute or so.
     constexpr int households = 100'000;
     constexpr int askers = 24;
@@ -342,8 +342,9 @@ TEST_F(AccountServiceUnderAttack, AnAskCostsNoMoreBesideAHundredThousandHousehol
                     const std::string from = fmt::format("127.{}.{}.{}", 16 + index / 65536,
                                                          index / 256 % 256, index % 256);
                     Wire wire(port(), from);
-                    wire.send(rawRequest("POST", "SpaceUsers/query",
-                                         logInBody(fmt::format("nobody {}", index), "a guess")));
+                    const std::string fields =
+                        fmt::format(R"("login":"crowd {}","pas":"any",)", index);
+                    wire.send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
                     wire.answer(10s);
                 }
             });
