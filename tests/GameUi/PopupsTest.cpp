@@ -387,6 +387,19 @@ TEST_F(PopupsTest, OnesInSightStepIntoTheLowerThirdRatherThanGoOutWhenAScreenFil
     EXPECT_FALSE(placeOf("toast").overlaps(placeOf("resourceList")));
 }
 
+TEST_F(PopupsTest, TheAnswerToATapComesAtOnceWhereTheNextWouldWait) {
+    // A shop window full of texts and buttons down to the lower third, and what a purchase brings.
+    fillWithText(onBlankScene(), 0, 510);
+    showAchievement({{.text = "medal", .icon = "none"}});
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(600ms);
+    showBattleResult({.title = "rations"});
+    showBattleResult({.title = "receipt", .answersATap = true});
+    run(500ms);
+    EXPECT_FALSE(shows("rations"));
+    EXPECT_TRUE(shows("receipt"));
+}
+
 TEST_F(PopupsTest, ABannerBelowTheTopFadesInAndOutWhereItStandsInsteadOfSlidingOverWhatIsAbove) {
     showAchievement({{.text = "medal", .icon = "none"}});
     run(1s);
