@@ -195,6 +195,11 @@ TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingOrAScrollSignButNotForABack
              price.moveTo({home.left + 40, home.center().y});
              return *price.prices().front().image;
          }},
+        {"a row of level stars",
+         [&]() -> Node& {
+             return createStarRow(
+                 {.group = scene, .x = home.center().x, .y = home.center().y, .count = 5});
+         }},
         {"a list's sign that it goes on", [&]() -> Node& {
              // The list ends just above the place, and its sign stands below its edge.
              auto& list = scene.add<engine::ScrollView>(
