@@ -97,17 +97,30 @@ TEST_F(ClockTest, NothingIsEarnedTwiceWhileSuspended) {
 TEST_F(ClockTest, AnUnknownTimeAwayCountsAsAnHourAndALaterOneAsNone) {
     const std::string later = std::to_string(engine::wallClock().now() + 10 * 365 * 24 * 3600);
     const std::pair<std::optional<std::string>, int> stored[] = {
-        {std::nullopt, 60}, {"soon", 60},         {"-1e300", 60},
-        {"5", 60},          {"-99999999999", 60}, {later, 0},
+        {std::nullopt, 60}, {"soon", 60},         {"-1e300", 60}, {"5", 60},
+        {"-99999999999", 60}, {"99999999999", 0}, {later, 0},
     };
     for (const auto& [time, minutes] : stored) {
+        SCOPED_TRACE(time.value_or("unset"));
         setAmount(minerals, 0);
         engine().system(engine::SystemEvent::exit);
         setPreference("suspendTime", time);
         kill();
         launch();
-        EXPECT_EQ(amount(minerals), minutes) << time.value_or("unset");
+        EXPECT_EQ(amount(minerals), minutes);
+        // A moment that no clock has reached yet holds back no later time away.
+        setAmount(energy, model().mainResourceCap(energy));
+        setAmount(minerals, 0);
+        restart(1h);
+        EXPECT_EQ(amount(minerals), 60);
     }
+}
+
+TEST_F(ClockTest, NoMoreThanAYearAwayIsPaid) {
+    constexpr int minutesInAYear = 365 * 24 * 60;
+    suspend();
+    skip(3 * 24h * 365);
+    EXPECT_EQ(model().times.minutesFromLastSession(), minutesInAYear);
 }
 
 TEST_F(ClockTest, AClockSetBackTakesAwayNoTimeThatHasPassed) {
@@ -132,6 +145,35 @@ TEST_F(ClockTest, AClockSetBackTakesAwayNoTimeThatHasPassed) {
     // Play goes on at its own pace meanwhile.
     run(50min + 2s);
     EXPECT_FALSE(ship().checkActiveEvents().upgradeEvent);
+}
+
+TEST_F(ClockTest, AClockThatWasOnceYearsAheadNeitherStopsTimeAwayNorTakesAnythingBack) {
+    constexpr Millis tenYears = 24h * 3652;
+    // The clock read ten years ahead while a job ran and a parcel came, and was then put right.
+    restart(tenYears);
+    model().events.addEvent(GameEvent::createJob(EventType::upgrade, stock(), 2 * 3600,
+                                                 json(R"({"optionName": "armor"})")));
+    options.startsGame = false;
+    restart(70min);
+    quit();
+    skip(-tenYears);
+    options.startsGame = true;
+    const double held = readSave("MainResources")["minerals"].numberOr(0);
+    launch();
+    EXPECT_EQ(amount(minerals), held) << "nothing is paid for the launch that finds the fault";
+    const auto parcel = model().mails.presentEvent("2");
+    ASSERT_TRUE(parcel);
+    EXPECT_TRUE(parcel->finished());
+    const auto job = ship().checkActiveEvents().upgradeEvent;
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->leftSeconds(), 50 * 60);
+
+    setAmount(energy, model().mainResourceCap(energy));
+    setAmount(minerals, 0);
+    restart(40min);
+    EXPECT_EQ(amount(minerals), 40) << "time away pays again";
+    ASSERT_TRUE(ship().checkActiveEvents().upgradeEvent);
+    EXPECT_EQ(ship().checkActiveEvents().upgradeEvent->leftSeconds(), 10 * 60);
 }
 
 TEST_F(ClockTest, ATickReachesThoseRegisteredAtItsStartWhateverTheOthersDo) {
