@@ -97,7 +97,7 @@ TEST_F(ClockTest, NothingIsEarnedTwiceWhileSuspended) {
 TEST_F(ClockTest, AnUnknownTimeAwayCountsAsAnHourAndALaterOneAsNone) {
     const std::string later = std::to_string(engine::wallClock().now() + 10 * 365 * 24 * 3600);
     const std::pair<std::optional<std::string>, int> stored[] = {
-        {std::nullopt, 60}, {"soon", 60},         {"-1e300", 60}, {"5", 60},
+        {std::nullopt, 60},   {"soon", 60},       {"-1e300", 60}, {"5", 60},
         {"-99999999999", 60}, {"99999999999", 0}, {later, 0},
     };
     for (const auto& [time, minutes] : stored) {

@@ -328,14 +328,24 @@ TEST_F(SavesTest, ThePlayerIsToldOnceOfEachFileKeptAsideWhatItMeansAndWhereItIs)
     }
 }
 
-TEST_F(SavesTest, ALinkInTheWayOfASaveIsToldOfAsNothingLost) {
+TEST_F(SavesTest, ASaveIsWrittenThroughALinkToAFileAndALinkToAFolderIsToldOfAsNothingLost) {
     quit();
+    const engine::TemporaryDirectory cloud;
     const std::string save = files().path(Directory::documents, "MainResources");
-    const std::string elsewhere = save + "-elsewhere";
-    std::filesystem::rename(save, elsewhere);
+    const std::string elsewhere = cloud.path() + "/MainResources";
+    std::filesystem::copy_file(save, elsewhere);
+    std::filesystem::remove(save);
     std::filesystem::create_symlink(elsewhere, save);
-    const std::string before = bytesOf("MainResources-elsewhere");
     launch();
+    model().incMainResources({{features::food, -1}});
+    run(100ms);
+    EXPECT_FALSE(engine::native().currentAlert());
+    EXPECT_TRUE(std::filesystem::is_symlink(save));
+    EXPECT_EQ(readSave("MainResources")["food"].numberOr(0), amount(features::food));
+    EXPECT_FALSE(files().exists(Directory::documents, "MainResources.damaged-1"));
+
+    std::filesystem::remove(save);
+    std::filesystem::create_directory_symlink(cloud.path(), save);
     model().incMainResources({{features::food, -1}});
     run(100ms);
     const engine::Alert* alert = engine::native().currentAlert();
@@ -343,8 +353,9 @@ TEST_F(SavesTest, ALinkInTheWayOfASaveIsToldOfAsNothingLost) {
     EXPECT_THAT(alert->message, testing::AllOf(testing::HasSubstr("MainResources stood a link"),
                                                testing::HasSubstr("nothing of the game was lost"),
                                                testing::HasSubstr("MainResources.damaged-1, ")));
-    EXPECT_EQ(bytesOf("MainResources-elsewhere"), before);
     EXPECT_TRUE(std::filesystem::is_symlink(save + ".damaged-1"));
+    EXPECT_FALSE(std::filesystem::is_symlink(save));
+    EXPECT_EQ(readSave("MainResources")["food"].numberOr(0), amount(features::food));
 }
 
 TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -250,7 +252,19 @@ std::string Files::current(std::string_view name) const {
     const auto change = _staged.find(name);
     if (change == _staged.end() || target.empty())
         return target;
-    return change->second ? std::string() : target + std::string(temporarySuffix);
+    return change->second ? std::string() : destination(name) + std::string(temporarySuffix);
+}
+
+std::string Files::destination(std::string_view name) const {
+    std::string own = path(Directory::documents, name);
+    const auto found = entryAt(own);
+    if (!found || !S_ISLNK(found->st_mode))
+        return own;
+    char resolved[PATH_MAX];
+    if (!::realpath(own.c_str(), resolved))
+        return own;
+    const auto target = entryAt(resolved);
+    return target && isOwnKind(resolved, *target) ? std::string(resolved) : own;
 }
 
 void Files::commit() const {
@@ -275,7 +289,7 @@ void Files::commit() const {
 void Files::discard(const Changes& changes) const {
     for (const auto& [name, goes] : changes)
         if (!goes)
-            ::unlink((path(Directory::documents, name) + std::string(temporarySuffix)).c_str());
+            ::unlink((destination(name) + std::string(temporarySuffix)).c_str());
 }
 
 void Files::tell(const std::string& trouble) const {
@@ -297,11 +311,14 @@ void Files::apply(const Changes& changes) const {
             continue;
         if (goes) {
             removeNow(name);
+            folders.insert(folderOf(target));
         } else {
-            clearForReplacement(name);
-            ::rename((target + std::string(temporarySuffix)).c_str(), target.c_str());
+            const std::string written = destination(name);
+            if (written == target)
+                clearForReplacement(name);
+            ::rename((written + std::string(temporarySuffix)).c_str(), written.c_str());
+            folders.insert(folderOf(written));
         }
-        folders.insert(folderOf(target));
     }
     for (const std::string& folder : folders)
         [[maybe_unused]] const auto ignored = flushDirectory(folder);
@@ -323,9 +340,10 @@ void Files::clearForReplacement(std::string_view name) const {
 }
 
 WriteError Files::replace(std::string_view name) const {
-    const std::string target = path(Directory::documents, name);
+    const std::string target = destination(name);
     const std::string temporary = target + std::string(temporarySuffix);
-    clearForReplacement(name);
+    if (target == path(Directory::documents, name))
+        clearForReplacement(name);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         WriteError error = std::strerror(errno);
         ::unlink(temporary.c_str());
@@ -429,7 +447,8 @@ WriteError Files::write(std::string_view name, std::string_view content, Access 
         return std::strerror(EINVAL);
     std::error_code ignored;
     fs::create_directories(folderOf(target), ignored);
-    const std::string temporary = target + std::string(temporarySuffix);
+    // Beside what it replaces, so that the rename stays within one file system.
+    const std::string temporary = destination(name) + std::string(temporarySuffix);
     if (WriteError error = writeAndFlush(temporary, content, access)) {
         ::unlink(temporary.c_str());
         // The old content stands, as after a failed write outside a batch.
@@ -450,7 +469,7 @@ void Files::remove(std::string_view name) const {
         return;
     if (_openBatches == 0)
         return removeNow(name);
-    ::unlink((target + std::string(temporarySuffix)).c_str());
+    ::unlink((destination(name) + std::string(temporarySuffix)).c_str());
     _staged.insert_or_assign(std::string(name), true);
 }
 

@@ -48,9 +48,10 @@ struct KeptDocument {
 ///
 /// A document is read only when it is a plain file (or a link to one) of at most
 /// `maxDocumentSize`, and never waits: a pipe, a device or a dangling link reads as a file that
-/// cannot be read. Whatever else stands under a name that is written or removed (a link, a folder,
-/// a file that cannot be read) is set aside as damaged first, so that nothing the game did not
-/// write is lost.
+/// cannot be read. A link to such a plain file is written through: the new content replaces the
+/// file that it leads to, in that file's folder, and the link stays. Whatever else stands under a
+/// name that is written or removed (a link to anything else, a folder, a file that cannot be
+/// read) is set aside as damaged first, so that nothing the game did not write is lost.
 class Files {
 public:
     Files(std::string resources, std::string documents, DocumentNames names = {});
@@ -141,6 +142,9 @@ private:
     void log(const std::string& trouble) const;
     /// The file that holds a document's content as the open batch has it; empty when it is gone.
     std::string current(std::string_view name) const;
+    /// Where a document's new content goes: the plain file that a link under its name leads to,
+    /// or else the name's own place.
+    std::string destination(std::string_view name) const;
     /// The first free "<name>.damaged-<n>".
     std::string spareFor(std::string_view name) const;
 
