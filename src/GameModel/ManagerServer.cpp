@@ -2,10 +2,12 @@
 
 #include "BusinessLayer/GameObjects/GameShips/GameShip.hpp"
 #include "Engine/Engine.hpp"
+#include "Engine/Native/Native.hpp"
 #include "Engine/Text/Fonts.hpp"
 #include "GameModel/Account/AccountGameData.hpp"
 #include "GameModel/GameModel.hpp"
 #include "GameModel/SaveFiles.hpp"
+#include "Utils/Locales.hpp"
 
 #include <algorithm>
 
@@ -22,6 +24,20 @@ bool isSoundSave(const Record& save) {
 
 bool isBetterShip(const std::string& id, const GameShip& ship) {
     return engine::parseNumber(id) > engine::parseNumber(ship.id());
+}
+
+/// When a busy service names no wait, or one too short to let it recover.
+constexpr Seconds shortestUpdateRetry = 5s;
+/// A longer wait is a service that is down for good; the next purchase or log-in sends anyway.
+constexpr Seconds longestUpdateRetry = 15min;
+
+std::optional<Millis> updateRetryAfter(const BackendAnswer& answer) {
+    if (answer.trouble != AccountTrouble::busy)
+        return std::nullopt;
+    const Seconds wait = std::max(answer.retryAfter.value_or(0s), shortestUpdateRetry);
+    if (wait > longestUpdateRetry)
+        return std::nullopt;
+    return std::chrono::duration_cast<Millis>(wait);
 }
 
 } // namespace
@@ -45,9 +61,12 @@ void ManagerServer::doRegistration(const std::string& login, const std::string& 
     const FinishBlock finish = awaitAnswer(std::move(finishBlock));
     _backend.findAccount(login, pas, [=, this](const BackendAnswer& found) {
         if (found.success && found.data.empty())
-            createAccount(login, pas, finish);
-        else
-            finish(enter(login, found));
+            return createAccount(login, pas, finish);
+        const AccountResult result = enter(login, found);
+        // What was bought while the account was out of reach reaches it now.
+        if (result.success)
+            doUpdateGameData();
+        finish(result);
     });
 }
 
@@ -60,23 +79,44 @@ void ManagerServer::removeAccount(FinishBlock finishBlock) {
         _login.clear();
         setPreference(objectIdPreference, std::nullopt);
         _model.saves.removeFile(saveFiles::user);
-        finish({answer.success, answer.error});
+        _updateRetry.cancel();
+        // An account that the service no longer has is as gone as one that it deletes now.
+        if (answer.trouble == AccountTrouble::unknownAccount)
+            finish({.success = true});
+        else
+            finish(AccountResult::of(answer));
     });
 }
 
 void ManagerServer::doLogin() {
     if (isLoggedIn() && _model.getShip())
         _backend.findAccount(_key, whileKeyHolds([this](const BackendAnswer& found) {
+                                 if (!found.success)
+                                     return;
                                  processGameData(found.data["gameData"]);
+                                 doUpdateGameData();
                              }));
 }
 
 void ManagerServer::doUpdateGameData() {
+    sendGameData(true);
+}
+
+void ManagerServer::sendGameData(bool mayRetry) {
     // Sent now, the old ship would replace the better one that the account is about to deliver.
-    if (_shipChange.active())
-        after(1s, [this] { doUpdateGameData(); });
-    else if (isLoggedIn())
-        _backend.updateAccountGameData(_key, configGameData(), whileKeyHolds({}));
+    if (_shipChange.active()) {
+        after(1s, [this, mayRetry] { sendGameData(mayRetry); });
+        return;
+    }
+    if (!isLoggedIn())
+        return;
+    // What goes now is newer than what waits.
+    _updateRetry.cancel();
+    _backend.updateAccountGameData(
+        _key, configGameData(), whileKeyHolds([this, mayRetry](const BackendAnswer& answer) {
+            if (const auto wait = updateRetryAfter(answer); wait && mayRetry)
+                _updateRetry = after(*wait, [this] { sendGameData(false); });
+        }));
 }
 
 Record ManagerServer::configGameData() const {
@@ -111,14 +151,20 @@ void ManagerServer::createAccount(const std::string& login, const std::string& p
                                   FinishBlock finish) {
     _backend.createAccount(login, pas, configGameData(),
                            [this, login, finish = std::move(finish)](const BackendAnswer& made) {
-                               finish(enter(login, made));
+                               AccountResult result = enter(login, made);
+                               // Here the service holds back new accounts, not guesses.
+                               if (result.trouble == AccountTrouble::tooManyTries)
+                                   result.trouble = AccountTrouble::tooManyAccounts;
+                               finish(result);
                            });
 }
 
 AccountResult ManagerServer::enter(const std::string& login, const BackendAnswer& answer) {
     const AccountKey key{answer.data["objectId"].textOr(""), answer.data["token"].textOr("")};
     if (key.objectId.empty() || key.token.empty())
-        return {.error = answer.success ? "network error" : answer.error};
+        return answer.success
+                   ? AccountResult{.error = "network error", .trouble = AccountTrouble::unreachable}
+                   : AccountResult::of(answer);
     rememberAccount(key, login);
     processGameData(answer.data["gameData"]);
     return {.success = true};
@@ -138,11 +184,20 @@ AccountBackend::Handler ManagerServer::whileKeyHolds(AccountBackend::Handler han
     return [this, handler = std::move(handler), token = _key.token](const BackendAnswer& answer) {
         if (token != _key.token)
             return;
-        if (answer.isKeyRefused)
-            rememberAccount({.objectId = _key.objectId}, _login);
+        if (answer.isKeyRefused())
+            forgetToken();
         else
             callIfSet(handler, answer);
     };
+}
+
+/// Told once: without a token no further silent request goes, until the player logs in again.
+void ManagerServer::forgetToken() {
+    _updateRetry.cancel();
+    rememberAccount({.objectId = _key.objectId}, _login);
+    engine::native().showAlert({.title = LOC("account.lapsed.title"),
+                                .message = LOC("account.lapsed", shownLogin()),
+                                .buttons = {LOC("saves.kept.ok")}});
 }
 
 bool ManagerServer::isAwayFromShip() const {

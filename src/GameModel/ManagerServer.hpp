@@ -10,8 +10,15 @@ class GameModel;
 
 struct AccountResult {
     bool success = false;
-    /// For the player to read; empty after a success.
+    /// The service's words; empty after a success.
     std::string error = {};
+    /// Why it failed, for the player to be told in his own language.
+    AccountTrouble trouble = AccountTrouble::none;
+    std::optional<Seconds> retryAfter = {};
+
+    static AccountResult of(const BackendAnswer& answer) {
+        return {answer.success, answer.error, answer.trouble, answer.retryAfter};
+    }
 };
 
 class ManagerServer : public Owner {
@@ -31,18 +38,22 @@ public:
     std::string userLogin() const { return _login.empty() ? _key.objectId : _login; }
     /// The same as the player may be shown it.
     std::string shownLogin() const;
+    /// The login as it was typed, for the form when the account asks for its password again.
+    const std::string& typedLogin() const { return _login; }
 
     // The player's requests. While one awaits its answer, another is ignored.
     bool isAwaitingAnswer() const { return _isAwaitingAnswer; }
     /// Logs in to the account of that login, or makes it.
     void doRegistration(const std::string& login, const std::string& pas, FinishBlock finishBlock);
-    /// Forgets the account on this device whatever the service answers.
+    /// Forgets the account on this device whatever the service answers. The result is a success
+    /// only when no account is left on the service either.
     void removeAccount(FinishBlock finishBlock);
 
     // Silent requests, which do nothing unless logged in
     /// Fetches the account and adds to the game what it lacks.
     void doLogin();
-    /// Sends the ship's model and the immortal units; for after a purchase.
+    /// Sends the ship's model and the immortal units; for after a purchase and a log-in. A busy
+    /// service gets them once more, after the wait that it asks for.
     void doUpdateGameData();
 
     Record configGameData() const;
@@ -55,9 +66,11 @@ public:
 private:
     FinishBlock awaitAnswer(FinishBlock finishBlock);
     void createAccount(const std::string& login, const std::string& pas, FinishBlock finish);
+    void sendGameData(bool mayRetry);
     AccountResult enter(const std::string& login, const BackendAnswer& answer);
     void rememberAccount(AccountKey key, std::string login);
     AccountBackend::Handler whileKeyHolds(AccountBackend::Handler handler);
+    void forgetToken();
     bool isAwayFromShip() const;
     void takeShipWhenBack(const std::string& shipId);
 
@@ -68,6 +81,8 @@ private:
     bool _isAwaitingAnswer = false;
     ScreenHandle _groundScene;
     Timer _shipChange;
+    /// At most one update waits to be sent again.
+    Timer _updateRetry;
 };
 
 } // namespace orbivane

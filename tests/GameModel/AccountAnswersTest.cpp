@@ -38,10 +38,13 @@ public:
     }
 
     std::string address() const { return "http://127.0.0.1:" + std::to_string(_port) + "/1/"; }
-    void answer(std::string bytes) {
+    void answer(std::string bytes) { answer(std::vector{std::move(bytes)}); }
+    /// Each request takes the next, and the last answers all that come after it.
+    void answer(std::vector<std::string> inTurn) {
         const std::scoped_lock lock(_mutex);
-        _answer = std::move(bytes);
+        _answers = std::move(inTurn);
     }
+    int requests() const { return _requests; }
 
 private:
     void serve() {
@@ -53,10 +56,13 @@ private:
             if (client < 0)
                 continue;
             readRequest(client);
+            ++_requests;
             std::string bytes;
             {
                 const std::scoped_lock lock(_mutex);
-                bytes = _answer;
+                bytes = _answers.front();
+                if (_answers.size() > 1)
+                    _answers.erase(_answers.begin());
             }
             for (std::string_view left = bytes; !left.empty();) {
                 const auto sent = ::send(client, left.data(), left.size(), MSG_NOSIGNAL);
@@ -95,8 +101,9 @@ private:
     int _socket;
     int _port = 0;
     std::atomic<bool> _isOver = false;
+    std::atomic<int> _requests = 0;
     std::mutex _mutex;
-    std::string _answer;
+    std::vector<std::string> _answers{""};
     std::thread _thread;
 };
 
@@ -261,6 +268,64 @@ TEST_F(AccountAnswers, WhatTheServiceGivesToBeShownKeepsOnlyWhatTheFontsCanDraw)
         launch();
         EXPECT_EQ(server().shownLogin(), shown) << user.toJson();
     }
+}
+
+TEST_F(AccountAnswers, AFailedLogInSaysWhyAndHowLongTheServiceAsksToWait) {
+    const std::string taken = httpAnswer(200, "{}");
+    const struct {
+        std::vector<std::string> answers;
+        AccountTrouble trouble;
+        std::optional<Seconds> wait;
+    } cases[] = {
+        {{httpAnswer(429, R"({"error": "too many"})", "Retry-After: 600\r\n")},
+         AccountTrouble::tooManyTries,
+         600s},
+        {{taken, httpAnswer(429, R"({"error": "too many"})", "retry-after:  720 \r\n")},
+         AccountTrouble::tooManyAccounts,
+         720s},
+        {{httpAnswer(503, "", "Retry-After: 3\r\n")}, AccountTrouble::busy, 3s},
+        {{httpAnswer(503, R"({"error": "busy"})",
+                     "Retry-After: Wed, 21 Oct 2026 07:28:00 GMT\r\n")},
+         AccountTrouble::busy,
+         std::nullopt},
+        {{httpAnswer(503, "{}", "Retry-After: 99999999\r\n")}, AccountTrouble::busy, std::nullopt},
+        {{"HTTP/1.1 100 Continue\r\nRetry-After: 9\r\n\r\n" +
+          httpAnswer(503, "{}", "Retry-After: 4\r\n")},
+         AccountTrouble::busy,
+         4s},
+        {{httpAnswer(500, "")}, AccountTrouble::unreachable, std::nullopt},
+        {{""}, AccountTrouble::unreachable, std::nullopt},
+    };
+    for (const auto& [answers, trouble, wait] : cases) {
+        SCOPED_TRACE(answers.back());
+        service.answer(answers);
+        const auto results =
+            ask([&](auto finish) { server().doRegistration("juno", "open sesame", finish); });
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_FALSE(results[0].success);
+        EXPECT_EQ(results[0].trouble, trouble);
+        EXPECT_EQ(results[0].retryAfter, wait);
+        EXPECT_FALSE(results[0].error.empty());
+    }
+}
+
+TEST_F(AccountAnswers, AnUpdateThatFindsTheServiceBusyIsSentOnceMoreAfterTheWaitItAsks) {
+    logIn();
+    const int sent = service.requests();
+    service.answer(httpAnswer(503, R"({"error": "busy"})", "Retry-After: 8\r\n"));
+    server().doUpdateGameData();
+    settle();
+    EXPECT_EQ(service.requests(), sent + 1);
+    run(7s);
+    settle();
+    EXPECT_EQ(service.requests(), sent + 1);
+    run(2s);
+    settle();
+    EXPECT_EQ(service.requests(), sent + 2);
+    // Busy again, it waits for the next purchase or log-in.
+    run(2min);
+    settle();
+    EXPECT_EQ(service.requests(), sent + 2);
 }
 
 } // namespace

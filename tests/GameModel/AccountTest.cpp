@@ -1,3 +1,4 @@
+#include "Engine/Native/Native.hpp"
 #include "Engine/Network/HttpClient.hpp"
 #include "GameModel/SaveFiles.hpp"
 #include "server/ServiceProcess.hpp"
@@ -149,6 +150,73 @@ TEST_F(Account, ARemovalThatFailsSaysSoAndStillForgets) {
     EXPECT_EQ(errors, std::vector<std::string>{"network error"});
     restart();
     EXPECT_EQ(server().userLogin(), "");
+}
+
+TEST_F(Account, ALapsedTokenIsToldOnceAndWhatWasBoughtMeanwhileReachesTheAccount) {
+    ASSERT_TRUE(logIn().success);
+    quit();
+    writeSave(saveFiles::user, readSave(saveFiles::user).set("token", "lapsed"));
+    launch();
+    connect();
+    const std::string bought = give(lists::soldiers, {.id = "12"})->uniqId();
+    server().doUpdateGameData();
+    server().doLogin();
+    settle();
+    const engine::Alert* told = engine::native().currentAlert();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->title, LOC("account.lapsed.title"));
+    EXPECT_THAT(told->message, testing::HasSubstr("juno"));
+    engine::native().answerAlert(0);
+    EXPECT_EQ(engine::native().currentAlert(), nullptr);
+    EXPECT_EQ(server().typedLogin(), "juno");
+    ASSERT_TRUE(logIn().success);
+
+    // Bought while the service was out of reach, and sent with the next silent log-in.
+    server().settings().address.clear();
+    const std::string suit = give(lists::spacesuits, {.id = "8"})->uniqId();
+    server().doUpdateGameData();
+    settle();
+    connect();
+    server().doLogin();
+    settle();
+
+    moveToAnotherDevice();
+    ASSERT_TRUE(logIn().success);
+    EXPECT_TRUE(stock().findObject(bought));
+    EXPECT_TRUE(stock().findObject(suit));
+    EXPECT_EQ(engine::native().currentAlert(), nullptr);
+}
+
+TEST_F(Account, ARemovalIsASuccessOnlyWhenTheServiceKeepsNoAccount) {
+    const auto remove = [this] {
+        AccountResult result{.error = "no answer"};
+        server().removeAccount([&](const AccountResult& given) { result = given; });
+        settle();
+        EXPECT_FALSE(server().isUserRegistered());
+        return result;
+    };
+    ASSERT_TRUE(logIn().success);
+    EXPECT_TRUE(remove().success);
+
+    ASSERT_TRUE(logIn().success);
+    const Record user = readSave(saveFiles::user);
+    quit();
+    writeSave(saveFiles::user, Record(user).set("token", "lapsed"));
+    launch();
+    connect();
+    const AccountResult refused = remove();
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.trouble, AccountTrouble::keyLapsed);
+
+    // Removed from another device meanwhile: nothing is left on the service.
+    ASSERT_TRUE(logIn().success);
+    const Record second = readSave(saveFiles::user);
+    ASSERT_TRUE(remove().success);
+    quit();
+    writeSave(saveFiles::user, second);
+    launch();
+    connect();
+    EXPECT_TRUE(remove().success);
 }
 
 struct RecordingServices : OutsideServices {

@@ -6,11 +6,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t largestAnswer = 1 << 20;
+constexpr std::size_t mostHeaders = 100;
 
 bool isLoopback(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
@@ -32,7 +34,45 @@ std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* targ
     return body.size() <= largestAnswer ? count : 0;
 }
 
+/// Headers are few and short: a flood of them is cut off like a flood of body.
+std::size_t appendHeader(char* bytes, std::size_t, std::size_t count, void* target) {
+    auto& headers = *static_cast<std::vector<std::string>*>(target);
+    std::string_view line(bytes, count);
+    // An interim answer, such as "100 Continue", comes first with headers of its own.
+    if (line.starts_with("HTTP/")) {
+        headers.clear();
+        return count;
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    if (!line.empty())
+        headers.emplace_back(line);
+    return headers.size() <= mostHeaders ? count : 0;
+}
+
+bool isSameWord(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 } // namespace
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+    for (const std::string& line : headers)
+        if (const auto colon = line.find(':');
+            colon != std::string::npos && isSameWord(line.substr(0, colon), name))
+            return std::string(trimmed(std::string_view(line).substr(colon + 1)));
+    return std::nullopt;
+}
 
 struct HttpClient::Pool {
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(),
@@ -85,6 +125,8 @@ private:
             curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, appendToBody);
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_response.body);
+        curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, appendHeader);
+        curl_easy_setopt(_easy, CURLOPT_HEADERDATA, &_response.headers);
         curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         // Giving up must not wait for a name look-up that hangs.
         curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);

@@ -5,7 +5,9 @@
 
 #include "Engine/Core/Owner.hpp"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -25,7 +27,12 @@ struct HttpRequest {
 struct HttpResponse {
     /// 0 when no whole answer came.
     int status = 0;
+    /// Each one "Name: value", of the final answer only.
+    std::vector<std::string> headers = {};
     std::string body = {};
+
+    /// The value of the first header of that name, whatever its case, without the blanks around it.
+    std::optional<std::string> header(std::string_view name) const;
 };
 
 class HttpClient {

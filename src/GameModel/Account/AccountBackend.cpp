@@ -8,17 +8,51 @@
 #include "Engine/Network/HttpClient.hpp"
 #include "Engine/Text/Fonts.hpp"
 
+#include <algorithm>
+
 namespace orbivane {
 namespace {
 
 constexpr int ok = 200;
 constexpr int unauthorized = 401;
 constexpr int notFound = 404;
+constexpr int tooManyRequests = 429;
+constexpr int unavailable = 503;
 /// An error is shown in an alert, which must stay on the screen.
 constexpr std::size_t longestError = 200;
+/// Beyond this a wait is no wait but a day's outage; the game then says "later".
+constexpr Seconds longestRetryAfter = 24h;
 
 std::string pathOf(const AccountKey& key) {
     return "/" + engine::percentEncode(key.objectId);
+}
+
+AccountTrouble troubleOf(int status) {
+    switch (status) {
+    case unauthorized:
+        return AccountTrouble::keyLapsed;
+    case notFound:
+        return AccountTrouble::unknownAccount;
+    case tooManyRequests:
+        return AccountTrouble::tooManyTries;
+    case unavailable:
+        return AccountTrouble::busy;
+    default:
+        return AccountTrouble::refused;
+    }
+}
+
+/// Only a number of seconds: the service never sends a date, and a clock that disagrees would
+/// make one mean nothing.
+std::optional<Seconds> retryAfterOf(const engine::HttpResponse& response) {
+    const auto value = response.header("Retry-After");
+    if (!value || value->empty() || value->size() > 9 ||
+        !std::ranges::all_of(*value, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const Seconds wait(std::stoi(*value));
+    if (wait > longestRetryAfter)
+        return std::nullopt;
+    return wait;
 }
 
 BackendAnswer interpret(const engine::HttpResponse& response) {
@@ -27,10 +61,15 @@ BackendAnswer interpret(const engine::HttpResponse& response) {
         return {.success = true, .data = body};
     const std::string error = engine::Engine::current().fonts().drawable(
         engine::utf8::slice(body["error"].textOr(""), 0, longestError));
-    if (response.status == 0 || error.empty())
-        return {.error = "network error"};
-    return {.error = error,
-            .isKeyRefused = response.status == unauthorized || response.status == notFound};
+    const AccountTrouble trouble = troubleOf(response.status);
+    // A busy gate, or a proxy in the way, may say no more than its status.
+    const bool isWaitAsked =
+        trouble == AccountTrouble::busy || trouble == AccountTrouble::tooManyTries;
+    if (response.status == 0 || (error.empty() && !isWaitAsked))
+        return {.error = "network error", .trouble = AccountTrouble::unreachable};
+    return {.error = error.empty() ? "please try again later" : error,
+            .trouble = trouble,
+            .retryAfter = retryAfterOf(response)};
 }
 
 } // namespace

@@ -21,13 +21,38 @@ struct AccountKey {
     std::string token = {};
 };
 
+/// Why a request failed, so that the player can be told in his own language what to do.
+enum class AccountTrouble {
+    none,
+    /// No whole answer came, or none that the game can read.
+    unreachable,
+    /// The service cannot take the request now, and will later.
+    busy,
+    /// Too many tries from here: the service holds this address back for a while.
+    tooManyTries,
+    /// Too many accounts were opened from here of late.
+    tooManyAccounts,
+    /// The service no longer takes the token: the account asks for its password again.
+    keyLapsed,
+    /// The service has no account of that id.
+    unknownAccount,
+    /// Any other refusal, told in the service's own words.
+    refused,
+};
+
 struct BackendAnswer {
     bool success = false;
     Record data = {};
     /// Never empty after a failure.
     std::string error = {};
+    AccountTrouble trouble = AccountTrouble::none;
+    /// How long the service asks the game to wait before it tries again, when it says.
+    std::optional<Seconds> retryAfter = {};
+
     /// The service does not know the key, as opposed to being out of reach.
-    bool isKeyRefused = false;
+    bool isKeyRefused() const {
+        return trouble == AccountTrouble::keyLapsed || trouble == AccountTrouble::unknownAccount;
+    }
 };
 
 /// Each answer comes once, in a later step, unless the backend is destroyed first.

@@ -6,6 +6,8 @@
 #include "GameUi/gameui.hpp"
 #include "Utils/Support.hpp"
 
+#include <cmath>
+
 namespace orbivane::shop {
 namespace {
 
@@ -20,6 +22,57 @@ constexpr Millis longestWait = 30s;
 
 ManagerServer& server() {
     return GameModel::instance().server;
+}
+
+/// Under a minute in seconds, under an hour in minutes, and else in hours; never less than asked.
+std::string waitText(Seconds wait) {
+    constexpr double minute = 60;
+    constexpr double hour = 60 * minute;
+    const double seconds = std::max(1.0, std::ceil(wait.count()));
+    const auto count = [](double units, const char* unitKey) {
+        return std::to_string(static_cast<long>(std::ceil(units))) + " " + LOC(unitKey);
+    };
+    if (seconds < minute)
+        return count(seconds, "main.time.sec");
+    if (seconds < hour)
+        return count(seconds / minute, "main.time.min");
+    return count(seconds / hour, "main.time.hour");
+}
+
+/// The reason's text for a failure that waiting or the network will mend, else none.
+std::optional<std::string> passingTroubleKey(AccountTrouble trouble) {
+    switch (trouble) {
+    case AccountTrouble::busy:
+        return "account.busy";
+    case AccountTrouble::tooManyTries:
+        return "account.tooManyTries";
+    case AccountTrouble::tooManyAccounts:
+        return "account.tooManyAccounts";
+    default:
+        return std::nullopt;
+    }
+}
+
+/// What the player reads after a log-in that failed, in his own language where the game knows why.
+std::string signInFailureText(const AccountResult& result) {
+    if (result.trouble == AccountTrouble::unreachable)
+        return LOC("account.unreachable");
+    if (const auto key = passingTroubleKey(result.trouble))
+        return LOC(*key) + " " +
+               (result.retryAfter ? LOC("account.tryAgainIn", waitText(*result.retryAfter))
+                                  : LOC("account.tryAgainLater"));
+    return result.error;
+}
+
+/// Typed again, the same login and password may well pass: the form keeps them.
+bool isWorthRetyping(const AccountResult& result) {
+    return result.trouble == AccountTrouble::unreachable ||
+           passingTroubleKey(result.trouble).has_value();
+}
+
+void showError(const std::string& message) {
+    if (!message.empty())
+        engine::native().showAlert({.title = "Error", .message = message, .buttons = {"OK"}});
 }
 
 class AccountCard : public Group {
@@ -69,14 +122,13 @@ private:
                  else
                      writeToSupport("login " + server().userLogin());
              }});
-        ui::createButton(
-            {.group = this,
-             .name = "removeAccount",
-             .y = removeY,
-             .width = 300,
-             .height = 50,
-             .caption = {.text = LOC("registration.removeall"), .size = 20},
-             .onpress = [this] { request([](auto finish) { server().removeAccount(finish); }); }});
+        ui::createButton({.group = this,
+                          .name = "removeAccount",
+                          .y = removeY,
+                          .width = 300,
+                          .height = 50,
+                          .caption = {.text = LOC("registration.removeall"), .size = 20},
+                          .onpress = [this] { removeAccount(); }});
     }
 
     void showForm() {
@@ -92,6 +144,9 @@ private:
                                              .isSecure = true,
                                              .onSubmit = [this] { submitPassword(); },
                                              .name = "password"});
+        // An account that asks for its password again keeps its login.
+        if (server().isUserRegistered())
+            _login->setText(server().typedLogin());
         _confirm =
             &gameui::createPriceButton({.group = this,
                                         .name = "confirm",
@@ -120,28 +175,44 @@ private:
     }
 
     void send() {
-        if (isComplete())
-            request([this](auto finish) {
+        if (!isComplete())
+            return;
+        request(
+            [this](auto finish) {
                 server().doRegistration(_login->text(), _password->text(), finish);
+            },
+            [this](const AccountResult& result) {
+                if (!result.success)
+                    showError(signInFailureText(result));
+                if (!isWorthRetyping(result))
+                    setItem();
             });
     }
 
-    /// The indicator belongs to the request, which may outlast this card.
-    void request(const std::function<void(ManagerServer::FinishBlock)>& start) {
+    void removeAccount() {
+        request([](auto finish) { server().removeAccount(finish); },
+                [this](const AccountResult& result) {
+                    if (!result.success)
+                        showError(LOC("account.removedHereOnly"));
+                    setItem();
+                });
+    }
+
+    /// The indicator belongs to the request, which may outlast this card; `answered` only comes
+    /// while the card is there.
+    void request(const std::function<void(ManagerServer::FinishBlock)>& start,
+                 std::function<void(const AccountResult&)> answered) {
         if (server().isAwaitingAnswer())
             return;
         engine::native().setActivityIndicator(true);
         Timer guard =
             server().after(longestWait, [] { engine::native().setActivityIndicator(false); });
-        start([guard, card = Handle(*this)](const AccountResult& result) mutable {
+        start([guard, card = Handle(*this),
+               answered = std::move(answered)](const AccountResult& result) mutable {
             guard.cancel();
             engine::native().setActivityIndicator(false);
-            if (!card)
-                return;
-            if (!result.error.empty())
-                engine::native().showAlert(
-                    {.title = "Error", .message = result.error, .buttons = {"OK"}});
-            card->setItem();
+            if (card)
+                answered(result);
         });
     }
 

@@ -30,6 +30,13 @@ ObjectList buildKeepable(const std::vector<ObjectData>& entries) {
     return objects;
 }
 
+/// The units that the shop sells on its own pages, which the account is told of.
+bool isUnit(const GameObject& object) {
+    namespace stock = ResourceTypes::stock;
+    const ResourceType type = object.unitType();
+    return type == stock::soldiers || type == stock::spacesuits || type == stock::workers;
+}
+
 void stow(const ObjectList& objects) {
     for (const auto& object : objects)
         game().getShip()->stock().addObjectForOption(object, object->unitType());
@@ -136,6 +143,8 @@ bool ShopDetailViewModel::buyPack(const ShopEntry& entry) {
         announce(LOC(*receipt));
     stow(objects);
     game().saveShip();
+    if (std::ranges::any_of(objects, [](const auto& object) { return isUnit(*object); }))
+        game().server.doUpdateGameData();
     game().analytics.logParams(eventTypes::shopResources,
                                givesResources ? result["features"] : entry.viewParams()["image"]);
     return true;

@@ -248,7 +248,7 @@ TEST_F(BattleSceneTest, ATapAboveAShortFigureAimsAtTheOneBehindIt) {
     EXPECT_FALSE(unitAt({4, 4}).preparedForAttack);
 }
 
-TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegins) {
+TEST_F(BattleSceneTest, ASquareOnOfferOrOnAWalkLiesAboveTheFigureInFront) {
     fightOn("10");
     tap("wait");
     const Node* behindTurret = shown(squareName({4, 3}));
@@ -260,11 +260,11 @@ TEST_F(BattleSceneTest, ASquareOnOfferLiesAboveTheFigureInFrontUntilTheWalkBegin
     };
     EXPECT_EQ(coverOf(behindTurret), nullptr);
 
-    // On its way the flier passes by the turret without a veil over its head.
+    // The way that the flier takes reads whole while it walks, over the turret's head.
     engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
     run(100ms);
     ASSERT_TRUE(unitAt({3, 3}).bIsInAction);
-    EXPECT_NE(coverOf(behindTurret), nullptr);
+    EXPECT_EQ(coverOf(behindTurret), nullptr);
 }
 
 TEST_F(BattleSceneTest, OnlyOnItsWayIsTheUnitThatActsReadAsCarriedOverTheSquaresItPasses) {
@@ -283,6 +283,27 @@ TEST_F(BattleSceneTest, OnlyOnItsWayIsTheUnitThatActsReadAsCarriedOverTheSquares
     // What it passes over that is no square is still read.
     EXPECT_FALSE(board().isOfTheActorOnItsWay(*flier, *turret));
     EXPECT_FALSE(board().isOfTheActorOnItsWay(*turret, *goal));
+}
+
+TEST_F(BattleSceneTest, ATargetLiesAboveTheSquareOnOfferBehindItUntilItIsNoLongerOne) {
+    fightOn("10", crowded);
+    tap("wait");
+    ASSERT_TRUE(board().model().tileAtPosition({4, 4}).marks.isTarget());
+    ASSERT_TRUE(board().model().tileAtPosition({4, 3}).marks.selectedForMovement);
+    UnitView& tall = *board().unitViewOf(unitAt({4, 4}));
+    const Node* body = tall.find("target");
+    ASSERT_TRUE(body);
+    const auto isCovered = [&] {
+        return !engine::findCoverings(engine().root(), std::vector{body}).empty();
+    };
+    EXPECT_FALSE(isCovered());
+    const Group* lifted = tall.parent();
+
+    // Once the flier has walked on, the turret stands in its row again.
+    engine().tap(board().footing({4, 3}).centre - Vec2{60, 0});
+    run(100ms);
+    ASSERT_FALSE(board().model().tileAtPosition({4, 4}).marks.isTarget());
+    EXPECT_NE(tall.parent(), lifted);
 }
 
 TEST_F(BattleSceneTest, ASquareHeldWholeHidesTheHeadInFrontThatOthersLetShowThrough) {

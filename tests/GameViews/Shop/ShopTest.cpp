@@ -5,6 +5,13 @@
 #include "support/game/ScreenTest.hpp"
 #include "support/game/TestGame.hpp"
 
+#include "Engine/Network/HttpClient.hpp"
+#include "Engine/Widgets/TextField.hpp"
+#include "GameModel/SaveFiles.hpp"
+#include "server/ServiceProcess.hpp"
+
+#include <thread>
+
 namespace orbivane::shop {
 namespace {
 
@@ -101,6 +108,39 @@ TEST_F(Shop, APackOverflowsItsCapButIsNotSoldWhenNothingCanBeKept) {
              R"({"stock": [{"reagents": [{"id": "1", "typeId": "1", "count": 3}]}]})")));
     EXPECT_EQ(held(lists::reagents), 3u);
     EXPECT_TRUE(shop.didBought());
+}
+
+TEST_F(Shop, APackThatBringsAUnitSendsItToTheAccount) {
+    const engine::TemporaryDirectory folder;
+    const accounts::ServiceProcess service(folder.path() + "/accounts");
+    const auto settle = [this] {
+        do {
+            std::this_thread::sleep_for(1ms);
+            run(engine::stepTime);
+        } while (engine::Runtime::current().http().isBusy());
+    };
+    const auto logIn = [&] {
+        model().server.settings().address = service.address();
+        AccountResult result;
+        model().server.doRegistration("juno", "open sesame",
+                                      [&](const AccountResult& given) { result = given; });
+        settle();
+        return result.success;
+    };
+    ASSERT_TRUE(logIn());
+    ShopDetailViewModel shop;
+    ASSERT_TRUE(shop.buyPack({Detail::reagentPack, json(R"({"price": {"minerals": -10},
+        "result": {"stock": [{"soldiers": [{"id": "12"}], "reagents": [{"id": "1"}]}]}})")}));
+    const std::string bought = stock().objects(lists::soldiers).back()->uniqId();
+    settle();
+
+    // Another device, whose log-in brings what the account holds.
+    kill();
+    for (const std::string& name : files().list(engine::Directory::documents))
+        files().remove(name);
+    launch();
+    ASSERT_TRUE(logIn());
+    EXPECT_TRUE(stock().findObject(bought));
 }
 
 TEST_F(Shop, AFurtherWeaponGetsARowAfterTheDamage) {
@@ -214,6 +254,20 @@ TEST_F(ShopWindow, ScrolledToItsEndTheCategoryListShowsNoPieceOfARowAbove) {
             EXPECT_NEAR(seen->height(), row->stageBounds().height(), 1) << row->name;
         }
     }
+}
+
+TEST_F(ShopWindow, AnAccountThatAsksForItsPasswordAgainOffersItsLogin) {
+    quit();
+    writeSave(saveFiles::user, json(R"({"objectId": "a1", "login": "juno & frank", "token": ""})"));
+    launch();
+    onBlankScene();
+    gameui::showView(views::shop);
+    run(1s);
+    tap("category-surprises");
+    tap("entry-registration");
+    const auto* login = dynamic_cast<engine::TextField*>(shown("login"));
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->text(), "juno & frank");
 }
 
 } // namespace

@@ -45,11 +45,16 @@ TEST_F(TutorialRules, SixStepsLeadIntoAFightThatIsLostAndLeavesNoTrace) {
 
     TileUnit& leader = at({6, 3});
     tutorial.onReleaseTouch({6, 3});
-    EXPECT_EQ(stage.previews.at(&leader).accuracy, 100);
+    const AttackPreview preview = stage.previews.at(&leader);
+    EXPECT_EQ(preview.accuracy, 100);
     tutorial.onReleaseTouch({6, 3});
     run(1s);
-    EXPECT_THAT(leader.maxHp().armor() - leader.getHp().armor(),
-                testing::AllOf(testing::Ge(2), testing::Le(20)));
+    const Hp lost{leader.maxHp().armor() - leader.getHp().armor(),
+                  leader.maxHp().life() - leader.getHp().life()};
+    EXPECT_THAT(lost.armor(), testing::AllOf(testing::Ge(2), testing::Le(20)));
+    EXPECT_THAT(lost.armor() + lost.life(),
+                testing::AllOf(testing::Ge(preview.low), testing::Le(preview.high)))
+        << "the preview promises what the staged hit deals";
     EXPECT_FALSE(tutorial.onReleaseTouch({6, 4})) << "the board is dead between two steps";
     run(2500ms);
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace orbivane::battle {
 namespace {
@@ -37,8 +38,8 @@ BoardView::BoardView(BattleViewModel& model, Staging staging, FloatingMessages& 
     : _model(model), _staging(std::move(staging)), _squareCells(add<Group>()),
       _squareRims(add<Group>()), _unitCells(add<Group>()), _unitRims(add<Group>()),
       _figures(add<Group>()), _liftedCells(add<Group>()), _liftedRims(add<Group>()),
-      _acting(add<Group>()), _badges(add<Group>()), _effects(add<Group>({.name = "effects"})),
-      _messages(messages), _previews(add<Group>()) {
+      _targets(add<Group>()), _heldCell(add<Group>()), _acting(add<Group>()), _badges(add<Group>()),
+      _effects(add<Group>({.name = "effects"})), _messages(messages), _previews(add<Group>()) {
     const auto toMessages = [this] { return _messages.stageTransform().inverted(); };
     _messages.keepClearOf({.whatIsRead =
                                [this, toMessages] {
@@ -60,7 +61,7 @@ BoardView::BoardView(BattleViewModel& model, Staging staging, FloatingMessages& 
 
 std::optional<Bounds> BoardView::figuresBounds() const {
     std::optional<Bounds> all;
-    for (const Group* layer : {&_figures, &_acting, &_badges})
+    for (const Group* layer : {&_figures, &_targets, &_acting, &_badges})
         if (const auto box = layer->extent()) {
             const Bounds onBoard = layer->transform().apply(*box);
             all = all ? all->united(onBoard) : onBoard;
@@ -72,7 +73,7 @@ void BoardView::createTileView(const TileData& tile) {
     auto& view =
         row(tile.position.y)
             .obstacles->add<TileView>(ViewLayers{_squareCells, _squareRims, _badges, _previews},
-                                      LiftLayers{_liftedCells, _liftedRims,
+                                      LiftLayers{_liftedCells, _liftedRims, _heldCell,
                                                  [this](Vec2 point) { return isTakenAt(point); }},
                                       tile, [this, &tile] { tapAt(tile.position); });
     _views[&tile] = view;
@@ -114,7 +115,10 @@ TileView* BoardView::tileViewOf(const BoardObject& object) const {
 
 void BoardView::moveToRow(UnitView& view, int rowNumber) {
     Group& units = *row(rowNumber).units;
-    if (view.parent() == &_acting)
+    if (const auto place = _targetPlaces.find(&view.object()); place != _targetPlaces.end()) {
+        if (Group* keeper = place->second.get())
+            units.insert(0, *keeper);
+    } else if (view.parent() == &_acting)
         _actorsPlace = {_figures.indexOf(units), 0};
     else
         units.insert(0, view);
@@ -190,7 +194,7 @@ void BoardView::setColorForObject(Tint tint, const BoardObject& object) {
     if (!square)
         return;
     // A rim drawn over a target would cut through its figure.
-    view->liftCell(isOnOffer(tint, *square), tint == Tint::attack || tint == Tint::heal);
+    view->liftCell(isLiftedOver(tint, *square), tint == Tint::attack || tint == Tint::heal);
     if (_actor && _actor->position == square->position)
         if (ObjectView* actor = viewOf(*_actor))
             actor->tint(colorsOf(actorsTint(*_actor)));
@@ -218,17 +222,19 @@ bool BoardView::isTakenAt(Vec2 point) const {
     });
 }
 
-bool BoardView::isOnOffer(Tint tint, const TileData& square) const {
-    // While a unit walks, the squares of its way are marked, but on offer no longer.
-    if (_model.isBusy())
-        return false;
-    // What may be struck or mended is read by its square too, over whatever stands in front.
+bool BoardView::isLiftedOver(Tint tint, const TileData& square) const {
+    // What may be struck or mended is read by its square too, over whatever stands in front; once
+    // the shot is on its way, it is on offer no longer.
     if (tint == Tint::attack || tint == Tint::heal)
-        return true;
+        return !_model.isBusy();
     // A rock or a container stands on its own square, above the cell.
     if ((tint != Tint::movement && tint != Tint::placement) ||
         square.tileType->group != TileGroup::grass)
         return false;
+    // The squares of a walk, marked but on offer no longer, still lie over the figures in front,
+    // so that the way that the unit takes reads whole.
+    if (_model.isBusy())
+        return true;
     return std::ranges::none_of(_model.getUnits(), [&square](const TileUnit* unit) {
         return !unit->died && unit->position == square.position;
     });
@@ -255,6 +261,7 @@ void BoardView::announce(const TileUnit& unit, WeaponEffect effect) {
 }
 
 void BoardView::revealActor(const Step* setOut) {
+    liftTargets();
     // A figure on its way may come between: it counts where it is and where it goes.
     const auto drawingOf = [this, setOut](const BoardObject& object, const ObjectView& view) {
         std::optional<Bounds> box = view.drawing();
@@ -297,6 +304,8 @@ bool BoardView::isTargetAt(Position position) const {
 void BoardView::liftActor(const TileUnit* actor) {
     if (actor == _actor)
         return;
+    if (actor)
+        dropTarget(*actor);
     if (_acting.childCount() > 0) {
         auto& units = *_figures.child(_actorsPlace.row).asGroup();
         units.insert(std::min(_actorsPlace.inRow, units.childCount()), _acting.child(0));
@@ -308,11 +317,63 @@ void BoardView::liftActor(const TileUnit* actor) {
     }
 }
 
+void BoardView::liftTargets() {
+    for (const auto& [object, handle] : _views) {
+        ObjectView* view = handle.get();
+        if (view && object->asUnit() && object != _actor && isTargetAt(object->position))
+            liftTarget(*object, *view);
+        else
+            dropTarget(*object);
+    }
+    // Among themselves the targets keep the order of their rows.
+    std::vector<ObjectView*> lifted;
+    for (Node* figure : _targets.children())
+        lifted.push_back(dynamic_cast<ObjectView*>(figure));
+    std::ranges::stable_sort(lifted, [this](const ObjectView* one, const ObjectView* other) {
+        const RowPlace first = rowPlaceOf(*one);
+        const RowPlace second = rowPlaceOf(*other);
+        return std::tie(first.row, first.inRow) < std::tie(second.row, second.inRow);
+    });
+    for (ObjectView* figure : lifted)
+        _targets.insert(*figure);
+}
+
+void BoardView::liftTarget(const BoardObject& unit, ObjectView& view) {
+    if (_targetPlaces.contains(&unit) || !view.parent())
+        return;
+    Group& row = *view.parent();
+    Group& keeper = row.add<Group>();
+    row.insert(row.indexOf(view), keeper);
+    _targetPlaces[&unit] = keeper;
+    _targets.insert(view);
+}
+
+void BoardView::dropTarget(const BoardObject& unit) {
+    const auto place = _targetPlaces.find(&unit);
+    if (place == _targetPlaces.end())
+        return;
+    if (Group* keeper = place->second.get()) {
+        if (ObjectView* view = viewOf(unit))
+            keeper->parent()->insert(keeper->parent()->indexOf(*keeper), *view);
+        keeper->remove();
+    }
+    _targetPlaces.erase(place);
+}
+
 BoardView::RowPlace BoardView::rowPlaceOf(const ObjectView& view) const {
     if (view.parent() == &_acting)
         return _actorsPlace;
-    const Group& row = *view.parent();
-    return {_figures.indexOf(row), row.indexOf(view)};
+    if (view.parent() == &_targets)
+        if (const auto place = _targetPlaces.find(&view.object()); place != _targetPlaces.end())
+            if (const Group* keeper = place->second.get())
+                return rowPlaceOf(*keeper);
+
+    return rowPlaceOf(static_cast<const Node&>(view));
+}
+
+BoardView::RowPlace BoardView::rowPlaceOf(const Node& inRow) const {
+    const Group& row = *inRow.parent();
+    return {_figures.indexOf(row), row.indexOf(inRow)};
 }
 
 const Node* BoardView::actingFigure() const {

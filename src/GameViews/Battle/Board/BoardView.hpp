@@ -61,13 +61,14 @@ public:
     /// or mend, and reaches over it is seen through, so that the player never loses sight of the
     /// unit being ordered nor of what it may choose. Decided again when the unit that acts or the
     /// marks change, and whenever a figure sets out on a step or arrives. The figure of the unit
-    /// that acts is drawn above the lifted squares, so that no veil of one lies over it.
+    /// that acts, and of each that it may strike or mend, is drawn above the lifted squares, so
+    /// that no veil of a square on offer behind it lies over what the player is choosing.
     void revealActor(const Step* setOut = nullptr);
     /// The figure of the unit that acts, while one does and has a view.
     const Node* actingFigure() const;
     /// Whether the node belongs to what stands on the board: a figure, an obstacle or a container.
     bool standsOnBoard(const Node& node) const {
-        return node.isWithin(_figures) || node.isWithin(_acting);
+        return node.isWithin(_figures) || node.isWithin(_targets) || node.isWithin(_acting);
     }
     /// Whether the node is the cell of the square on which the unit that acts stands.
     bool isActorsSquare(const Node& node) const;
@@ -78,7 +79,8 @@ public:
     /// Whether the node may hide the unit that acts: what stands on the board, or the cell of a
     /// square on offer, which lies above the figures.
     bool mayHideActor(const Node& node) const {
-        return standsOnBoard(node) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims);
+        return standsOnBoard(node) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims) ||
+               node.isWithin(_heldCell);
     }
 
 private:
@@ -102,16 +104,23 @@ private:
     /// Draws the figure of the unit that now acts above the lifted squares, and puts the one that
     /// acted before back into its row.
     void liftActor(const TileUnit* actor);
+    /// Draws each unit that may now be struck or mended above the lifted squares, and puts each
+    /// that no longer may back into its row, where an empty group has kept its place meanwhile.
+    void liftTargets();
+    void liftTarget(const BoardObject& unit, ObjectView& view);
+    void dropTarget(const BoardObject& unit);
     RowPlace rowPlaceOf(const ObjectView& view) const;
+    /// Of a figure, or of the group that keeps its place, in its row.
+    RowPlace rowPlaceOf(const Node& inRow) const;
     CellColors colorsOf(Tint tint) const;
     /// Whether whoever stands on the square may now be struck or mended.
     bool isTargetAt(Position position) const;
     /// The unit that acts is drawn over its own square, which it may take the colour of.
     Tint actorsTint(const TileUnit& actor) const;
-    /// Whether the square is on offer: bare ground that the player may now move or place a unit
-    /// to, with nobody on it, which must read as free; or one that may be struck or mended. Such a
-    /// square lies over the heads of the figures in front.
-    bool isOnOffer(Tint tint, const TileData& square) const;
+    /// Whether the square lies over the heads of the figures in front: while it is on offer, as
+    /// bare ground that the player may now move or place a unit to, with nobody on it, which must
+    /// read as free, or as one that may be struck or mended; and while it lies on a unit's walk.
+    bool isLiftedOver(Tint tint, const TileData& square) const;
     /// Whether a figure takes the touch at this point of the screen.
     bool isTakenAt(Vec2 point) const;
     /// Whether the view is drawn after the other among the rows, as it would be had the unit that
@@ -128,6 +137,12 @@ private:
     /// Squares on offer, above the figures that reach into them.
     Group& _liftedCells;
     Group& _liftedRims;
+    /// The figures of the units that may be struck or mended, nearer rows last.
+    Group& _targets;
+    /// The square that the player is told to tap, above the targets.
+    Group& _heldCell;
+    /// The place in its row of each figure among the targets.
+    std::map<const BoardObject*, Handle<Group>> _targetPlaces;
     /// The figure of the unit that acts, above the squares on offer and the figures in front.
     Group& _acting;
     Group& _badges;

@@ -27,6 +27,10 @@ constexpr float searchStep = 12;
 constexpr int stepsBetweenSearches = 6;
 /// Kept free around a message, so that it reads apart from what it stands beside.
 constexpr float margin = 3;
+/// How far a message may stand from its own point, across and up or down, so that it still reads
+/// as the word of its own unit: about one square of a full board.
+constexpr float reachAcross = 150;
+constexpr float reachUpOrDown = 90;
 
 bool isFree(const std::vector<Bounds>& taken, const Bounds& box) {
     return std::ranges::none_of(taken, [&box](const Bounds& place) { return place.overlaps(box); });
@@ -48,6 +52,14 @@ std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds
             }
         }
     return nearest;
+}
+
+/// The part of the room within reach of the wanted path.
+Bounds withinReach(const Bounds& wanted, const Bounds& room) {
+    return {std::max(room.left, wanted.left - reachAcross),
+            std::max(room.top, wanted.top - reachUpOrDown),
+            std::min(room.right, wanted.right + reachAcross),
+            std::min(room.bottom, wanted.bottom + reachUpOrDown)};
 }
 
 /// Lays the message out from the origin to the right, and answers its width.
@@ -81,6 +93,7 @@ FloatingMessages::FloatingMessages() {
         std::erase_if(_shown, [](const Shown& shown) { return !shown.plate; });
         for (Shown& shown : _shown) {
             shown.plate->y -= riseSpeed;
+            shown.anchor.y -= riseSpeed;
             shown.riseLeft = std::max(0.0f, shown.riseLeft - riseSpeed);
         }
         if (!_shown.empty())
@@ -101,7 +114,7 @@ void FloatingMessages::show(const ResultInfo& message, Vec2 point) {
                          .stroke = {1.5f, Color::hex(0x4a8798)}})
         .toBack();
     plate.moveTo(point);
-    _shown.push_back({plate, length, riseHeight});
+    _shown.push_back({plate, point, length, riseHeight});
     arrange();
 
     plate.animateFrom({.time = 140ms, .scale = 0.6f, .easing = Easing::outBack});
@@ -123,16 +136,22 @@ void FloatingMessages::arrange() {
             continue;
         Group& plate = *shown.plate;
         const Bounds path = shown.pathAt(plate.position()).grown(margin);
-        const bool isInRoom = path.left >= room.left && path.right <= room.right &&
-                              path.top >= room.top && path.bottom <= room.bottom;
+        const Bounds reach = withinReach(shown.pathAt(shown.anchor).grown(margin), room);
+        const bool isInReach = path.left >= reach.left && path.right <= reach.right &&
+                               path.top >= reach.top && path.bottom <= reach.bottom;
         const bool maySearch = --shown.stepsUntilSearch <= 0;
-        if (maySearch && (!isInRoom || !isFree(all, path))) {
+        if (maySearch && (!isInReach || !isFree(all, path))) {
             shown.stepsUntilSearch = stepsBetweenSearches;
-            auto free = nearestFree(all, path, room);
-            if (!free && (!isInRoom || !isFree(taken.read, path)))
-                free = nearestFree(taken.read, path, room);
+            // Each search starts from the message's own point, never from where the last one
+            // put it, so that a message does not wander off from its unit step by step.
+            const Bounds wanted = shown.pathAt(shown.anchor).grown(margin);
+            auto free = nearestFree(all, wanted, reach);
+            if (!free && (!isInReach || !isFree(taken.read, path)))
+                free = nearestFree(taken.read, wanted, reach);
             if (free)
                 plate.moveBy(free->center() - path.center());
+            else if (!isInReach)
+                plate.moveBy(wanted.center() - path.center());
         }
         const Bounds now = shown.pathAt(plate.position()).grown(margin);
         all.push_back(now);

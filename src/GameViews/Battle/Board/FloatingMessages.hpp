@@ -8,8 +8,9 @@ namespace orbivane::battle {
 
 /// They are slimmer and briefer than the game's toasts, as several may hang over a board in play.
 /// Each stands as near its point as it may without covering what is read, nor another message, all
-/// the way that it rises; as the board stands back or comes again, or figures move, a message in
-/// the way steps aside. Where no place is free it stays where it is.
+/// the way that it rises, and never further from its point than about a square, so that it reads
+/// as its own unit's; as the board stands back or comes again, or figures move, a message in the
+/// way steps aside. Where no place within reach is free it stays where it is.
 class FloatingMessages final : public Group {
 public:
     /// What the messages keep clear of: what is read, and the figures, which a message covers
@@ -32,6 +33,8 @@ public:
 private:
     struct Shown {
         Handle<Group> plate;
+        /// Its own point, above its unit, rising with it.
+        Vec2 anchor;
         float length = 0;
         /// How far it has yet to rise before it has faded.
         float riseLeft = 0;
@@ -42,7 +45,8 @@ private:
         Bounds pathAt(Vec2 centre) const;
     };
 
-    /// Moves each message in the way to the free place nearest it, oldest first.
+    /// Moves each message in the way to the free place within reach nearest its own point, oldest
+    /// first.
     void arrange();
 
     Surroundings _surroundings;

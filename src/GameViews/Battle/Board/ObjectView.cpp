@@ -174,14 +174,23 @@ void ObjectView::liftCell(bool isLifted, bool isRimLeft) {
         return;
     _isLifted = isLifted;
     _isRimLifted = isRimLifted;
-    (isLifted ? _lift->cells : _cells).insert(_background);
-    (isRimLifted ? _lift->rims : _rims).insert(_rim);
+    placeCell();
     paintCell();
 }
 
 void ObjectView::holdCellWhole(bool isWhole) {
-    if (std::exchange(_isHeldWhole, isWhole) != isWhole)
-        paintCell();
+    if (std::exchange(_isHeldWhole, isWhole) == isWhole)
+        return;
+    placeCell();
+    paintCell();
+}
+
+void ObjectView::placeCell() {
+    if (!_lift)
+        return;
+    const bool isHeld = _isLifted && _isHeldWhole;
+    (isHeld ? _lift->held : _isLifted ? _lift->cells : _cells).insert(_background);
+    (isHeld && _isRimLifted ? _lift->held : _isRimLifted ? _lift->rims : _rims).insert(_rim);
 }
 
 void ObjectView::paintCell() {

@@ -27,6 +27,8 @@ struct ViewLayers {
 struct LiftLayers {
     Group& cells;
     Group& rims;
+    /// Above the targets too: the square that the player is told to tap, held whole.
+    Group& held;
     /// Whether a figure in front takes the touch at this point of the screen: a target's body
     /// keeps its touches, wherever a square behind it lies.
     std::function<bool(Vec2)> isTakenAt;
@@ -87,6 +89,7 @@ public:
         std::optional<Bounds> figure;
     };
     ReadBoxes readBoxes(bool withCell) const;
+    const BoardObject& object() const { return _object; }
 
 protected:
     ObjectView(const ViewLayers& layers, const BoardObject& object, std::string_view cellImage,
@@ -101,6 +104,8 @@ protected:
     void didRemove() override;
 
 private:
+    /// Puts the cell and its rim into the layers that they are lifted to, or back.
+    void placeCell();
     void paintCell();
 
     const BoardObject& _object;

@@ -20,7 +20,7 @@ enum class GameType {
     studyMode,
 };
 
-/// Amounts that take the place of a weapon's own, though previews still show those.
+/// Amounts that take the place of a weapon's own; the player's previews show them too.
 struct StagedDamage {
     /// What an enemy's direct hit takes from armour and from life; its blast is the weapon's.
     int enemyHit = 0;

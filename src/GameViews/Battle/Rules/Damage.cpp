@@ -55,13 +55,17 @@ std::optional<Range> rounded(std::optional<Range> range) {
                  double(roundAwayFromNothing(range->max))};
 }
 
+/// The player's preview shows the staged range, so that what it promises is what the hit deals.
 void stage(const StagedDamage& staged, const DamageQuery& query, Part& part) {
     if (!part.amount || *part.amount < 0)
         return;
-    if (query.attacker.owner != Side::enemy)
+    if (query.attacker.owner != Side::enemy) {
         part.amount = engine::random().between(staged.playerLow, staged.playerHigh);
-    else if (query.area == 1)
+        const double shots = query.attacker.numberOfShoots(&query.weapon);
+        part.range = {staged.playerLow * shots, staged.playerHigh * shots};
+    } else if (query.area == 1) {
         part.amount = staged.enemyHit;
+    }
 }
 
 /// A target with only one of the two takes both parts on it, unless they are independent.

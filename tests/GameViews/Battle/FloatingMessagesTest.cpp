@@ -1,0 +1,43 @@
+#include "GameViews/Battle/Board/FloatingMessages.hpp"
+
+#include "support/game/ScreenTest.hpp"
+
+namespace orbivane::battle {
+namespace {
+
+class Messages : public ScreenTest {};
+
+/// Where a message stands, against its own point, when the board around it is taken.
+TEST_F(Messages, AMessageStandsBesideItsOwnUnitEvenWhenTheBoardIsCrowded) {
+    const Vec2 point{660, 400};
+    const struct {
+        const char* what;
+        Bounds taken;
+    } cases[] = {
+        // Its own place is taken, the squares beside it are free.
+        {"beside", {point.x - 60, point.y - 40, point.x + 60, point.y + 20}},
+        // Everything within three squares is taken: the nearest free place, at the screen's
+        // edge, would read as another unit's message.
+        {"crowded all round", {point.x - 500, point.y - 320, point.x + 500, point.y + 300}},
+    };
+    for (const auto& test : cases) {
+        gameui::Screen& screen = onBlankScene();
+        auto& messages = screen.add<FloatingMessages>();
+        messages.keepClearOf(
+            {.whatIsRead = [&test] { return FloatingMessages::Taken{.read = {test.taken}}; },
+             .room =
+                 [] {
+                     return Bounds{0, 0, 1334, 750};
+                 }});
+        messages.show({.title = "Hit!"}, point);
+        run(600ms);
+        const Node* shown = this->shown("message");
+        ASSERT_TRUE(shown) << test.what;
+        const Vec2 centre = shown->stageBounds().center();
+        EXPECT_LT(std::abs(centre.x - point.x), 260) << test.what;
+        EXPECT_LT(std::abs(centre.y - point.y), 160) << test.what;
+    }
+}
+
+} // namespace
+} // namespace orbivane::battle
