@@ -59,28 +59,35 @@ bool staysInside(std::string_view name) {
            std::ranges::find(steps, "..") == steps.end();
 }
 
-WriteError writeAndFlush(const std::string& path, std::string_view content, Access access) {
+/// The problem that the last failed call of the system had with the path.
+FileProblem failureAt(std::string path) {
+    return {.code = errno, .path = std::move(path)};
+}
+
+/// Writes a temporary file; a failure is told of as one to write the file that it will replace.
+WriteError writeAndFlush(const std::string& temporary, const std::string& replaced,
+                         std::string_view content, Access access) {
     // A file left by a killed process would keep its old permissions.
-    ::unlink(path.c_str());
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL,
+    ::unlink(temporary.c_str());
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL,
                           access == Access::ownerOnly ? 0600 : 0666);
     if (!file.isOpen())
-        return std::strerror(errno);
+        return failureAt(replaced);
     while (!content.empty()) {
         const auto written = ::write(file.number(), content.data(), content.size());
         if (written >= 0)
             content.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
-            return std::strerror(errno);
+            return failureAt(replaced);
     }
-    return ::fsync(file.number()) == 0 ? WriteError() : std::strerror(errno);
+    return ::fsync(file.number()) == 0 ? WriteError() : failureAt(replaced);
 }
 
 /// A rename or a removal lasts only once the folder that lists the file is on the disk too.
 WriteError flushDirectory(const std::string& directory) {
     const Descriptor folder(directory, O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen() || ::fsync(folder.number()) != 0)
-        return std::strerror(errno);
+        return failureAt(directory);
     return {};
 }
 
@@ -161,6 +168,10 @@ fs::path scratchRoot() {
 
 } // namespace
 
+std::string FileProblem::describe() const {
+    return path + ": " + std::strerror(code);
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.isOpen())
@@ -182,9 +193,9 @@ WriteError writeFile(const std::string& path, std::string_view content, Access a
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string temporary = path + std::string(temporarySuffix);
-    WriteError error = writeAndFlush(temporary, content, access);
+    WriteError error = writeAndFlush(temporary, path, content, access);
     if (!error && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = std::strerror(errno);
+        error = failureAt(path);
     if (error) {
         ::unlink(temporary.c_str());
         return error;
@@ -279,7 +290,8 @@ void Files::commit() const {
         // Made one by one, the changes could be cut off halfway; left undone, the old saves stand.
         discard(changes);
         return tell("The saves of this moment were left as they were: " + std::string(journalName) +
-                    " cannot be written (" + *error + ")");
+                        " cannot be written (" + error->describe() + ")",
+                    *error);
     }
     apply(changes);
     ::unlink(journal.c_str());
@@ -292,10 +304,10 @@ void Files::discard(const Changes& changes) const {
             ::unlink((destination(name) + std::string(temporarySuffix)).c_str());
 }
 
-void Files::tell(const std::string& trouble) const {
+void Files::tell(const std::string& trouble, const FileProblem& problem) const {
     log(trouble);
     if (_onFailedBatch)
-        _onFailedBatch(trouble);
+        _onFailedBatch(problem);
 }
 
 void Files::log(const std::string& trouble) const {
@@ -345,7 +357,7 @@ WriteError Files::replace(std::string_view name) const {
     if (target == path(Directory::documents, name))
         clearForReplacement(name);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        WriteError error = std::strerror(errno);
+        WriteError error = failureAt(target);
         ::unlink(temporary.c_str());
         return error;
     }
@@ -375,11 +387,11 @@ void Files::finishInterruptedBatch() const {
             [[maybe_unused]] const auto ignored = flushDirectory(_documents);
         } else {
             const std::string spare = spareFor(journalName);
-            tell(setAside(journalName)
-                     ? "The damaged " + std::string(journalName) + " was kept as " + spare +
-                           ", and nothing that it lists was changed"
-                     : "The damaged " + std::string(journalName) + " cannot be moved (" +
-                           std::strerror(errno) + ")");
+            log(setAside(journalName)
+                    ? "The damaged " + std::string(journalName) + " was kept as " + spare +
+                          ", and nothing that it lists was changed"
+                    : "The damaged " + std::string(journalName) + " cannot be moved (" +
+                          std::strerror(errno) + ")");
         }
     }
     removeTemporaries();
@@ -444,12 +456,13 @@ WriteError Files::write(std::string_view name, std::string_view content, Access 
     ++_changes;
     const std::string target = path(Directory::documents, name);
     if (target.empty())
-        return std::strerror(EINVAL);
+        return FileProblem{.code = EINVAL, .path = std::string(name)};
     std::error_code ignored;
     fs::create_directories(folderOf(target), ignored);
     // Beside what it replaces, so that the rename stays within one file system.
-    const std::string temporary = destination(name) + std::string(temporarySuffix);
-    if (WriteError error = writeAndFlush(temporary, content, access)) {
+    const std::string written = destination(name);
+    const std::string temporary = written + std::string(temporarySuffix);
+    if (WriteError error = writeAndFlush(temporary, written, content, access)) {
         ::unlink(temporary.c_str());
         // The old content stands, as after a failed write outside a batch.
         if (const auto staged = _staged.find(name); staged != _staged.end())

@@ -168,7 +168,8 @@ TEST_F(Documents, AFolderInTheJournalsPlaceIsSetAsideAtLaunchAndRefusesABatchInP
 
     // A folder that comes while the game runs: the saves stay as they were, and it is told
     std::vector<std::string> failures;
-    launched.onFailedBatch([&failures](const std::string& error) { failures.push_back(error); });
+    launched.onFailedBatch(
+        [&failures](const FileProblem& problem) { failures.push_back(problem.path); });
     std::filesystem::create_directory(documents + "/saves.journal");
     {
         const Files::Batch step(launched);
