@@ -24,6 +24,9 @@ constexpr Arrangement shortBar{260, 0};
 constexpr Arrangement withMinutes{260, -75, 122};
 constexpr Arrangement withHours{300, -100, 145};
 
+/// Between the bar's end and a countdown of hours, as their layout leaves it.
+constexpr float gapBeforeHours = 17;
+
 constexpr float buttonSize = 64;
 constexpr float buttonDistance = 45;
 constexpr float textMargin = 10;
@@ -60,6 +63,12 @@ ProgressPanel::ProgressPanel(const ProgressPanelOptions& options)
     _fillWindow->toFront();
     if (options.plusMinusPressed)
         addButtons(options);
+    if (_timeGroup) {
+        // A countdown that starts with hours of more than two digits has grown already.
+        const float gap = _timeGroup->bounds().left - _percentGroup->x - barRight();
+        _gapBeforeTime = gap >= 0 ? gap : gapBeforeHours;
+        makeWayForTheTime();
+    }
     setFillWidth(0);
 }
 
@@ -78,11 +87,13 @@ void ProgressPanel::placeBar(const ProgressPanelOptions& options) {
 void ProgressPanel::addBar(const ProgressPanelOptions& options) {
     const float height = options.progressLineHeight;
     const float left = -_totalWidth / 2;
-    _percentGroup->add<Rectangle>({.width = _totalWidth,
-                                   .height = height,
-                                   .cornerRadius = 5,
-                                   .color = pColor::darkgreen,
-                                   .stroke = {4, ink}});
+    _left = left;
+    _fullWidth = _totalWidth;
+    _track = &_percentGroup->add<Rectangle>({.width = _totalWidth,
+                                             .height = height,
+                                             .cornerRadius = 5,
+                                             .color = pColor::darkgreen,
+                                             .stroke = {4, ink}});
     _fill = &_percentGroup->add<Rectangle>(
         {.x = left,
          .height = height,
@@ -139,10 +150,14 @@ ProgressPanel::BarText ProgressPanel::addBarText(ui::TextOptions text) {
 void ProgressPanel::setFillWidth(float width) {
     _fill->size.width = _fillWindow->size.width = width;
     _fill->isVisible = _fillWindow->isVisible = width > 0;
-    _textsOnFill->x = (_totalWidth - width) / 2;
+    _textsOnFill->x = -_left - width / 2;
 }
 
 void ProgressPanel::updateProgress(const Progress& progress) {
+    if (_timeGroup && progress.t) {
+        _timeGroup->setTime(*progress.t);
+        makeWayForTheTime();
+    }
     const double percent = std::clamp(progress.p, 0.0, 100.0);
     const float from = _fill->size.width;
     const float to = _totalWidth * static_cast<float>(percent / 100);
@@ -158,16 +173,22 @@ void ProgressPanel::updateProgress(const Progress& progress) {
                                          : std::to_string(int(percent)) + "% ";
     _percent.onTrack->setText(text);
     _percent.onFill->setText(text);
-    if (_timeGroup && progress.t) {
-        _timeGroup->setTime(*progress.t);
-        makeWayForTheTime();
-    }
 }
 
 void ProgressPanel::makeWayForTheTime() {
-    // Hours of three digits or more widen the countdown over the end of the bar.
-    const float limit = _timeGroup->bounds().left - _percentGroup->x - textMargin;
-    _percent.onTrack->x = _percent.onFill->x = std::min(_percentX, limit);
+    // Hours of three digits or more widen the countdown to the left, where the bar ends.
+    const float timeLeft = _timeGroup->bounds().left - _percentGroup->x;
+    const float right = std::min(_left + _fullWidth, timeLeft - _gapBeforeTime);
+    const float share = _totalWidth > 0 ? _fill->size.width / _totalWidth : 0;
+    _totalWidth = right - _left;
+    _track->size.width = _totalWidth;
+    _track->x = _left + _totalWidth / 2;
+    setFillWidth(share * _totalWidth);
+    _percent.onTrack->x = _percent.onFill->x = std::min(_percentX, right - textMargin);
+}
+
+float ProgressPanel::barRight() const {
+    return _left + _totalWidth;
 }
 
 ProgressPanel& createProgressPanel(const ProgressPanelOptions& options) {

@@ -68,10 +68,12 @@ private:
     void addTexts(const ProgressPanelOptions& options);
     BarText addBarText(ui::TextOptions text);
     void setFillWidth(float width);
-    /// Moves the percentage out from under a countdown that has grown.
+    /// Ends the bar, and its percentage, before a countdown that has grown to the left.
     void makeWayForTheTime();
+    float barRight() const;
 
     Group* _percentGroup = nullptr;
+    Rectangle* _track = nullptr;
     Rectangle* _fill = nullptr;
     engine::Container* _fillWindow = nullptr;
     Group* _textsOnFill = nullptr;
@@ -79,7 +81,13 @@ private:
     BarText _percent;
     /// Where the percentage ends while the countdown leaves it room
     float _percentX = 0;
+    /// The bar's left end, and its length while the countdown leaves it room.
+    float _left = 0;
+    float _fullWidth = 0;
+    /// Its length now.
     float _totalWidth = 0;
+    /// Between the bar's end and the countdown, kept as the countdown grows.
+    float _gapBeforeTime = 0;
     bool _showsValue;
 };
 

@@ -370,6 +370,23 @@ TEST_F(PopupsTest, WhileOneShowsTheNextWaitsRatherThanStandInTheLowerThirdWhereO
     EXPECT_FALSE(shows("rations"));
 }
 
+TEST_F(PopupsTest, OnesInSightStepIntoTheLowerThirdRatherThanGoOutWhenAScreenFillsTheRest) {
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    showBattleResult({.title = "rations"});
+    run(1s);
+    ASSERT_TRUE(shows("rations"));
+    ASSERT_NE(shown("resourceList"), nullptr);
+
+    // As the map comes after a jump, with the names of its planets down to the lower third.
+    fillWithText(onBlankScene(), 0, 510);
+    run(500ms);
+    EXPECT_TRUE(shows("rations"));
+    ASSERT_NE(shown("resourceList"), nullptr);
+    EXPECT_GT(placeOf("toast").top, 500.f);
+    EXPECT_GT(placeOf("resourceList").top, 500.f);
+    EXPECT_FALSE(placeOf("toast").overlaps(placeOf("resourceList")));
+}
+
 TEST_F(PopupsTest, ABannerBelowTheTopFadesInAndOutWhereItStandsInsteadOfSlidingOverWhatIsAbove) {
     showAchievement({{.text = "medal", .icon = "none"}});
     run(1s);

@@ -154,13 +154,18 @@ TEST_F(ToolkitTest, AJobShowsItsProgressAndThePriceOfTheMinutesLeft) {
     job.update({.percents = 100, .leftSeconds = -1});
     EXPECT_THAT(amountsOf(job.speedUpButton().price()), ElementsAre("0"));
 
-    // Hours of many digits take more of the bar, and the percentage makes way for them.
+    // Hours of many digits take more room, and the bar and its percentage end before them.
+    const float wholeLength = panel.totalWidth();
     for (const double left : {396 * 3600.0, 500000 * 3600.0}) {
-        panel.updateProgress({.p = 50, .t = left, .animatedTime = 0ms});
-        EXPECT_LT(panel.percentProgressText().bounds().right + panel.percentGroup().x,
-                  panel.timeGroup()->bounds().left)
-            << left;
+        panel.updateProgress({.p = 100, .t = left, .animatedTime = 0ms});
+        const float timeLeft = panel.timeGroup()->bounds().left - panel.percentGroup().x;
+        EXPECT_LT(panel.percentProgressText().bounds().right, timeLeft) << left;
+        EXPECT_LT(panel.percentProgressLine().bounds().right, timeLeft) << left;
+        EXPECT_EQ(panel.percentProgressLine().width(), panel.totalWidth()) << left;
     }
+    // Back under a hundred hours, the bar has its whole length again.
+    panel.updateProgress({.p = 100, .t = 3600, .animatedTime = 0ms});
+    EXPECT_EQ(panel.totalWidth(), wholeLength);
 }
 
 TEST_F(ToolkitTest, EveryWayOfShowingEndsInPlaceButNotEveryWayHides) {

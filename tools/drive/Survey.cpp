@@ -256,18 +256,78 @@ const Node* figureUnder(const Node& control) {
     return nullptr;
 }
 
+/// How far a point lies from a box: none inside it.
+float distanceTo(const engine::Bounds& box, Vec2 point) {
+    const Vec2 nearest{std::clamp(point.x, box.left, box.right),
+                       std::clamp(point.y, box.top, box.bottom)};
+    return (point - nearest).length();
+}
+/// Past this share of a square's fill over a figure that shows through it, the square reads as
+/// taken rather than free.
+constexpr float mostOfSquareOverAFigure = 0.03f;
+
 /// The unit that acts in a battle, where a figure in front of it hides it.
-std::string describeHiddenActor() {
+std::string describeHiddenActor(const battle::BoardView& board) {
+    const Node* actor = board.actingFigure();
+    if (!actor)
+        return {};
+    const auto isFigure = [&board](const Node& cover) { return board.mayHideActor(cover); };
+    if (const auto covering =
+            engine::findCoveringOfFigure(Engine::current().root(), *actor, isFigure))
+        return fmt::format("the unit that acts lies under {}\n", nameOf(*covering->cover));
+    return {};
+}
+
+/// Each other unit's head where a figure in front, a square or a badge hides it, and its badge
+/// where it stands nearer another's head than its own, and so reads as that one's.
+std::string describeHiddenUnits(const battle::BoardView& board) {
+    const auto mayHide = [&board](const Node& cover) { return board.mayHideHead(cover); };
+    const std::vector<const battle::UnitView*> figures = board.unitViews();
+    std::string report;
+    for (const auto& [view, figure, badge] : board.unitsInSight()) {
+        if (const auto covering = engine::findCoveringOfFigure(Engine::current().root(), *figure,
+                                                               mayHide, view->headBox()))
+            report += fmt::format("the head of {} lies under {}\n", nameOf(*figure),
+                                  nameOf(*covering->cover));
+        const auto badgeBox = badge ? badge->visibleBounds() : std::nullopt;
+        const auto ownHead = view->headBox();
+        if (!badgeBox || !ownHead)
+            continue;
+        const Vec2 middle = badgeBox->center();
+        // The unit that acts passes by others' badges on its way, and is known as the one ordered;
+        // a satellite carries the unit over it, whose badge stands with them both.
+        for (const battle::UnitView* other : figures)
+            if (const auto head = other->headBox();
+                other != view && other->standing() != board.actingFigure() && head &&
+                other->unit().position != view->unit().position &&
+                distanceTo(*head, middle) < distanceTo(*ownHead, middle))
+                report += fmt::format("the badge of {} stands nearer the head of {}\n",
+                                      nameOf(*figure), nameOf(*other->standing()));
+    }
+    return report;
+}
+
+/// A square on offer through whose light fill a figure shows, other than the one on it, the unit
+/// that acts and a unit that may be struck or mended, which stands above it: it reads as taken, or
+/// as another's.
+std::string describeTakenSquares(const battle::BoardView& board) {
+    std::string report;
+    for (const auto& [cell, occupant] : board.squaresOnOffer())
+        for (const battle::UnitView* view : board.unitViews())
+            if (const Node* figure = view->standing();
+                figure != occupant && figure != board.actingFigure() && !board.isTarget(*view) &&
+                engine::shareOverlaid(*cell, *figure) > mostOfSquareOverAFigure)
+                report += fmt::format("{} holds {}\n", nameOf(*cell), nameOf(*figure));
+    return report;
+}
+
+/// What hides the units and the squares on offer of a battle's board from the player.
+std::string describeBoardCoverings() {
     std::string report;
     Engine::current().root().walk([&report](const Node& node) {
-        const auto* board = dynamic_cast<const battle::BoardView*>(&node);
-        const Node* actor = board ? board->actingFigure() : nullptr;
-        if (!actor)
-            return;
-        const auto isFigure = [board](const Node& cover) { return board->mayHideActor(cover); };
-        if (const auto covering =
-                engine::findCoveringOfFigure(Engine::current().root(), *actor, isFigure))
-            report += fmt::format("the unit that acts lies under {}\n", nameOf(*covering->cover));
+        if (const auto* board = dynamic_cast<const battle::BoardView*>(&node))
+            report += describeHiddenActor(*board) + describeHiddenUnits(*board) +
+                      describeTakenSquares(*board);
     });
     return report;
 }
@@ -351,7 +411,7 @@ std::string describeCoverings() {
         if (report.find(line) == std::string::npos)
             report += line;
     }
-    return report + describeHiddenActor();
+    return report + describeBoardCoverings();
 }
 
 std::vector<Scroller> scrollViewsInReach() {

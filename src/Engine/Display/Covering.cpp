@@ -398,17 +398,38 @@ std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* co
 }
 
 std::optional<Covering> findCoveringOfFigure(const Group& stage, const Node& figure,
-                                             const std::function<bool(const Node&)>& mayHide) {
+                                             const std::function<bool(const Node&)>& mayHide,
+                                             const std::optional<Bounds>& part) {
     const DrawOrder order(stage);
     const auto seen = figure.visibleBounds();
     if (!seen || !order.places.contains(&figure))
         return std::nullopt;
     std::vector<Vec2> samples = samplesOf(figure, *seen);
-    std::erase_if(samples, [&figure](Vec2 sample) {
-        return opacityOfOwnDrawing(figure, sample) < hidingOpacity;
+    std::erase_if(samples, [&figure, &part](Vec2 sample) {
+        return (part && !part->contains(sample)) ||
+               opacityOfOwnDrawing(figure, sample) < hidingOpacity;
     });
+    if (samples.empty())
+        return std::nullopt;
     return coveringOf(order, figure, topLayer(order), {.mayHide = &mayHide}, std::move(samples),
                       figure);
+}
+
+float shareOverlaid(const Node& node, const Node& other) {
+    const auto seen = node.visibleBounds();
+    const auto otherSeen = other.visibleBounds();
+    if (!seen || !otherSeen || !node.isShown() || !other.isShown() || !seen->overlaps(*otherSeen))
+        return 0;
+    int drawn = 0;
+    int overlaid = 0;
+    for (const Vec2 sample : samplesOf(node, *seen)) {
+        if (opacityOfOwnDrawing(node, sample) <= 0)
+            continue;
+        ++drawn;
+        if (otherSeen->contains(sample) && opacityOfOwnDrawing(other, sample) >= hidingOpacity)
+            ++overlaid;
+    }
+    return drawn == 0 ? 0 : float(overlaid) / float(drawn);
 }
 
 } // namespace engine

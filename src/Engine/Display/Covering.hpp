@@ -42,8 +42,15 @@ std::vector<Covering> findCoverings(const Group& stage, std::span<const Node* co
 /// Looks at a figure where it draws itself, as the unit that a player gives orders to: it lies
 /// under what `mayHide` takes for a figure in front of it wherever that is drawn at half opacity or
 /// more, so that a ghost of one leaves it in sight. What is drawn for the figure where it stands
-/// is its own, and a veil spans the screen as for `findCoverings`.
+/// is its own, and a veil spans the screen as for `findCoverings`. With `part`, a box on the stage,
+/// only what of the figure lies in it is looked at, as its head.
 std::optional<Covering> findCoveringOfFigure(const Group& stage, const Node& figure,
-                                             const std::function<bool(const Node&)>& mayHide);
+                                             const std::function<bool(const Node&)>& mayHide,
+                                             const std::optional<Bounds>& part = std::nullopt);
+
+/// Of the places where `node` draws at all, however faintly, the share at which `other` draws at
+/// half opacity or more, whichever of the two is drawn first: how much of a badge lies on another's
+/// figure, or how much of a square's light veil lies over a figure that shows through it.
+float shareOverlaid(const Node& node, const Node& other);
 
 } // namespace engine

@@ -119,12 +119,14 @@ std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds
 
 /// The box, moved down below every place of `taken` and everything read that it would cover;
 /// where that would take it into the lower third, the free place above it nearest home. Where
-/// there is none, it waits for those of `taken` to leave, which they do in their time, rather than
-/// stand deep among what the player reads next, as the names of the map's planets; alone, it takes
-/// the free place nearest home anywhere, so that it is never lost, as an urgent one does at once.
-/// None when none is free.
+/// there is none, one that comes waits for those of `taken` to leave, which they do in their time,
+/// rather than stand deep among what the player reads next, as the names of the map's planets;
+/// alone, it takes the free place nearest home anywhere, so that it is never lost, as an urgent
+/// one does at once. So does one that is in sight already when a screen comes under it, as the
+/// map comes after a jump, since one that went out and came back seconds later would read as
+/// news of another. None when none is free.
 std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& read,
-                                 Bounds home, bool isUrgent) {
+                                 Bounds home, bool mayGoLow) {
     std::vector<Bounds> all = taken;
     std::ranges::copy(read, std::back_inserter(all));
     const Bounds clearOfAll = below(all, home);
@@ -132,7 +134,7 @@ std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const std::ve
         return clearOfAll;
     if (const std::optional<Bounds> near = nearestFree(all, home, reachBottom()))
         return near;
-    if (!taken.empty() && !isUrgent)
+    if (!taken.empty() && !mayGoLow)
         return std::nullopt;
     return nearestFree(all, home, visibleScreen().bottom);
 }
@@ -207,7 +209,8 @@ void arrange(Popups& layer) {
     for (Popups::Place& place : shown) {
         if (!place.moves)
             continue;
-        const std::optional<Bounds> clear = clearPlace(taken, read, place.home, place.isUrgent);
+        const std::optional<Bounds> clear =
+            clearPlace(taken, read, place.home, place.isUrgent || !place.isWaiting);
         Group& window = *place.window;
         if (!clear) {
             place.isWaiting = true;

@@ -1,8 +1,8 @@
 /// Where the announcements at the top of the screen stand: each below those that came before it
 /// and clear of the texts and buttons in sight, stepping aside as they come and go. Where the way
 /// down is not free above the lower third of the screen, one goes to the free place there nearest
-/// its own; where none is free, it waits unseen for the others to leave, and one alone goes
-/// wherever a place is free.
+/// its own; where none is free, one that comes waits unseen for the others to leave, and one alone,
+/// or one in sight already, goes wherever a place is free.
 #pragma once
 
 #include "GameUi/Popups/Popups.hpp"

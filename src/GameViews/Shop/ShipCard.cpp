@@ -15,14 +15,16 @@ constexpr Bounds block{-14, 160, 284, 380};
 constexpr float rowPitch = 40;
 constexpr float iconSize = 35;
 constexpr float gap = 6;
+/// The note on the levels stands nearer the figures that it heads than the generation above it.
+constexpr float noteRow = 1.3f;
 /// Where a ship on sale has its buy button.
 constexpr Vec2 ownMarkPlace{142, 440};
 
 /// Builds a row of texts and icons from left to right.
 class Line {
 public:
-    Line(Group& card, int row)
-        : _group(card.add<Group>({block.left, block.top + float(row) * rowPitch})) {}
+    Line(Group& card, float row)
+        : _group(card.add<Group>({block.left, block.top + row * rowPitch})) {}
 
     Line& label(const std::string& text) { return add(text, 26, pColor::green); }
     Line& note(const std::string& text) { return add(text, 20, pColor::main); }
@@ -68,7 +70,7 @@ void addValues(Group& card, const ShipFacts& facts) {
         .label(ui::upper(LOC("features.generate")))
         .fact({facts.generate.icon, "+" + facts.generate.value})
         .note("/" + LOC("main.time.min"));
-    Line(card, 1).note(LOC("shop_ship.atBestLevel"));
+    Line(card, noteRow).note(LOC("shop_ship.atBestLevel"));
     Line(card, 2).label(ui::upper(LOC("features.capacity")));
     Line capacity(card, 3);
     for (const Fact& fact : facts.capacity)

@@ -65,6 +65,15 @@ MapReach reachOf(const PlanetSystem& system, bool isRecommended) {
             .below = labelScaleOf(scale) * (labelDepth + (isRecommended ? labelPitch : 0))};
 }
 
+/// The system's own words and, where the jump risks the hull, the chance that the bar's warning
+/// stands for.
+std::string jumpDescription(const PlanetSystem& system, const Resources& price) {
+    std::string text = localizationForKey(system.description());
+    if (const double risk = amountOf(price, features::crash); risk > 0)
+        text += "\n" + LOC("planetSystem.jumpCrashDescription", risk);
+    return text;
+}
+
 } // namespace
 
 GalaxyLayer::GalaxyLayer(SpaceSceneModel& model, MapHud& hud) : MapLayer(model, hud) {
@@ -198,17 +207,17 @@ void GalaxyLayer::showPlanetSystemInfoWindow(const std::shared_ptr<PlanetSystem>
     const Resources price =
         tripDataToBodyFromBody(*system, SpaceSceneModel::galaxy().planetSystem.get())
             .defaultTripData;
-    _hud.setBar(gameui::showPlanetSystemInfoWindow(
-        {.group = _hud.bars(),
-         .planetSystemId = system->id(),
-         .descriptionText = localizationForKey(system->description()),
-         .tripPrice = price,
-         .onstartfly = [this, system, price](bool confirmed) {
-             if (!confirmed)
-                 return _hud.removeInfoWindow();
-             _hud.removecircles();
-             _model.doFly(price, *system);
-         }}));
+    _hud.setBar(
+        gameui::showPlanetSystemInfoWindow({.group = _hud.bars(),
+                                            .planetSystemId = system->id(),
+                                            .descriptionText = jumpDescription(*system, price),
+                                            .tripPrice = price,
+                                            .onstartfly = [this, system, price](bool confirmed) {
+                                                if (!confirmed)
+                                                    return _hud.removeInfoWindow();
+                                                _hud.removecircles();
+                                                _model.doFly(price, *system);
+                                            }}));
 }
 
 void GalaxyLayer::showFlightStart(const SpacePosition& target) {

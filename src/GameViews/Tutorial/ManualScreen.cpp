@@ -13,6 +13,11 @@ constexpr float ringWidth = 3;
 constexpr Millis pulseTime = 1400ms;
 constexpr Millis fadeTime = 150ms;
 constexpr float fadeFrom = 0.3f;
+/// A square window fades into the veil over its edge, so that it reads as light on what it shows,
+/// not as a veil drawn only half way: each step of the edge takes this share of what is left.
+constexpr int edgeSteps = 24;
+constexpr float edgeStep = 4;
+constexpr float edgeShare = 0.1f;
 /// Reaches past every margin that a display can add.
 constexpr Bounds everywhere = Bounds{0, 0, screenW, screenH}.grown(4 * screenW);
 
@@ -28,8 +33,15 @@ void addVeil(Group& screen, const std::vector<ManualWindow>& windows) {
     gameui::followScreen(veil, [&veil] { veil.size = {visibleW(), visibleH()}; });
     auto& sheet = veil.add<Group>({.x = -centerX, .y = -centerY});
     sheet.add<Rectangle>(everywhere, veilColor);
-    for (const ManualWindow& window : windows)
+    for (const ManualWindow& window : windows) {
+        if (!window.isRound)
+            for (int step = edgeSteps; step > 0; --step)
+                sheet
+                    .add<Rectangle>(window.box.grown(step * edgeStep),
+                                    colors::white.withAlpha(edgeShare))
+                    .blend = Blend::erase;
         addOutline(sheet, window, colors::white).blend = Blend::erase;
+    }
 }
 
 /// A pulsing ring asks for the tap.

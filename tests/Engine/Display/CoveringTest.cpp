@@ -151,6 +151,43 @@ TEST_F(Covering, AFigureIsHiddenOnlyByASolidFigureInFrontAndNotByItsGhost) {
     EXPECT_TRUE(veil.stageBounds().overlaps(figure.stageBounds()));
 }
 
+TEST_F(Covering, AFiguresHeadAloneCanBeLookedAtAndAFaintVeilOverAFigureIsMeasured) {
+    auto& board = stage.add<Group>();
+    auto& figure = board.add<Rectangle>({.x = 100,
+                                         .y = 100,
+                                         .width = 60,
+                                         .height = 90,
+                                         .anchor = anchors::topLeft,
+                                         .color = colors::black});
+    // A neighbour's arm over the figure's waist, below its head.
+    auto& arm = board.add<Rectangle>({.x = 90,
+                                      .y = 160,
+                                      .width = 80,
+                                      .height = 20,
+                                      .anchor = anchors::topLeft,
+                                      .color = colors::black});
+    const auto onBoard = [&board](const Node& node) { return node.isWithin(board); };
+    const Bounds head{100, 100, 160, 130};
+    EXPECT_TRUE(findCoveringOfFigure(engine.root(), figure, onBoard));
+    EXPECT_FALSE(findCoveringOfFigure(engine.root(), figure, onBoard, head));
+    arm.moveTo({90, 110});
+    EXPECT_TRUE(findCoveringOfFigure(engine.root(), figure, onBoard, head));
+
+    // A square's light veil, a third of which lies over the figure, above it or below.
+    auto& veil = stage.add<Rectangle>({.x = 40,
+                                       .y = 100,
+                                       .width = 90,
+                                       .height = 90,
+                                       .anchor = anchors::topLeft,
+                                       .color = colors::white.withAlpha(0.3f)});
+    EXPECT_NEAR(shareOverlaid(veil, figure), 1.0f / 3, 0.05f);
+    veil.toBack();
+    EXPECT_NEAR(shareOverlaid(veil, figure), 1.0f / 3, 0.05f);
+    // A ghost of the figure shows through it, but hides nothing.
+    figure.alpha = 0.35f;
+    EXPECT_EQ(shareOverlaid(veil, figure), 0);
+}
+
 TEST_F(Covering, WhatStandsWithAFigureInAnotherLayerIsItsOwnAndWhatStandsWithAnotherIsNot) {
     // A figure whose body, the touch area, stands on its feet at the group's origin.
     auto& figure = stage.add<Group>({.x = 200, .y = 200});

@@ -28,6 +28,23 @@ constexpr const char* crowded = R"({
     "tiles": []
 })";
 
+/// As crowded, with the flier a column further back, where the Grey's weapons do not reach its
+/// head: the Grey in front stands as tall as it is, and reaches into the squares behind it.
+constexpr const char* tallInFront = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,3"}}]},
+    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]},
+    "tiles": []
+})";
+
+/// The flier stands right behind the tall Grey.
+constexpr const char* behindTheGrey = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "4,3"}}]},
+    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "6,1"}}]},
+    "tiles": []
+})";
+
 /// As crowded, with a second flier in the front row, who acts after the first.
 constexpr const char* crowdedWithTwoFliers = R"({
     "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}},
@@ -306,6 +323,20 @@ TEST_F(BattleSceneTest, ATargetLiesAboveTheSquareOnOfferBehindItUntilItIsNoLonge
     EXPECT_NE(tall.parent(), lifted);
 }
 
+TEST_F(BattleSceneTest, AMessageStepsOffTheFigureOfAUnitThatMayBeStruck) {
+    fightOn("10", crowded);
+    tap("wait");
+    const TileUnit& turret = unitAt({4, 4});
+    ASSERT_TRUE(board().model().tileAtPosition(turret.position).marks.isTarget());
+    const Bounds figure = board().viewOf(turret)->standing()->visibleBounds().value();
+    // Set down right over the turret's head, as a message of a neighbour's hit might be.
+    board().showMessage(turret, {.title = "Hit!"});
+    run(500ms);
+    const Node* message = shown("message");
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->visibleBounds().value().overlaps(figure));
+}
+
 TEST_F(BattleSceneTest, ASquareHeldWholeHidesTheHeadInFrontThatOthersLetShowThrough) {
     fightOn("10", crowded);
     tap("wait");
@@ -357,6 +388,34 @@ TEST_F(BattleSceneTest, WhatStandsInFrontOfTheUnitThatActsIsSeenThroughUntilAnot
     EXPECT_EQ(alphaOf(grey), 1);
 }
 
+TEST_F(BattleSceneTest, AFigureInFrontShrinksUntilTheHeadAndBadgeBehindItReadAndGrowsOnceAlone) {
+    fightOn("10", behindTheGrey);
+    const UnitView& flier = *board().unitViewOf(unitAt({4, 3}));
+    const UnitView& grey = *board().unitViewOf(unitAt({4, 4}));
+    run(1s);
+    const auto isShrunk = [&grey] {
+        return grey.restingBox().height() < grey.fullRestingBox().height() - 1;
+    };
+    EXPECT_TRUE(isShrunk());
+    const auto onBoard = [this](const Node& node) { return board().standsOnBoard(node); };
+    EXPECT_FALSE(
+        engine::findCoveringOfFigure(engine().root(), *flier.standing(), onBoard, flier.headBox()));
+    // Each badge stands beside its own head, on the side away from the enemy.
+    for (const auto& [view, isOnLeft] : {std::pair{&flier, true}, {&grey, false}}) {
+        const Bounds badge = view->hpBadge()->visibleBounds().value();
+        const Bounds head = view->headBox().value();
+        EXPECT_LT(badge.top, head.bottom);
+        EXPECT_GT(badge.bottom, head.top);
+        EXPECT_EQ(badge.center().x < head.center().x, isOnLeft);
+    }
+
+    tap("wait");
+    engine().tap(board().footing({2, 3}).centre);
+    run(3s);
+    ASSERT_EQ(unitAt({2, 3}).unit, flier.unit().unit);
+    EXPECT_FALSE(isShrunk());
+}
+
 TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {
     fightOn("10", crowded);
     const TileUnit& flier = unitAt({3, 3});
@@ -376,23 +435,24 @@ TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {
     EXPECT_EQ(view->alpha, 1) << "the player sees whom the shot felled";
 }
 
-TEST_F(BattleSceneTest, AHealthBadgeOverASatelliteRisesOnceTheSatelliteFalls) {
+TEST_F(BattleSceneTest, AHealthBadgeOverASatelliteStandsBesideItsHeadClearOfTheSatellitesOwn) {
     fightOn("10", overSatellite);
     const TileUnit& turret = unitAt({5, 1});
     const TileUnit& satellite = unitAt({5, 1}, true);
     const auto turretsBadge = [&] { return board().viewOf(turret)->hpBadgeBox().value(); };
-    const Bounds dropped = turretsBadge();
-    ASSERT_GT(dropped.top, board().viewOf(satellite)->hpBadgeBox().value().top + 10);
+    const Bounds beside = turretsBadge();
+    const Bounds head = board().unitViewOf(turret)->headBox().value();
+    EXPECT_LT(beside.top, head.bottom);
+    EXPECT_FALSE(beside.intersected(board().viewOf(satellite)->hpBadgeBox().value()).hasArea());
 
-    // As the rules mark it, before its fall plays.
+    // As the rules mark it, before its fall plays; once fallen, it takes its badge along.
     const_cast<TileUnit&>(satellite).died = true;
     playHurt(board(), {.attackedObject = satellite, .willKilled = true}, note("done"));
-    EXPECT_EQ(turretsBadge().top, dropped.top) << "the satellite's badge still shows";
     while (log.empty())
         engine().step();
     run(1s);
     EXPECT_FALSE(board().viewOf(satellite)->hpBadgeBox());
-    EXPECT_LT(turretsBadge().top, dropped.top - 10) << "it stands at the top of its cell again";
+    EXPECT_EQ(turretsBadge(), beside);
 }
 
 TEST_F(BattleSceneTest, TheUnitThatActsIsDrawnAboveTheSquaresOnOfferAndThenBackInItsRow) {
@@ -422,8 +482,13 @@ TEST_F(BattleSceneTest, TheUnitThatActsIsDrawnAboveTheSquaresOnOfferAndThenBackI
     tap("wait");
     run(1s);
     ASSERT_EQ(board().model().selectedUnit(), &unitAt({2, 5}));
-    const auto onBoard = [this](const Node& node) { return board().standsOnBoard(node); };
-    EXPECT_EQ(coverOfFlier(onBoard), board().viewOf(unitAt({4, 4}))->standing());
+    const auto drawnBefore = [this](const Node* first, const Node* second) {
+        std::vector<const Node*> order;
+        engine().root().walk([&order](const Node& node) { order.push_back(&node); });
+        return std::ranges::find(order, first) < std::ranges::find(order, second);
+    };
+    EXPECT_TRUE(
+        drawnBefore(board().viewOf(flier)->standing(), board().viewOf(unitAt({4, 4}))->standing()));
 }
 
 TEST_F(BattleSceneTest, TheLineAtTheTopSaysWhatTheUnitThatActsMayDo) {

@@ -13,12 +13,15 @@ TEST_F(Messages, AMessageStandsBesideItsOwnUnitEvenWhenTheBoardIsCrowded) {
     const struct {
         const char* what;
         Bounds taken;
+        bool isFree = true;
     } cases[] = {
         // Its own place is taken, the squares beside it are free.
         {"beside", {point.x - 60, point.y - 40, point.x + 60, point.y + 20}},
+        // Every place within a square is taken, but not the next row down.
+        {"a square off", {point.x - 230, point.y - 130, point.x + 230, point.y + 70}},
         // Everything within three squares is taken: the nearest free place, at the screen's
         // edge, would read as another unit's message.
-        {"crowded all round", {point.x - 500, point.y - 320, point.x + 500, point.y + 300}},
+        {"crowded all round", {point.x - 500, point.y - 320, point.x + 500, point.y + 300}, false},
     };
     for (const auto& test : cases) {
         gameui::Screen& screen = onBlankScene();
@@ -36,6 +39,7 @@ TEST_F(Messages, AMessageStandsBesideItsOwnUnitEvenWhenTheBoardIsCrowded) {
         const Vec2 centre = shown->stageBounds().center();
         EXPECT_LT(std::abs(centre.x - point.x), 260) << test.what;
         EXPECT_LT(std::abs(centre.y - point.y), 160) << test.what;
+        EXPECT_EQ(!shown->stageBounds().overlaps(test.taken), test.isFree) << test.what;
     }
 }
 

@@ -108,20 +108,51 @@ void createAttackBadge(Group& group, const AttackPreview& preview) {
     lines.moveTo(Vec2{} - lines.localBounds().center());
 }
 
+namespace {
+
+/// The parts of the room that each taken box leaves on one of its sides: right of it, below, left
+/// and above, in that order of preference.
+std::vector<Bounds> partsAround(const std::vector<Bounds>& parts, const Bounds& taken) {
+    std::vector<Bounds> left;
+    for (const Bounds& part : parts) {
+        if (!part.overlaps(taken)) {
+            left.push_back(part);
+            continue;
+        }
+        Bounds right = part;
+        right.left = std::max(right.left, taken.right + previewGap);
+        Bounds below = part;
+        below.top = std::max(below.top, taken.bottom + previewGap);
+        Bounds before = part;
+        before.right = std::min(before.right, taken.left - previewGap);
+        Bounds above = part;
+        above.bottom = std::min(above.bottom, taken.top - previewGap);
+        for (const Bounds& side : {right, below, before, above})
+            if (side.hasArea())
+                left.push_back(side);
+    }
+    return left;
+}
+
+} // namespace
+
 void fitIntoCell(Node& badge, const CellRoom& room) {
     const Bounds size = badge.localBounds();
     const auto scaleFor = [&size](const Bounds& part) {
         return std::min({1.0f, part.width() / size.width(), part.height() / size.height()});
     };
+    std::vector<Bounds> parts{room.inside};
+    for (const Bounds& taken : room.taken)
+        parts = partsAround(parts, taken);
+    // The first of the largest, as it is preferred.
     Bounds part = room.inside;
-    if (room.taken) {
-        Bounds beside = room.inside;
-        beside.left = std::max(beside.left, room.taken->right + previewGap);
-        Bounds below = room.inside;
-        below.top = std::max(below.top, room.taken->bottom + previewGap);
-        part = scaleFor(beside) >= scaleFor(below) ? beside : below;
-    }
-    const float scale = std::max(0.0f, scaleFor(part));
+    float best = -1;
+    for (const Bounds& candidate : parts)
+        if (const float scale = scaleFor(candidate); scale > best) {
+            best = scale;
+            part = candidate;
+        }
+    const float scale = std::max(0.0f, best);
     badge.setScale(scale);
     badge.moveTo(Vec2{part.center().x, part.bottom - size.height() * scale / 2} -
                  size.center() * scale);

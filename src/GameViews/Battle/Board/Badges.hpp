@@ -38,13 +38,14 @@ void createAttackBadge(Group& group, const AttackPreview& preview);
 struct CellRoom {
     /// Inside the cell's outline, whichever way its sides lean.
     Bounds inside;
-    /// The health badge in its top left corner, if it has one.
-    std::optional<Bounds> taken;
+    /// The badges that lie in it: its own health badge in its top left corner, and those of the
+    /// units in front whose heads reach into it.
+    std::vector<Bounds> taken = {};
 };
 
-/// Shrinks the badge, never grows it, to the largest size that the room leaves it beside or below
-/// the health badge, and sets it low in that part, so that it stays in its square and the
-/// neighbours' previews and health badges stay whole.
+/// Shrinks the badge, never grows it, to the largest size that the room leaves it beside, below,
+/// before or above the badges in it, and sets it low in that part, so that it stays in its square
+/// and the neighbours' previews and health badges stay whole.
 void fitIntoCell(Node& badge, const CellRoom& room);
 
 /// A round token around the origin of the group, to carry a glyph.

@@ -24,6 +24,36 @@ constexpr float messageHeight = 140;
 /// Points across and down that two figures' boxes must share before one hides the other: boxes
 /// reach beyond the drawing, and a hand over a neighbour's shoulder hides nothing.
 constexpr float leastOverlap = 12;
+/// Between the top of a figure in front and the chin of the one behind it, in its units.
+constexpr float headClearance = 6;
+/// A figure shrinks no further on a crowded board, or it would read as another kind of unit.
+constexpr float leastCrowdShare = 0.55f;
+
+/// Where a figure stands at rest on the board at its footing, in the board's units.
+Bounds onBoard(const Footing& footing, const Bounds& box) {
+    const float scale = footing.figureScale;
+    return {footing.centre.x + box.left * scale, footing.centre.y + box.top * scale,
+            footing.centre.x + box.right * scale, footing.centre.y + box.bottom * scale};
+}
+
+/// The share of its size to which a figure standing in front must shrink so that what must read
+/// behind it, a head or a badge, reads above it and above its badge.
+float shareUnder(const UnitView& front, Bounds crown) {
+    const Footing& place = front.footing();
+    const Bounds figure = onBoard(place, front.fullRestingBox());
+    crown.bottom += headClearance * place.figureScale;
+    const auto across = [&crown](const Bounds& box) {
+        return std::min(box.right, crown.right) - std::max(box.left, crown.left);
+    };
+    // Its badge stands as high as its head, and lies over what it meets by any width.
+    const auto badge = front.badgeBox();
+    const bool meets =
+        across(figure) > leastOverlap || (badge && across(onBoard(place, *badge)) > 0);
+    const float height = place.centre.y - figure.top;
+    if (!meets || figure.top >= crown.bottom || height <= 0)
+        return 1;
+    return std::max(0.0f, place.centre.y - crown.bottom) / height;
+}
 
 bool hides(const std::optional<Bounds>& front, const Bounds& behind) {
     if (!front || !front->overlaps(behind))
@@ -149,6 +179,35 @@ void BoardView::stackBadges() {
                 lines += belowView->badgeLines();
         view->standBadgeBelow(lines);
     }
+    fitFigures();
+}
+
+void BoardView::fitFigures() {
+    // What must read above the figures in front: the heads and badges of units, and the badges of
+    // obstacles and containers, each as far back as it stands.
+    struct Crown {
+        const ObjectView* view;
+        Bounds box;
+    };
+    std::vector<Crown> crowns;
+    std::vector<UnitView*> figures;
+    for (const auto& [object, handle] : _views) {
+        if (auto* figure = dynamic_cast<UnitView*>(handle.get()); figure && !figure->isFalling())
+            figures.push_back(figure);
+        else if (const auto badge = handle && object->asTile() ? handle->badgeBox() : std::nullopt)
+            crowns.push_back({handle.get(), onBoard(handle->footing(), *badge)});
+    }
+    // From the back to the front: a figure's size is settled before those in front fit to it.
+    std::ranges::stable_sort(figures, {},
+                             [](const UnitView* view) { return view->footing().centre.y; });
+    for (UnitView* figure : figures) {
+        float share = 1;
+        for (const Crown& crown : crowns)
+            if (crown.view->footing().centre.y < figure->footing().centre.y)
+                share = std::min(share, shareUnder(*figure, crown.box));
+        figure->shrinkTo(std::max(share, leastCrowdShare));
+        crowns.push_back({figure, onBoard(figure->footing(), figure->crownBox())});
+    }
 }
 
 CellColors BoardView::colorsOf(Tint tint) const {
@@ -245,9 +304,15 @@ void BoardView::showAttackInfo(const BoardObject& defender, const AttackPreview&
     if (!view)
         return;
     if (preview.effect && !_staging.marks(*preview.effect))
-        view->hideAttackInfo();
-    else
-        view->showAttackInfo(preview);
+        return view->hideAttackInfo();
+    // The badges of the units in front, which stand beside their heads, may reach into its cell,
+    // and that of the rock under it lies in it.
+    std::vector<Bounds> others;
+    for (const auto& entry : _views)
+        if (const ObjectView* other = entry.second.get(); other && other != view)
+            if (const auto box = other->badgeBox())
+                others.push_back(onBoard(other->footing(), *box));
+    view->showAttackInfo(preview, others);
 }
 
 void BoardView::showEffects(const TileUnit& unit) {
@@ -284,17 +349,44 @@ void BoardView::revealActor(const Step* setOut) {
         if (const auto box = view && isChosen ? drawingOf(*object, *view) : std::nullopt)
             chosen.push_back({view, *box});
     }
+    // And every marked square, which reads as free, or as its target's, only with nobody else in
+    // it but a unit that is chosen too: a square on offer, or one of the way of a unit that walks.
+    struct Marked {
+        Position position;
+        Bounds box;
+    };
+    std::vector<Marked> marked;
+    for (const auto& [object, handle] : _views)
+        if (const TileData* square = object->asTile(); handle && square && isMarked(*square))
+            marked.push_back({object->position, Bounds::around(handle->footing().outline())});
     for (const auto& [object, handle] : _views) {
         ObjectView* view = handle.get();
         if (!view || (_actor && object == _actor))
             continue;
         const std::optional<Bounds> box = drawingOf(*object, *view);
-        const bool isInTheWay = std::ranges::any_of(chosen, [&](const Chosen& other) {
-            return other.view != view && isDrawnInFront(*view, *other.view) &&
-                   hides(box, other.box);
-        });
+        const bool isInTheWay =
+            std::ranges::any_of(chosen,
+                                [&](const Chosen& other) {
+                                    return other.view != view &&
+                                           isDrawnInFront(*view, *other.view) &&
+                                           hides(box, other.box);
+                                }) ||
+            (object->asUnit() && !isTargetAt(object->position) &&
+             std::ranges::any_of(marked, [&](const Marked& square) {
+                 return square.position != object->position && hides(box, square.box);
+             }));
         view->seeThrough(isInTheWay);
     }
+}
+
+bool BoardView::isTarget(const UnitView& view) const {
+    return isTargetAt(view.unit().position);
+}
+
+bool BoardView::isMarked(const TileData& square) const {
+    const TileMarks& marks = square.marks;
+    return marks.isTarget() || marks.selectedForMovement || marks.selectedForPlayerArrange ||
+           marks.selectedForNeighbourAttack;
 }
 
 bool BoardView::isTargetAt(Position position) const {
@@ -415,15 +507,16 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
     for (const auto& [object, view] : _views) {
         if (!view)
             continue;
-        const TileData* square = object->asTile();
-        const TileMarks marks = square ? square->marks : TileMarks{};
-        const bool isMarked = object == _actor || marks.isTarget() || marks.selectedForMovement ||
-                              marks.selectedForPlayerArrange || marks.selectedForNeighbourAttack;
+        // A unit is marked by its square: one that may be struck or mended is read whole.
+        const TileMarks marks = _model.tileAtPosition(object->position).marks;
+        const bool isOfferedSquare =
+            object->asTile() && (marks.selectedForMovement || marks.selectedForPlayerArrange ||
+                                 marks.selectedForNeighbourAttack);
+        const bool isMarked = object == _actor || marks.isTarget() || isOfferedSquare;
         const ObjectView::ReadBoxes boxes = view->readBoxes(isMarked);
         std::ranges::copy(boxes.read, std::back_inserter(taken.read));
         if (boxes.figure)
-            (object == _actor || (object->asUnit() && marks.isTarget()) ? taken.read
-                                                                        : taken.figures)
+            (object == _actor || marks.isTarget() ? taken.read : taken.figures)
                 .push_back(*boxes.figure);
     }
     // Around the board: the panels, texts and controls of the scene, which lie above the board.
@@ -438,6 +531,48 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
                 taken.read.push_back(*box);
     });
     return taken;
+}
+
+} // namespace orbivane::battle
+
+namespace orbivane::battle {
+
+std::vector<const UnitView*> BoardView::unitViews() const {
+    std::vector<const UnitView*> views;
+    for (const auto& entry : _views)
+        if (const auto* view = dynamic_cast<const UnitView*>(entry.second.get());
+            view && !view->isFalling() && view->isShown())
+            views.push_back(view);
+    return views;
+}
+
+bool BoardView::mayHideHead(const Node& node) const {
+    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
+    return (node.isWithin(_figures) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims) ||
+            node.isWithin(_badges)) &&
+           !(actor && actor->draws(node));
+}
+
+std::vector<BoardView::UnitInSight> BoardView::unitsInSight() const {
+    std::vector<UnitInSight> units;
+    for (const UnitView* view : unitViews())
+        if (view->parent() != &_acting && !view->isSeenThrough())
+            units.push_back({view, view->standing(), view->hpBadge()});
+    return units;
+}
+
+std::vector<BoardView::SquareOnOffer> BoardView::squaresOnOffer() const {
+    std::vector<SquareOnOffer> squares;
+    for (const auto& [object, view] : _views) {
+        if (!object->asTile() || !view || !view->isCellLifted())
+            continue;
+        SquareOnOffer square{.cell = &view->cellNode()};
+        for (const auto& [other, otherView] : _views)
+            if (otherView && other->asUnit() && !other->died && other->position == object->position)
+                square.occupant = otherView->standing();
+        squares.push_back(square);
+    }
+    return squares;
 }
 
 } // namespace orbivane::battle

@@ -41,6 +41,9 @@ public:
     /// Stands each unit's health badge below the badge of the obstacle on which it stands, or
     /// back at the top of its cell; asked again whenever a badge or a unit's square changes.
     void stackBadges();
+    /// Draws each figure small enough, within a limit, that the heads of the units behind it read
+    /// above it; as they came once nobody stands behind. Asked whenever badges are stacked.
+    void fitFigures();
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);
@@ -83,6 +86,31 @@ public:
                node.isWithin(_heldCell);
     }
 
+    // What a player reads on the board, for the check of what hides it
+    struct UnitInSight {
+        const UnitView* view = nullptr;
+        const Node* figure = nullptr;
+        /// Null while it shows none.
+        const Node* badge = nullptr;
+    };
+    /// Every unit that stands on the board and does not act, fall or give way to a ghost.
+    std::vector<UnitInSight> unitsInSight() const;
+    struct SquareOnOffer {
+        const Node* cell = nullptr;
+        /// The figure that stands on it, which is its own; null on bare ground.
+        const Node* occupant = nullptr;
+    };
+    /// The cells of the squares on offer, lifted over the figures in front.
+    std::vector<SquareOnOffer> squaresOnOffer() const;
+    /// Whether the node may hide the head of a unit that does not act: a figure, an obstacle or a
+    /// container in front, a square on offer lifted over it, or another unit's badge. The unit
+    /// that acts is drawn over all with its badges, as the player who orders it expects.
+    bool mayHideHead(const Node& node) const;
+    /// Whether the unit may now be struck or mended.
+    bool isTarget(const UnitView& view) const;
+    /// Every figure that stands on the board, the one that acts too.
+    std::vector<const UnitView*> unitViews() const;
+
 private:
     void tapAt(Position position);
 
@@ -113,6 +141,8 @@ private:
     /// Of a figure, or of the group that keeps its place, in its row.
     RowPlace rowPlaceOf(const Node& inRow) const;
     CellColors colorsOf(Tint tint) const;
+    /// Whether the square shows a mark that the player reads: a target, a way, a place for a unit.
+    bool isMarked(const TileData& square) const;
     /// Whether whoever stands on the square may now be struck or mended.
     bool isTargetAt(Position position) const;
     /// The unit that acts is drawn over its own square, which it may take the colour of.

@@ -31,6 +31,9 @@ constexpr float margin = 3;
 /// as the word of its own unit: about one square of a full board.
 constexpr float reachAcross = 150;
 constexpr float reachUpOrDown = 90;
+/// Where nothing within a square is free, a message may stand as far as this many squares off: it
+/// still reads as its unit's, and covers nothing that is read.
+constexpr float farReach = 3;
 
 bool isFree(const std::vector<Bounds>& taken, const Bounds& box) {
     return std::ranges::none_of(taken, [&box](const Bounds& place) { return place.overlaps(box); });
@@ -54,12 +57,20 @@ std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds
     return nearest;
 }
 
-/// The part of the room within reach of the wanted path.
-Bounds withinReach(const Bounds& wanted, const Bounds& room) {
-    return {std::max(room.left, wanted.left - reachAcross),
-            std::max(room.top, wanted.top - reachUpOrDown),
-            std::min(room.right, wanted.right + reachAcross),
-            std::min(room.bottom, wanted.bottom + reachUpOrDown)};
+/// The part of the room within so many squares' reach of the wanted path.
+Bounds withinReach(const Bounds& wanted, const Bounds& room, float squares) {
+    return {std::max(room.left, wanted.left - squares * reachAcross),
+            std::max(room.top, wanted.top - squares * reachUpOrDown),
+            std::min(room.right, wanted.right + squares * reachAcross),
+            std::min(room.bottom, wanted.bottom + squares * reachUpOrDown)};
+}
+
+/// The free place nearest the wanted path, within a square if there is one there.
+std::optional<Bounds> nearestFreeWithinReach(const std::vector<Bounds>& taken, const Bounds& wanted,
+                                             const Bounds& room) {
+    if (auto free = nearestFree(taken, wanted, withinReach(wanted, room, 1)))
+        return free;
+    return nearestFree(taken, wanted, withinReach(wanted, room, farReach));
 }
 
 /// Lays the message out from the origin to the right, and answers its width.
@@ -136,18 +147,18 @@ void FloatingMessages::arrange() {
             continue;
         Group& plate = *shown.plate;
         const Bounds path = shown.pathAt(plate.position()).grown(margin);
-        const Bounds reach = withinReach(shown.pathAt(shown.anchor).grown(margin), room);
+        // Each search starts from the message's own point, never from where the last one put
+        // it, so that a message does not wander off from its unit step by step.
+        const Bounds wanted = shown.pathAt(shown.anchor).grown(margin);
+        const Bounds reach = withinReach(wanted, room, farReach);
         const bool isInReach = path.left >= reach.left && path.right <= reach.right &&
                                path.top >= reach.top && path.bottom <= reach.bottom;
         const bool maySearch = --shown.stepsUntilSearch <= 0;
         if (maySearch && (!isInReach || !isFree(all, path))) {
             shown.stepsUntilSearch = stepsBetweenSearches;
-            // Each search starts from the message's own point, never from where the last one
-            // put it, so that a message does not wander off from its unit step by step.
-            const Bounds wanted = shown.pathAt(shown.anchor).grown(margin);
-            auto free = nearestFree(all, wanted, reach);
+            auto free = nearestFreeWithinReach(all, wanted, room);
             if (!free && (!isInReach || !isFree(taken.read, path)))
-                free = nearestFree(taken.read, wanted, reach);
+                free = nearestFreeWithinReach(taken.read, wanted, room);
             if (free)
                 plate.moveBy(free->center() - path.center());
             else if (!isInReach)

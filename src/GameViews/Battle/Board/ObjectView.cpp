@@ -76,10 +76,12 @@ Image& addCell(Group& layer, std::string_view name, const LiftLayers* lift) {
     return layer.add<LiftableCell>(name, lift->isTakenAt);
 }
 
+} // namespace
+
 /// The health badge keeps to the top left of its own cell, inside the column, however much the
 /// row magnifies what stands on the cell; in the units of the figure. A unit on an obstacle that
 /// shows its own badge stands its badge below that one, by as many lines as that one has.
-Vec2 badgePlaceFor(const Footing& footing, int linesAbove) {
+Vec2 ObjectView::badgePlace(const Footing& footing, int linesAbove) const {
     const float magnified = footing.figureScale / footing.scale;
     const Bounds cell = Bounds::centered(squareSize);
     const float drop = float(linesAbove) * hpLinePitch;
@@ -92,6 +94,8 @@ Vec2 badgePlaceFor(const Footing& footing, int linesAbove) {
     const Vec2 corner{cell.left + leftSide + badgeInset, cell.top + badgeInset};
     return corner / magnified + badgeReach + Vec2{0, drop};
 }
+
+namespace {
 
 /// From the board to the cell's centre.
 engine::Transform fromCentre(const Footing& footing) {
@@ -133,7 +137,7 @@ void ObjectView::place(const Footing& footing) {
         part->moveTo(footing.centre);
         part->setScale(footing.figureScale);
     }
-    _unitInfo.moveTo(badgePlaceFor(footing, _linesAboveBadge));
+    placeBadge();
     // The preview stands with what it is for, so that it reads as the square's own.
     _attackInfoView.moveTo(footing.centre);
 }
@@ -221,12 +225,26 @@ void ObjectView::updateHp() {
     const Hp hp = _object.getHp();
     createHpBadge(_unitInfo, hp);
     _badgeLines = int(hp.kHpArmor.has_value()) + int(hp.kHpLife.has_value());
+    placeBadge();
+}
+
+std::optional<Bounds> ObjectView::badgeBox() const {
+    const auto box = _unitInfo.extent();
+    if (!box)
+        return std::nullopt;
+    return Bounds{box->left + _unitInfo.x, box->top + _unitInfo.y, box->right + _unitInfo.x,
+                  box->bottom + _unitInfo.y};
+}
+
+void ObjectView::placeBadge() {
+    _unitInfo.moveTo(badgePlace(_footing, _linesAboveBadge));
 }
 
 void ObjectView::updateResponse(int chance) {
     hideHp();
     createResponseBadge(_unitInfo, chance);
     _badgeLines = 1;
+    placeBadge();
 }
 
 void ObjectView::hideHp() {
@@ -236,14 +254,14 @@ void ObjectView::hideHp() {
 
 void ObjectView::standBadgeBelow(int lines) {
     if (std::exchange(_linesAboveBadge, lines) != lines)
-        _unitInfo.moveTo(badgePlaceFor(_footing, lines));
+        placeBadge();
 }
 
 std::optional<Bounds> ObjectView::hpBadgeBox() const {
     return _unitInfo.extent() ? std::optional(_unitInfo.stageBounds()) : std::nullopt;
 }
 
-void ObjectView::showAttackInfo(const AttackPreview& preview) {
+void ObjectView::showAttackInfo(const AttackPreview& preview, const std::vector<Bounds>& others) {
     hideAttackInfo();
     auto& badge = _attackInfoView.add<Group>({.name = "preview"});
     if (preview.effect)
@@ -255,8 +273,10 @@ void ObjectView::showAttackInfo(const AttackPreview& preview) {
         // The obstacle's badge above this one is as much taken.
         Bounds taken = _unitInfo.bounds();
         taken.top -= float(_linesAboveBadge) * hpLinePitch;
-        room.taken = (fromCentre(_footing) * _overhead.transform()).apply(taken);
+        room.taken.push_back((fromCentre(_footing) * _overhead.transform()).apply(taken));
     }
+    for (const Bounds& other : others)
+        room.taken.push_back(fromCentre(_footing).apply(other));
     fitIntoCell(badge, room);
     badge.animateFrom({.time = 140ms, .scale = 0.6f * badge.xScale, .easing = Easing::outBack});
 }

@@ -68,6 +68,9 @@ public:
     /// While lifted, the cell's whole fill lies over the figures in front, with no veil that they
     /// show through: for the one square that a player is told to tap, which must read as bare.
     void holdCellWhole(bool isWhole);
+    /// Whether the cell lies over the figures in front, as a square on offer does.
+    bool isCellLifted() const { return _isLifted && _background.isVisible; }
+    const Node& cellNode() const { return _background; }
 
     // Its badges
     void updateHp();
@@ -80,7 +83,13 @@ public:
     void standBadgeBelow(int lines);
     /// Where the health badge lies on the screen, if one shows.
     std::optional<Bounds> hpBadgeBox() const;
-    void showAttackInfo(const AttackPreview& preview);
+    /// The health badge, or null while it shows none.
+    const Node* hpBadge() const {
+        return _unitInfo.childCount() > 0 ? &_unitInfo.child(0) : nullptr;
+    }
+    /// In its cell, clear of its own health badge and of the others' badges given, in the units of
+    /// the board.
+    void showAttackInfo(const AttackPreview& preview, const std::vector<Bounds>& others = {});
     void hideAttackInfo();
     /// Where on the screen it shows what a player reads: its badges and preview, its cell while
     /// `withCell`, and apart its figure or obstacle.
@@ -98,6 +107,19 @@ protected:
     Image& cell() const { return _background; }
     /// Moves and scales with the figure, but lies above all figures.
     Group& overhead() const { return _overhead; }
+    /// Where the health badge stands, in the units of the figure, below the badges of as many lines
+    /// of what it stands over: at the top left of the cell, unless what stands there says better.
+    virtual Vec2 badgePlace(const Footing& footing, int linesAbove) const;
+    /// Sets the health badge in its place again, as its width or its place changes.
+    void placeBadge();
+    /// The health badge's extent around its own place, in the units of the figure, if it shows one.
+    std::optional<Bounds> badgeExtent() const { return _unitInfo.extent(); }
+
+public:
+    /// Where the health badge stands in the units of the figure, if it shows one.
+    std::optional<Bounds> badgeBox() const;
+
+protected:
     /// Makes a node a button that clicks, and then rests a moment: a double tap must not fire.
     void takeTaps(Node& area, Callback action);
 

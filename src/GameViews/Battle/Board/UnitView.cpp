@@ -22,9 +22,16 @@ constexpr Bounds bodyBox{-38, -125, 38, 0};
 /// A figure that stands lower than the box takes taps only this far above its head.
 constexpr float headRoom = 4;
 constexpr float lowestBody = 40;
+/// Of the figure, as far down from the top of its drawing as its head reaches: a third of the box.
+constexpr float headHeight = 42;
 constexpr const char* bodySlots[] = {"body", "belly", "belt", "left_shoulder"};
 
+/// On the side of the figure away from its badge.
 constexpr Vec2 firstTokenPlace{72, -40};
+/// Between the figure's body and its badge beside it.
+constexpr float badgeGap = 4;
+constexpr Millis shrinkTime = 250ms;
+constexpr const char* shrinking = "shrink";
 constexpr float tokenSide = 40;
 constexpr float signSide = 27;
 constexpr Color signTint = Color::hex(0x9a5ce0);
@@ -42,6 +49,19 @@ float bodyHeightOf(const engine::Rig& figure, float scale) {
     if (!drawn)
         return bodyBox.height();
     return std::clamp(-drawn->top * scale + headRoom, lowestBody, bodyBox.height());
+}
+
+/// The box of the figure at rest, in the units of the view: the body's box where it draws nothing.
+Bounds restingBoxOf(const engine::Rig& figure, float scale) {
+    const auto drawn = figure.extent();
+    return drawn ? Bounds{drawn->left * scale, drawn->top * scale, drawn->right * scale,
+                          std::max(drawn->bottom * scale, 0.0f)}
+                 : bodyBox;
+}
+
+/// Units of the player stand on the left and face right, so their badges stand at their left.
+bool standsBadgeOnLeft(const TileUnit& unit) {
+    return unit.owner == Side::me;
 }
 
 bool isTakeover(WeaponEffect effect) {
@@ -63,18 +83,22 @@ std::optional<WeaponEffect> stanceOf(const TileUnit& unit) {
 UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTap)
     : ObjectView(layers, unit, "b-scell"), _unit(unit),
       _rigObject(gameui::loadRigObject(*this, unit.unit->rigData())), _auras(add<Group>()),
-      _tokens(overhead().add<Group>({.x = firstTokenPlace.x, .y = firstTokenPlace.y})),
+      _tokens(overhead().add<Group>(
+          {.x = standsBadgeOnLeft(unit) ? firstTokenPlace.x : -firstTokenPlace.x,
+           .y = firstTokenPlace.y})),
       _body(add<Rectangle>(
           {.width = bodyBox.width(),
            .height = bodyHeightOf(_rigObject, rigScale * _rigObject.rigData().rigBattleScale),
            .anchor = anchors::bottom,
-           .color = colors::clear})) {
+           .color = colors::clear})),
+      _rigScale(rigScale * _rigObject.rigData().rigBattleScale),
+      _restingBox(restingBoxOf(_rigObject, _rigScale)) {
     ui::createImageRect({.group = this,
                          .image = battleImage("b-shadow"),
                          .width = shadowSize.width,
                          .height = shadowSize.height})
         .toBack();
-    _rigObject.setScale(rigScale * _rigObject.rigData().rigBattleScale);
+    _rigObject.setScale(_rigScale);
     // So that a report of what hides it says who it is.
     _rigObject.name = unit.unit->name();
     // Announcements step aside for it.
@@ -99,6 +123,51 @@ const Node* UnitView::standing() const {
     return &_rigObject;
 }
 
+std::optional<Bounds> UnitView::headBox() const {
+    std::optional<Bounds> box = _rigObject.visibleBounds();
+    if (box)
+        box->bottom =
+            std::min(box->bottom, box->top + headHeight * stageTransform().magnification());
+    return box;
+}
+
+Bounds UnitView::restingBox() const {
+    const Bounds& full = _restingBox;
+    return {full.left * _crowdShare, full.top * _crowdShare, full.right * _crowdShare,
+            full.bottom * _crowdShare};
+}
+
+void UnitView::shrinkTo(float share) {
+    if (share == _crowdShare || _isFalling)
+        return;
+    const float from = _crowdShare;
+    _crowdShare = share;
+    placeBadge();
+    _rigObject.cancelAnimations(shrinking);
+    _rigObject.animate(
+        {.time = shrinkTime, .tag = shrinking, .onUpdate = [this, from, share](float done) {
+             const float scale = _rigScale * std::lerp(from, share, done);
+             _rigObject.xScale = std::copysign(scale, _rigObject.xScale);
+             _rigObject.yScale = scale;
+         }});
+}
+
+Vec2 UnitView::badgePlace(const Footing& footing, int linesAbove) const {
+    const auto badge = badgeExtent();
+    if (_unit.owner == Side::unittiles || !badge)
+        return ObjectView::badgePlace(footing, linesAbove);
+    const float reach = bodyBox.width() / 2 * _crowdShare + badgeGap;
+    const float x = standsBadgeOnLeft(_unit) ? -reach - badge->right : reach - badge->left;
+    return {x, restingBox().top - badge->top};
+}
+
+Bounds UnitView::crownBox() const {
+    const Bounds rest = restingBox();
+    Bounds crown{rest.left, rest.top, rest.right, rest.top + headHeight};
+    if (const auto badge = badgeBox())
+        crown = crown.united(*badge);
+    return crown;
+}
 std::optional<Vec2> UnitView::slotPoint(std::string_view slot) const {
     const auto point = _rigObject.slotPosition(slot);
     if (!point)

@@ -15,6 +15,8 @@ public:
     /// It stands still until it is told to `idle`.
     UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTap);
 
+    const TileUnit& unit() const { return _unit; }
+
     // Points on the screen
     Vec2 bodyPoint() const override;
     /// Fire points count from 0; none for one that the figure lacks.
@@ -48,6 +50,26 @@ public:
     /// A falling figure fades on its own.
     void seeThrough(bool isSeenThrough) override;
     const Node* standing() const override;
+    /// The top of the figure as drawn, on the screen, which must read whatever stands in front.
+    std::optional<Bounds> headBox() const;
+    /// Its head and, beside it, its badge, as they stand at rest, in the units of the view: what
+    /// of it must read whatever stands in front.
+    Bounds crownBox() const;
+
+    // Its size on a crowded board
+    /// Where the figure stands at rest, in the units of the view, as drawn at its present size.
+    Bounds restingBox() const;
+    /// At rest at its full size.
+    const Bounds& fullRestingBox() const { return _restingBox; }
+    /// Draws the figure at this share of its size, its badges as they are, so that the heads of the
+    /// units behind it read; at 1 it stands as tall as it is.
+    void shrinkTo(float share);
+    bool isFalling() const { return _isFalling; }
+
+protected:
+    /// Beside its head, on the side away from the enemy: the part of a figure that reads whatever
+    /// stands in front, which leaves the badge in sight and plainly its own.
+    Vec2 badgePlace(const Footing& footing, int linesAbove) const override;
 
 private:
     Millis start(std::string_view animation, bool loop);
@@ -60,6 +82,10 @@ private:
     Group& _auras;
     Group& _tokens;
     Node& _body;
+    /// Of the rig, as its data draws it.
+    float _rigScale;
+    Bounds _restingBox;
+    float _crowdShare = 1;
     Timer _backToIdle;
     std::size_t _firePointIndex = 0;
     bool _isIdling = false;
