@@ -98,6 +98,9 @@ Database::Database(const std::string& path)
 }
 
 Database::~Database() {
+    // The library itself copies the log in at the end only while the file is in its place.
+    if (_isServing && !isStillInPlace())
+        keepLogWithServedFile();
     _connection.reset();
     ::close(_holder);
 }
@@ -111,8 +114,10 @@ std::vector<Database::Row> Database::run(const char* statement,
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> guard(prepared,
                                                                            sqlite3_finalize);
 
-    if (sqlite3_stmt_readonly(prepared) == 0 && !isStillInPlace())
+    if (sqlite3_stmt_readonly(prepared) == 0 && !isStillInPlace()) {
+        keepLogWithServedFile();
         unavailable(movedAway);
+    }
     int place = 0;
     for (const std::string& value : values)
         sqlite3_bind_text(prepared, ++place, value.data(), static_cast<int>(value.size()), nullptr);
@@ -144,6 +149,21 @@ bool Database::isStillInPlace() const {
     return ::fstat(_holder, &held) == 0 && held.st_nlink > 0 &&
            ::stat(_path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
            named.st_ino == held.st_ino;
+}
+
+/// The log beside the old name holds the latest changes, which the file served lacks until they are
+/// copied in: they go into that file, wherever it is now, and the log is emptied, so that it is not
+/// read into another file put in the old place. Once only: nothing is written after.
+void Database::keepLogWithServedFile() {
+    if (_hasKeptLog)
+        return;
+    _hasKeptLog = true;
+    if (sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                  nullptr) != SQLITE_OK)
+        fmt::print(stderr,
+                   "orbivane-accounts: cannot copy the latest changes into the database {} "
+                   "that was moved: {}\n",
+                   _path, sqlite3_errmsg(_connection.get()));
 }
 
 void Database::unavailable(const std::string& cause) {

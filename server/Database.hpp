@@ -41,6 +41,7 @@ private:
     [[noreturn]] void fail();
     [[noreturn]] void unavailable(const std::string& cause);
     bool isStillInPlace() const;
+    void keepLogWithServedFile();
     void noteWritten();
 
     std::string _path;
@@ -52,6 +53,7 @@ private:
     /// Once open: what fails before is said by the exception alone.
     bool _isServing = false;
     std::atomic<bool> _isUnavailable = false;
+    bool _hasKeptLog = false;
 };
 
 } // namespace orbivane::accounts

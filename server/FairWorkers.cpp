@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace orbivane::accounts {
-namespace {
-
-/// How far back the jobs done count: a crowd that sends without end stays behind anyone new.
-constexpr auto counting = std::chrono::seconds(1);
-
-} // namespace
-
 FairWorkers::FairWorkers(int threads) {
     for (int thread = 0; thread < threads; ++thread)
         _threads.emplace_back([this] { work(); });
@@ -35,12 +28,21 @@ void FairWorkers::add(const std::string& household, Job job) {
     _jobToDo.notify_one();
 }
 
+void FairWorkers::addFollowUp(Job job) {
+    {
+        const std::lock_guard lock(_mutex);
+        _followUps.push_back(std::move(job));
+    }
+    _jobToDo.notify_one();
+}
+
 void FairWorkers::work() {
     for (;;) {
         Job job;
         {
             std::unique_lock lock(_mutex);
-            _jobToDo.wait(lock, [this] { return _stopping || !_turns.empty(); });
+            _jobToDo.wait(lock,
+                          [this] { return _stopping || !_followUps.empty() || !_turns.empty(); });
             if (_stopping)
                 return;
             job = next();
@@ -50,19 +52,17 @@ void FairWorkers::work() {
 }
 
 FairWorkers::Job FairWorkers::next() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - _countedSince > counting) {
-        _done.clear();
-        _countedSince = now;
+    if (!_followUps.empty()) {
+        Job job = std::move(_followUps.front());
+        _followUps.pop_front();
+        return job;
     }
-    const auto doneFor = [this](const std::string& household) {
-        const auto found = _done.find(household);
-        return found == _done.end() ? 0 : found->second;
-    };
-    const auto turn = std::ranges::min_element(_turns, {}, doneFor);
+    const auto now = std::chrono::steady_clock::now();
+    const auto turn = std::ranges::min_element(
+        _turns, {}, [&](const std::string& household) { return _done.of(household, now); });
     std::string household = std::move(*turn);
     _turns.erase(turn);
-    ++_done[household];
+    _done.add(household, now);
     const auto waiting = _waiting.find(household);
     Job job = std::move(waiting->second.front());
     waiting->second.pop_front();

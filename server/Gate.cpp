@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace orbivane::accounts {
@@ -53,6 +54,8 @@ struct Connection {
     int socket = -1;
     std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
     bool shookHands = true;
+    /// The handshake has had a first turn: its server's part, which costs the most, is done.
+    bool isShakingHands = false;
     /// A handshaker has it: nothing else touches it meanwhile, nor closes it.
     bool isWithHandshaker = false;
     /// The interim answer has gone, and the final one must not repeat it.
@@ -442,7 +445,7 @@ private:
         watchDescriptor(connection.socket, EPOLL_CTL_DEL, 0);
         connection.watched = false;
         connection.isWithHandshaker = true;
-        _handshakers->add(connection.household, [this, &connection] {
+        auto step = [this, &connection] {
             const int outcome = SSL_do_handshake(connection.tls.get());
             const Flow flow = outcome == 1 ? Flow::Done : tlsFlow(connection.tls.get(), outcome);
             {
@@ -450,7 +453,11 @@ private:
                 _shaken.emplace_back(connection.socket, flow);
             }
             wake();
-        });
+        };
+        if (std::exchange(connection.isShakingHands, true))
+            _handshakers->addFollowUp(std::move(step));
+        else
+            _handshakers->add(connection.household, std::move(step));
     }
 
     void takeShakenHands() {

@@ -3,22 +3,16 @@
 #include "server/Households.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orbivane::accounts {
 
-namespace {
-
 using Clock = std::chrono::steady_clock;
 
-/// Each turn moves the typical one by this part of the difference: a few turns of a crowd show.
+namespace {
+
+/// Each hash moves the typical one by this part of the difference: a few hashes of a busy machine
+/// show.
 constexpr int smoothing = 4;
-/// An ask counts half after this: a crowd that asks again and again stays ahead of a player who
-/// logs in now and then.
-constexpr std::chrono::duration<double> asksFadeBy = std::chrono::seconds(10);
-/// Past this many households, those that have asked next to nothing of late are forgotten.
-constexpr std::size_t asksKept = 4096;
-constexpr double forgotten = 0.01;
 
 } // namespace
 
@@ -27,7 +21,7 @@ bool HashingTurns::take(const std::string& address, const std::function<void()>&
     const auto start = Clock::now();
     {
         std::unique_lock lock(_mutex);
-        const double asked = noteAsk(household, start);
+        const double asked = _asks.add(household, start);
         const auto held = _heldBy.find(household);
         if (held != _heldBy.end() && held->second >= _rules.perHousehold)
             return false;
@@ -39,7 +33,7 @@ bool HashingTurns::take(const std::string& address, const std::function<void()>&
             // Ahead of those who have asked more of late: a player who asks now and then waits
             // behind no crowd.
             const auto behind = std::ranges::find_if(_queue, [&](const auto& other) {
-                return askedOfLate(other->household, start) > asked;
+                return _asks.of(other->household, start) > asked;
             });
             _queue.insert(behind, waiter);
             ++_waiting;
@@ -48,42 +42,41 @@ bool HashingTurns::take(const std::string& address, const std::function<void()>&
                        (_running < _rules.atOnce && _queue.front() == waiter);
             });
             if (waiter->isTurnedAway) {
-                if (const auto mine = _heldBy.find(household); --mine->second == 0)
-                    _heldBy.erase(mine);
+                letGo(household);
                 return false;
             }
             _queue.pop_front();
             --_waiting;
         }
+        if (!hash) {
+            letGo(household);
+            lock.unlock();
+            _turnEnded.notify_all();
+            return true;
+        }
         ++_running;
     }
     // The next waiter may go too, when more than one turn is free.
     _turnEnded.notify_all();
+    const auto hashStart = Clock::now();
     try {
         hash();
     } catch (...) {
-        endTurn(household, Clock::now() - start);
+        endTurn(household, Clock::now() - hashStart);
         throw;
     }
-    endTurn(household, Clock::now() - start);
+    endTurn(household, Clock::now() - hashStart);
     return true;
 }
 
-double HashingTurns::askedOfLate(const std::string& household, Clock::time_point now) const {
-    const auto asks = _asks.find(household);
-    if (asks == _asks.end())
-        return 0;
-    const std::chrono::duration<double> since = now - asks->second.at;
-    return asks->second.count * std::exp2(-since / asksFadeBy);
+Clock::duration HashingTurns::typicalHash() {
+    const std::lock_guard lock(_mutex);
+    return _typicalHash;
 }
 
-double HashingTurns::noteAsk(const std::string& household, Clock::time_point now) {
-    if (_asks.size() > asksKept)
-        std::erase_if(_asks,
-                      [&](const auto& asks) { return askedOfLate(asks.first, now) < forgotten; });
-    const double asked = askedOfLate(household, now) + 1;
-    _asks[household] = {.count = asked, .at = now};
-    return asked;
+void HashingTurns::letGo(const std::string& household) {
+    if (const auto mine = _heldBy.find(household); --mine->second == 0)
+        _heldBy.erase(mine);
 }
 
 bool HashingTurns::makeRoomBeside(double asked, Clock::time_point now) {
@@ -92,7 +85,7 @@ bool HashingTurns::makeRoomBeside(double asked, Clock::time_point now) {
     // From the back, so that of one household the last to come goes.
     for (auto waiter = _queue.end(); waiter != _queue.begin();) {
         --waiter;
-        if (const double theirs = askedOfLate((*waiter)->household, now); theirs > mostAsked) {
+        if (const double theirs = _asks.of((*waiter)->household, now); theirs > mostAsked) {
             most = waiter;
             mostAsked = theirs;
         }
@@ -106,16 +99,6 @@ bool HashingTurns::makeRoomBeside(double asked, Clock::time_point now) {
     return true;
 }
 
-bool HashingTurns::hasRoomFor(const std::string& address) {
-    const std::lock_guard lock(_mutex);
-    return !isFullFor(householdOf(address));
-}
-
-Clock::duration HashingTurns::typicalTurn() {
-    const std::lock_guard lock(_mutex);
-    return _typicalTurn;
-}
-
 bool HashingTurns::isFullFor(const std::string& household) const {
     const auto held = _heldBy.find(household);
     return (held != _heldBy.end() && held->second >= _rules.perHousehold) ||
@@ -125,12 +108,11 @@ bool HashingTurns::isFullFor(const std::string& household) const {
 void HashingTurns::endTurn(const std::string& household, Clock::duration taken) {
     {
         const std::lock_guard lock(_mutex);
-        _typicalTurn = _typicalTurn == Clock::duration()
+        _typicalHash = _typicalHash == Clock::duration()
                            ? taken
-                           : _typicalTurn + (taken - _typicalTurn) / smoothing;
+                           : _typicalHash + (taken - _typicalHash) / smoothing;
         --_running;
-        if (const auto held = _heldBy.find(household); --held->second == 0)
-            _heldBy.erase(held);
+        letGo(household);
     }
     _turnEnded.notify_all();
 }

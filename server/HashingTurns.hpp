@@ -7,6 +7,8 @@
 /// player out.
 #pragma once
 
+#include "server/FadingCounts.hpp"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -30,15 +32,14 @@ public:
     explicit HashingTurns(TurnRules rules) : _rules(rules) {}
 
     /// Runs `hash` in its turn, for a request from `address`. False, having run nothing, when the
-    /// queue is full, or holds the household's share already.
+    /// queue is full, or holds the household's share already. An empty `hash` waits and is turned
+    /// away alike, and gives up its turn once it comes: for a login that no account has, whose
+    /// answer then waits for `typicalHash` on a timer, so that it tells nothing and keeps no
+    /// player out.
     bool take(const std::string& address, const std::function<void()>& hash);
 
-    /// Whether `take` would run a hash for `address` now, rather than turn it away.
-    bool hasRoomFor(const std::string& address);
-
-    /// How long a turn takes of late, waiting included: what the answer to a login that needs no
-    /// hash waits for, so that its time tells nothing. The first turn sets it.
-    std::chrono::steady_clock::duration typicalTurn();
+    /// How long a hash takes of late, without the waiting. The first sets it.
+    std::chrono::steady_clock::duration typicalHash();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -49,14 +50,12 @@ private:
     };
 
     bool isFullFor(const std::string& household) const;
-    /// How much the household has asked for hashes of late, each ask fading with time.
-    double askedOfLate(const std::string& household, Clock::time_point now) const;
-    /// Counts one more ask of the household's, and gives how much it has asked of late.
-    double noteAsk(const std::string& household, Clock::time_point now);
     /// Turns away the last waiter of the household that has asked the most of late, if that is
     /// more than `asked`: true when a place was freed so.
     bool makeRoomBeside(double asked, Clock::time_point now);
     void endTurn(const std::string& household, std::chrono::steady_clock::duration taken);
+    /// The household holds one turn fewer, running or waiting.
+    void letGo(const std::string& household);
 
     const TurnRules _rules;
     std::mutex _mutex;
@@ -65,12 +64,11 @@ private:
     int _waiting = 0;
     /// In the order of their turns: those who have asked less of late first.
     std::list<std::shared_ptr<Waiter>> _queue;
-    struct Asks {
-        double count = 0;
-        Clock::time_point at;
-    };
-    std::unordered_map<std::string, Asks> _asks;
-    std::chrono::steady_clock::duration _typicalTurn = {};
+    /// An ask for a hash counts half after this: a crowd that asks again and again stays behind a
+    /// player who logs in now and then.
+    static constexpr std::chrono::seconds asksHalvedEach{10};
+    FadingCounts _asks{asksHalvedEach};
+    std::chrono::steady_clock::duration _typicalHash = {};
     /// Only the households that hold a turn or wait for one.
     std::unordered_map<std::string, int> _heldBy;
 };

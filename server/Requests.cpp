@@ -88,6 +88,21 @@ std::string inWords(std::chrono::seconds wait) {
     return fmt::format("{} minutes", std::chrono::ceil<std::chrono::minutes>(wait).count());
 }
 
+/// A try that the guards of the passwords let through; refused with the wait before the next.
+LoginThrottle::Attempt admitted(Desk& desk, const std::string& login, const Request& request,
+                                bool isFamiliar = false) {
+    LoginThrottle::Attempt attempt =
+        desk.throttle.admit(login, request.address, LoginThrottle::Clock::now(), isFamiliar);
+    if (!attempt.isAdmitted())
+        throw Refusal{tooManyTries,
+                      fmt::format("{}: try again in {}",
+                                  attempt.followsFailures() ? "too many wrong passwords"
+                                                            : "too many tries at once",
+                                  inWords(attempt.wait())),
+                      attempt.wait()};
+    return attempt;
+}
+
 Account authorize(AccountStore& store, const Request& request) {
     auto account = store.findById(request.objectId);
     if (!account)
@@ -137,11 +152,16 @@ Reply createAccount(Desk& desk, const Request& request) {
     const std::string password = passwordOf(body);
     const std::string gameData = storable(gameDataOf(body));
     Opening opening(desk.openings, request.address);
+    // A login that is taken is told, as a login's answer tells it: it counts against the address
+    // as that does.
+    LoginThrottle::Attempt attempt = admitted(desk, login, request);
     const PasswordDigest digest =
         inTurn(desk, request, [&] { return PasswordDigest::of(password); });
     const auto id = desk.store.create(login, digest, gameData);
-    if (!id)
+    if (!id) {
+        attempt.missed();
         throw Refusal{conflict, "this login is taken"};
+    }
     opening.use();
     desk.throttle.forgiveMiss(request.address);
     return {Record::map(
@@ -156,24 +176,17 @@ Reply findAccount(Desk& desk, const Request& request) {
     const auto account = desk.store.findByLogin(typed);
     const std::string household = householdOf(request.address);
     // An account's own login counts its failures, whichever form opened it.
-    LoginThrottle::Attempt attempt = desk.throttle.admit(
-        account ? account->login : login, request.address, LoginThrottle::Clock::now(),
-        account && desk.store.hasOpenedFrom(account->objectId, household));
-    if (!attempt.isAdmitted())
-        throw Refusal{tooManyTries,
-                      fmt::format("{}: try again in {}",
-                                  attempt.followsFailures() ? "too many wrong passwords"
-                                                            : "too many tries at once",
-                                  inWords(attempt.wait())),
-                      attempt.wait()};
+    LoginThrottle::Attempt attempt =
+        admitted(desk, account ? account->login : login, request,
+                 account && desk.store.hasOpenedFrom(account->objectId, household));
     if (!account) {
-        // Answered when a hash would have been, and refused when one would be, so that the time
-        // and the answer do not tell it apart from a wrong password; but it takes no turn, which
-        // would keep players out.
-        if (!desk.hashing.hasRoomFor(request.address))
+        // It waits for a turn as a wrong password does, and is turned away alike, so that neither
+        // tells the two apart; but it runs no hash, which would keep players out, and its answer
+        // waits a hash's time on a timer instead.
+        if (!desk.hashing.take(request.address, {}))
             throw busyHashing();
         attempt.missed();
-        return {Record::map(), std::chrono::steady_clock::now() + desk.hashing.typicalTurn()};
+        return {Record::map(), std::chrono::steady_clock::now() + desk.hashing.typicalHash()};
     }
     const bool matches = inTurn(desk, request, [&] { return account->password.matches(password); });
     if (!matches) {

@@ -28,13 +28,6 @@ struct Request {
     std::string address;
 };
 
-/// The answer, and the moment before which it must not leave: an answer held back by a timer costs
-/// the service nothing while its time tells no more than another's.
-struct Reply {
-    engine::Record body;
-    std::chrono::steady_clock::time_point notBefore = {};
-};
-
 /// What every request is answered with: the accounts, and the guards of the passwords and of the
 /// disk.
 struct Desk {
@@ -42,6 +35,13 @@ struct Desk {
     LoginThrottle& throttle;
     HashingTurns& hashing;
     AccountOpenings& openings;
+};
+
+/// The answer, and the moment before which it must not leave: an answer held back by a timer costs
+/// the service nothing while its time tells no more than another's.
+struct Reply {
+    engine::Record body;
+    std::chrono::steady_clock::time_point notBefore = {};
 };
 
 Reply createAccount(Desk& desk, const Request& request);

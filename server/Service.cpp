@@ -176,7 +176,7 @@ Service::Service(ServiceOptions options)
     : _options(std::move(options)), _store(_options.database), _hashing(hashingRules),
       _router(std::make_unique<Router>()),
       _gate(openGate(_options, [this](const Arrival& arrival) { return answer(arrival); })) {
-    // Until the players' own turns are timed, that of a hash on a quiet service.
+    // Until the players' own hashes are timed, that of one on a quiet service.
     _hashing.take("", [] { PasswordDigest::of("a password that no one has"); });
     addRoutes();
     _options.port = _gate->port();

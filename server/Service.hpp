@@ -12,9 +12,10 @@
 /// It holds against what anyone on a network can send: a slow or silent client holds no worker
 /// (see `Gate`), wrong passwords make the next try wait (`LoginThrottle`, answered with 429 and
 /// Retry-After), password hashes take turns (`HashingTurns`, answered with 503 when too many
-/// wait), an unknown login is answered as late as a wrong password without taking a turn, and a
-/// household opens only a few accounts at once (`AccountOpenings`). When the database cannot be
-/// written, through nobody's request, the answer is 503 with Retry-After.
+/// wait), an unknown login waits for a turn as a wrong password does and is answered as late, by
+/// a timer rather than a hash, and a household opens only a few accounts at once
+/// (`AccountOpenings`). When the database cannot be written, through nobody's request, the answer
+/// is 503 with Retry-After.
 #pragma once
 
 #include "BuildSettings.hpp"

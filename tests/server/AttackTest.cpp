@@ -202,6 +202,20 @@ TEST_F(AccountServiceUnderAttack, GuessesWaitLongerAfterEachFailureAndTyposGoUnn
     EXPECT_EQ(next.header("Retry-After"), "2");
 }
 
+TEST_F(AccountServiceUnderAttack, AskingToMakeTakenLoginsCountsAsGuessing) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    create("juno");
+    // Each "taken" tells that an account exists, as an answer to a login does: past the failures
+    // that an address may have for free, the next must wait.
+    constexpr int freeFromAddress = 10;
+    for (int ask = 0; ask < freeFromAddress; ++ask)
+        EXPECT_EQ(rawCreate("juno", stranger).status, 409);
+    const RawAnswer last = rawCreate("juno", stranger);
+    EXPECT_EQ(last.status, 429);
+    EXPECT_FALSE(last.header("Retry-After").empty());
+}
+
 TEST_F(AccountServiceUnderAttack, TriesSentTogetherAreNotBlamedOnWrongPasswords) {
     if (!hasOtherAddresses())
         GTEST_SKIP() << "no other loopback addresses here";
@@ -240,6 +254,44 @@ TEST_F(AccountServiceUnderAttack, AnUnknownLoginTakesAsLongAsAWrongPassword) {
     EXPECT_GT(median(unknown), median(wrong) / 2);
 }
 
+TEST_F(AccountServiceUnderAttack, AnUnknownLoginIsTurnedAwayWhenAndOnlyWhenAWrongPasswordIs) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    ASSERT_EQ(rawCreate("juno", "127.0.0.2").status, 200);
+    // Five households, each with an account of its own, as many as fill the queue of the hashes.
+    constexpr int crowdAddresses = 5;
+    const auto crowdLogin = [](int index) { return fmt::format("crowd {}", index); };
+    for (int address = 0; address < crowdAddresses; ++address)
+        ASSERT_EQ(rawCreate(crowdLogin(address), strangerAddress(address)).status, 200);
+
+    // The first answer to a login that exists, and to one that does not, from a household that
+    // holds each of its turns of the hashes already.
+    constexpr int share = 4;
+    int prober = 0;
+    const auto probeBesideItsOwn = [&](std::string_view login) {
+        const std::string from = fmt::format("127.0.0.{}", 100 + prober++);
+        std::vector<std::unique_ptr<Wire>> holding;
+        for (int own = 0; own < share; ++own) {
+            holding.push_back(std::make_unique<Wire>(port(), from));
+            holding.back()->send(
+                rawRequest("POST", "SpaceUsers/query", logInBody(crowdLogin(own), "a guess")));
+        }
+        std::this_thread::sleep_for(100ms);
+        return rawLogIn(login, "a guess", from).status;
+    };
+    EXPECT_EQ(probeBesideItsOwn("juno"), 503);
+    EXPECT_EQ(probeBesideItsOwn("nobody"), 503);
+
+    // A crowd that asks more than a newcomer fills the queue: the newcomer takes a place from it.
+    const Crowd crowd(port(), crowdAddresses, share, [&](const std::string& from, int) {
+        const int index = std::stoi(from.substr(from.rfind('.') + 1)) - 1;
+        return rawRequest("POST", "SpaceUsers/query", logInBody(crowdLogin(index), "open sesame"));
+    });
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(rawLogIn("juno", "a guess", "127.0.0.120").status, 401) << "beside a full queue";
+    EXPECT_EQ(rawLogIn("nobody", "a guess", "127.0.0.121").status, 200) << "beside a full queue";
+}
+
 TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut) {
     if (!hasOtherAddresses())
         GTEST_SKIP() << "no other loopback addresses here";
@@ -268,6 +320,54 @@ TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut
         EXPECT_EQ(rawCreate(fmt::format("mira {}", addresses), player).status, 200);
         EXPECT_GT(crowd.sent(), addresses * each);
     }
+}
+
+TEST_F(AccountServiceUnderAttack, AnAskCostsNoMoreBesideAHundredThousandHouseholds) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    // Each household asks once for a hash, to make an account, and waits for its answer; most are
+    // turned away at once, the queue being full. The service remembers each for
+    // a minute or so.
+    constexpr int households = 100'000;
+    constexpr int askers = 24;
+    constexpr int block = households / 10;
+    std::vector<Clock::duration> blockTimes(households / block);
+    std::atomic<int> next = 0;
+    const auto end = Clock::now() + 60s;
+    {
+        std::vector<std::jthread> crowd;
+        for (int asker = 0; asker < askers; ++asker)
+            crowd.emplace_back([&] {
+                for (int index = next++; index < households && Clock::now() < end; index = next++) {
+                    const std::string from = fmt::format("127.{}.{}.{}", 16 + index / 65536,
+                                                         index / 256 % 256, index % 256);
+                    Wire wire(port(), from);
+                    const std::string fields =
+                        fmt::format(R"("login":"crowd {}","pas":"any",)", index);
+                    wire.send(rawRequest("POST", "SpaceUsers", withShip("1", fields)));
+                    wire.answer(10s);
+                }
+            });
+        const auto start = Clock::now();
+        auto blockStart = start;
+        for (int done = 0; done < std::ssize(blockTimes) && Clock::now() < end;) {
+            std::this_thread::sleep_for(10ms);
+            if (next >= (done + 1) * block) {
+                blockTimes[static_cast<std::size_t>(done++)] = Clock::now() - blockStart;
+                blockStart = Clock::now();
+            }
+        }
+    }
+    const auto ms = [](Clock::duration time) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+    };
+    std::string times;
+    for (const auto time : blockTimes)
+        times += fmt::format(" {}", ms(time));
+    ASSERT_GE(next, households) << "ms for each " << block << ":" << times;
+    // As quick for the last households as for the first, give or take the machine's other work.
+    EXPECT_LT(blockTimes.back(), 2 * blockTimes.front() + 1s)
+        << "ms for each " << block << ":" << times;
 }
 
 TEST_F(AccountServiceUnderAttack, StrangersOpeningTheirOwnAccountsAgainAndAgainKeepNoPlayerOut) {
@@ -487,25 +587,34 @@ TEST_F(AccountServiceUnderAttack, ACrowdThatShakesHandsHoldsUpNoOtherPlayer) {
     for (int read = 0; read < 5; ++read)
         alone.push_back(readTime());
 
-    // Each from an address of its own, so that none is held back for sending many.
-    constexpr int crowd = 40;
-    const auto end = Clock::now() + 20s;
-    std::vector<std::jthread> strangers;
-    for (int stranger = 0; stranger < crowd; ++stranger)
-        strangers.emplace_back(shakeHandsUntil, port(), strangerAddress(stranger), end);
-    std::this_thread::sleep_for(500ms);
-    // A read now and then, as a player's: one that read without end would be a crowd of its own.
-    std::vector<Clock::duration> beside;
-    for (int read = 0; read < 10; ++read) {
-        beside.push_back(readTime());
-        std::this_thread::sleep_for(250ms);
-    }
     const auto ms = [](Clock::duration time) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
     };
-    for (std::jthread& stranger : strangers)
-        stranger.request_stop();
-    EXPECT_LT(median(beside), 100ms) << "alone " << ms(median(alone)) << " ms";
+    struct Case {
+        int crowd;
+        Clock::duration within;
+    };
+    // Beside two hundred, a player who reads four times a second asks more than his share of the
+    // handshakes, and waits for about half of the crowd's; but no longer for all of it, twice.
+    for (const auto& [crowd, within] : {Case{40, 100ms}, Case{200, 650ms}}) {
+        // Each from an address of its own, so that none is held back for sending many.
+        const auto end = Clock::now() + 20s;
+        std::vector<std::jthread> strangers;
+        for (int stranger = 0; stranger < crowd; ++stranger)
+            strangers.emplace_back(shakeHandsUntil, port(), strangerAddress(stranger), end);
+        std::this_thread::sleep_for(500ms);
+        // A read now and then, as a player's: one that read without end would be a crowd of its
+        // own.
+        std::vector<Clock::duration> beside;
+        for (int read = 0; read < 10; ++read) {
+            beside.push_back(readTime());
+            std::this_thread::sleep_for(250ms);
+        }
+        for (std::jthread& stranger : strangers)
+            stranger.request_stop();
+        EXPECT_LT(median(beside), within)
+            << "beside " << crowd << "; alone " << ms(median(alone)) << " ms";
+    }
 }
 
 TEST_F(AccountServiceUnderAttack, ALengthThatIsNoPlainNumberIsRefusedByRule) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace orbivane::accounts {
 namespace {
@@ -27,6 +28,17 @@ public:
         while (sqlite3_step(prepared) == SQLITE_ROW) {
         }
         sqlite3_finalize(prepared);
+    }
+
+    /// The first column of the first row.
+    std::string text(const char* statement) {
+        sqlite3_stmt* prepared = nullptr;
+        sqlite3_prepare_v2(_connection.get(), statement, -1, &prepared, nullptr);
+        std::string first;
+        if (sqlite3_step(prepared) == SQLITE_ROW)
+            first = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        sqlite3_finalize(prepared);
+        return first;
     }
 
     /// As the command-line tool's ".backup" makes it, a few pages at a time.
@@ -110,20 +122,65 @@ TEST_F(AccountServiceBesideAnOperator, ADatabaseThatCannotBeWrittenIsRefusedAtTh
     EXPECT_NE(readLog(log).find("cannot write the database"), std::string::npos) << readLog(log);
 }
 
-TEST_F(AccountServiceBesideAnOperator, ADatabaseRemovedWhileServingIsAnsweredAsUnavailable) {
-    service.emplace(database, std::vector<std::string>{}, ProcessSetting{.errorLog = log});
-    const auto [path, token] = create("juno");
-    std::filesystem::remove(database);
-    constexpr int tries = 3;
-    for (int ship = 2; ship < 2 + tries; ++ship) {
-        Wire wire(port());
-        wire.send(rawRequest("PUT", path, withShip(std::to_string(ship)), token));
-        const RawAnswer answer = wire.answer(10s);
-        EXPECT_EQ(answer.status, 503);
-        EXPECT_EQ(answer.header("Retry-After"), "30");
+TEST_F(AccountServiceBesideAnOperator, ADatabaseTakenAwayWhileServingIsAnsweredAsUnavailable) {
+    const std::string elsewhere = folder.path() + "/elsewhere.sqlite";
+    const std::string other = folder.path() + "/other.sqlite";
+    struct Case {
+        const char* name;
+        std::function<void()> takeAway;
+        /// Where the file that was served is now, when anywhere.
+        std::string servedFile;
+        /// Whose account the file in its place holds.
+        const char* inItsPlace = "";
+    };
+    const Case cases[] = {
+        {"removed", [&] { std::filesystem::remove(database); }, ""},
+        {"moved away", [&] { std::filesystem::rename(database, elsewhere); }, elsewhere},
+        {"replaced",
+         [&] {
+             std::filesystem::rename(database, elsewhere);
+             std::filesystem::rename(other, database);
+         },
+         elsewhere, "frank"},
+    };
+    for (const Case& taken : cases) {
+        SCOPED_TRACE(taken.name);
+        service.reset();
+        for (const std::string& path : {database, elsewhere, other, log})
+            for (const char* part : {"", "-wal", "-shm"})
+                std::filesystem::remove(path + part);
+        // Another database, of another account, to be put in the place of the one served.
+        service.emplace(other);
+        create("frank");
+        service.reset();
+        Reader(other).run("PRAGMA wal_checkpoint(TRUNCATE)");
+        service.emplace(database, std::vector<std::string>{}, ProcessSetting{.errorLog = log});
+        const auto [path, token] = create("juno");
+        ASSERT_EQ(update(path, token, 2), 200);
+        taken.takeAway();
+        constexpr int tries = 3;
+        for (int ship = 3; ship < 3 + tries; ++ship) {
+            Wire wire(port());
+            wire.send(rawRequest("PUT", path, withShip(std::to_string(ship)), token));
+            const RawAnswer answer = wire.answer(10s);
+            EXPECT_EQ(answer.status, 503);
+            EXPECT_EQ(answer.header("Retry-After"), "30");
+        }
+        EXPECT_EQ(logIn("juno", "open sesame").status, 503);
+        EXPECT_EQ(countOf(readLog(log), "moved or removed"), 1u) << readLog(log);
+        // What was answered 200 before is in the file that was served, wherever it went; and the
+        // file in its place, once served, is as it was.
+        if (!taken.servedFile.empty()) {
+            Reader served(taken.servedFile);
+            EXPECT_NE(served.text("SELECT gameData FROM SpaceUsers").find(R"("sh":["2"])"),
+                      std::string::npos);
+        }
+        service.emplace(database);
+        for (const char* login : {"juno", "frank"})
+            EXPECT_EQ(logIn(login, "open sesame").body["token"].isText(),
+                      login == std::string_view(taken.inItsPlace))
+                << login;
     }
-    EXPECT_EQ(logIn("juno", "open sesame").status, 503);
-    EXPECT_EQ(countOf(readLog(log), "moved or removed"), 1u) << readLog(log);
 }
 
 } // namespace

@@ -43,5 +43,25 @@ TEST_F(Messages, AMessageStandsBesideItsOwnUnitEvenWhenTheBoardIsCrowded) {
     }
 }
 
+TEST_F(Messages, AMessageThatStoodClearGivesWayOnceWhatIsReadGrowsAroundIt) {
+    const Vec2 point{660, 400};
+    Bounds taken{0, 0, 10, 10};
+    gameui::Screen& screen = onBlankScene();
+    auto& messages = screen.add<FloatingMessages>();
+    messages.keepClearOf(
+        {.whatIsRead = [&taken] { return FloatingMessages::Taken{.read = {taken}}; },
+         .room =
+             [] {
+                 return Bounds{0, 0, 1334, 750};
+             }});
+    messages.show({.title = "Hit!"}, point);
+    run(300ms);
+    ASSERT_TRUE(shown("message"));
+    // The next unit's targets are marked all round.
+    taken = {point.x - 500, point.y - 320, point.x + 500, point.y + 300};
+    run(300ms);
+    EXPECT_FALSE(shown("message"));
+}
+
 } // namespace
 } // namespace orbivane::battle

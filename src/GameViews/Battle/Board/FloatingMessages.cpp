@@ -17,6 +17,13 @@ constexpr float gap = 8;
 
 constexpr Millis displayTime = 2200ms;
 constexpr Millis fadeTime = 400ms;
+/// A message seen this long has been read: where it finds no place clear of what is read, it gives
+/// way to what the player chooses next, as does one that stood clear until what is read grew
+/// around it. One that has only just come into a crowd stays.
+constexpr Millis leastTimeSeen = 700ms;
+/// A message that gives way drops at once to a shade that hides nothing, and is gone soon after.
+constexpr float givingWayAlpha = 0.4f;
+constexpr Millis giveWayTime = 150ms;
 /// In points a step.
 constexpr float riseSpeed = 0.3f;
 constexpr float riseHeight = riseSpeed * float(displayTime / engine::stepTime);
@@ -143,7 +150,7 @@ void FloatingMessages::arrange() {
     std::ranges::copy(taken.figures, std::back_inserter(all));
     const Bounds room = _surroundings.room();
     for (Shown& shown : _shown) {
-        if (!shown.plate)
+        if (!shown.plate || shown.givesWay)
             continue;
         Group& plate = *shown.plate;
         const Bounds path = shown.pathAt(plate.position()).grown(margin);
@@ -165,9 +172,26 @@ void FloatingMessages::arrange() {
                 plate.moveBy(wanted.center() - path.center());
         }
         const Bounds now = shown.pathAt(plate.position()).grown(margin);
+        const bool isClear = isFree(taken.read, now);
+        const bool hasBeenRead =
+            riseHeight - shown.riseLeft >= riseSpeed * float(leastTimeSeen / engine::stepTime);
+        if (!isClear && (hasBeenRead || shown.hasStoodClear) &&
+            shown.stepsUntilSearch == stepsBetweenSearches) {
+            giveWay(shown);
+            continue;
+        }
+        shown.hasStoodClear = shown.hasStoodClear || isClear;
         all.push_back(now);
         taken.read.push_back(now);
     }
+}
+
+void FloatingMessages::giveWay(Shown& shown) {
+    shown.givesWay = true;
+    Group& plate = *shown.plate;
+    plate.cancelAnimations();
+    plate.alpha = givingWayAlpha;
+    plate.animate({.time = giveWayTime, .alpha = 0, .onComplete = [&plate] { plate.remove(); }});
 }
 
 Bounds FloatingMessages::Shown::pathAt(Vec2 centre) const {

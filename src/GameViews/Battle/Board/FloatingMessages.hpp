@@ -10,7 +10,10 @@ namespace orbivane::battle {
 /// Each stands as near its point as it may without covering what is read, nor another message, all
 /// the way that it rises, and never further from its point than about a square, so that it reads
 /// as its own unit's; as the board stands back or comes again, or figures move, a message in the
-/// way steps aside. Where no place within reach is free it stays where it is.
+/// way steps aside, up to three squares off where nothing nearer is free. Where no place within
+/// reach is clear of what is read, it stays where it is while new; one that has been read, or has
+/// stood clear until the next unit's targets were marked around it, gives way and fades out at
+/// once.
 class FloatingMessages final : public Group {
 public:
     /// What the messages keep clear of: what is read, and the figures, which a message covers
@@ -40,6 +43,10 @@ private:
         float riseLeft = 0;
         /// Until it may look for a place again.
         int stepsUntilSearch = 0;
+        /// Whether it has stood clear of what is read since it came.
+        bool hasStoodClear = false;
+        /// Once it has found no place clear of what is read, it is on its way out.
+        bool givesWay = false;
 
         /// Where it stands from now until it has faded, were its centre there.
         Bounds pathAt(Vec2 centre) const;
@@ -48,6 +55,7 @@ private:
     /// Moves each message in the way to the free place within reach nearest its own point, oldest
     /// first.
     void arrange();
+    void giveWay(Shown& shown);
 
     Surroundings _surroundings;
     std::vector<Shown> _shown;
