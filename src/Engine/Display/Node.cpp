@@ -82,6 +82,12 @@ Mask& Node::setMask(const std::string& path, float scale) {
 void Node::onTap(Callback action) {
     if (!action)
         return onTouch(nullptr);
+    onTapAt([action = std::move(action)](Vec2) { action(); });
+}
+
+void Node::onTapAt(std::function<void(Vec2)> action) {
+    if (!action)
+        return onTouch(nullptr);
     onTouch([this, action = std::move(action)](const Touch& touch) {
         if (touch.began())
             takeFocus();
@@ -90,7 +96,7 @@ void Node::onTap(Callback action) {
         if (touch.moved() && touch.isDrag())
             handOverTouch(touch);
         else if (touch.ended() && stageBounds().contains(touch.position))
-            action();
+            action(touch.position);
         return true;
     });
 }

@@ -126,6 +126,8 @@ public:
     void onTouch(TouchHandler handler) { _touchHandler = std::move(handler); }
     /// Sets a touch handler that acts on a release inside and hands drags to a scrolling ancestor.
     void onTap(Callback action);
+    /// As `onTap`, for an action that wants to know where on the stage the release was.
+    void onTapAt(std::function<void(Vec2)> action);
     /// False passes the handler over, as if there were none.
     bool isTouchEnabled = true;
     /// Keeps every touch that reaches this node from what lies below, as a modal window does.

@@ -45,6 +45,14 @@ constexpr const char* behindTheGrey = R"({
     "tiles": []
 })";
 
+/// As crowded, with a turret on the square behind the tall Grey, both in the flier's reach.
+constexpr const char* tallBeforeTurret = R"({
+    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
+    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
+                         {"id": "28", "params": {"position": "4,3"}}]},
+    "tiles": []
+})";
+
 /// As crowded, with a second flier in the front row, who acts after the first.
 constexpr const char* crowdedWithTwoFliers = R"({
     "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}},
@@ -321,6 +329,25 @@ TEST_F(BattleSceneTest, ATargetLiesAboveTheSquareOnOfferBehindItUntilItIsNoLonge
     run(100ms);
     ASSERT_FALSE(board().model().tileAtPosition({4, 4}).marks.isTarget());
     EXPECT_NE(tall.parent(), lifted);
+}
+
+TEST_F(BattleSceneTest, ATapOnATargetBehindATallTargetIsForTheOneWhoseSquareItIsIn) {
+    fightOn("10", tallBeforeTurret);
+    tap("wait");
+    ASSERT_TRUE(board().model().tileAtPosition({4, 3}).marks.isTarget());
+    ASSERT_TRUE(board().model().tileAtPosition({4, 4}).marks.isTarget());
+    const Node* tall = board().unitViewOf(unitAt({4, 4}))->find("target");
+    ASSERT_TRUE(tall);
+    const engine::Quad behind = board().stageTransform().apply(board().footing({4, 3}).outline());
+    // Low in the square behind, where the tall Grey in front rises into it.
+    const Vec2 middle = (behind[0] + behind[1] + behind[2] + behind[3]) / 4;
+    const Vec2 point = middle + ((behind[2] + behind[3]) / 2 - middle) * 0.6f;
+    ASSERT_TRUE(tall->stageBounds().contains(point) && contains(behind, point));
+
+    engine().tap(point);
+    run(500ms);
+    EXPECT_TRUE(unitAt({4, 3}).preparedForAttack);
+    EXPECT_FALSE(unitAt({4, 4}).preparedForAttack);
 }
 
 TEST_F(BattleSceneTest, AMessageStepsOffTheFigureOfAUnitThatMayBeStruck) {

@@ -102,10 +102,11 @@ std::optional<Bounds> BoardView::figuresBounds() const {
 void BoardView::createTileView(const TileData& tile) {
     auto& view =
         row(tile.position.y)
-            .obstacles->add<TileView>(ViewLayers{_squareCells, _squareRims, _badges, _previews},
-                                      LiftLayers{_liftedCells, _liftedRims, _heldCell,
-                                                 [this](Vec2 point) { return isTakenAt(point); }},
-                                      tile, [this, &tile] { tapAt(tile.position); });
+            .obstacles->add<TileView>(
+                ViewLayers{_squareCells, _squareRims, _badges, _previews},
+                LiftLayers{_liftedCells, _liftedRims, _heldCell,
+                           [this](Vec2 point) { return isTakenAt(point); }},
+                tile, [this, &tile](Vec2 point) { tapAt(tappedSquare(tile.position, point)); });
     _views[&tile] = view;
     view.place(footing(tile.position));
     view.tint(colorsOf(Tint::normal));
@@ -116,13 +117,28 @@ void BoardView::createUnitView(const TileUnit& unit) {
     if (unit.died || viewOf(unit))
         return;
     auto& view = row(unit.position.y)
-                     .units->add<UnitView>(ViewLayers{_unitCells, _unitRims, _badges, _previews},
-                                           unit, [this, &unit] { tapAt(unit.position); });
+                     .units->add<UnitView>(
+                         ViewLayers{_unitCells, _unitRims, _badges, _previews}, unit,
+                         [this, &unit](Vec2 point) { tapAt(tappedSquare(unit.position, point)); });
     _views[&unit] = view;
     view.place(footing(unit.position));
     stackBadges();
     if (_model.gameType() != GameType::robberMode || unit.isSpacesuit())
         view.idle();
+}
+
+Position BoardView::tappedSquare(Position tapped, Vec2 stagePoint) const {
+    const Vec2 point = stageTransform().inverted().apply(stagePoint);
+    const auto isUnder = [point](const ObjectView& view) {
+        return contains(view.footing().outline(), point);
+    };
+    if (const ObjectView* own = viewOf(_model.tileAtPosition(tapped)); own && isUnder(*own))
+        return tapped;
+    for (const auto& [object, view] : _views)
+        if (const TileData* square = object->asTile();
+            square && view && square->marks.isTarget() && isUnder(*view))
+            return square->position;
+    return tapped;
 }
 
 void BoardView::tapAt(Position position) {

@@ -112,6 +112,10 @@ public:
     std::vector<const UnitView*> unitViews() const;
 
 private:
+    /// A tall figure reaches up into the squares behind its own: a tap there on a unit that may be
+    /// struck or mended is for that unit, as its square reads over the figure in front. A square to
+    /// walk to does not take the tap from a figure that may be struck.
+    Position tappedSquare(Position tapped, Vec2 stagePoint) const;
     void tapAt(Position position);
 
     struct Row {

@@ -296,12 +296,12 @@ ObjectView::ReadBoxes ObjectView::readBoxes(bool withCell) const {
     return boxes;
 }
 
-void ObjectView::takeTaps(Node& area, Callback action) {
-    area.onTap([this, action = std::move(action)] {
+void ObjectView::takeTaps(Node& area, TapAction action) {
+    area.onTapAt([this, action = std::move(action)](Vec2 point) {
         if (_rest.active())
             return;
         _rest = after(tapRest, [] {});
-        action();
+        action(point);
         playSound(sounds::interface::clickTap);
     });
 }

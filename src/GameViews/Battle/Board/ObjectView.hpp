@@ -7,6 +7,9 @@
 
 namespace orbivane::battle {
 
+/// What a tap on a view does, given where on the stage it was released.
+using TapAction = std::function<void(Vec2)>;
+
 struct CellColors {
     Color fill = colors::clear;
     Color rim = colors::clear;
@@ -121,7 +124,7 @@ public:
 
 protected:
     /// Makes a node a button that clicks, and then rests a moment: a double tap must not fire.
-    void takeTaps(Node& area, Callback action);
+    void takeTaps(Node& area, TapAction action);
 
     void didRemove() override;
 

@@ -28,7 +28,7 @@ std::string squareName(Position position) {
 }
 
 TileView::TileView(const ViewLayers& layers, const LiftLayers& lift, const TileData& tile,
-                   Callback onTap)
+                   TapAction onTap)
     : ObjectView(layers, tile, "b-cell", &lift), _tile(tile) {
     cell().name = squareName(tile.position);
     takeTaps(cell(), std::move(onTap));

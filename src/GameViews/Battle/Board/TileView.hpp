@@ -15,7 +15,7 @@ std::string squareName(Position position);
 class TileView final : public ObjectView {
 public:
     TileView(const ViewLayers& layers, const LiftLayers& lift, const TileData& tile,
-             Callback onTap);
+             TapAction onTap);
 
     Vec2 bodyPoint() const override;
 

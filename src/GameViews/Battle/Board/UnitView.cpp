@@ -80,7 +80,7 @@ std::optional<WeaponEffect> stanceOf(const TileUnit& unit) {
 
 } // namespace
 
-UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTap)
+UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, TapAction onTap)
     : ObjectView(layers, unit, "b-scell"), _unit(unit),
       _rigObject(gameui::loadRigObject(*this, unit.unit->rigData())), _auras(add<Group>()),
       _tokens(overhead().add<Group>(

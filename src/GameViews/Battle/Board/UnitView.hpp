@@ -13,7 +13,7 @@ namespace orbivane::battle {
 class UnitView final : public ObjectView {
 public:
     /// It stands still until it is told to `idle`.
-    UnitView(const ViewLayers& layers, const TileUnit& unit, Callback onTap);
+    UnitView(const ViewLayers& layers, const TileUnit& unit, TapAction onTap);
 
     const TileUnit& unit() const { return _unit; }
 
