@@ -161,8 +161,10 @@ Reply createAccount(Desk& desk, const Request& request) {
     }
     opening.use();
     desk.throttle.forgiveMiss(login, request.address);
-    return {Record::map(
-        {{"objectId", *id}, {"token", desk.store.issueToken(*id, householdOf(request.address))}})};
+    const auto token = desk.store.issueToken(*id, householdOf(request.address));
+    if (!token)
+        throw Refusal{notFound, "user not found"};
+    return {Record::map({{"objectId", *id}, {"token", *token}})};
 }
 
 Reply findAccount(Desk& desk, const Request& request) {
@@ -191,7 +193,11 @@ Reply findAccount(Desk& desk, const Request& request) {
         throw Refusal{unauthorized, "wrong password"};
     }
     attempt.passed();
-    return {describe(*account).set("token", desk.store.issueToken(account->objectId, household))};
+    // Closed meanwhile, from another device: the login has no account now.
+    const auto token = desk.store.issueToken(account->objectId, household);
+    if (!token)
+        return {Record::map()};
+    return {describe(*account).set("token", *token)};
 }
 
 Reply getAccount(Desk& desk, const Request& request) {

@@ -511,6 +511,22 @@ TEST_F(AccountServiceUnderAttack, AHouseholdThatHasFailedOfLateStillMakesTheAcco
     EXPECT_EQ(rawLogIn("otto", "a guess", family).status, 429);
 }
 
+TEST_F(AccountServiceUnderAttack, ALogInWhileAnotherDeviceClosesTheAccountFindsNoAccount) {
+    // The log-in finds the account and waits for its hash, and the other device closes it then.
+    constexpr int rounds = 3;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string login = fmt::format("juno {}", round);
+        const auto [path, token] = create(login);
+        RawAnswer loggedIn;
+        std::jthread device([&] { loggedIn = rawLogIn(login, "open sesame"); });
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(send(request("DELETE", path, "", token)).status, 200);
+        device.join();
+        EXPECT_EQ(loggedIn.status, 200) << loggedIn.body;
+        EXPECT_EQ(loggedIn.body, "{}");
+    }
+}
+
 TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     std::string path;
     std::string token;
