@@ -94,11 +94,29 @@ bool Application::onAndroidKey(const Key& key) {
     return true;
 }
 
-std::string alreadyRunningText(const engine::Environment& system) {
+namespace {
+
+/// An interface text in the system's language, without the documents.
+std::string systemText(const engine::Environment& system, std::string_view key,
+                       std::string_view parameter = {}) {
     const engine::Runtime texts(
         {.language = system.language, .resourceDirectory = system.resourceDirectory});
     const Locales locales;
-    return LOC("menu.alreadyRunning");
+    return LOC(key, parameter);
+}
+
+} // namespace
+
+std::string alreadyRunningText(const engine::Environment& system) {
+    return systemText(system, "menu.alreadyRunning");
+}
+
+std::string unreachableSavesText(const engine::Environment& system, const std::string& folder) {
+    return systemText(system, "menu.unreachableSaves", folder);
+}
+
+std::string quitText(const engine::Environment& system) {
+    return systemText(system, "menu.quit");
 }
 
 } // namespace orbivane

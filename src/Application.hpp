@@ -49,5 +49,9 @@ private:
 /// What a second copy of the game, started on documents that the first holds, tells the player:
 /// in the system's language, since the preferences are among the documents.
 std::string alreadyRunningText(const engine::Environment& system);
+/// What the game tells the player when its documents folder cannot be reached, naming it.
+std::string unreachableSavesText(const engine::Environment& system, const std::string& folder);
+/// The button of those messages, which ends the game.
+std::string quitText(const engine::Environment& system);
 
 } // namespace orbivane

@@ -8,11 +8,12 @@
 
 namespace {
 
-/// Tells the player, and ends.
-int refuseSecondCopy(const engine::Environment& system, const std::string& why) {
+/// Tells the player why the game cannot start on its documents, and ends.
+int refuseToStart(const engine::Environment& system, const std::string& why,
+                  const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", orbivane::config::applicationName, why.c_str());
-    engine::showSystemMessage(orbivane::config::applicationName,
-                              orbivane::alreadyRunningText(system));
+    engine::showSystemMessage(orbivane::config::applicationName, message,
+                              orbivane::quitText(system));
     return EXIT_FAILURE;
 }
 
@@ -33,7 +34,11 @@ int main() {
                                                              .frameLog = frameLog ? frameLog : ""});
             window.run();
         } catch (const engine::AlreadyRunning& refusal) {
-            return refuseSecondCopy(forMessages, refusal.what());
+            return refuseToStart(forMessages, refusal.what(),
+                                 orbivane::alreadyRunningText(forMessages));
+        } catch (const engine::UnreachableDocuments& refusal) {
+            return refuseToStart(forMessages, refusal.what(),
+                                 orbivane::unreachableSavesText(forMessages, refusal.folder()));
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

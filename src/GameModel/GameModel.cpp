@@ -111,8 +111,10 @@ void GameModel::applicationDidSuspend() {
 
 void GameModel::applicationDidResume() {
     _host->timers.pauseTimers(false);
-    if (const auto ship = getShip())
+    if (const auto ship = getShip()) {
         ship->jumper().addIdledResources();
+        events.moveTimesBack(times.mendClockFault());
+    }
     times.applicationDidResume();
     server.doLogin();
 }

@@ -119,6 +119,7 @@ engine::PartedWork GameModel::loadGame() {
     loadMainResources();
     objects.checkPlanetSystemSaves();
     events.startGame();
+    events.moveTimesBack(times.mendClockFault());
     times.startGame();
     mails.startGame();
     getShip()->jumper().addIdledResources();

@@ -192,6 +192,14 @@ std::optional<MatchedCircumstance> ManagerEvents::getEventByParams(const NamedEn
     return _circs ? _circs->getEventByParams(name) : std::nullopt;
 }
 
+void ManagerEvents::moveTimesBack(std::int64_t seconds) {
+    if (seconds <= 0)
+        return;
+    for (const auto& event : _events)
+        event->moveStartBack(seconds);
+    saveEvents();
+}
+
 void ManagerEvents::updateUserCircsEventsWithParams(const EntryKeys& keys, const Record& data) {
     if (_circs)
         _circs->change(keys, data);

@@ -37,6 +37,8 @@ public:
     void updateEventWithParams(GameEvent& event, const Record& params);
     /// Writes nothing while no game is loaded.
     void saveEvents();
+    /// Moves every timed event's start earlier, with a game clock that was moved back.
+    void moveTimesBack(std::int64_t seconds);
 
     // Circumstances. None of these saves, except the last.
 

@@ -17,6 +17,9 @@ constexpr std::string_view suspendTimePreference = "suspendTime";
 constexpr int assumedSecondsAway = 3600;
 /// No moment before the game's first day can be one that it has seen: 1 January 2026, UTC.
 constexpr std::int64_t firstDayOfTheGame = 1'767'225'600;
+/// The longest time away that is paid for. A moment seen further ahead of the clock than this was
+/// seen by a clock that was wrong, not by one that has since been set back.
+constexpr std::int64_t longestTimeAway = std::int64_t{365} * 24 * 3600;
 
 std::int64_t wallTime() {
     return engine::wallClock().now();
@@ -45,7 +48,24 @@ int ManagerTimes::minutesFromLastSession() {
     const std::int64_t paidUntil = std::exchange(_exitTime, std::nullopt).value_or(_latestSeen);
     const std::int64_t now = wallTime();
     saveLatestSeen();
-    return now > paidUntil ? roundToInt(static_cast<double>(now - paidUntil) / 60) : 0;
+    const std::int64_t away = std::clamp<std::int64_t>(now - paidUntil, 0, longestTimeAway);
+    return roundToInt(static_cast<double>(away) / 60);
+}
+
+std::int64_t ManagerTimes::mendClockFault() {
+    const std::int64_t now = wallTime();
+    // A clock that reads a day before the game existed is the one at fault.
+    if (now < firstDayOfTheGame || _latestSeen - now <= longestTimeAway)
+        return 0;
+    const std::int64_t ahead = _latestSeen - now;
+    engine::diagnostics().log("the latest moment seen lies " + std::to_string(ahead) +
+                              " s ahead of the clock; the game's time goes on from the clock's");
+    _latestSeen = now;
+    _currentTime = now;
+    if (_exitTime)
+        _exitTime = now;
+    saveLatestSeen();
+    return ahead;
 }
 
 void ManagerTimes::restart() {

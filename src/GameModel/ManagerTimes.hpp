@@ -28,6 +28,11 @@ public:
     int minutesFromLastSession();
     /// Stores the latest moment seen, for the next launch: the game saves it with the rest.
     void saveLatestSeen();
+    /// When the latest moment seen lies more than the longest time away ahead of the clock, it
+    /// was seen by a clock that was wrong: it becomes the clock's now, so that time away is paid
+    /// again from then on, though not for this launch. Answers by how many seconds it moved back,
+    /// by which the timed events must move with it to keep what they have run; usually 0.
+    std::int64_t mendClockFault();
 
 private:
     friend class GameModel;

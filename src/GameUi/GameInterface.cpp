@@ -47,7 +47,8 @@ void GameInterface::relayResults() {
     results.showAchievement.connect(*this, [](const Achievement& won) { showAchievement({won}); });
     results.showResourceResult.connect(*this, showResourceResult);
     results.showBattleResult.connect(*this, [](const ResultInfo& info) {
-        showBattleResult({.title = info.title, .resources = info.resources});
+        showBattleResult(
+            {.title = info.title, .resources = info.resources, .answersATap = info.answersATap});
     });
     results.showBattleViewResult.connect(*this, [](const ResultInfo& info) {
         showBattleViewResult({.title = info.title, .resources = info.resources});

@@ -8,6 +8,8 @@ Group& createStarRow(const StarRowOptions& options) {
     auto& row = options.group->add<Group>({.x = options.x, .y = options.y, .name = "stars"});
     row.anchorsChildren = true;
     row.anchor = options.align;
+    // A level or a medal is read as a figure is, so what comes over the screen keeps off it.
+    row.showsAThing = true;
 
     const int perRow = options.perRow > 0 ? options.perRow : options.count;
     // From the last to the first, so that filled stars lie on top of empty ones.

@@ -4,6 +4,10 @@
 #include "Engine/Core/Cipher.hpp"
 #include "Engine/Core/Runtime.hpp"
 #include "Engine/Native/Native.hpp"
+#include "Utils/Locales.hpp"
+
+#include <cerrno>
+#include <cstring>
 
 namespace orbivane {
 namespace {
@@ -15,6 +19,11 @@ constexpr std::string_view preferenceGroup = "app";
 
 void showFileError(const std::string& message) {
     engine::native().showAlert({.title = fileErrorTitle, .message = message, .buttons = {"OK"}});
+}
+
+/// A failed change of a save, in the player's language, naming the file or folder.
+void showFileProblem(const engine::FileProblem& problem) {
+    showFileError(fileProblemText(problem) + "\n" + LOC("saves.error.unchanged"));
 }
 
 bool isEmptyGroup(const Record& record) {
@@ -60,8 +69,23 @@ Record loadResource(std::string_view path, FileForm form) {
     return record;
 }
 
+std::string fileProblemText(const engine::FileProblem& problem) {
+    // The common causes in words of the game's own, and the system's words for the rest
+    static const std::pair<int, std::string_view> causes[] = {
+        {ENOSPC, "saves.error.noSpace"},     {EDQUOT, "saves.error.quota"},
+        {EROFS, "saves.error.readOnly"},     {EACCES, "saves.error.denied"},
+        {EPERM, "saves.error.denied"},       {ENOENT, "saves.error.missing"},
+        {ENOTDIR, "saves.error.missing"},    {EIO, "saves.error.disk"},
+        {EMFILE, "saves.error.tooManyOpen"}, {ENFILE, "saves.error.tooManyOpen"},
+    };
+    for (const auto& [code, key] : causes)
+        if (problem.code == code)
+            return LOC(key, problem.path);
+    return LOC("saves.error.other", problem.path) + "\n" + std::strerror(problem.code);
+}
+
 SaveStore::SaveStore() {
-    files().onFailedBatch(showFileError);
+    files().onFailedBatch(showFileProblem);
 }
 
 Record SaveStore::loadObject(std::string_view fileName, const Check& isSound) {
@@ -90,14 +114,15 @@ void SaveStore::saveObject(std::string_view fileName, const Record& fileData, Fi
                            engine::Access access) {
     if (fileData.isNull())
         return;
-    if (!clearTheWay(fileName))
-        return showFileError("The damaged file " + std::string(fileName) + " cannot be moved");
+    if (const auto stuck = clearTheWay(fileName))
+        return showFileError(LOC("saves.error.stuck", fileName) + "\n" + fileProblemText(*stuck) +
+                             "\n" + LOC("saves.error.unchanged"));
     // Most saves change nothing, and waiting for the disk would show as a stutter.
     const std::string content = encodeRecord(fileData, form);
     if (files().read(Directory::documents, fileName) == content)
         return;
     if (const auto error = files().write(fileName, content, access))
-        showFileError(*error);
+        showFileProblem(*error);
 }
 
 void SaveStore::keepIfLoadedInPart(std::string_view fileName, const Record& found,
@@ -110,11 +135,11 @@ void SaveStore::keepIfLoadedInPart(std::string_view fileName, const Record& foun
         return;
     engine::diagnostics().log("the save " + std::string(fileName) + " is damaged in part");
     if (!files().keepCopy(fileName))
-        showFileError("The damaged file " + std::string(fileName) + " cannot be copied");
+        showFileError(LOC("saves.error.notCopied", fileName));
 }
 
 void SaveStore::removeFile(std::string_view fileName) {
-    if (!clearTheWay(fileName))
+    if (clearTheWay(fileName))
         return;
     // Only a save that the game can read is its own to throw away; anything else may be a game
     // that is merely out of reach, or a file of the player's.
@@ -124,14 +149,15 @@ void SaveStore::removeFile(std::string_view fileName) {
         files().remove(fileName);
 }
 
-bool SaveStore::clearTheWay(std::string_view fileName) {
+engine::WriteError SaveStore::clearTheWay(std::string_view fileName) {
     const auto stuck = _stuck.find(fileName);
     if (stuck == _stuck.end())
-        return true;
+        return {};
     if (files().exists(Directory::documents, fileName) && !files().setAside(fileName))
-        return false;
+        return engine::FileProblem{.code = errno,
+                                   .path = files().path(Directory::documents, fileName)};
     _stuck.erase(stuck);
-    return true;
+    return {};
 }
 
 std::optional<std::string> preference(std::string_view key) {
@@ -143,7 +169,7 @@ void setPreference(std::string_view key, const std::optional<std::string>& value
         return;
     // The value holds for this run, and a disk that refuses it is reported by the next save.
     if (const auto error = engine::preferences().set(preferenceGroup, key, value))
-        engine::diagnostics().log("the preferences were not written: " + *error);
+        engine::diagnostics().log("the preferences were not written: " + error->describe());
 }
 
 } // namespace orbivane

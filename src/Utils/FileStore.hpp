@@ -28,6 +28,9 @@ Record loadResource(std::string_view path, FileForm form = FileForm::ciphered);
 /// The title of the alert that tells the player a save could not be written or moved.
 inline constexpr const char* fileErrorTitle = "File Error!";
 
+/// What went wrong with a save, in the player's language, naming the file or folder.
+std::string fileProblemText(const engine::FileProblem& problem);
+
 /// The save files. A damaged one is kept under another name and is never written over.
 class SaveStore {
 public:
@@ -60,8 +63,9 @@ public:
     void keepIfLoadedInPart(std::string_view fileName, const Record& found, const Record& resaved);
 
 private:
-    /// Whether the name is free of any damaged file, trying once more to move one that was stuck.
-    bool clearTheWay(std::string_view fileName);
+    /// Why a damaged file still stands under the name, trying once more to move one that was
+    /// stuck; none when the way is clear.
+    engine::WriteError clearTheWay(std::string_view fileName);
 
     std::set<std::string, std::less<>> _stuck;
 };

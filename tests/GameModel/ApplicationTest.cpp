@@ -1,5 +1,7 @@
+#include "Application.hpp"
 #include "Engine/Engine.hpp"
 #include "Engine/Native/Native.hpp"
+#include "support/TestDirectories.hpp"
 #include "support/game/TestGame.hpp"
 
 namespace orbivane {
@@ -24,6 +26,18 @@ TEST(Application, KeysLeaveAndEnterFullScreenOnlyOnComputers) {
         game.engine().pressKey("back");
         EXPECT_TRUE(game.engine().isFullScreen);
         EXPECT_FALSE(engine::native().currentAlert());
+    }
+}
+
+TEST(Application, AnUnreachableSavesFolderIsNamedInEveryLanguage) {
+    const std::string folder = "/home/player/.local/share/Orbivane";
+    for (const std::string language : {"en", "ru", "pl", "es", "ko", "de"}) {
+        const engine::Environment system{.language = language,
+                                         .resourceDirectory = testing_support::resourceDirectory()};
+        const std::string message = unreachableSavesText(system, folder);
+        EXPECT_NE(message.find("\n" + folder + "\n"), std::string::npos) << message;
+        EXPECT_EQ(message.find("menu."), std::string::npos) << message;
+        EXPECT_FALSE(quitText(system).empty());
     }
 }
 

@@ -97,41 +97,80 @@ TEST_F(ClockTest, NothingIsEarnedTwiceWhileSuspended) {
 TEST_F(ClockTest, AnUnknownTimeAwayCountsAsAnHourAndALaterOneAsNone) {
     const std::string later = std::to_string(engine::wallClock().now() + 10 * 365 * 24 * 3600);
     const std::pair<std::optional<std::string>, int> stored[] = {
-        {std::nullopt, 60}, {"soon", 60},         {"-1e300", 60},
-        {"5", 60},          {"-99999999999", 60}, {later, 0},
+        {std::nullopt, 60},   {"soon", 60},       {"-1e300", 60}, {"5", 60},
+        {"-99999999999", 60}, {"99999999999", 0}, {later, 0},
     };
     for (const auto& [time, minutes] : stored) {
+        SCOPED_TRACE(time.value_or("unset"));
         setAmount(minerals, 0);
         engine().system(engine::SystemEvent::exit);
         setPreference("suspendTime", time);
         kill();
         launch();
-        EXPECT_EQ(amount(minerals), minutes) << time.value_or("unset");
+        EXPECT_EQ(amount(minerals), minutes);
+        // A moment that no clock has reached yet holds back no later time away.
+        setAmount(energy, model().mainResourceCap(energy));
+        setAmount(minerals, 0);
+        restart(1h);
+        EXPECT_EQ(amount(minerals), 60);
     }
 }
 
-TEST_F(ClockTest, AClockSetBackTakesAwayNoTimeThatHasPassed) {
-    constexpr Millis tenYears = 24h * 3652;
-    model().events.addEvent(GameEvent::createJob(EventType::upgrade, stock(), 2 * 3600,
-                                                 json(R"({"optionName": "armor"})")));
-    options.startsGame = false;
-    restart(70min);
-    quit();
-    skip(-tenYears);
-    options.startsGame = true;
-    const double held = readSave("MainResources")["minerals"].numberOr(0);
-    launch();
-    EXPECT_EQ(amount(minerals), held) << "nothing is paid for time that is yet to come";
+TEST_F(ClockTest, NoMoreThanAYearAwayIsPaid) {
+    constexpr int minutesInAYear = 365 * 24 * 60;
+    suspend();
+    skip(3 * 24h * 365);
+    EXPECT_EQ(model().times.minutesFromLastSession(), minutesInAYear);
+}
 
-    const auto parcel = model().mails.presentEvent("2");
-    ASSERT_TRUE(parcel);
-    EXPECT_TRUE(parcel->finished()) << "the parcel had arrived";
-    const auto job = ship().checkActiveEvents().upgradeEvent;
-    ASSERT_TRUE(job);
-    EXPECT_EQ(job->leftSeconds(), 50 * 60);
-    // Play goes on at its own pace meanwhile.
-    run(50min + 2s);
-    EXPECT_FALSE(ship().checkActiveEvents().upgradeEvent);
+TEST_F(ClockTest, AClockSetBackYearsTakesAwayNoTimeThatHasPassed) {
+    constexpr Millis tenYears = 24h * 3652;
+    struct Case {
+        std::string_view what;
+        /// How far ahead the clock read when the job began
+        Millis ahead;
+        /// After forty minutes away, once the clock was set back
+        int paid;
+        int left;
+    };
+    const Case cases[] = {
+        // Back to a day before the game existed: that clock is wrong, and nothing is paid.
+        {"a clock set back from today", {}, 0, 50 * 60},
+        // Back from a moment that no clock has reached yet: that clock was wrong, and the game's
+        // time goes on from the clock's.
+        {"a clock that read ten years ahead, put right", tenYears, 40, 10 * 60},
+    };
+    for (const auto& [what, ahead, paid, left] : cases) {
+        SCOPED_TRACE(what);
+        restart(ahead);
+        model().events.addEvent(GameEvent::createJob(EventType::upgrade, stock(), 2 * 3600,
+                                                     json(R"({"optionName": "armor"})")));
+        options.startsGame = false;
+        restart(70min);
+        quit();
+        skip(-tenYears);
+        options.startsGame = true;
+        const double held = readSave("MainResources")["minerals"].numberOr(0);
+        launch();
+        EXPECT_EQ(amount(minerals), held) << "nothing is paid for time that is yet to come";
+
+        const auto parcel = model().mails.presentEvent("2");
+        ASSERT_TRUE(parcel);
+        EXPECT_TRUE(parcel->finished()) << "the parcel had arrived";
+        ASSERT_TRUE(ship().checkActiveEvents().upgradeEvent);
+        EXPECT_EQ(ship().checkActiveEvents().upgradeEvent->leftSeconds(), 50 * 60);
+
+        setAmount(energy, model().mainResourceCap(energy));
+        setAmount(minerals, 0);
+        restart(40min);
+        EXPECT_EQ(amount(minerals), paid);
+        ASSERT_TRUE(ship().checkActiveEvents().upgradeEvent);
+        EXPECT_EQ(ship().checkActiveEvents().upgradeEvent->leftSeconds(), left);
+        // Play goes on at its own pace meanwhile.
+        run(Millis(std::chrono::seconds(left + 2)));
+        EXPECT_FALSE(ship().checkActiveEvents().upgradeEvent);
+        skip(tenYears - ahead);
+    }
 }
 
 TEST_F(ClockTest, ATickReachesThoseRegisteredAtItsStartWhateverTheOthersDo) {

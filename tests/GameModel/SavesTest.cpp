@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -328,14 +329,24 @@ TEST_F(SavesTest, ThePlayerIsToldOnceOfEachFileKeptAsideWhatItMeansAndWhereItIs)
     }
 }
 
-TEST_F(SavesTest, ALinkInTheWayOfASaveIsToldOfAsNothingLost) {
+TEST_F(SavesTest, ASaveIsWrittenThroughALinkToAFileAndALinkToAFolderIsToldOfAsNothingLost) {
     quit();
+    const engine::TemporaryDirectory cloud;
     const std::string save = files().path(Directory::documents, "MainResources");
-    const std::string elsewhere = save + "-elsewhere";
-    std::filesystem::rename(save, elsewhere);
+    const std::string elsewhere = cloud.path() + "/MainResources";
+    std::filesystem::copy_file(save, elsewhere);
+    std::filesystem::remove(save);
     std::filesystem::create_symlink(elsewhere, save);
-    const std::string before = bytesOf("MainResources-elsewhere");
     launch();
+    model().incMainResources({{features::food, -1}});
+    run(100ms);
+    EXPECT_FALSE(engine::native().currentAlert());
+    EXPECT_TRUE(std::filesystem::is_symlink(save));
+    EXPECT_EQ(readSave("MainResources")["food"].numberOr(0), amount(features::food));
+    EXPECT_FALSE(files().exists(Directory::documents, "MainResources.damaged-1"));
+
+    std::filesystem::remove(save);
+    std::filesystem::create_directory_symlink(cloud.path(), save);
     model().incMainResources({{features::food, -1}});
     run(100ms);
     const engine::Alert* alert = engine::native().currentAlert();
@@ -343,8 +354,9 @@ TEST_F(SavesTest, ALinkInTheWayOfASaveIsToldOfAsNothingLost) {
     EXPECT_THAT(alert->message, testing::AllOf(testing::HasSubstr("MainResources stood a link"),
                                                testing::HasSubstr("nothing of the game was lost"),
                                                testing::HasSubstr("MainResources.damaged-1, ")));
-    EXPECT_EQ(bytesOf("MainResources-elsewhere"), before);
     EXPECT_TRUE(std::filesystem::is_symlink(save + ".damaged-1"));
+    EXPECT_FALSE(std::filesystem::is_symlink(save));
+    EXPECT_EQ(readSave("MainResources")["food"].numberOr(0), amount(features::food));
 }
 
 TEST_F(SavesTest, AShipThatIsUnknownOrHasLostAModuleOrItsHeroCountsAsDamaged) {
@@ -539,6 +551,54 @@ TEST_F(SavesTest, AFullDiskIsReportedAndLeavesTheOldSavesWhole) {
 
     restart();
     EXPECT_EQ(ship().id(), "2");
+}
+
+TEST(SavesInTheirLanguage, AFailedSaveSaysWhyInThePlayersLanguageAndNamesTheFile) {
+    TestGame game({.language = "de"});
+    const std::string file = game.files().path(Directory::documents, "MainResources");
+    const std::string folder = file.substr(0, file.rfind('/'));
+    // The folder of the saves gone, as with a drive that was taken away, and a file in its place
+    const auto replaceFolder = [&folder] {
+        std::filesystem::rename(folder, folder + "-away");
+        std::ofstream(folder) << "not a folder";
+    };
+    const auto bringBackFolder = [&folder] {
+        std::filesystem::remove(folder);
+        std::filesystem::rename(folder + "-away", folder);
+    };
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const auto fillDisk = [&normal] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{16, normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    };
+    const auto emptyDisk = [&normal] { setrlimit(RLIMIT_FSIZE, &normal); };
+    struct Case {
+        std::function<void()> damage;
+        std::function<void()> mend;
+        std::string says;
+    };
+    const Case cases[] = {
+        {replaceFolder, bringBackFolder,
+         file + " oder der Ordner, in dem es liegen sollte, fehlt."},
+        // A cause without words of the game's own is given in the system's
+        {fillDisk, emptyDisk, file + " konnte nicht gespeichert werden:\nFile too large"},
+    };
+    for (const auto& [damage, mend, says] : cases) {
+        SCOPED_TRACE(says);
+        damage();
+        game.model().incMainResources({{features::food, -1}});
+        mend();
+
+        const engine::Alert* alert = engine::native().currentAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_THAT(alert->message,
+                    testing::AllOf(testing::HasSubstr(says),
+                                   testing::HasSubstr("Die Spielstände auf der Festplatte sind "
+                                                      "wie zuvor.")));
+        engine::native().answerAlert(0);
+    }
 }
 
 TEST_F(SavesTest, AReadOnlyDirectoryIsReportedAndLeavesTheOldSavesWhole) {

@@ -195,6 +195,11 @@ TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingOrAScrollSignButNotForABack
              price.moveTo({home.left + 40, home.center().y});
              return *price.prices().front().image;
          }},
+        {"a row of level stars",
+         [&]() -> Node& {
+             return createStarRow(
+                 {.group = scene, .x = home.center().x, .y = home.center().y, .count = 5});
+         }},
         {"a list's sign that it goes on", [&]() -> Node& {
              // The list ends just above the place, and its sign stands below its edge.
              auto& list = scene.add<engine::ScrollView>(
@@ -385,6 +390,19 @@ TEST_F(PopupsTest, OnesInSightStepIntoTheLowerThirdRatherThanGoOutWhenAScreenFil
     EXPECT_GT(placeOf("toast").top, 500.f);
     EXPECT_GT(placeOf("resourceList").top, 500.f);
     EXPECT_FALSE(placeOf("toast").overlaps(placeOf("resourceList")));
+}
+
+TEST_F(PopupsTest, TheAnswerToATapComesAtOnceWhereTheNextWouldWait) {
+    // A shop window full of texts and buttons down to the lower third, and what a purchase brings.
+    fillWithText(onBlankScene(), 0, 510);
+    showAchievement({{.text = "medal", .icon = "none"}});
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(600ms);
+    showBattleResult({.title = "rations"});
+    showBattleResult({.title = "receipt", .answersATap = true});
+    run(500ms);
+    EXPECT_FALSE(shows("rations"));
+    EXPECT_TRUE(shows("receipt"));
 }
 
 TEST_F(PopupsTest, ABannerBelowTheTopFadesInAndOutWhereItStandsInsteadOfSlidingOverWhatIsAbove) {

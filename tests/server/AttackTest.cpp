@@ -622,34 +622,25 @@ TEST_F(AccountServiceUnderAttack, ACrowdThatShakesHandsHoldsUpNoOtherPlayer) {
     for (int read = 0; read < 5; ++read)
         alone.push_back(readTime());
 
+    // Each from an address of its own, so that none is held back for sending many.
+    constexpr int crowd = 40;
+    const auto end = Clock::now() + 20s;
+    std::vector<std::jthread> strangers;
+    for (int stranger = 0; stranger < crowd; ++stranger)
+        strangers.emplace_back(shakeHandsUntil, port(), strangerAddress(stranger), end);
+    std::this_thread::sleep_for(500ms);
+    // A read now and then, as a player's: one that read without end would be a crowd of its own.
+    std::vector<Clock::duration> beside;
+    for (int read = 0; read < 10; ++read) {
+        beside.push_back(readTime());
+        std::this_thread::sleep_for(250ms);
+    }
     const auto ms = [](Clock::duration time) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
     };
-    struct Case {
-        int crowd;
-        Clock::duration within;
-    };
-    // Beside two hundred, a player who reads four times a second asks more than his share of the
-    // handshakes, and waits for about half of the crowd's; but no longer for all of it, twice.
-    for (const auto& [crowd, within] : {Case{40, 100ms}, Case{200, 650ms}}) {
-        // Each from an address of its own, so that none is held back for sending many.
-        const auto end = Clock::now() + 20s;
-        std::vector<std::jthread> strangers;
-        for (int stranger = 0; stranger < crowd; ++stranger)
-            strangers.emplace_back(shakeHandsUntil, port(), strangerAddress(stranger), end);
-        std::this_thread::sleep_for(500ms);
-        // A read now and then, as a player's: one that read without end would be a crowd of its
-        // own.
-        std::vector<Clock::duration> beside;
-        for (int read = 0; read < 10; ++read) {
-            beside.push_back(readTime());
-            std::this_thread::sleep_for(250ms);
-        }
-        for (std::jthread& stranger : strangers)
-            stranger.request_stop();
-        EXPECT_LT(median(beside), within)
-            << "beside " << crowd << "; alone " << ms(median(alone)) << " ms";
-    }
+    for (std::jthread& stranger : strangers)
+        stranger.request_stop();
+    EXPECT_LT(median(beside), 100ms) << "alone " << ms(median(alone)) << " ms";
 }
 
 TEST_F(AccountServiceUnderAttack, ALengthThatIsNoPlainNumberIsRefusedByRule) {

@@ -89,7 +89,7 @@ public:
         const std::string content = encodeRecord(_ship.saveData());
         const Clock::time_point start = Clock::now();
         if (const auto error = engine::writeFile(disk.file(_file), content))
-            throw std::runtime_error("the disk refused a save: " + *error);
+            throw std::runtime_error("the disk refused a save: " + error->describe());
         _flushes.emplace_back(Clock::now() - start);
     }
 
@@ -112,7 +112,7 @@ private:
             throw std::runtime_error("the save was not written");
         content.back() = content.back() == 'A' ? 'B' : 'A';
         if (const auto error = files.write(_file, content))
-            throw std::runtime_error("the save could not be made stale: " + *error);
+            throw std::runtime_error("the save could not be made stale: " + error->describe());
     }
 
     GameModel& _model;

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -57,28 +59,35 @@ bool staysInside(std::string_view name) {
            std::ranges::find(steps, "..") == steps.end();
 }
 
-WriteError writeAndFlush(const std::string& path, std::string_view content, Access access) {
+/// The problem that the last failed call of the system had with the path.
+FileProblem failureAt(std::string path) {
+    return {.code = errno, .path = std::move(path)};
+}
+
+/// Writes a temporary file; a failure is told of as one to write the file that it will replace.
+WriteError writeAndFlush(const std::string& temporary, const std::string& replaced,
+                         std::string_view content, Access access) {
     // A file left by a killed process would keep its old permissions.
-    ::unlink(path.c_str());
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL,
+    ::unlink(temporary.c_str());
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL,
                           access == Access::ownerOnly ? 0600 : 0666);
     if (!file.isOpen())
-        return std::strerror(errno);
+        return failureAt(replaced);
     while (!content.empty()) {
         const auto written = ::write(file.number(), content.data(), content.size());
         if (written >= 0)
             content.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
-            return std::strerror(errno);
+            return failureAt(replaced);
     }
-    return ::fsync(file.number()) == 0 ? WriteError() : std::strerror(errno);
+    return ::fsync(file.number()) == 0 ? WriteError() : failureAt(replaced);
 }
 
 /// A rename or a removal lasts only once the folder that lists the file is on the disk too.
 WriteError flushDirectory(const std::string& directory) {
     const Descriptor folder(directory, O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen() || ::fsync(folder.number()) != 0)
-        return std::strerror(errno);
+        return failureAt(directory);
     return {};
 }
 
@@ -159,6 +168,10 @@ fs::path scratchRoot() {
 
 } // namespace
 
+std::string FileProblem::describe() const {
+    return path + ": " + std::strerror(code);
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.isOpen())
@@ -180,9 +193,9 @@ WriteError writeFile(const std::string& path, std::string_view content, Access a
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string temporary = path + std::string(temporarySuffix);
-    WriteError error = writeAndFlush(temporary, content, access);
+    WriteError error = writeAndFlush(temporary, path, content, access);
     if (!error && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = std::strerror(errno);
+        error = failureAt(path);
     if (error) {
         ::unlink(temporary.c_str());
         return error;
@@ -250,7 +263,19 @@ std::string Files::current(std::string_view name) const {
     const auto change = _staged.find(name);
     if (change == _staged.end() || target.empty())
         return target;
-    return change->second ? std::string() : target + std::string(temporarySuffix);
+    return change->second ? std::string() : destination(name) + std::string(temporarySuffix);
+}
+
+std::string Files::destination(std::string_view name) const {
+    std::string own = path(Directory::documents, name);
+    const auto found = entryAt(own);
+    if (!found || !S_ISLNK(found->st_mode))
+        return own;
+    char resolved[PATH_MAX];
+    if (!::realpath(own.c_str(), resolved))
+        return own;
+    const auto target = entryAt(resolved);
+    return target && isOwnKind(resolved, *target) ? std::string(resolved) : own;
 }
 
 void Files::commit() const {
@@ -265,7 +290,8 @@ void Files::commit() const {
         // Made one by one, the changes could be cut off halfway; left undone, the old saves stand.
         discard(changes);
         return tell("The saves of this moment were left as they were: " + std::string(journalName) +
-                    " cannot be written (" + *error + ")");
+                        " cannot be written (" + error->describe() + ")",
+                    *error);
     }
     apply(changes);
     ::unlink(journal.c_str());
@@ -275,13 +301,13 @@ void Files::commit() const {
 void Files::discard(const Changes& changes) const {
     for (const auto& [name, goes] : changes)
         if (!goes)
-            ::unlink((path(Directory::documents, name) + std::string(temporarySuffix)).c_str());
+            ::unlink((destination(name) + std::string(temporarySuffix)).c_str());
 }
 
-void Files::tell(const std::string& trouble) const {
+void Files::tell(const std::string& trouble, const FileProblem& problem) const {
     log(trouble);
     if (_onFailedBatch)
-        _onFailedBatch(trouble);
+        _onFailedBatch(problem);
 }
 
 void Files::log(const std::string& trouble) const {
@@ -297,11 +323,14 @@ void Files::apply(const Changes& changes) const {
             continue;
         if (goes) {
             removeNow(name);
+            folders.insert(folderOf(target));
         } else {
-            clearForReplacement(name);
-            ::rename((target + std::string(temporarySuffix)).c_str(), target.c_str());
+            const std::string written = destination(name);
+            if (written == target)
+                clearForReplacement(name);
+            ::rename((written + std::string(temporarySuffix)).c_str(), written.c_str());
+            folders.insert(folderOf(written));
         }
-        folders.insert(folderOf(target));
     }
     for (const std::string& folder : folders)
         [[maybe_unused]] const auto ignored = flushDirectory(folder);
@@ -323,11 +352,12 @@ void Files::clearForReplacement(std::string_view name) const {
 }
 
 WriteError Files::replace(std::string_view name) const {
-    const std::string target = path(Directory::documents, name);
+    const std::string target = destination(name);
     const std::string temporary = target + std::string(temporarySuffix);
-    clearForReplacement(name);
+    if (target == path(Directory::documents, name))
+        clearForReplacement(name);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        WriteError error = std::strerror(errno);
+        WriteError error = failureAt(target);
         ::unlink(temporary.c_str());
         return error;
     }
@@ -357,11 +387,11 @@ void Files::finishInterruptedBatch() const {
             [[maybe_unused]] const auto ignored = flushDirectory(_documents);
         } else {
             const std::string spare = spareFor(journalName);
-            tell(setAside(journalName)
-                     ? "The damaged " + std::string(journalName) + " was kept as " + spare +
-                           ", and nothing that it lists was changed"
-                     : "The damaged " + std::string(journalName) + " cannot be moved (" +
-                           std::strerror(errno) + ")");
+            log(setAside(journalName)
+                    ? "The damaged " + std::string(journalName) + " was kept as " + spare +
+                          ", and nothing that it lists was changed"
+                    : "The damaged " + std::string(journalName) + " cannot be moved (" +
+                          std::strerror(errno) + ")");
         }
     }
     removeTemporaries();
@@ -426,11 +456,13 @@ WriteError Files::write(std::string_view name, std::string_view content, Access 
     ++_changes;
     const std::string target = path(Directory::documents, name);
     if (target.empty())
-        return std::strerror(EINVAL);
+        return FileProblem{.code = EINVAL, .path = std::string(name)};
     std::error_code ignored;
     fs::create_directories(folderOf(target), ignored);
-    const std::string temporary = target + std::string(temporarySuffix);
-    if (WriteError error = writeAndFlush(temporary, content, access)) {
+    // Beside what it replaces, so that the rename stays within one file system.
+    const std::string written = destination(name);
+    const std::string temporary = written + std::string(temporarySuffix);
+    if (WriteError error = writeAndFlush(temporary, written, content, access)) {
         ::unlink(temporary.c_str());
         // The old content stands, as after a failed write outside a batch.
         if (const auto staged = _staged.find(name); staged != _staged.end())
@@ -450,7 +482,7 @@ void Files::remove(std::string_view name) const {
         return;
     if (_openBatches == 0)
         return removeNow(name);
-    ::unlink((target + std::string(temporarySuffix)).c_str());
+    ::unlink((destination(name) + std::string(temporarySuffix)).c_str());
     _staged.insert_or_assign(std::string(name), true);
 }
 

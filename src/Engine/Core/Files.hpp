@@ -18,8 +18,19 @@ enum class Directory { resources, documents };
 /// Who may read a file that the game writes.
 enum class Access { normal, ownerOnly };
 
-/// The system's message when a write fails; empty when it succeeds.
-using WriteError = std::optional<std::string>;
+/// Why a change of the documents failed.
+struct FileProblem {
+    /// The system's error number, as `errno` gives it
+    int code = 0;
+    /// The file or folder that it concerns, in full
+    std::string path;
+
+    /// The path and the system's own words, for the log.
+    std::string describe() const;
+};
+
+/// Empty when a write succeeds.
+using WriteError = std::optional<FileProblem>;
 
 /// Tells whether a name is that of a document that the game writes. Only those, their copies
 /// when damaged, and their temporary files are ever changed without being asked for by name.
@@ -48,9 +59,10 @@ struct KeptDocument {
 ///
 /// A document is read only when it is a plain file (or a link to one) of at most
 /// `maxDocumentSize`, and never waits: a pipe, a device or a dangling link reads as a file that
-/// cannot be read. Whatever else stands under a name that is written or removed (a link, a folder,
-/// a file that cannot be read) is set aside as damaged first, so that nothing the game did not
-/// write is lost.
+/// cannot be read. A link to such a plain file is written through: the new content replaces the
+/// file that it leads to, in that file's folder, and the link stays. Whatever else stands under a
+/// name that is written or removed (a link to anything else, a folder, a file that cannot be
+/// read) is set aside as damaged first, so that nothing the game did not write is lost.
 class Files {
 public:
     Files(std::string resources, std::string documents, DocumentNames names = {});
@@ -105,7 +117,7 @@ public:
 
     /// Hears why a batch was left undone, its documents as they were: that happens when its
     /// journal cannot be written, as a single change needs none.
-    void onFailedBatch(std::function<void(const std::string& error)> listener) const {
+    void onFailedBatch(std::function<void(const FileProblem& problem)> listener) const {
         _onFailedBatch = std::move(listener);
     }
 
@@ -135,12 +147,15 @@ private:
     void removeNow(std::string_view name) const;
     /// Throws away the new contents that a batch left waiting.
     void discard(const Changes& changes) const;
-    /// Logs trouble with the saves, and hands it to the listener.
-    void tell(const std::string& trouble) const;
+    /// Logs a batch that was left undone, and hands its problem to the listener.
+    void tell(const std::string& trouble, const FileProblem& problem) const;
     /// Only logs it.
     void log(const std::string& trouble) const;
     /// The file that holds a document's content as the open batch has it; empty when it is gone.
     std::string current(std::string_view name) const;
+    /// Where a document's new content goes: the plain file that a link under its name leads to,
+    /// or else the name's own place.
+    std::string destination(std::string_view name) const;
     /// The first free "<name>.damaged-<n>".
     std::string spareFor(std::string_view name) const;
 
@@ -153,7 +168,7 @@ private:
     mutable std::uint64_t _changes = 0;
     mutable std::vector<KeptDocument> _kept;
     const Diagnostics* _diagnostics = nullptr;
-    mutable std::function<void(const std::string&)> _onFailedBatch;
+    mutable std::function<void(const FileProblem&)> _onFailedBatch;
 };
 
 // By full path, for tools and tests

@@ -1,6 +1,7 @@
 #include "Engine/Core/Preferences.hpp"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace engine {
 namespace {
@@ -56,8 +57,9 @@ const Record& Preferences::get(std::string_view group, std::string_view key) con
 
 WriteError Preferences::set(std::string_view group, std::string_view key, Record value) {
     _groups.edit(group).set(key, std::move(value));
+    // The damaged file that stands in the way could not be moved.
     if (_damagedFileInTheWay)
-        return "the damaged preferences file could not be set aside";
+        return FileProblem{.code = EEXIST, .path = _files.path(Directory::documents, fileName)};
     return _files.write(fileName, _groups.toIndentedJson());
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Host/SystemEnvironment.hpp"
+#include "Engine/Host/TiedProcess.hpp"
 
 #include <SDL.h>
 
@@ -57,9 +58,25 @@ Environment systemEnvironment(const std::string& applicationName) {
             .openLink = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }};
 }
 
-bool showSystemMessage(const std::string& title, const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
-                                    nullptr) == 0;
+bool showSystemMessage(const std::string& title, const std::string& text,
+                       const std::string& button) {
+    // The system's window may be a process of its own, which must end with the game.
+    return runInTiedProcess([&] {
+               const SDL_MessageBoxButtonData only = {.flags =
+                                                          SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                                          SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                                      .buttonid = 0,
+                                                      .text = button.c_str()};
+               const SDL_MessageBoxData box = {.flags = SDL_MESSAGEBOX_INFORMATION,
+                                               .window = nullptr,
+                                               .title = title.c_str(),
+                                               .message = text.c_str(),
+                                               .numbuttons = 1,
+                                               .buttons = &only,
+                                               .colorScheme = nullptr};
+               int pressed = -1;
+               return SDL_ShowMessageBox(&box, &pressed) == 0 ? 0 : 1;
+           }) == 0;
 }
 
 } // namespace engine

@@ -14,8 +14,9 @@ Environment systemEnvironment(const std::string& applicationName);
 
 namespace engine {
 
-/// Shows a message in a window of the system's own, for when the game cannot show its own.
-/// Answers whether it could.
-bool showSystemMessage(const std::string& title, const std::string& text);
+/// Shows a message in a window of the system's own, for when the game cannot show its own, and
+/// waits until its one button is pressed. Answers whether it could.
+bool showSystemMessage(const std::string& title, const std::string& text,
+                       const std::string& button);
 
 } // namespace engine

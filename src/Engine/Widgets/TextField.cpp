@@ -46,6 +46,11 @@ void TextField::setText(const std::string& text) {
     refresh();
 }
 
+void TextField::edit(const std::string& text) {
+    setText(text);
+    callIfSet(_options.onEdit);
+}
+
 void TextField::takeKeyboard() {
     Engine& engine = Engine::current();
     engine.root().walk([](Node& node) {
@@ -53,8 +58,7 @@ void TextField::takeKeyboard() {
             field->releaseKeyboard();
     });
     _hasKeyboard = engine.wantsText = true;
-    engine.textTyped.connect(_editing,
-                             [this](const std::string& typed) { setText(_text + typed); });
+    engine.textTyped.connect(_editing, [this](const std::string& typed) { edit(_text + typed); });
     engine.onKey(_editing, [this](const Key& key) { return handleKey(key); });
     _editing.every(blinkTime, [this] { _caret.isVisible = !_caret.isVisible; });
     refresh();
@@ -72,7 +76,7 @@ bool TextField::handleKey(const Key& key) {
     const bool erases = key.name == "backspace";
     const bool submits = key.name == "enter";
     if (key.isDown() && erases && !_text.empty())
-        setText(utf8::slice(_text, 0, utf8::length(_text) - 1));
+        edit(utf8::slice(_text, 0, utf8::length(_text) - 1));
     if (key.isDown() && submits && !key.isRepeat)
         callIfSet(_options.onSubmit);
     return erases || submits;

@@ -21,6 +21,8 @@ struct TextFieldOptions {
     bool isSecure = false;
     /// The return key was pressed.
     Callback onSubmit = {};
+    /// The player typed or erased a letter; a text set by the program calls nothing.
+    Callback onEdit = {};
     std::string name = {};
 };
 
@@ -42,6 +44,7 @@ protected:
 
 private:
     bool handleKey(const Key& key);
+    void edit(const std::string& text);
     void refresh();
 
     TextFieldOptions _options;

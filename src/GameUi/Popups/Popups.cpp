@@ -154,7 +154,8 @@ bool showToast(const Toast& entry) {
     // One that drifts away, or stands in a layer of its own, keeps to the place that it was given.
     const bool isStacked = group == &popups() && !entry.showFlyAnimation;
     const Bounds home = boxAround(entry.xy, size);
-    const std::optional<Bounds> place = isStacked ? corner::placeFor(popups(), home) : home;
+    const std::optional<Bounds> place =
+        isStacked ? corner::placeFor(popups(), home, entry.answersATap) : home;
     Window& window = addWindow(*group, "toast", place.value_or(home).center(), size);
     window.content().adopt(std::move(row)).x = -width / 2;
     window.show({.animate = Animate::fade, .time = toast::fadeTime});
@@ -171,12 +172,12 @@ bool showToast(const Toast& entry) {
                      }});
     });
     if (isStacked)
-        corner::claimPlace(popups(), window, home, place, std::move(stay));
+        corner::claimPlace(popups(), window, home, place, std::move(stay), entry.answersATap);
     return true;
 }
 
 void announce(PopupQueue& queue, const Toast& entry) {
-    if (entry.showImmediately)
+    if (entry.showImmediately || entry.answersATap)
         showToast(entry);
     else
         queue.push([entry] { return showToast(entry); });

@@ -20,6 +20,9 @@ struct Toast {
     bool showImmediately = false;
     /// Drifts away while it is shown.
     bool showFlyAnimation = false;
+    /// Answers the player's own tap: it skips the queue and, as a damage notice does, never waits
+    /// for the others to leave.
+    bool answersATap = false;
 };
 
 /// The layer that they are drawn in, with a queue for each kind but the damage notices.

@@ -18,6 +18,8 @@ namespace orbivane::battle {
 namespace {
 
 constexpr Vec2 backButtonInset{100, 60};
+/// As the result's veil comes in.
+constexpr Millis resultFadeTime = 500ms;
 
 } // namespace
 
@@ -247,6 +249,7 @@ void BattleView::gameStarted() {
 void BattleView::battleDidFinishGameWithParams(BattleResult result) {
     hideActionMenu();
     hideTopPanelView();
+    _board->fadeReadings(resultFadeTime);
     showResultWindow(*this, result);
 }
 

@@ -137,12 +137,14 @@ private:
                                           .height = fieldHeight,
                                           .placeholder = "  " + LOC("registration.login"),
                                           .onSubmit = [this] { submitLogin(); },
+                                          .onEdit = [this] { updateConfirm(); },
                                           .name = "login"});
         _password = &add<engine::TextField>({.y = passwordY,
                                              .height = fieldHeight,
                                              .placeholder = "  " + LOC("registration.pass"),
                                              .isSecure = true,
                                              .onSubmit = [this] { submitPassword(); },
+                                             .onEdit = [this] { updateConfirm(); },
                                              .name = "password"});
         // An account that asks for its password again keeps its login.
         if (server().isUserRegistered())
@@ -160,6 +162,12 @@ private:
     }
 
     bool isComplete() const { return _login->text().size() > 1 && _password->text().size() > 1; }
+
+    /// On a computer the player types and then clicks: the button may not wait for a return key.
+    void updateConfirm() {
+        if (_confirm)
+            _confirm->enabled(isComplete());
+    }
 
     void submitLogin() {
         if (!_login->text().empty())

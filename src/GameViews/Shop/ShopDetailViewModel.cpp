@@ -16,8 +16,9 @@ GameModel& game() {
     return GameModel::instance();
 }
 
+/// What the player bought, told as soon as he taps.
 void announce(std::string title) {
-    game().results.showBattleResult.emit({.title = std::move(title)});
+    game().results.showBattleResult.emit({.title = std::move(title), .answersATap = true});
 }
 
 /// Leaves out what has no definition, and what the hold would refuse.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,25 @@ TEST(DocumentsLock, KeepsOutASecondCopyUntilTheFirstEndsHoweverItEnds) {
     EXPECT_NO_THROW(DocumentsLock after(documents.path()));
     EXPECT_TRUE(Files("", documents.path()).list(Directory::documents).empty())
         << "the lock needs no file";
+}
+
+TEST(DocumentsLock, AFolderThatCannotBeReachedIsRefusedAndNothingIsMadeForIt) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory home;
+    const std::string cloud = home.path() + "/cloud/Orbivane";
+    const std::string link = home.path() + "/Orbivane";
+    fs::create_symlink(cloud, link);
+    for (const std::string& folder : {link, link + "/deeper"}) {
+        SCOPED_TRACE(folder);
+        try {
+            const DocumentsLock lock(folder);
+            ADD_FAILURE() << "taken";
+        } catch (const UnreachableDocuments& refusal) {
+            EXPECT_EQ(refusal.folder(), folder);
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_FALSE(fs::exists(home.path() + "/cloud"));
+    }
 }
 
 TEST(DocumentsLock, IsNotTakenWithoutAFolder) {

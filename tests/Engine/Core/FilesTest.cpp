@@ -168,7 +168,8 @@ TEST_F(Documents, AFolderInTheJournalsPlaceIsSetAsideAtLaunchAndRefusesABatchInP
 
     // A folder that comes while the game runs: the saves stay as they were, and it is told
     std::vector<std::string> failures;
-    launched.onFailedBatch([&failures](const std::string& error) { failures.push_back(error); });
+    launched.onFailedBatch(
+        [&failures](const FileProblem& problem) { failures.push_back(problem.path); });
     std::filesystem::create_directory(documents + "/saves.journal");
     {
         const Files::Batch step(launched);
@@ -220,6 +221,36 @@ TEST_F(Documents, WhatIsNoPlainFileReadsAsUnreadableAndIsSetAsideBeforeItIsRepla
         for (const char* name : {"ship", "purse", "gone"})
             EXPECT_EQ(describeEntry(documents + "/" + name + ".damaged-1"), standing[name]) << name;
     }
+}
+
+TEST_F(Documents, ALinkToAPlainFileIsWrittenThroughAndStays) {
+    namespace fs = std::filesystem;
+    // The player keeps these saves in a folder of his own, such as one that a cloud copies.
+    const std::string cloud = root.path() + "/cloud";
+    fs::create_directories(cloud);
+    fs::create_directories(documents);
+    for (const char* name : {"ship", "purse"}) {
+        ASSERT_FALSE(writeFile(cloud + "/" + name, "old"));
+        fs::create_symlink(cloud + "/" + name, documents + "/" + name);
+    }
+    ASSERT_FALSE(files.write("ship", "new ship"));
+    {
+        const Files::Batch step(files);
+        ASSERT_FALSE(files.write("purse", "new purse"));
+        ASSERT_FALSE(files.write("save", "new save"));
+        EXPECT_EQ(files.read(Directory::documents, "purse"), "new purse");
+        EXPECT_EQ(readFile(cloud + "/purse"), "old");
+    }
+    for (const char* name : {"ship", "purse"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::is_symlink(documents + "/" + name));
+        EXPECT_EQ(readFile(cloud + "/" + name), std::string("new ") + name);
+    }
+    EXPECT_EQ(files.list(Directory::documents),
+              (std::vector<std::string>{"purse", "save", "ship"}));
+    EXPECT_EQ(Files("", cloud).list(Directory::documents),
+              (std::vector<std::string>{"purse", "ship"}));
+    EXPECT_TRUE(files.keptDocuments().empty());
 }
 
 TEST_F(Documents, WhatIsNoPlainFileInThePreferencesPlaceIsSetAside) {

@@ -5,6 +5,7 @@
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "GameViews/Battle/Board/Sequences.hpp"
 #include "GameViews/Battle/Controls/ShipPanel.hpp"
+#include "GameViews/Battle/Rules/Battle.hpp"
 #include "support/game/ScreenTest.hpp"
 
 #include <deque>
@@ -348,6 +349,22 @@ TEST_F(BattleSceneTest, ATapOnATargetBehindATallTargetIsForTheOneWhoseSquareItIs
     run(500ms);
     EXPECT_TRUE(unitAt({4, 3}).preparedForAttack);
     EXPECT_FALSE(unitAt({4, 4}).preparedForAttack);
+}
+
+TEST_F(BattleSceneTest, TheResultsBandCutsNoBadgeOfTheBoardBelow) {
+    fightOn("10");
+    const auto badgesInSight = [this] {
+        int count = 0;
+        engine().root().walk([&count](const Node& node) {
+            count += node.name == ui::badgeName && node.isInSight();
+        });
+        return count;
+    };
+    ASSERT_GT(badgesInSight(), 0);
+    const_cast<BattleViewModel&>(board().model()).battle().settlement.finishGame(Side::enemy);
+    run(2s);
+    EXPECT_TRUE(shown("result"));
+    EXPECT_EQ(badgesInSight(), 0);
 }
 
 TEST_F(BattleSceneTest, AMessageStepsOffTheFigureOfAUnitThatMayBeStruck) {

@@ -270,5 +270,26 @@ TEST_F(ShopWindow, AnAccountThatAsksForItsPasswordAgainOffersItsLogin) {
     EXPECT_EQ(login->text(), "juno & frank");
 }
 
+TEST_F(ShopWindow, TheAccountFormMaySendOnceBothFieldsAreTypedWithoutAReturnKey) {
+    onBlankScene();
+    gameui::showView(views::shop);
+    run(1s);
+    tap("category-surprises");
+    tap("entry-registration");
+    const auto* confirm = dynamic_cast<ui::Button*>(shown("confirm"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->enabled());
+    tap("login");
+    engine().type("juno");
+    tap("password");
+    engine().type("p");
+    EXPECT_FALSE(confirm->enabled()) << "a password of one letter is too short";
+    engine().type("ost office");
+    EXPECT_TRUE(confirm->enabled());
+    for (int letter = 0; letter < 10; ++letter)
+        engine().pressKey("backspace");
+    EXPECT_FALSE(confirm->enabled()) << "erased down to one letter";
+}
+
 } // namespace
 } // namespace orbivane::shop

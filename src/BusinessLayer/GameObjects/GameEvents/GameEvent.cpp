@@ -192,6 +192,14 @@ void GameEvent::setDuration(std::int64_t seconds) {
               Record::map({{"startTime", ObjectHost::current().now()}, {"progressTime", seconds}}));
 }
 
+void GameEvent::moveStartBack(std::int64_t seconds) {
+    const auto span = times();
+    if (!span)
+        return;
+    // An event that began long before the start of the clock is over all the same.
+    _data.edit("times").set("startTime", std::max<std::int64_t>(0, span->startTime - seconds));
+}
+
 int GameEvent::leftSeconds() const {
     const auto span = times();
     return span ? std::max(0, roundToInt(double(secondsUntilEnd(*span)))) : 0;

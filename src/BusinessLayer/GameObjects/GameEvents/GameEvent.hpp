@@ -104,6 +104,9 @@ public:
     std::optional<EventTimes> times() const;
     /// Makes it a timed event that begins now.
     void setDuration(std::int64_t seconds);
+    /// Moves its start earlier by so many seconds, with the clock that it is measured by, so that
+    /// it keeps the time that it has run. Does nothing to an event without times.
+    void moveStartBack(std::int64_t seconds);
     /// Never below 0.
     int leftSeconds() const;
     /// Follows the clock from now on, or finishes at once when the time is over. Starting a

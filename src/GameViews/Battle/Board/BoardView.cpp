@@ -341,6 +341,11 @@ void BoardView::announce(const TileUnit& unit, WeaponEffect effect) {
     showMessage(unit, {.title = LOC("battle.special_" + std::string(effectName(effect)))});
 }
 
+void BoardView::fadeReadings(Millis time) {
+    for (Node* readings : std::initializer_list<Node*>{&_badges, &_previews, &_messages})
+        readings->animate({.time = time, .alpha = 0});
+}
+
 void BoardView::revealActor(const Step* setOut) {
     liftTargets();
     // A figure on its way may come between: it counts where it is and where it goes.

@@ -58,6 +58,9 @@ public:
     /// go; the whole screen while unset.
     std::function<Bounds()> messageRoom;
     void announce(const TileUnit& unit, WeaponEffect effect);
+    /// Once the battle is over its badges, previews and messages go: the result's band would cut
+    /// them at its edges, and their figures would read as the result's own.
+    void fadeReadings(Millis time);
 
     // The unit that acts
     /// While a unit acts, whatever stands in front of its figure, or of a unit that it may strike
