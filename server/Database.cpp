@@ -17,19 +17,28 @@ namespace {
 /// change, before it is answered as unavailable.
 constexpr int busyMilliseconds = 5000;
 
-/// The file's own descriptor, locked against a second service. Throws, saying why, when the file
-/// cannot be written or another holds it.
-int holdAlone(const std::string& path) {
-    const int holder = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+/// A descriptor of `file`, the database's or its log's, locked against a second service. Throws,
+/// saying why, when it cannot be written or another holds it.
+int holdAlone(const std::string& file, const std::string& database) {
+    const int holder = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (holder < 0)
         throw std::runtime_error(
-            fmt::format("cannot write the database {}: {}", path, std::strerror(errno)));
+            fmt::format("cannot write the database {}: {}", database, std::strerror(errno)));
     if (::flock(holder, LOCK_EX | LOCK_NB) != 0) {
         ::close(holder);
         throw std::runtime_error(fmt::format(
-            "another service holds the database {} already: only one may serve it", path));
+            "another service holds the database {} already: only one may serve it", database));
     }
     return holder;
+}
+
+/// The log beside the name holds the latest changes of the file that a service serves, even once
+/// that file has been moved away: a second service on a file put in its place would read them as
+/// its own, and the first would take the second's changes away into the file that it serves. The
+/// library never locks the log itself, so a lock of ours is no lock of its own that closing could
+/// drop.
+int holdLogAlone(const std::string& database) {
+    return holdAlone(database + "-wal", database);
 }
 
 sqlite3* openConnection(const std::string& path) {
@@ -73,7 +82,8 @@ std::string causeOf(int error, const char* message) {
 } // namespace
 
 Database::Database(const std::string& path)
-    : _path(path), _holder(holdAlone(path)), _connection(openConnection(path), sqlite3_close) {
+    : _path(path), _holder(holdAlone(path, path)), _logHolder(holdLogAlone(path)),
+      _connection(openConnection(path), sqlite3_close) {
     try {
         if (sqlite3_errcode(_connection.get()) != SQLITE_OK)
             fail();
@@ -102,6 +112,7 @@ Database::~Database() {
     if (_isServing && !isStillInPlace())
         keepLogWithServedFile();
     _connection.reset();
+    ::close(_logHolder);
     ::close(_holder);
 }
 

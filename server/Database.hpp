@@ -48,6 +48,8 @@ private:
     /// Held shut for as long as the file is served; it outlives the connection, because closing
     /// any descriptor of the file would drop the locks that SQLite holds on it.
     int _holder = -1;
+    /// The same for the log beside the file's name, held shut as long.
+    int _logHolder = -1;
     std::mutex _mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     /// Once open: what fails before is said by the exception alone.

@@ -113,6 +113,22 @@ TEST_F(AccountServiceBesideAnOperator, ASecondServiceOnTheSameFileRefusesToStart
     EXPECT_EQ(create("juno").first.size(), std::string("SpaceUsers/").size() + 16);
 }
 
+TEST_F(AccountServiceBesideAnOperator, NoSecondServiceStartsOnAFilePutWhereAServedOneWasMovedFrom) {
+    const auto [path, token] = create("juno");
+    const std::string elsewhere = folder.path() + "/elsewhere.sqlite";
+    std::filesystem::rename(database, elsewhere);
+    std::filesystem::copy_file(elsewhere, database);
+    // The log beside the name is still the first service's: a second would serve the first's
+    // latest changes as its own, and lose its own when the first copied that log away.
+    EXPECT_THROW(ServiceProcess(database, {}, {.errorLog = log}), std::runtime_error);
+    EXPECT_NE(readLog(log).find("another service holds the database"), std::string::npos)
+        << readLog(log);
+    // The first keeps what it was told.
+    EXPECT_EQ(update(path, token, 2), 503);
+    EXPECT_NE(Reader(elsewhere).text("SELECT gameData FROM SpaceUsers").find(R"("sh":["1"])"),
+              std::string::npos);
+}
+
 TEST_F(AccountServiceBesideAnOperator, ADatabaseThatCannotBeWrittenIsRefusedAtTheStart) {
     create("juno");
     service.reset();
