@@ -16,6 +16,8 @@ namespace {
 /// How long a write waits for another program that holds the file, such as an operator's own
 /// change, before it is answered as unavailable.
 constexpr int busyMilliseconds = 5000;
+/// How often the file's place is looked at while nobody writes.
+constexpr std::chrono::seconds placeLookedEvery{1};
 
 /// A descriptor of `file`, the database's or its log's, locked against a second service. Throws,
 /// saying why, when it cannot be written or another holds it.
@@ -105,9 +107,13 @@ Database::Database(const std::string& path)
             fmt::format("cannot write the database {}: {}", path, error.what()));
     }
     _isServing = true;
+    _placeWatcher = std::jthread([this](const std::stop_token& stop) { watchPlace(stop); });
 }
 
 Database::~Database() {
+    _placeWatcher.request_stop();
+    if (_placeWatcher.joinable())
+        _placeWatcher.join();
     // The library itself copies the log in at the end only while the file is in its place.
     if (_isServing && !isStillInPlace())
         keepLogWithServedFile();
@@ -178,10 +184,26 @@ void Database::keepLogWithServedFile() {
 }
 
 void Database::unavailable(const std::string& cause) {
+    sayUnavailable(cause);
+    throw DatabaseUnavailable(cause);
+}
+
+/// Once, until the file can be written again.
+void Database::sayUnavailable(const std::string& cause) {
     if (_isServing && !_isUnavailable.exchange(true))
         fmt::print(stderr, "orbivane-accounts: cannot write the database {}: {}; answering 503\n",
                    _path, cause);
-    throw DatabaseUnavailable(cause);
+}
+
+/// A service is often stopped by a signal, which leaves no moment to copy the log in at the end.
+void Database::watchPlace(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    const auto isStopped = [&stop] { return stop.stop_requested(); };
+    while (!_placeLooked.wait_for(lock, stop, placeLookedEvery, isStopped))
+        if (!_hasKeptLog && !isStillInPlace()) {
+            keepLogWithServedFile();
+            sayUnavailable(movedAway);
+        }
 }
 
 void Database::noteWritten() {

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -40,6 +42,8 @@ public:
 private:
     [[noreturn]] void fail();
     [[noreturn]] void unavailable(const std::string& cause);
+    void sayUnavailable(const std::string& cause);
+    void watchPlace(const std::stop_token& stop);
     bool isStillInPlace() const;
     void keepLogWithServedFile();
     void noteWritten();
@@ -56,6 +60,10 @@ private:
     bool _isServing = false;
     std::atomic<bool> _isUnavailable = false;
     bool _hasKeptLog = false;
+    /// Looks now and then whether the file is still in its place, so that one moved away gets its
+    /// latest changes even when no player writes before the service is stopped.
+    std::condition_variable_any _placeLooked;
+    std::jthread _placeWatcher;
 };
 
 } // namespace orbivane::accounts

@@ -129,6 +129,23 @@ TEST_F(AccountServiceBesideAnOperator, NoSecondServiceStartsOnAFilePutWhereAServ
               std::string::npos);
 }
 
+TEST_F(AccountServiceBesideAnOperator, AFileMovedAwayGetsItsLatestChangesThoughNobodyWritesAfter) {
+    service.emplace(database, std::vector<std::string>{}, ProcessSetting{.errorLog = log});
+    const auto [path, token] = create("juno");
+    ASSERT_EQ(update(path, token, 2), 200);
+    const std::string elsewhere = folder.path() + "/elsewhere.sqlite";
+    std::filesystem::rename(database, elsewhere);
+    // No player writes; the operator stops the service as a signal does, without a word.
+    const auto end = Clock::now() + 10s;
+    while (countOf(readLog(log), "moved or removed") == 0 && Clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    service->kill();
+    EXPECT_NE(Reader(elsewhere).text("SELECT gameData FROM SpaceUsers").find(R"("sh":["2"])"),
+              std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(database + "-wal"), 0u)
+        << "a file put in the old place would read the log as its own";
+}
+
 TEST_F(AccountServiceBesideAnOperator, ADatabaseThatCannotBeWrittenIsRefusedAtTheStart) {
     create("juno");
     service.reset();
