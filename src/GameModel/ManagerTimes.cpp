@@ -13,6 +13,8 @@ constexpr int ticksPerAutosave = 600;
 constexpr int ticksPerMineral = 30;
 
 constexpr std::string_view suspendTimePreference = "suspendTime";
+/// Where the time away is paid from, while a launch that has not entered the game lies between.
+constexpr std::string_view awayFromPreference = "awayFrom";
 /// A player who has never been away is welcomed with an hour's income.
 constexpr int assumedSecondsAway = 3600;
 /// No moment before the game's first day can be one that it has seen: 1 January 2026, UTC.
@@ -72,7 +74,7 @@ void ManagerTimes::restart() {
     _eventTimers.disconnectAll();
     const auto saved = savedSuspendTime();
     _latestSeen = std::max(wallTime(), saved.value_or(0));
-    _exitTime = saved.value_or(wallTime() - assumedSecondsAway);
+    _exitTime = savedAwayFrom(saved).value_or(saved.value_or(wallTime() - assumedSecondsAway));
     _clock.cancel();
     _clock = every(1s, [this] { tick(); });
     startGame();
@@ -122,6 +124,17 @@ void ManagerTimes::tick() {
 void ManagerTimes::saveLatestSeen() {
     _latestSeen = ostime();
     setPreference(suspendTimePreference, std::to_string(_latestSeen));
+    // A launch closed from the menu has seen its moments but paid none of the hours before them.
+    setPreference(awayFromPreference,
+                  _exitTime ? std::optional(std::to_string(*_exitTime)) : std::nullopt);
+}
+
+std::optional<std::int64_t> ManagerTimes::savedAwayFrom(std::optional<std::int64_t> latestSeen) {
+    const auto saved = engine::parseNumber(preference(awayFromPreference).value_or(""));
+    if (!latestSeen || !isTime(saved) || *saved < double(firstDayOfTheGame) ||
+        *saved > double(*latestSeen))
+        return std::nullopt;
+    return static_cast<std::int64_t>(*saved);
 }
 
 std::optional<std::int64_t> ManagerTimes::savedSuspendTime() {

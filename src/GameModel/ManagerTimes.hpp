@@ -51,6 +51,9 @@ private:
     void followPauses();
     /// None when unset, or when it is no moment that the game can have seen.
     static std::optional<std::int64_t> savedSuspendTime();
+    /// The moment that an earlier launch left the time away unpaid from, if it lies at or before
+    /// the latest moment seen.
+    static std::optional<std::int64_t> savedAwayFrom(std::optional<std::int64_t> latestSeen);
 
     GameModel& _model;
     Timer _clock;

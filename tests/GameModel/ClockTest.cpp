@@ -77,6 +77,17 @@ TEST_F(ClockTest, OnlyTimePastTheLatestMomentSeenIsPaidAndOnlyOnce) {
     }
 }
 
+TEST_F(ClockTest, ALaunchThatNeverEntersTheGameLeavesTheTimeAwayToBePaid) {
+    setAmount(energy, model().mainResourceCap(energy));
+    setAmount(minerals, 0);
+    // Opened after two hours away, and closed again from the menu
+    options.startsGame = false;
+    restart(2h);
+    options.startsGame = true;
+    restart();
+    EXPECT_EQ(amount(minerals), 120);
+}
+
 TEST_F(ClockTest, TimePlayedIsNotPaidAgainAfterAKill) {
     run(25min);
     const double held = amount(minerals);
