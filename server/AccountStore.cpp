@@ -79,10 +79,16 @@ void AccountStore::remove(const std::string& objectId) {
     _database.run("DELETE FROM SpaceUsers WHERE objectId = ?", {objectId});
 }
 
-std::string AccountStore::issueToken(const std::string& objectId, const std::string& household) {
+std::optional<std::string> AccountStore::issueToken(const std::string& objectId,
+                                                    const std::string& household) {
     std::string token = randomHex(tokenBytes);
-    _database.run("INSERT INTO Tokens (digest, objectId, lastUsed, household) VALUES (?, ?, ?, ?)",
-                  {engine::sha256(token), objectId, std::to_string(secondsNow()), household});
+    // One statement, so that the account cannot go between the look and the insert.
+    const auto issued =
+        _database.run(R"(INSERT INTO Tokens (digest, objectId, lastUsed, household)
+        SELECT ?, objectId, ?, ? FROM SpaceUsers WHERE objectId = ? RETURNING rowid)",
+                      {engine::sha256(token), std::to_string(secondsNow()), household, objectId});
+    if (issued.empty())
+        return std::nullopt;
     _database.run(R"(DELETE FROM Tokens WHERE rowid IN (
         SELECT rowid FROM Tokens WHERE objectId = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
                   {objectId, std::to_string(tokensPerAccount)});

@@ -41,8 +41,10 @@ public:
     void remove(const std::string& objectId);
 
     /// A further token, for one more device in `household`. The oldest lapse when an account has
-    /// too many.
-    std::string issueToken(const std::string& objectId, const std::string& household);
+    /// too many. None when the account has gone, as when it was closed from another device while
+    /// this one logged in.
+    std::optional<std::string> issueToken(const std::string& objectId,
+                                          const std::string& household);
     /// Whether the token opens the account, used now from `household`. One that has lapsed is
     /// forgotten.
     bool opens(const std::string& token, const std::string& objectId, const std::string& household);

@@ -16,20 +16,31 @@ namespace {
 /// How long a write waits for another program that holds the file, such as an operator's own
 /// change, before it is answered as unavailable.
 constexpr int busyMilliseconds = 5000;
+/// How often the file's place is looked at while nobody writes.
+constexpr std::chrono::seconds placeLookedEvery{1};
 
-/// The file's own descriptor, locked against a second service. Throws, saying why, when the file
-/// cannot be written or another holds it.
-int holdAlone(const std::string& path) {
-    const int holder = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+/// A descriptor of `file`, the database's or its log's, locked against a second service. Throws,
+/// saying why, when it cannot be written or another holds it.
+int holdAlone(const std::string& file, const std::string& database) {
+    const int holder = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (holder < 0)
         throw std::runtime_error(
-            fmt::format("cannot write the database {}: {}", path, std::strerror(errno)));
+            fmt::format("cannot write the database {}: {}", database, std::strerror(errno)));
     if (::flock(holder, LOCK_EX | LOCK_NB) != 0) {
         ::close(holder);
         throw std::runtime_error(fmt::format(
-            "another service holds the database {} already: only one may serve it", path));
+            "another service holds the database {} already: only one may serve it", database));
     }
     return holder;
+}
+
+/// The log beside the name holds the latest changes of the file that a service serves, even once
+/// that file has been moved away: a second service on a file put in its place would read them as
+/// its own, and the first would take the second's changes away into the file that it serves. The
+/// library never locks the log itself, so a lock of ours is no lock of its own that closing could
+/// drop.
+int holdLogAlone(const std::string& database) {
+    return holdAlone(database + "-wal", database);
 }
 
 sqlite3* openConnection(const std::string& path) {
@@ -73,7 +84,8 @@ std::string causeOf(int error, const char* message) {
 } // namespace
 
 Database::Database(const std::string& path)
-    : _path(path), _holder(holdAlone(path)), _connection(openConnection(path), sqlite3_close) {
+    : _path(path), _holder(holdAlone(path, path)), _logHolder(holdLogAlone(path)),
+      _connection(openConnection(path), sqlite3_close) {
     try {
         if (sqlite3_errcode(_connection.get()) != SQLITE_OK)
             fail();
@@ -95,13 +107,18 @@ Database::Database(const std::string& path)
             fmt::format("cannot write the database {}: {}", path, error.what()));
     }
     _isServing = true;
+    _placeWatcher = std::jthread([this](const std::stop_token& stop) { watchPlace(stop); });
 }
 
 Database::~Database() {
+    _placeWatcher.request_stop();
+    if (_placeWatcher.joinable())
+        _placeWatcher.join();
     // The library itself copies the log in at the end only while the file is in its place.
     if (_isServing && !isStillInPlace())
         keepLogWithServedFile();
     _connection.reset();
+    ::close(_logHolder);
     ::close(_holder);
 }
 
@@ -167,10 +184,26 @@ void Database::keepLogWithServedFile() {
 }
 
 void Database::unavailable(const std::string& cause) {
+    sayUnavailable(cause);
+    throw DatabaseUnavailable(cause);
+}
+
+/// Once, until the file can be written again.
+void Database::sayUnavailable(const std::string& cause) {
     if (_isServing && !_isUnavailable.exchange(true))
         fmt::print(stderr, "orbivane-accounts: cannot write the database {}: {}; answering 503\n",
                    _path, cause);
-    throw DatabaseUnavailable(cause);
+}
+
+/// A service is often stopped by a signal, which leaves no moment to copy the log in at the end.
+void Database::watchPlace(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    const auto isStopped = [&stop] { return stop.stop_requested(); };
+    while (!_placeLooked.wait_for(lock, stop, placeLookedEvery, isStopped))
+        if (!_hasKeptLog && !isStillInPlace()) {
+            keepLogWithServedFile();
+            sayUnavailable(movedAway);
+        }
 }
 
 void Database::noteWritten() {

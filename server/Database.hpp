@@ -5,10 +5,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -40,6 +42,8 @@ public:
 private:
     [[noreturn]] void fail();
     [[noreturn]] void unavailable(const std::string& cause);
+    void sayUnavailable(const std::string& cause);
+    void watchPlace(const std::stop_token& stop);
     bool isStillInPlace() const;
     void keepLogWithServedFile();
     void noteWritten();
@@ -48,12 +52,18 @@ private:
     /// Held shut for as long as the file is served; it outlives the connection, because closing
     /// any descriptor of the file would drop the locks that SQLite holds on it.
     int _holder = -1;
+    /// The same for the log beside the file's name, held shut as long.
+    int _logHolder = -1;
     std::mutex _mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     /// Once open: what fails before is said by the exception alone.
     bool _isServing = false;
     std::atomic<bool> _isUnavailable = false;
     bool _hasKeptLog = false;
+    /// Looks now and then whether the file is still in its place, so that one moved away gets its
+    /// latest changes even when no player writes before the service is stopped.
+    std::condition_variable_any _placeLooked;
+    std::jthread _placeWatcher;
 };
 
 } // namespace orbivane::accounts

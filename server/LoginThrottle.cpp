@@ -61,6 +61,10 @@ void LoginThrottle::Attempt::missed(Clock::time_point now) {
     end(Outcome::Missed, now);
 }
 
+void LoginThrottle::Attempt::taken(Clock::time_point now) {
+    end(Outcome::Taken, now);
+}
+
 void LoginThrottle::Attempt::end(Outcome outcome, Clock::time_point now) {
     if (_isFamiliar && outcome == Outcome::Passed)
         outcome = Outcome::Abandoned;
@@ -70,30 +74,47 @@ void LoginThrottle::Attempt::end(Outcome outcome, Clock::time_point now) {
 
 LoginThrottle::Attempt LoginThrottle::admit(const std::string& login, const std::string& address,
                                             Clock::time_point now, bool isFamiliar) {
-    const std::string from = householdOf(address);
+    return admitFrom(login, householdOf(address), now, isFamiliar, false);
+}
+
+LoginThrottle::Attempt LoginThrottle::admitMaking(const std::string& login,
+                                                  const std::string& address,
+                                                  Clock::time_point now) {
+    return admitFrom(login, householdOf(address), now, false, true);
+}
+
+LoginThrottle::Attempt LoginThrottle::admitFrom(const std::string& login,
+                                                const std::string& household, Clock::time_point now,
+                                                bool isFamiliar, bool makesLogin) {
     const std::lock_guard lock(_mutex);
     if (_logins.size() + _addresses.size() > _rules.mostRemembered)
         forgetOld(now);
     forgetIfOld(_logins, login, now);
-    forgetIfOld(_addresses, from, now);
+    forgetIfOld(_addresses, household, now);
     const Wait forLogin = isFamiliar ? Wait{} : waitFor(_logins, login, _rules.freeForLogin, now);
-    const Wait fromAddress = waitFor(_addresses, from, _rules.freeFromAddress, now);
+    const Wait fromAddress = makesLogin
+                                 ? waitToMake(household, login, now)
+                                 : waitFor(_addresses, household, _rules.freeFromAddress, now);
     const Wait& longer = fromAddress.length > forLogin.length ? fromAddress : forLogin;
     if (longer.length > seconds(0))
-        return {nullptr, login, from, longer};
+        return {nullptr, login, household, longer};
     ++_logins[login].underWay;
-    ++_addresses[from].underWay;
-    return {this, login, from, {}, isFamiliar};
+    ++_addresses[household].underWay;
+    return {this, login, household, {}, isFamiliar};
 }
 
-void LoginThrottle::forgiveMiss(const std::string& address) {
+void LoginThrottle::forgiveMiss(const std::string& login, const std::string& address) {
     const std::lock_guard lock(_mutex);
     const auto found = _addresses.find(householdOf(address));
     if (found == _addresses.end() || found->second.failures == 0)
         return;
-    --found->second.failures;
-    if (found->second.failures < _rules.freeFromAddress)
-        found->second.waitEnds = {};
+    Strikes& strikes = found->second;
+    --strikes.failures;
+    if (strikes.missedLogin == login)
+        strikes.waitEnds = strikes.waitEndsBeforeMiss;
+    if (strikes.failures < _rules.freeFromAddress)
+        strikes.waitEnds = {};
+    strikes.missedLogin.clear();
 }
 
 void LoginThrottle::settle(const std::string& login, const std::string& address, Outcome outcome,
@@ -105,7 +126,13 @@ void LoginThrottle::settle(const std::string& login, const std::string& address,
     --ofAddress.underWay;
     if (outcome == Outcome::Failed)
         record(ofLogin, _rules.freeForLogin, now);
-    if (outcome == Outcome::Failed || outcome == Outcome::Missed) {
+    if (outcome == Outcome::Missed) {
+        ofAddress.missedLogin = login;
+        ofAddress.waitEndsBeforeMiss = ofAddress.waitEnds;
+    } else if (outcome == Outcome::Failed || outcome == Outcome::Taken) {
+        ofAddress.missedLogin.clear();
+    }
+    if (outcome == Outcome::Failed || outcome == Outcome::Missed || outcome == Outcome::Taken) {
         record(ofAddress, _rules.freeFromAddress, now);
     } else if (outcome == Outcome::Passed) {
         ofLogin = {.underWay = ofLogin.underWay};
@@ -122,9 +149,10 @@ void LoginThrottle::settle(const std::string& login, const std::string& address,
 LoginThrottle::Wait LoginThrottle::waitFor(const Remembered& remembered, const std::string& key,
                                            int free, Clock::time_point now) {
     const auto found = remembered.find(key);
-    if (found == remembered.end())
-        return {};
-    const Strikes& strikes = found->second;
+    return found == remembered.end() ? Wait{} : waitOf(found->second, free, now);
+}
+
+LoginThrottle::Wait LoginThrottle::waitOf(const Strikes& strikes, int free, Clock::time_point now) {
     if (now < strikes.waitEnds)
         return {std::max(seconds(1), wholeSecondsUntil(strikes.waitEnds, now)), true};
     // No more at once than the free tries that are left, and past them one at a time: else a
@@ -132,6 +160,19 @@ LoginThrottle::Wait LoginThrottle::waitFor(const Remembered& remembered, const s
     if (strikes.underWay > 0 && strikes.failures + strikes.underWay >= free)
         return {seconds(1), false};
     return {};
+}
+
+/// As the household stood before it found the login missing, when that was its last failure.
+LoginThrottle::Wait LoginThrottle::waitToMake(const std::string& household,
+                                              const std::string& login,
+                                              Clock::time_point now) const {
+    const auto found = _addresses.find(household);
+    if (found == _addresses.end() || found->second.missedLogin != login)
+        return waitFor(_addresses, household, _rules.freeFromAddress, now);
+    Strikes beforeMiss = found->second;
+    beforeMiss.waitEnds = beforeMiss.waitEndsBeforeMiss;
+    --beforeMiss.failures;
+    return waitOf(beforeMiss, _rules.freeFromAddress, now);
 }
 
 void LoginThrottle::record(Strikes& strikes, int free, Clock::time_point now) const {

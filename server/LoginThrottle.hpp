@@ -32,7 +32,7 @@ struct ThrottleRules {
 class LoginThrottle {
 public:
     using Clock = std::chrono::steady_clock;
-    enum class Outcome { Abandoned, Passed, Failed, Missed };
+    enum class Outcome { Abandoned, Passed, Failed, Missed, Taken };
 
     /// One try at a password, admitted or not. An admitted one that ends with neither `passed` nor
     /// `failed`, because the service gave up on it, counts for nothing.
@@ -60,6 +60,8 @@ public:
         void failed(Clock::time_point now = Clock::now());
         /// No account has the login.
         void missed(Clock::time_point now = Clock::now());
+        /// The login asked to be made is another's: it tells as much as a miss, and costs as much.
+        void taken(Clock::time_point now = Clock::now());
 
     private:
         friend class LoginThrottle;
@@ -82,9 +84,16 @@ public:
     Attempt admit(const std::string& login, const std::string& address,
                   Clock::time_point now = Clock::now(), bool isFamiliar = false);
 
+    /// A try to make the account of `login`. An address that has just asked for that login and
+    /// found it missing is held back only as it was before it asked: that miss is how a game opens
+    /// a new account, and would otherwise keep a household that has failed of late from ever
+    /// making it.
+    Attempt admitMaking(const std::string& login, const std::string& address,
+                        Clock::time_point now = Clock::now());
+
     /// Takes back one failure of the address's, for a login that it asked for and found missing
-    /// and has now made: that is how a game opens a new account.
-    void forgiveMiss(const std::string& address);
+    /// and has now made, and with it the wait that the miss brought.
+    void forgiveMiss(const std::string& login, const std::string& address);
 
 private:
     struct Strikes {
@@ -93,12 +102,21 @@ private:
         int underWay = 0;
         Clock::time_point lastFailure = {};
         Clock::time_point waitEnds = {};
+        /// Of an address: the login that it last asked for and found missing, unless it has
+        /// failed since, and when its wait ended before it asked.
+        std::string missedLogin = {};
+        Clock::time_point waitEndsBeforeMiss = {};
     };
 
     using Remembered = std::unordered_map<std::string, Strikes>;
 
+    Attempt admitFrom(const std::string& login, const std::string& household, Clock::time_point now,
+                      bool isFamiliar, bool makesLogin);
     static Wait waitFor(const Remembered& remembered, const std::string& key, int free,
                         Clock::time_point now);
+    static Wait waitOf(const Strikes& strikes, int free, Clock::time_point now);
+    Wait waitToMake(const std::string& household, const std::string& login,
+                    Clock::time_point now) const;
     void settle(const std::string& login, const std::string& address, Outcome outcome,
                 Clock::time_point now);
     void record(Strikes& strikes, int free, Clock::time_point now) const;

@@ -89,10 +89,7 @@ std::string inWords(std::chrono::seconds wait) {
 }
 
 /// A try that the guards of the passwords let through; refused with the wait before the next.
-LoginThrottle::Attempt admitted(Desk& desk, const std::string& login, const Request& request,
-                                bool isFamiliar = false) {
-    LoginThrottle::Attempt attempt =
-        desk.throttle.admit(login, request.address, LoginThrottle::Clock::now(), isFamiliar);
+LoginThrottle::Attempt admitted(LoginThrottle::Attempt attempt) {
     if (!attempt.isAdmitted())
         throw Refusal{tooManyTries,
                       fmt::format("{}: try again in {}",
@@ -154,18 +151,20 @@ Reply createAccount(Desk& desk, const Request& request) {
     Opening opening(desk.openings, request.address);
     // A login that is taken is told, as a login's answer tells it: it counts against the address
     // as that does.
-    LoginThrottle::Attempt attempt = admitted(desk, login, request);
+    LoginThrottle::Attempt attempt = admitted(desk.throttle.admitMaking(login, request.address));
     const PasswordDigest digest =
         inTurn(desk, request, [&] { return PasswordDigest::of(password); });
     const auto id = desk.store.create(login, digest, gameData);
     if (!id) {
-        attempt.missed();
+        attempt.taken();
         throw Refusal{conflict, "this login is taken"};
     }
     opening.use();
-    desk.throttle.forgiveMiss(request.address);
-    return {Record::map(
-        {{"objectId", *id}, {"token", desk.store.issueToken(*id, householdOf(request.address))}})};
+    desk.throttle.forgiveMiss(login, request.address);
+    const auto token = desk.store.issueToken(*id, householdOf(request.address));
+    if (!token)
+        throw Refusal{notFound, "user not found"};
+    return {Record::map({{"objectId", *id}, {"token", *token}})};
 }
 
 Reply findAccount(Desk& desk, const Request& request) {
@@ -176,9 +175,9 @@ Reply findAccount(Desk& desk, const Request& request) {
     const auto account = desk.store.findByLogin(typed);
     const std::string household = householdOf(request.address);
     // An account's own login counts its failures, whichever form opened it.
-    LoginThrottle::Attempt attempt =
-        admitted(desk, account ? account->login : login, request,
-                 account && desk.store.hasOpenedFrom(account->objectId, household));
+    LoginThrottle::Attempt attempt = admitted(desk.throttle.admit(
+        account ? account->login : login, request.address, LoginThrottle::Clock::now(),
+        account && desk.store.hasOpenedFrom(account->objectId, household)));
     if (!account) {
         // It waits for a turn as a wrong password does, and is turned away alike, so that neither
         // tells the two apart; but it runs no hash, which would keep players out, and its answer
@@ -194,7 +193,11 @@ Reply findAccount(Desk& desk, const Request& request) {
         throw Refusal{unauthorized, "wrong password"};
     }
     attempt.passed();
-    return {describe(*account).set("token", desk.store.issueToken(account->objectId, household))};
+    // Closed meanwhile, from another device: the login has no account now.
+    const auto token = desk.store.issueToken(account->objectId, household);
+    if (!token)
+        return {Record::map()};
+    return {describe(*account).set("token", *token)};
 }
 
 Reply getAccount(Desk& desk, const Request& request) {

@@ -60,6 +60,9 @@ using ReturnHandler = std::function<void(const ViewAnswer&)>;
 struct ViewData {
     /// The dialog, battle, landing or ore run to play; the space map plays it on arrival.
     std::shared_ptr<GameEvent> gameEvent = {};
+    /// A dialog that opens in the middle of tapping play, as when a dig fills the container: its
+    /// first answers take no tap until the player has had a moment to read them.
+    bool interruptsPlay = false;
 
     // The converter, the storage deck and the crew quarters
     std::shared_ptr<GameObject> object = {};

@@ -16,6 +16,12 @@ void ViewModel::showDialog(std::shared_ptr<GameEvent> quest) const {
     gameModelShowView(dialogRequest(std::move(quest)));
 }
 
+void ViewModel::interruptPlayWithDialog(std::shared_ptr<GameEvent> quest) const {
+    ShowRequest request = dialogRequest(std::move(quest));
+    request.data.interruptsPlay = true;
+    gameModelShowView(std::move(request));
+}
+
 bool ViewModel::showShortageDialog(ResourceType missing, Record circumstances) const {
     circumstances.set("resource", missing.name());
     const auto match = GameModel::instance().events.checkCircs(EventType::resources, circumstances);

@@ -17,6 +17,8 @@ public:
 
     void gameModelShowView(ShowRequest request) const { callIfSet(navigate, std::move(request)); }
     void showDialog(std::shared_ptr<GameEvent> quest) const;
+    /// A dialog that cuts into play where the player is tapping away.
+    void interruptPlayWithDialog(std::shared_ptr<GameEvent> quest) const;
 
     /// Opens the dialog that the circumstance tables hold for running short of a main resource,
     /// and answers whether there is one. `circumstances` adds such keys as "jump" or "trainings".

@@ -168,6 +168,17 @@ TEST_F(Ship, ADialogAnnouncesOnlyTheGiftsThatArrive) {
     EXPECT_EQ(ship->stock().objects(stock::reagents).at(1)->currentValue(features::crash), 5);
 }
 
+TEST_F(Ship, EveryThingThatComesAboardIsAnnouncedByItsName) {
+    apply("stock", "freezed", R"({"value": "1", "typeId": "freezeKontainer_1"})");
+    apply("stock", "reagents", R"({"value": "2", "typeId": "1"})");
+    EXPECT_THAT(log, ElementsAre("ship.stockAdded: stock.detail.capsule!",
+                                 "ship.stockAdded: shop.pack.yeast!"));
+    ship->stock()
+        .objects(stock::containers)
+        .push_back(objects.gameUnit({.id = "1", .typeId = "1"}, "containers"));
+    EXPECT_EQ(ship->stock().objects(stock::containers).at(0)->name(), "main.container");
+}
+
 TEST_F(Ship, ElementsComeInSeparateStacksAndLeaveOneByOne) {
     const ObjectList& held = ship->stock().objects(stock::elements);
     apply("elements", "egg", R"({"value": 2, "typeId": "1"})");

@@ -492,6 +492,41 @@ TEST_F(AccountServiceUnderAttack, AHouseholdOpensOnlyAFewAccountsAtOnce) {
     EXPECT_EQ(rawCreate("ada", "127.0.0.4").status, 200);
 }
 
+TEST_F(AccountServiceUnderAttack, AHouseholdThatHasFailedOfLateStillMakesTheAccountItFoundMissing) {
+    if (!hasOtherAddresses())
+        GTEST_SKIP() << "no other loopback addresses here";
+    // Nine failures, one short of the free ones: a family that forgot its logins this hour.
+    const std::string family = "127.0.0.6";
+    constexpr int failures = 9;
+    for (int forgotten = 0; forgotten < failures; ++forgotten)
+        ASSERT_EQ(rawLogIn(fmt::format("forgotten {}", forgotten), "a guess", family).status, 200);
+
+    // A new player there asks for his login, as the game does, finds it missing, and makes it.
+    ASSERT_EQ(rawLogIn("juno", "open sesame", family).status, 200);
+    EXPECT_EQ(rawCreate("frank", family).status, 429) << "a login that it did not ask for";
+    EXPECT_EQ(rawCreate("juno", family).status, 200);
+
+    // The miss is taken back, and no more: the next miss there is the tenth, and a wait follows.
+    EXPECT_EQ(rawLogIn("mira", "a guess", family).status, 200);
+    EXPECT_EQ(rawLogIn("otto", "a guess", family).status, 429);
+}
+
+TEST_F(AccountServiceUnderAttack, ALogInWhileAnotherDeviceClosesTheAccountFindsNoAccount) {
+    // The log-in finds the account and waits for its hash, and the other device closes it then.
+    constexpr int rounds = 3;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string login = fmt::format("juno {}", round);
+        const auto [path, token] = create(login);
+        RawAnswer loggedIn;
+        std::jthread device([&] { loggedIn = rawLogIn(login, "open sesame"); });
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(send(request("DELETE", path, "", token)).status, 200);
+        device.join();
+        EXPECT_EQ(loggedIn.status, 200) << loggedIn.body;
+        EXPECT_EQ(loggedIn.body, "{}");
+    }
+}
+
 TEST_F(AccountServiceUnderAttack, HashesTakeTurnsWhileOtherRequestsGoOn) {
     std::string path;
     std::string token;

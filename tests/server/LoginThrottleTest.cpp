@@ -79,7 +79,7 @@ TEST_F(Guessing, StrangersWhoGuessALoginHoldBackOnlyStrangersAndUnknownLoginsCou
     EXPECT_EQ(tryOnce("zoe"), 1);
     EXPECT_EQ(tryOnce("nobody 1", false, "192.0.2.8"), 0);
     // The last was a login that the address then made: a new player's, not a guess.
-    throttle.forgiveMiss("192.0.2.7");
+    throttle.forgiveMiss("nobody 9", "192.0.2.7");
     EXPECT_EQ(tryOnce("zoe", true), 0);
 }
 

@@ -113,6 +113,39 @@ TEST_F(AccountServiceBesideAnOperator, ASecondServiceOnTheSameFileRefusesToStart
     EXPECT_EQ(create("juno").first.size(), std::string("SpaceUsers/").size() + 16);
 }
 
+TEST_F(AccountServiceBesideAnOperator, NoSecondServiceStartsOnAFilePutWhereAServedOneWasMovedFrom) {
+    const auto [path, token] = create("juno");
+    const std::string elsewhere = folder.path() + "/elsewhere.sqlite";
+    std::filesystem::rename(database, elsewhere);
+    std::filesystem::copy_file(elsewhere, database);
+    // The log beside the name is still the first service's: a second would serve the first's
+    // latest changes as its own, and lose its own when the first copied that log away.
+    EXPECT_THROW(ServiceProcess(database, {}, {.errorLog = log}), std::runtime_error);
+    EXPECT_NE(readLog(log).find("another service holds the database"), std::string::npos)
+        << readLog(log);
+    // The first keeps what it was told.
+    EXPECT_EQ(update(path, token, 2), 503);
+    EXPECT_NE(Reader(elsewhere).text("SELECT gameData FROM SpaceUsers").find(R"("sh":["1"])"),
+              std::string::npos);
+}
+
+TEST_F(AccountServiceBesideAnOperator, AFileMovedAwayGetsItsLatestChangesThoughNobodyWritesAfter) {
+    service.emplace(database, std::vector<std::string>{}, ProcessSetting{.errorLog = log});
+    const auto [path, token] = create("juno");
+    ASSERT_EQ(update(path, token, 2), 200);
+    const std::string elsewhere = folder.path() + "/elsewhere.sqlite";
+    std::filesystem::rename(database, elsewhere);
+    // No player writes; the operator stops the service as a signal does, without a word.
+    const auto end = Clock::now() + 10s;
+    while (countOf(readLog(log), "moved or removed") == 0 && Clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    service->kill();
+    EXPECT_NE(Reader(elsewhere).text("SELECT gameData FROM SpaceUsers").find(R"("sh":["2"])"),
+              std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(database + "-wal"), 0u)
+        << "a file put in the old place would read the log as its own";
+}
+
 TEST_F(AccountServiceBesideAnOperator, ADatabaseThatCannotBeWrittenIsRefusedAtTheStart) {
     create("juno");
     service.reset();

@@ -127,7 +127,11 @@ void ConverterCoreModel::setReagent(std::shared_ptr<GameObject> item) {
 // The offer
 
 Offer ConverterCoreModel::calculateConvertation() const {
-    return converter::calculateConvertation(_load, _policy);
+    Offer offer = converter::calculateConvertation(_load, _policy);
+    // A job under way has used up its reagent: what it was started with still holds.
+    if (_job && _job->results().has(startedChanceKey))
+        offer.chanceValue = _job->results()[startedChanceKey].numberOr(offer.chanceValue);
+    return offer;
 }
 
 double ConverterCoreModel::powerStep() const {

@@ -188,7 +188,7 @@ void RunnerViewModel::openFirstNotice() {
     quest->droid = unit();
     if (conversationId == containerFull || conversationId == siteDry)
         quest->data().set("didEndLanding", true);
-    showDialog(quest);
+    interruptPlayWithDialog(quest);
 }
 
 void RunnerViewModel::onAnswer(const ViewAnswer& answer) {

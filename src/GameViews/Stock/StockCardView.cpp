@@ -55,8 +55,6 @@ void drawPicture(Group& group, const StockCardOptions& options) {
 std::string titleOf(const GameObject& object) {
     if (object.unitType() == ResourceTypes::stock::containers)
         return LOC("stock.detail.containers");
-    if (object.unitType() == ResourceTypes::stock::freezed)
-        return LOC("stock.detail.capsule");
     return object.name();
 }
 

@@ -8,6 +8,7 @@
 #include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace orbivane::story {
 namespace {
@@ -39,6 +40,7 @@ constexpr Millis fadeInTime = 250ms;
 constexpr Millis readingDelay = 400ms;
 constexpr Millis lookingDelay = 200ms;
 constexpr Millis arrowLag = 50ms;
+constexpr float heldAlpha = 0.5f;
 
 std::string dialogImage(const std::string& name) {
     return ui::interfaceImage("dialog/" + name);
@@ -114,19 +116,30 @@ void AnswerPanel::updateWithAnswers(const std::vector<ShownSpeech>& answers,
     clear();
     _buttons.clear();
     const Millis delay = questionHasTitle ? readingDelay : lookingDelay;
+    const Millis hold = std::exchange(_heldFor, {});
     if (answers.size() == 1) {
         addReply(answers.front());
         // Owned by a child, so that it ends with the reply.
-        add<Group>().after(delay + arrowLag, [this, reply = answers.front()] { addArrow(reply); });
+        add<Group>().after(delay + hold + arrowLag,
+                           [this, reply = answers.front()] { addArrow(reply); });
     } else {
         addList(answers);
     }
     setLocked(_isLocked);
+    // Held answers stand faded, so that the panel covers what lies below but reads as not yet.
     animate({.time = fadeInTime,
              .delay = delay,
-             .alpha = 1,
+             .alpha = hold > Millis{} ? heldAlpha : 1,
              .easing = Easing::outQuad,
-             .onComplete = [this] { setLocked(false); }});
+             .onComplete = [this, hold] {
+                 if (hold == Millis{})
+                     return setLocked(false);
+                 animate({.time = fadeInTime,
+                          .delay = hold,
+                          .alpha = 1,
+                          .easing = Easing::outQuad,
+                          .onComplete = [this] { setLocked(false); }});
+             }});
 }
 
 void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
@@ -196,6 +209,11 @@ void AnswerPanel::addArrow(const ShownSpeech& reply) {
              _buttons = buttons;
              setLocked(_isLocked);
          }});
+}
+
+void AnswerPanel::holdNextAnswers(Millis pause) {
+    _heldFor = pause;
+    lock();
 }
 
 Callback AnswerPanel::chooser(const ShownSpeech& answer) {

@@ -27,6 +27,8 @@ public:
     void updateWithAnswers(const std::vector<ShownSpeech>& answers, bool questionHasTitle);
     /// No answer can be chosen until the next ones have faded in.
     void lock() { setLocked(true); }
+    /// The next answers stand faded for `pause` longer than usual, and take no tap until then.
+    void holdNextAnswers(Millis pause);
 
 private:
     void addList(const std::vector<ShownSpeech>& answers);
@@ -39,6 +41,7 @@ private:
     OnChoice _onChoice;
     std::vector<ui::Button*> _buttons;
     bool _isLocked = false;
+    Millis _heldFor = {};
 };
 
 } // namespace orbivane::story

@@ -10,6 +10,8 @@ constexpr float languageListScale = 0.85f;
 constexpr Millis questionFadeOut = 300ms;
 constexpr Millis answersFadeOut = 400ms;
 constexpr Millis questionFadeIn = 500ms;
+/// Long enough for a finger tapping away at play to stop before an answer can be taken.
+constexpr Millis pauseAfterPlay = 1200ms;
 /// On the upper panel's corner, where a window's close button stands on its frame.
 constexpr Vec2 languageListClose{centerX + 555, centerY - 320};
 
@@ -23,6 +25,8 @@ void DialogView::create() {
     _answerView = &add<AnswerPanel>(
         _model->isLanguageList() ? languageListScale : 1,
         [this](const BaseSpeech& answer) { _model->checkResultsForAnswer(answer); });
+    if (params().interruptsPlay)
+        _answerView->holdNextAnswers(pauseAfterPlay);
     if (_model->isLanguageList())
         gameui::createCloseButton(*this, languageListClose, [this] { _model->close(); });
     if (GLOBALS().debugMode)

@@ -201,6 +201,26 @@ TEST_F(ConverterTest, ACheapRepairLowersTheMaxima) {
     EXPECT_NEAR(damage(), 0.8 * damageBefore, 0.5);
 }
 
+TEST_F(ConverterTest, ARunningJobShowsTheChanceThatItWasStartedWith) {
+    const std::vector<std::pair<Object, Object>> jobs = {{capsule(), reagent("6")},
+                                                         {wreck("beast", "4"), reagent("7")},
+                                                         {soldier(), component("1")}};
+    for (const auto& [object, item] : jobs) {
+        load(object, item);
+        lowerPower(1);
+        const double chance = rules.calculateConvertation().chanceValue;
+        ASSERT_GT(chance, 0) << object->unitType().name();
+        engine::random().script({1});
+        convert();
+        ASSERT_EQ(rules.stage(), Stage::running) << object->unitType().name();
+        EXPECT_EQ(rules.calculateConvertation().chanceValue, chance) << object->unitType().name();
+        // Also once the window has looked at something else in between.
+        load(nullptr);
+        load(object);
+        EXPECT_EQ(rules.calculateConvertation().chanceValue, chance) << object->unitType().name();
+    }
+}
+
 TEST_F(ConverterTest, ACapsuleIsLostOrWaitsThawedUntilItIsCollected) {
     load(capsule(), reagent("6"));
     engine::random().script({81});

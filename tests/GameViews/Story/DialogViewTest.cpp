@@ -19,13 +19,14 @@ protected:
         onBlankScene();
     }
 
-    void open(const char* dialogId, const char* conversationId) {
+    void open(const char* dialogId, const char* conversationId, bool interruptsPlay = false) {
         quest = questEvent(dialogId, conversationId);
-        gameui::showView(views::dialog,
-                         {.gameEvent = quest, .nextViewCallBack = [this](const ViewAnswer& answer) {
-                              EXPECT_FALSE(answer.gameEvent->finished());
-                              answers.push_back(answer);
-                          }});
+        gameui::showView(views::dialog, {.gameEvent = quest,
+                                         .interruptsPlay = interruptsPlay,
+                                         .nextViewCallBack = [this](const ViewAnswer& answer) {
+                                             EXPECT_FALSE(answer.gameEvent->finished());
+                                             answers.push_back(answer);
+                                         }});
         run(1200ms);
     }
     std::string conversation() const { return quest->data()["conversationId"].textOr(""); }
@@ -47,6 +48,20 @@ TEST_F(DialogWindow, TakesNoSecondChoiceUntilTheNextAnswersAreShown) {
     run(300ms);
     engine().tap(firstAnswer);
     EXPECT_EQ(conversation(), "5");
+}
+
+TEST_F(DialogWindow, ADialogThatCutsIntoPlayTakesNoAnswerFromTheTappingFinger) {
+    open("3", "2", true);
+    const Vec2 firstAnswer = shown("answer1")->stageBounds().center();
+    for (int tap = 0; tap < 10; ++tap) {
+        engine().tap(firstAnswer);
+        run(100ms);
+    }
+    EXPECT_EQ(conversation(), "2");
+
+    run(400ms);
+    engine().tap(firstAnswer);
+    EXPECT_EQ(conversation(), "3");
 }
 
 TEST_F(DialogWindow, ASingleReplyGoesOnAtATapAnywhereWhateverItsConditions) {

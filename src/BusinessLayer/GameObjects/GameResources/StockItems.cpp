@@ -6,6 +6,8 @@
 #include "Utils/Common.hpp"
 #include "Utils/Locales.hpp"
 
+#include <map>
+
 namespace orbivane {
 
 namespace {
@@ -44,6 +46,10 @@ const Resource* GameComponent::feature() const {
             return &option.resource;
     }
     return nullptr;
+}
+
+std::string GameComponent::name() const {
+    return LOC("main.component");
 }
 
 std::string GameComponent::avatarPath() const {
@@ -92,6 +98,10 @@ std::shared_ptr<GameContainer> GameContainer::emptyTwin() const {
     if (twin)
         twin->finishUpdateConverter(features::capacity, currentValue(features::capacity));
     return twin;
+}
+
+std::string GameContainer::name() const {
+    return LOC("main.container");
 }
 
 ActiveEvents GameContainer::checkActiveEvents() const {
@@ -161,6 +171,10 @@ ObjectPicture GameElement::converterViewParams() const {
 GameFreezed::GameFreezed(const DefinitionData& data, const Record& currentParams)
     : GameItem(data, currentParams), _resultCapacity(data.typeInfo()["capacity"]) {}
 
+std::string GameFreezed::name() const {
+    return LOC("stock.detail.capsule");
+}
+
 ActiveEvents GameFreezed::checkActiveEvents() const {
     return {.unfreezeConverterEvent = findEvent(EventType::unfreezeConverter)};
 }
@@ -185,6 +199,13 @@ ObjectPicture GameFreezed::converterViewParams() const {
 }
 
 // Reagents
+
+std::string GameReagent::name() const {
+    static const std::map<std::string, std::string> packOf = {
+        {"1", "flux"}, {"2", "yeast"}, {"6", "thaw"}, {"7", "solvent"}};
+    const auto found = packOf.find(id());
+    return found == packOf.end() ? std::string() : LOC("shop.pack." + found->second);
+}
 
 std::string GameReagent::description() const {
     return LOC("container description");

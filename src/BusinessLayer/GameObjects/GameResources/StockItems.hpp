@@ -5,7 +5,7 @@
 
 namespace orbivane {
 
-/// Takes everything from the block of its type id. Only elements have a name.
+/// Takes everything from the block of its type id. Ore has no name of its own.
 class GameItem : public GameObject {
 public:
     GameItem(const DefinitionData& data, const engine::Record& currentParams);
@@ -27,6 +27,7 @@ public:
     ItemKind kind() const { return {id(), typeId()}; }
 
     ResourceType unitType() const override { return ResourceTypes::stock::components; }
+    std::string name() const override;
     std::string avatarPath() const override;
     ObjectPicture converterViewParams() const override;
     engine::Record dataForSave() const override { return identityForSave(); }
@@ -56,6 +57,7 @@ public:
     std::shared_ptr<GameContainer> emptyTwin() const;
 
     ResourceType unitType() const override { return ResourceTypes::stock::containers; }
+    std::string name() const override;
     ActiveEvents checkActiveEvents() const override;
     std::string description() const override;
     std::string avatarPath() const override;
@@ -88,6 +90,7 @@ public:
     const engine::Record& resultCapacity() const { return _resultCapacity; }
 
     ResourceType unitType() const override { return ResourceTypes::stock::freezed; }
+    std::string name() const override;
     ActiveEvents checkActiveEvents() const override;
     std::string description() const override;
     std::string avatarPath() const override;
@@ -104,6 +107,8 @@ public:
     using GameItem::GameItem;
 
     ResourceType unitType() const override { return ResourceTypes::stock::reagents; }
+    /// The name that its pack is sold under.
+    std::string name() const override;
     std::string description() const override;
     std::string avatarPath() const override;
     std::vector<ResourceType> infoOptions() const override;

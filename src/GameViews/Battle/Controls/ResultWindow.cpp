@@ -35,8 +35,11 @@ void addItem(Group& strip, const GameObject& item, float x) {
                          .width = standSize.width,
                          .height = standSize.height,
                          .align = {0.5f, standFloorShare}});
+    // A capsule's stand goes unnamed: the dialog that a freed cold store opens at once would cut
+    // its name at the edge of its answers.
+    const bool isCapsule = item.unitType() == ResourceTypes::stock::freezed;
     ui::createText({.group = stand,
-                    .text = item.name(),
+                    .text = isCapsule ? std::string() : item.name(),
                     .y = nameY - floorY,
                     .size = 26,
                     .font = pFont::panel,

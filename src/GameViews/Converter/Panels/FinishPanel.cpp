@@ -22,6 +22,9 @@ constexpr Bounds unitBox{-260, -160, -40, 118};
 constexpr Vec2 firstOption{50, -76};
 constexpr Vec2 optionPitch{148, 62};
 constexpr int optionsPerColumn = 3;
+/// The unit's name stands over its figures, below the heading.
+constexpr Vec2 unitName{124, -136};
+constexpr float unitNameWidth = 300;
 
 void addComponentTile(Group& group, Vec2 at, const GameComponent& component) {
     auto& tile = group.add<Plate>("", engine::Size{180, 170}, Callback());
@@ -81,6 +84,14 @@ void showUnit(Group& group, GameObject& unit, const Record& resultFeatures) {
     addArt(group, "pedestal", unitFoot + Vec2{0, -110});
     Node& figure = addLivingUnit(group, unit, unitBox);
     figure.y += unitBox.bottom - figure.bounds().bottom;
+    addFigures({.group = group,
+                .text = unit.name(),
+                .x = unitName.x,
+                .y = unitName.y,
+                .size = 34,
+                .color = pColor::white,
+                .maxWidth = unitNameWidth,
+                .name = "unitName"});
 
     int place = 0;
     for (ResourceType option : unit.shopUnitInfoOptions()) {

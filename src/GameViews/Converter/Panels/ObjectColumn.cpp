@@ -14,6 +14,9 @@ namespace {
 constexpr float cardHeight = 172;
 constexpr float pictureMargin = 18;
 constexpr float yieldPitch = 42;
+/// A card without yields names its object under the picture.
+constexpr float nameRoom = 30;
+constexpr float nameSize = 24;
 
 std::string nameOf(const GameObject& object) {
     const bool isCapsule = object.unitType() == ResourceTypes::stock::freezed;
@@ -32,6 +35,9 @@ public:
         if (object.converterViewParams().showCheckOptions) {
             addYields(object, inner.right);
             inner.right = 0;
+        } else {
+            addName(object, inner);
+            inner.bottom -= nameRoom;
         }
         addObject(*this, object, inner);
         if (object.demounting)
@@ -49,6 +55,15 @@ public:
     }
 
 private:
+    void addName(const GameObject& object, const Bounds& inner) {
+        addFigures({.group = this,
+                    .text = object.name(),
+                    .y = inner.bottom - nameRoom / 2 + 4,
+                    .size = nameSize,
+                    .color = pColor::white,
+                    .maxWidth = inner.width()});
+    }
+
     void addYields(const GameObject& container, float right) {
         float y = -yieldPitch;
         for (ResourceType option : checkOptionsForItem(container)) {

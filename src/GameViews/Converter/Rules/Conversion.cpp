@@ -34,6 +34,7 @@ struct Conversion {
     bool roll() const { return engine::random().between(1, highestRoll) <= offer.chanceValue; }
 
     Outcome start(EventType type, Record results, std::string message) const {
+        results.set(startedChanceKey, offer.chanceValue);
         playSound(type == EventType::containerConverter ? sounds::interface::converterStart
                                                         : sounds::interface::converterSuccess);
         return {.job = GameEvent::createJob(type, object, totalProgressTimeForUnit(load, policy),

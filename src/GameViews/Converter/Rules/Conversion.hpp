@@ -13,6 +13,9 @@ struct Outcome {
     std::string message = {};
 };
 
+/// Where a job keeps the chance that it was started with, for as long as it runs.
+inline constexpr const char* startedChanceKey = "chance";
+
 /// Uses the item up, rolls, counts for the missions and decides the job's results. Saves nothing.
 Outcome carryOut(const Load& load, const Offer& offer, const ConverterPolicy& policy);
 
