@@ -18,7 +18,8 @@ using engine::files;
 constexpr std::string_view preferenceGroup = "app";
 
 void showFileError(const std::string& message) {
-    engine::native().showAlert({.title = fileErrorTitle, .message = message, .buttons = {"OK"}});
+    engine::native().showAlert(
+        {.title = fileErrorTitle(), .message = message, .buttons = {LOC("saves.kept.ok")}});
 }
 
 /// A failed change of a save, in the player's language, naming the file or folder.
@@ -67,6 +68,10 @@ Record loadResource(std::string_view path, FileForm form) {
     if (record.isNull())
         engine::diagnostics().report(engine::Fault::missingAsset, std::string(path));
     return record;
+}
+
+std::string fileErrorTitle() {
+    return LOC("saves.error.title");
 }
 
 std::string fileProblemText(const engine::FileProblem& problem) {

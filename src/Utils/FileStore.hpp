@@ -25,8 +25,9 @@ Record decodeRecord(std::string_view content, FileForm form = FileForm::ciphered
 /// A file of the resource directory; a missing or undecodable one is reported and reads as null.
 Record loadResource(std::string_view path, FileForm form = FileForm::ciphered);
 
-/// The title of the alert that tells the player a save could not be written or moved.
-inline constexpr const char* fileErrorTitle = "File Error!";
+/// The title of the alert that tells the player a save could not be written or moved, in the
+/// player's language.
+std::string fileErrorTitle();
 
 /// What went wrong with a save, in the player's language, naming the file or folder.
 std::string fileProblemText(const engine::FileProblem& problem);

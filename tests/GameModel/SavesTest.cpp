@@ -593,6 +593,7 @@ TEST(SavesInTheirLanguage, AFailedSaveSaysWhyInThePlayersLanguageAndNamesTheFile
 
         const engine::Alert* alert = engine::native().currentAlert();
         ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, "Dateifehler!");
         EXPECT_THAT(alert->message,
                     testing::AllOf(testing::HasSubstr(says),
                                    testing::HasSubstr("Die Spielstände auf der Festplatte sind "

@@ -37,7 +37,7 @@ TEST_F(FileStoreTest, ADamagedFileThatCannotBeMovedIsNotWrittenOverEither) {
     store.removeFile(name);
     EXPECT_EQ(files().read(Directory::documents, name), "garbled");
     ASSERT_TRUE(engine::native().currentAlert());
-    EXPECT_EQ(engine::native().currentAlert()->title, "File Error!");
+    EXPECT_EQ(engine::native().currentAlert()->title, fileErrorTitle());
 
     files().remove(name);
     store.saveObject(name, progress);

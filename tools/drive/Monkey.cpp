@@ -325,7 +325,7 @@ private:
     /// Nothing here fills the disk or takes away a right, so the player should never hear of it.
     void checkFileErrors() {
         const engine::Alert* alert = engine::native().currentAlert();
-        if (alert && alert->title == fileErrorTitle)
+        if (alert && alert->title == fileErrorTitle())
             throw Failure("the game could not save: " + alert->message);
     }
 

@@ -86,7 +86,7 @@ TEST_F(Driver, MonkeyFailsNamingItsLastActions) {
     const std::pair<Callback, const char*> cases[] = {
         {[this] { stage().after(0ms, [] { throw std::runtime_error("jammed"); }); },
          "timer: jammed"},
-        {[] { engine::native().showAlert({.title = fileErrorTitle, .message = "disk full"}); },
+        {[] { engine::native().showAlert({.title = fileErrorTitle(), .message = "disk full"}); },
          "could not save: disk full"},
     };
     for (const auto& [action, message] : cases) {
