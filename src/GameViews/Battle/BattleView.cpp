@@ -81,10 +81,11 @@ void BattleView::setCovered(bool isCovered) {
     // before the dialog has faded in over it.
     if (_backButton && isCovered)
         _backButton->isVisible = false;
-    // A dialog's edges would cut the line of what the unit may do, and the buttons that do it;
-    // they stand ready below it, unseen.
+    // A dialog's edges would cut the line of what the unit may do, the buttons that do it, and the
+    // badges of the board; they stand ready below it, unseen.
     _turnLine->alpha = isCovered ? 0 : 1;
     _actionMenu->alpha = isCovered ? 0 : 1;
+    _board->coverReadings(isCovered);
     updateBackButton();
 }
 

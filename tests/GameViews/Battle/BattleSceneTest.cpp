@@ -9,6 +9,7 @@
 #include "support/game/ScreenTest.hpp"
 
 #include <deque>
+#include <fmt/format.h>
 
 namespace orbivane::battle {
 namespace {
@@ -458,6 +459,29 @@ TEST_F(BattleSceneTest, AFigureInFrontShrinksUntilTheHeadAndBadgeBehindItReadAnd
     run(3s);
     ASSERT_EQ(unitAt({2, 3}).unit, flier.unit().unit);
     EXPECT_FALSE(isShrunk());
+}
+
+TEST_F(BattleSceneTest, ARockBehindAFigureKeepsItsBadgeInTheOtherCornerAndTheFigureNearItsSize) {
+    // Each droid of a late army, right in front of a rock that shows its armour.
+    for (const char* id : {"12", "27", "28", "29", "30", "31", "32", "33"}) {
+        give(ResourceTypes::stock::soldiers, {.id = id, .uniqId = std::string("95") + id});
+        fightOn("10", fmt::format(R"({{
+            "army": {{"soldiers": [{{"id": "{0}", "uniqId": "95{0}",
+                                    "params": {{"position": "3,4"}}}}]}},
+            "enemies": {{"gray": [{{"id": "28", "params": {{"position": "6,1"}}}}]}},
+            "tiles": [{{"id": "mountain_1", "params": {{"position": "3,3"}}}}]
+        }})",
+                                  id)
+                          .c_str());
+        run(1s);
+        const UnitView& droid = *board().unitViewOf(unitAt({3, 4}));
+        const ObjectView& rock = *board().viewOf(board().model().tileAtPosition({3, 3}));
+        ASSERT_TRUE(rock.hpBadge() && droid.hpBadge()) << id;
+        EXPECT_GE(droid.restingBox().height(), 0.85f * droid.fullRestingBox().height() - 1) << id;
+        const Bounds rocks = rock.hpBadge()->visibleBounds().value();
+        const Bounds own = droid.hpBadge()->visibleBounds().value();
+        EXPECT_FALSE(rocks.overlaps(own)) << id << ": the two badges read as one stack";
+    }
 }
 
 TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {

@@ -28,6 +28,9 @@ constexpr float leastOverlap = 12;
 constexpr float headClearance = 6;
 /// A figure shrinks no further on a crowded board, or it would read as another kind of unit.
 constexpr float leastCrowdShare = 0.55f;
+/// An obstacle's badge asks less of a figure in front: it lies above every figure, so at worst it
+/// covers a little of the head, where a unit behind would be lost whole.
+constexpr float leastShareUnderObstacle = 0.85f;
 
 /// Where a figure stands at rest on the board at its footing, in the board's units.
 Bounds onBoard(const Footing& footing, const Bounds& box) {
@@ -37,8 +40,9 @@ Bounds onBoard(const Footing& footing, const Bounds& box) {
 }
 
 /// The share of its size to which a figure standing in front must shrink so that what must read
-/// behind it, a head or a badge, reads above it and above its badge.
-float shareUnder(const UnitView& front, Bounds crown) {
+/// behind it, a head or a badge, reads above it and above its badge. An obstacle's badge lies above
+/// every figure, so only the head and the badge of the figure in front can come under it.
+float shareUnder(const UnitView& front, Bounds crown, bool isObstaclesBadge) {
     const Footing& place = front.footing();
     const Bounds figure = onBoard(place, front.fullRestingBox());
     crown.bottom += headClearance * place.figureScale;
@@ -47,8 +51,9 @@ float shareUnder(const UnitView& front, Bounds crown) {
     };
     // Its badge stands as high as its head, and lies over what it meets by any width.
     const auto badge = front.badgeBox();
+    const Bounds reaching = isObstaclesBadge ? onBoard(place, front.crownBox()) : figure;
     const bool meets =
-        across(figure) > leastOverlap || (badge && across(onBoard(place, *badge)) > 0);
+        across(reaching) > leastOverlap || (badge && across(onBoard(place, *badge)) > 0);
     const float height = place.centre.y - figure.top;
     if (!meets || figure.top >= crown.bottom || height <= 0)
         return 1;
@@ -219,8 +224,12 @@ void BoardView::fitFigures() {
     for (UnitView* figure : figures) {
         float share = 1;
         for (const Crown& crown : crowns)
-            if (crown.view->footing().centre.y < figure->footing().centre.y)
-                share = std::min(share, shareUnder(*figure, crown.box));
+            if (crown.view->footing().centre.y < figure->footing().centre.y) {
+                const bool isObstacles = crown.view->object().asTile() != nullptr;
+                const float under = shareUnder(*figure, crown.box, isObstacles);
+                share =
+                    std::min(share, isObstacles ? std::max(under, leastShareUnderObstacle) : under);
+            }
         figure->shrinkTo(std::max(share, leastCrowdShare));
         crowns.push_back({figure, onBoard(figure->footing(), figure->crownBox())});
     }
@@ -341,9 +350,25 @@ void BoardView::announce(const TileUnit& unit, WeaponEffect effect) {
     showMessage(unit, {.title = LOC("battle.special_" + std::string(effectName(effect)))});
 }
 
+void BoardView::coverReadings(bool isCovered) {
+    _areReadingsCovered = isCovered;
+    showReadings({});
+}
+
 void BoardView::fadeReadings(Millis time) {
-    for (Node* readings : std::initializer_list<Node*>{&_badges, &_previews, &_messages})
-        readings->animate({.time = time, .alpha = 0});
+    _isOver = true;
+    showReadings(time);
+}
+
+void BoardView::showReadings(Millis time) {
+    const float alpha = _areReadingsCovered || _isOver ? 0 : 1;
+    for (Node* readings : std::initializer_list<Node*>{&_badges, &_previews, &_messages}) {
+        readings->cancelAnimations();
+        if (time > Millis{})
+            readings->animate({.time = time, .alpha = alpha});
+        else
+            readings->alpha = alpha;
+    }
 }
 
 void BoardView::revealActor(const Step* setOut) {

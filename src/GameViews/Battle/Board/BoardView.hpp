@@ -58,8 +58,9 @@ public:
     /// go; the whole screen while unset.
     std::function<Bounds()> messageRoom;
     void announce(const TileUnit& unit, WeaponEffect effect);
-    /// Once the battle is over its badges, previews and messages go: the result's band would cut
-    /// them at its edges, and their figures would read as the result's own.
+    /// Under a dialog, and once the battle is over, its badges, previews and messages go: the
+    /// edges of the window above would cut them, and their figures would read as its own.
+    void coverReadings(bool isCovered);
     void fadeReadings(Millis time);
 
     // The unit that acts
@@ -120,6 +121,7 @@ private:
     /// walk to does not take the tap from a figure that may be struck.
     Position tappedSquare(Position tapped, Vec2 stagePoint) const;
     void tapAt(Position position);
+    void showReadings(Millis time);
 
     struct Row {
         Group* obstacles = nullptr;
@@ -194,6 +196,8 @@ private:
     /// its place there.
     RowPlace _actorsPlace;
     Callback _onTapInShipsTurn;
+    bool _areReadingsCovered = false;
+    bool _isOver = false;
 };
 
 } // namespace orbivane::battle

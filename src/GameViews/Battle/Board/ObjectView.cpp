@@ -82,17 +82,28 @@ Image& addCell(Group& layer, std::string_view name, const LiftLayers* lift) {
 /// row magnifies what stands on the cell; in the units of the figure. A unit on an obstacle that
 /// shows its own badge stands its badge below that one, by as many lines as that one has.
 Vec2 ObjectView::badgePlace(const Footing& footing, int linesAbove) const {
+    return cornerBadgePlace(footing, linesAbove, false);
+}
+
+Vec2 ObjectView::cornerBadgePlace(const Footing& footing, int linesAbove, bool isOnRight) const {
     const float magnified = footing.figureScale / footing.scale;
     const Bounds cell = Bounds::centered(squareSize);
     const float drop = float(linesAbove) * hpLinePitch;
-    // The cell's left side leans: right of the middle it comes nearer as it goes down, so the
-    // badge keeps inside it down to its lowest line.
+    // The cell's sides lean: a side right of the middle comes nearer as it goes down, so the badge
+    // keeps inside it down to its lowest line.
     const float depth =
         std::min(1.0f, (badgeInset + (drop + badgeDepth) * magnified) / cell.height());
-    const float leftSide = std::max(footing.corners[0].x,
-                                    std::lerp(footing.corners[0].x, footing.corners[3].x, depth));
-    const Vec2 corner{cell.left + leftSide + badgeInset, cell.top + badgeInset};
-    return corner / magnified + badgeReach + Vec2{0, drop};
+    if (!isOnRight) {
+        const float leftSide = std::max(
+            footing.corners[0].x, std::lerp(footing.corners[0].x, footing.corners[3].x, depth));
+        const Vec2 corner{cell.left + leftSide + badgeInset, cell.top + badgeInset};
+        return corner / magnified + badgeReach + Vec2{0, drop};
+    }
+    const float rightSide = std::min(footing.corners[1].x,
+                                     std::lerp(footing.corners[1].x, footing.corners[2].x, depth));
+    const Vec2 corner{cell.right + rightSide - badgeInset, cell.top + badgeInset};
+    const float width = badgeExtent() ? badgeExtent()->right : 0;
+    return corner / magnified + Vec2{-badgeReach.x - width, badgeReach.y + drop};
 }
 
 namespace {

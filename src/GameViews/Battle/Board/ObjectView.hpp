@@ -113,6 +113,8 @@ protected:
     /// Where the health badge stands, in the units of the figure, below the badges of as many lines
     /// of what it stands over: at the top left of the cell, unless what stands there says better.
     virtual Vec2 badgePlace(const Footing& footing, int linesAbove) const;
+    /// At the top left of the cell, or at its top right.
+    Vec2 cornerBadgePlace(const Footing& footing, int linesAbove, bool isOnRight) const;
     /// Sets the health badge in its place again, as its width or its place changes.
     void placeBadge();
     /// The health badge's extent around its own place, in the units of the figure, if it shows one.

@@ -80,4 +80,12 @@ void TileView::onDied() {
                          .onComplete = [rubble] { rubble->remove(); }});
 }
 
+/// The droids wear their badges left of their heads, and mostly stand in the left half; the
+/// enemies wear theirs to the right, in the right half. An obstacle's badge keeps to the other
+/// corner of its cell, where it neither stacks on the badge of a figure in front nor lies on its
+/// head, so that the figure need not shrink under it.
+Vec2 TileView::badgePlace(const Footing& footing, int linesAbove) const {
+    return cornerBadgePlace(footing, linesAbove, _tile.position.x <= boardWidth / 2);
+}
+
 } // namespace orbivane::battle

@@ -27,6 +27,7 @@ public:
     void onDied();
 
     const Node* standing() const override { return _typeView.get(); }
+    Vec2 badgePlace(const Footing& footing, int linesAbove) const override;
 
 private:
     const TileData& _tile;
