@@ -22,38 +22,23 @@ constexpr const char* standOff = R"({
     "tiles": [{"id": "mountain_0", "params": {"position": "2,1"}}]
 })";
 
-/// The flier, and a tall Grey that stands in front of the square beside it.
-constexpr const char* crowded = R"({
-    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
-    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
-                         {"id": "28", "params": {"position": "6,1"}}]},
-    "tiles": []
-})";
+/// The flier on its square, a tall Grey on 4,4 and a turret.
+std::string flierBesideATallGrey(std::string_view flier, std::string_view turret = "6,1") {
+    return fmt::format(R"({{
+        "army": {{"soldiers": [{{"id": "4", "uniqId": "900", "params": {{"position": "{}"}}}}]}},
+        "enemies": {{"gray": [{{"id": "16", "params": {{"position": "4,4"}}}},
+                              {{"id": "28", "params": {{"position": "{}"}}}}]}},
+        "tiles": []
+    }})",
+                       flier, turret);
+}
 
-/// As crowded, with the flier a column further back, where the Grey's weapons do not reach its
-/// head: the Grey in front stands as tall as it is, and reaches into the squares behind it.
-constexpr const char* tallInFront = R"({
-    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,3"}}]},
-    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
-                         {"id": "28", "params": {"position": "6,1"}}]},
-    "tiles": []
-})";
-
+/// The tall Grey stands in front of the square beside the flier.
+const std::string crowded = flierBesideATallGrey("3,3");
 /// The flier stands right behind the tall Grey.
-constexpr const char* behindTheGrey = R"({
-    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "4,3"}}]},
-    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
-                         {"id": "28", "params": {"position": "6,1"}}]},
-    "tiles": []
-})";
-
-/// As crowded, with a turret on the square behind the tall Grey, both in the flier's reach.
-constexpr const char* tallBeforeTurret = R"({
-    "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
-    "enemies": {"gray": [{"id": "16", "params": {"position": "4,4"}},
-                         {"id": "28", "params": {"position": "4,3"}}]},
-    "tiles": []
-})";
+const std::string behindTheGrey = flierBesideATallGrey("4,3");
+/// As crowded, with the turret on the square behind the tall Grey, both in the flier's reach.
+const std::string tallBeforeTurret = flierBesideATallGrey("3,3", "4,3");
 
 /// As crowded, with a second flier in the front row, who acts after the first.
 constexpr const char* crowdedWithTwoFliers = R"({
@@ -128,7 +113,7 @@ protected:
     }
 
     /// Ends with the ship's panel open, on a map that has one.
-    void fightOn(const std::string& map, const char* battle = standOff) {
+    void fightOn(const std::string& map, const std::string& battle = standOff) {
         goTo({.planetSystemId = "1", .planetId = "1"});
         Record params = *Record::parse(battle);
         params.set("map", map);
@@ -471,8 +456,7 @@ TEST_F(BattleSceneTest, ARockBehindAFigureKeepsItsBadgeInTheOtherCornerAndTheFig
             "enemies": {{"gray": [{{"id": "28", "params": {{"position": "6,1"}}}}]}},
             "tiles": [{{"id": "mountain_1", "params": {{"position": "3,3"}}}}]
         }})",
-                                  id)
-                          .c_str());
+                                  id));
         run(1s);
         const UnitView& droid = *board().unitViewOf(unitAt({3, 4}));
         const ObjectView& rock = *board().viewOf(board().model().tileAtPosition({3, 3}));
