@@ -12,6 +12,9 @@ constexpr float windowY = 424;
 constexpr float windowHeight = 632;
 constexpr float rowY = 42;
 constexpr float rowMargin = 20;
+/// The row's chevrons lie on the title bar, this much below its middle, where the close button
+/// that overhangs the bar's right end leaves them room.
+constexpr float signsBelowCaption = 18;
 
 } // namespace
 
@@ -33,7 +36,10 @@ void StockDetailView::create() {
                                                      .height = stockCardSize.y,
                                                      .axis = engine::Axis::horizontal,
                                                      .name = "bays"});
-    ui::addScrollSigns(*_row);
+    // The row spans the screen, so its chevrons lie at the ends of the title bar above the cards
+    // rather than on the pictures at the screen's edges.
+    const float captionY = window.content().toLocal(window.caption()->toStage()).y;
+    ui::addScrollSigns(*_row, {.crossShift = captionY + signsBelowCaption - rowY});
     gameui::followScreen(*_row, [this] {
         _row->size.width = visibleW();
         _row->scrollTo(_row->offset());

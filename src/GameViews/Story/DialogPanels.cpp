@@ -144,9 +144,13 @@ void AnswerPanel::updateWithAnswers(const std::vector<ShownSpeech>& answers,
 
 void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
     addBackground(*this, "bg-s-d", 1);
-    auto& list = add<engine::ScrollView>(
-        {.y = panelMiddle, .width = listSize.width, .height = listSize.height, .name = "list"});
     const float length = answerPitch * _answerScale * float(answers.size());
+    // A list that scrolls leaves room at both ends, inside the panel's frame, for the chevrons
+    // that say so.
+    const float height =
+        length > listSize.height ? listSize.height - 2 * ui::scrollSignDepth() : listSize.height;
+    auto& list = add<engine::ScrollView>(
+        {.y = panelMiddle, .width = listSize.width, .height = height, .name = "list"});
     // A list that does not fill the panel stands in its middle.
     const float top = std::max(0.0f, listSize.height - length) / 2;
     float y = 0;
@@ -173,7 +177,7 @@ void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
                                               .onpress = chooser(answer)}));
     }
     list.setScrollLength(y + listMargin);
-    ui::addScrollSigns(list, {.scale = 1});
+    ui::addScrollSigns(list);
 }
 
 void AnswerPanel::addReply(const ShownSpeech& reply) {

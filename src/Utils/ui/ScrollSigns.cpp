@@ -14,6 +14,10 @@ constexpr float slack = 4;
 constexpr Vec2 chevronSize{84, 44};
 constexpr float plateMargin = 6;
 constexpr Color plateColor = colors::black.withAlpha(0.6f);
+/// A tap on a sign scrolls by this share of the list's view, so that the rows at the far edge stay
+/// in sight and the player sees where the list went on.
+constexpr float stepShare = 0.75f;
+constexpr Millis stepTime = 250ms;
 
 enum class Edge { start, end };
 
@@ -55,12 +59,29 @@ SignPlace placeFor(const engine::ScrollView& list, Edge edge, const ScrollSignOp
         isVertical
             ? Vec2{box.center().x, (edge == Edge::end ? box.bottom : box.top) + side * reach}
             : Vec2{(edge == Edge::end ? box.right : box.left) + side * reach, box.center().y};
+    if (options.crossShift) {
+        const Group& parent = *list.parent();
+        const Vec2 shift =
+            parent.toStage(list.position() + (isVertical ? Vec2{*options.crossShift, 0}
+                                                         : Vec2{0, *options.crossShift})) -
+            parent.toStage(list.position());
+        place = place + shift;
+    }
     // The plate, which it may need, keeps to the screen as well.
     const Vec2 room = plateSizeFor(list.axis(), options) * 0.5f;
     const Vec2 wanted = place;
     place.x = std::clamp(place.x, originX() + room.x, originX() + visibleW() - room.x);
     place.y = std::clamp(place.y, originY() + room.y, originY() + visibleH() - room.y);
-    return {place, place.x != wanted.x || place.y != wanted.y};
+    // Moved off the rows, it lies on what is beside them rather than among the rows' figures.
+    const bool isClamped = place.x != wanted.x || place.y != wanted.y;
+    return {place, isClamped && !options.crossShift};
+}
+
+/// A chevron looks like a button, so a tap on it scrolls its list by a step towards its edge.
+void scrollByAStep(engine::ScrollView& list, Edge edge) {
+    const float view = list.axis() == engine::Axis::vertical ? list.size.height : list.size.width;
+    const float step = (edge == Edge::end ? 1 : -1) * view * stepShare;
+    list.scrollTo(list.offset() + step, stepTime);
 }
 
 void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
@@ -86,6 +107,10 @@ void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& optio
         plate.isVisible = place.isOverRows;
         sign.moveTo(sign.parent()->toLocal(place.centre));
     };
+    sign.onTap([edge, list = Handle<engine::ScrollView>(list)] {
+        if (list)
+            scrollByAStep(*list, edge);
+    });
     // Rows come and go, and a list may follow the screen's width, without a scroll: the sign
     // looks at every frame.
     sign.onFrame(update);

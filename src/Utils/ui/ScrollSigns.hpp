@@ -16,6 +16,10 @@ struct ScrollSignOptions {
     float scale = 0.6f;
     /// How far the chevron reaches into the list, where its rows end short of the edge.
     float overlap = 0;
+    /// Moves the chevrons off the list's middle line across its axis, in the list's own units: a
+    /// list that spans the screen lays them beside its rows, as on a title bar above them, where
+    /// they would otherwise lie over its pictures.
+    std::optional<float> crossShift = {};
 };
 
 /// How far a sign reaches beyond its list's edge: what lies there, as a button under a list, keeps
