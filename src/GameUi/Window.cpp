@@ -79,14 +79,14 @@ Window::Window(const WindowOptions& options, bool isWide)
 void Window::addFrame(FrameOptions look, bool isWide) {
     if (!isWide) {
         look.box = _frame;
-        createFrame(*this, look);
+        createFrame(*this, look).isFramed = true;
         return;
     }
     look.hasLeftSide = look.hasRightSide = false;
     followScreen(*this, [this, look, &holder = add<Group>()]() mutable {
         look.box = _frame = Bounds::centered({wideWidth(), _frame.height()});
         holder.clear();
-        createFrame(holder, look);
+        createFrame(holder, look).isFramed = true;
     });
 }
 

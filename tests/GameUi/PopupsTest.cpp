@@ -1,5 +1,6 @@
 #include "Engine/Widgets/ScrollView.hpp"
 #include "GameUi/InfoWindow.hpp"
+#include "GameUi/Popups/CornerPlaces.hpp"
 #include "GameUi/gameui.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
 #include "support/game/ScreenTest.hpp"
@@ -20,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(PopupsTest, EachKindWaitsInItsOwnQueueAndLeavesNothingBehind) {
+TEST_F(PopupsTest, AnnouncementsComeOneAtATimeEachForItsWholeTimeAndLeaveNothingBehind) {
     ResultEvents& results = model().results;
     for (const char* turn : {"1", "2"}) {
         results.showBattleResult.emit({.title = std::string("toast ") + turn});
@@ -30,11 +31,19 @@ TEST_F(PopupsTest, EachKindWaitsInItsOwnQueueAndLeavesNothingBehind) {
     }
     showBattleResult({.title = "at once", .showImmediately = true});
 
-    EXPECT_THAT(textsAfter(2900ms),
-                ElementsAre("toast 1", "battle 1", "list 1", "medal 1", "at once"));
-    EXPECT_THAT(textsAfter(550ms), ElementsAre("medal 1", "toast 2", "battle 2", "list 2"));
-    EXPECT_THAT(textsAfter(3500ms), ElementsAre("medal 2"));
-    run(1200ms);
+    std::map<std::string, Millis> timeShown;
+    constexpr Millis step = 100ms;
+    for (Millis played{}; played < 60s; played += step) {
+        const std::vector<std::string> inSight = textsAfter(step);
+        EXPECT_LE(inSight.size(), 1u)
+            << "after " << played.count() << " ms: " << inSight.size() << " "
+            << (inSight.empty() ? "" : inSight[0] + " | " + inSight.back());
+        for (const std::string& text : inSight)
+            timeShown[text] += step;
+    }
+    EXPECT_EQ(timeShown.size(), 9u);
+    for (const auto& [text, time] : timeShown)
+        EXPECT_GE(time, Popups::displayTime - 2 * step) << text;
     EXPECT_EQ(GameInterface::current().popups().childCount(), 0u);
 }
 
@@ -75,13 +84,10 @@ TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
     showResourceResult({.resources = {{features::minerals, 5}}});
     showConverterDamageInfoWindow("notice");
     run(1s);
+    EXPECT_EQ(shown("resourceList"), nullptr) << "it waits for the banner to leave";
     const Bounds banner = placeOf("achievement");
-    const Bounds list = placeOf("resourceList");
     const Bounds notice = placeOf("damageNotice");
-    EXPECT_FALSE(banner.overlaps(list));
-    EXPECT_FALSE(banner.overlaps(notice));
-    EXPECT_FALSE(list.overlaps(notice));
-    EXPECT_GT(notice.top, alone.top);
+    EXPECT_FALSE(banner.overlaps(notice)) << "a notice answers at once, beside it";
 
     showConverterDamageInfoWindow("newer");
     run(1s);
@@ -89,6 +95,8 @@ TEST_F(PopupsTest, AnnouncementsAtTheTopStandBelowThoseThatShowAlready) {
     EXPECT_FALSE(shows("notice")) << "a newer notice takes the place of the one before";
     EXPECT_EQ(placeOf("damageNotice"), notice);
 
+    run(5s);
+    EXPECT_NE(shown("resourceList"), nullptr) << "the list came as the banner left";
     run(5s);
     showConverterDamageInfoWindow("alone again");
     run(1s);
@@ -102,6 +110,47 @@ TEST_F(PopupsTest, AConvertersNoticeStaysWithinTheFrameOfTheWindowOnTop) {
     showConverterDamageInfoWindow("The ore is in the furnace.");
     run(1s);
     EXPECT_LE(placeOf("damageNotice").right, window.toStage({window.frame().right, 0}).x);
+}
+
+TEST_F(PopupsTest, AnnouncementsStandWhollyInsideOrOutsideAFrameNeverAcrossItsEdge) {
+    struct Case {
+        const char* what;
+        /// A window whose frame's edge runs under the announcement's home.
+        Bounds frame;
+        std::function<void()> announce;
+        const char* name;
+    };
+    const Case cases[] = {{"a list across the right edge",
+                           {167, 60, 1167, 700},
+                           [] {
+                               showResourceResult({.resources = {{features::minerals, 5}}});
+                           },
+                           "resourceList"},
+                          {"a toast across the top edge",
+                           {167, 125, 1167, 700},
+                           [] { showBattleResult({.title = "rations"}); },
+                           "toast"},
+                          {"a banner across the top edge",
+                           {100, 60, 1234, 700},
+                           [] { showAchievement({{.text = "medal", .icon = "none"}}); },
+                           "achievement"}};
+    for (const auto& [what, frame, announce, name] : cases) {
+        Screen& scene = onBlankScene();
+        createDefaultWindow({.group = scene,
+                             .x = frame.center().x,
+                             .y = frame.center().y,
+                             .width = frame.width(),
+                             .height = frame.height()})
+            .show();
+        announce();
+        run(1s);
+        const Bounds place = placeOf(name);
+        const Bounds inside = frame.grown(-corner::frameBand);
+        const bool isInside = inside.contains(place.pointAt(anchors::topLeft)) &&
+                              inside.contains(place.pointAt(anchors::bottomRight));
+        EXPECT_TRUE(isInside || !place.overlaps(frame)) << what;
+        run(6s);
+    }
 }
 
 TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
@@ -247,11 +296,12 @@ TEST_F(PopupsTest, AnnouncementsKeepClearOfTheTextsInSightAndWaitUnseenWhileNoPl
         question.push_back(&addLine(scene, y));
     showResourceResult({.title = "+1 Miser", .resources = {{features::metals, 60}}});
     showBattleResult({.title = "plate"});
-    run(1s);
-    for (const char* announcement : {"resourceList", "toast"})
+    for (const char* announcement : {"resourceList", "toast"}) {
+        run(1s);
         for (const Node* line : question)
             EXPECT_FALSE(placeOf(announcement).overlaps(line->stageBounds())) << announcement;
-    run(3s);
+        run(2500ms);
+    }
 
     // A page of text from the top of the screen to the bottom.
     auto& page = scene.add<Group>();
@@ -326,23 +376,19 @@ TEST_F(PopupsTest, ABannerStaysHomeOverTheRoomAboveAHeadingBelowIt) {
     EXPECT_EQ(placeOf("achievement"), home);
 }
 
-TEST_F(PopupsTest, AToastAndABannerStandBelowThoseThatCameBefore) {
-    showConverterDamageInfoWindow("notice");
+TEST_F(PopupsTest, TheAnswerToATapStandsBelowThoseThatCameBeforeAndABannerWaits) {
     showResourceResult({.resources = {{features::minerals, 5}}});
-    showBattleViewResult({.title = "in the banner's way", .xy = {900, 45}});
+    showConverterDamageInfoWindow("notice");
     run(500ms);
-    showBattleResult({.title = std::string(60, 'W')});
+    showBattleResult({.title = std::string(60, 'W'), .answersATap = true});
     showAchievement({{.text = "medal", .icon = "none"}});
     run(1s);
     const Bounds toast = placeOf("toast");
     for (const char* earlier : {"damageNotice", "resourceList"})
         EXPECT_FALSE(toast.overlaps(placeOf(earlier))) << earlier;
-    const Bounds banner = placeOf("achievement");
-    for (Node* shown : GameInterface::current().popups().children()) {
-        if (shown->name == "toast") {
-            EXPECT_FALSE(banner.overlaps(plateOf(dynamic_cast<Window&>(*shown))));
-        }
-    }
+    EXPECT_FALSE(shows("medal"));
+    run(5s);
+    EXPECT_TRUE(shows("medal")) << "it comes once the others have left";
 }
 
 /// Lines of text across the screen from `top` down to `bottom`, as the names of a crowded map.
@@ -377,7 +423,7 @@ TEST_F(PopupsTest, WhileOneShowsTheNextWaitsRatherThanStandInTheLowerThirdWhereO
 
 TEST_F(PopupsTest, OnesInSightStepIntoTheLowerThirdRatherThanGoOutWhenAScreenFillsTheRest) {
     showResourceResult({.resources = {{features::minerals, 5}}});
-    showBattleResult({.title = "rations"});
+    showBattleResult({.title = "rations", .answersATap = true});
     run(1s);
     ASSERT_TRUE(shows("rations"));
     ASSERT_NE(shown("resourceList"), nullptr);

@@ -6,7 +6,10 @@
 #include "Engine/Engine.hpp"
 #include "Engine/Rig/Rig.hpp"
 #include "GameUi/GameInterface.hpp"
+#include "GameUi/Navigation/Screen.hpp"
+#include "GameUi/Popups/CornerPlaces.hpp"
 #include "GameUi/Popups/Popups.hpp"
+#include "GameUi/Window.hpp"
 #include "GameViews/Battle/Board/BoardView.hpp"
 #include "Utils/ui/Backdrop.hpp"
 #include "Utils/ui/Button.hpp"
@@ -379,6 +382,49 @@ bool isFault(const engine::Covering& covering) {
     return !isPicture || covering.cover->isWithin(gameui::GameInterface::current().popups());
 }
 
+/// Whether the announcement may lie across a frame for a while: on its way in or out it keeps
+/// its place, whatever comes under it, and an answer to the player's tap that finds no place clear
+/// of every frame stands clear of what is read alone, rather than not at all.
+bool mayCrossFrames(const gameui::Popups& layer, const Node& announcement) {
+    return std::ranges::any_of(layer.corner, [&announcement](const gameui::Popups::Place& place) {
+        return place.window.get() == &announcement && (!place.moves || place.isUrgent);
+    });
+}
+
+/// Of each announcement in sight, the frames of the screen on top whose edge it lies across: one
+/// stands wholly inside a window's frame or wholly outside it.
+std::string describeAnnouncementsAcrossFrames() {
+    const gameui::Popups& layer = gameui::GameInterface::current().popups();
+    std::vector<std::pair<const Node*, engine::Bounds>> frames;
+    Engine::current().root().walk([&](const Node& node) {
+        if (node.isFramed && !node.isWithin(layer) && node.isInSight() &&
+            gameui::isOnTopScreen(node))
+            frames.emplace_back(&node, node.stageBounds());
+    });
+    std::string report;
+    for (const Node* shown : layer.children()) {
+        const auto* announcement = dynamic_cast<const gameui::Window*>(shown);
+        if (!announcement || !announcement->isInSight() || mayCrossFrames(layer, *announcement))
+            continue;
+        const engine::Bounds frame = announcement->frame();
+        const engine::Bounds place{announcement->toStage({frame.left, frame.top}).x,
+                                   announcement->toStage({frame.left, frame.top}).y,
+                                   announcement->toStage({frame.right, frame.bottom}).x,
+                                   announcement->toStage({frame.right, frame.bottom}).y};
+        for (const auto& [framed, box] : frames) {
+            const engine::Bounds inside = box.grown(-gameui::corner::frameBand);
+            const bool isInside = inside.contains(place.pointAt(engine::anchors::topLeft)) &&
+                                  inside.contains(place.pointAt(engine::anchors::bottomRight));
+            if (place.overlaps(box) && !isInside)
+                report += fmt::format("{} at {:.0f},{:.0f} lies across the frame of {} at "
+                                      "{:.0f},{:.0f} to {:.0f},{:.0f}\n",
+                                      nameOf(*announcement), place.left, place.top, nameOf(*framed),
+                                      box.left, box.top, box.right, box.bottom);
+        }
+    }
+    return report;
+}
+
 } // namespace
 
 std::string describeCoverings() {
@@ -411,7 +457,7 @@ std::string describeCoverings() {
         if (report.find(line) == std::string::npos)
             report += line;
     }
-    return report + describeBoardCoverings();
+    return report + describeBoardCoverings() + describeAnnouncementsAcrossFrames();
 }
 
 std::vector<Scroller> scrollViewsInReach() {

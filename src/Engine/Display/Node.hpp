@@ -53,6 +53,10 @@ public:
     /// icon does, unlike a backdrop, a frame or an ornament: what comes over the screen by itself,
     /// as an announcement does, keeps clear of it.
     bool showsAThing = false;
+    /// Draws a frame along the edges of its box, as a window, a dialog's panel or a plate under a
+    /// line of words does: what comes over the screen by itself, as an announcement, lies wholly
+    /// inside that frame or wholly outside it, never across its edge.
+    bool isFramed = false;
     /// A control that is the face of the whole group that holds it, as a card that takes a tap
     /// anywhere on it: what else the group draws, its picture, title and buttons, is part of the
     /// card and lies on it by design.

@@ -56,11 +56,29 @@ bool isPictureOfAThing(const Node& node) {
 /// may touch, as the foot of a banner at the top meets the room above a heading.
 constexpr float lineRoom = 0.15f;
 
-/// Where the texts, the controls and the pictures of things in sight lie, in the pop-ups' layer: a
-/// text on its letters, a picture on what of it is not clipped away.
-std::vector<Bounds> whatIsRead(const Popups& layer) {
+/// The edges of a frame, as deep as its drawn band and corner ornaments reach into the box: an
+/// announcement keeps off them, so that it stands wholly inside the frame or wholly outside it.
+std::vector<Bounds> edgesOf(const Bounds& box) {
+    const float band = std::min(frameBand, std::min(box.width(), box.height()) / 2);
+    return {{box.left, box.top, box.right, box.top + band},
+            {box.left, box.bottom - band, box.right, box.bottom},
+            {box.left, box.top, box.left + band, box.bottom},
+            {box.right - band, box.top, box.right, box.bottom}};
+}
+
+/// What an announcement keeps clear of, in the pop-ups' layer.
+struct Seen {
+    /// The texts, on their letters, the controls, and the pictures of things, on what of each is
+    /// not clipped away.
+    std::vector<Bounds> read;
+    /// The edges of the frames in sight.
+    std::vector<Bounds> frameEdges;
+};
+
+Seen whatIsSeen(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
+    std::vector<Bounds> frameEdges;
     engine::Engine::current().root().walk([&](Node& node) {
         // Only what the screen on top shows: a window over a screen full of controls would
         // otherwise leave no room, so that an announcement covered the window's own.
@@ -71,6 +89,9 @@ std::vector<Bounds> whatIsRead(const Popups& layer) {
             read.push_back(toLayer.apply(node.stageBounds()));
         if (const auto seen = isPictureOfAThing(node) ? node.visibleBounds() : std::nullopt)
             read.push_back(toLayer.apply(*seen));
+        if (node.isFramed && node.isInSight())
+            std::ranges::copy(edgesOf(toLayer.apply(node.stageBounds())),
+                              std::back_inserter(frameEdges));
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if (!text || !text->isInSight())
             return;
@@ -80,7 +101,7 @@ std::vector<Bounds> whatIsRead(const Popups& layer) {
             read.push_back(toLayer.apply(text->stageTransform().apply(letters)));
         }
     });
-    return read;
+    return {std::move(read), std::move(frameEdges)};
 }
 
 Bounds visibleScreen() {
@@ -117,26 +138,44 @@ std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds
     return nearest;
 }
 
-/// The box, moved down below every place of `taken` and everything read that it would cover;
-/// where that would take it into the lower third, the free place above it nearest home. Where
-/// there is none, one that comes waits for those of `taken` to leave, which they do in their time,
-/// rather than stand deep among what the player reads next, as the names of the map's planets;
-/// alone, it takes the free place nearest home anywhere, so that it is never lost, as an urgent
-/// one does at once. So does one that is in sight already when a screen comes under it, as the
-/// map comes after a jump, since one that went out and came back seconds later would read as
-/// news of another. None when none is free.
-std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& read,
-                                 Bounds home, bool mayGoLow) {
-    std::vector<Bounds> all = taken;
-    std::ranges::copy(read, std::back_inserter(all));
-    const Bounds clearOfAll = below(all, home);
+/// The box, moved down below every place of `avoided` that it would cover; where that would take
+/// it into the lower third, the free place above it nearest home; where there is none, the free
+/// place nearest home anywhere.
+std::optional<Bounds> placeAmong(const std::vector<Bounds>& avoided, Bounds home) {
+    const Bounds clearOfAll = below(avoided, home);
     if (clearOfAll.bottom <= reachBottom())
         return clearOfAll;
-    if (const std::optional<Bounds> near = nearestFree(all, home, reachBottom()))
+    if (const std::optional<Bounds> near = nearestFree(avoided, home, reachBottom()))
         return near;
-    if (!taken.empty() && !mayGoLow)
+    return nearestFree(avoided, home, visibleScreen().bottom);
+}
+
+/// Where an announcement stands, clear of the others of `taken` and of what is seen. One comes
+/// only while none other shows, unless it `mayGoLow`: an urgent one, which answers the player at
+/// once, or one in sight already when a screen comes under it, as the map comes after a jump,
+/// since one that went out and came back seconds later would read as news of another. Where every
+/// free place lies across the edge of a frame, as on a bench packed with panels, an urgent one
+/// keeps clear of what is read alone. None when none is free: it waits, rather than stand over
+/// what is read.
+std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const Seen& seen, Bounds home,
+                                 bool mayGoLow, bool othersShow, bool isUrgent) {
+    // They come one at a time: several at once, each stepping aside for the others, would spread
+    // over what the player reads, and none would be read.
+    if (othersShow && !mayGoLow)
         return std::nullopt;
-    return nearestFree(all, home, visibleScreen().bottom);
+    std::vector<Bounds> avoided = taken;
+    std::ranges::copy(seen.read, std::back_inserter(avoided));
+    std::vector<Bounds> withFrames = avoided;
+    std::ranges::copy(seen.frameEdges, std::back_inserter(withFrames));
+    if (const std::optional<Bounds> place = placeAmong(withFrames, home); place || !isUrgent)
+        return place;
+    return placeAmong(avoided, home);
+}
+
+/// Whether any but `one` is in sight, or on its way in or out.
+bool othersShow(const std::vector<Popups::Place>& places, const Popups::Place* one = nullptr) {
+    return std::ranges::any_of(
+        places, [one](const Popups::Place& place) { return &place != one && !place.isWaiting; });
 }
 
 std::vector<Bounds> placesNow(const std::vector<Popups::Place>& places) {
@@ -191,7 +230,7 @@ void arrange(Popups& layer) {
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
     if (shown.empty())
         return layer.arranging.cancel();
-    const std::vector<Bounds> read = whatIsRead(layer);
+    const Seen seen = whatIsSeen(layer);
     std::vector<Bounds> taken;
     for (const Popups::Place& place : shown)
         if (!place.moves && !place.isWaiting)
@@ -199,7 +238,8 @@ void arrange(Popups& layer) {
     for (Popups::Place& place : shown)
         if (!place.moves && place.isWaiting)
             if (const std::optional<Bounds> clear =
-                    clearPlace(taken, read, place.home, place.isUrgent)) {
+                    clearPlace(placesNow(shown), seen, place.home, place.isUrgent,
+                               othersShow(shown), place.isUrgent)) {
                 place.isWaiting = false;
                 place.now = *clear;
                 place.window->isVisible = true;
@@ -210,7 +250,8 @@ void arrange(Popups& layer) {
         if (!place.moves)
             continue;
         const std::optional<Bounds> clear =
-            clearPlace(taken, read, place.home, place.isUrgent || !place.isWaiting);
+            clearPlace(taken, seen, place.home, place.isUrgent || !place.isWaiting,
+                       othersShow(shown, &place), place.isUrgent);
         Group& window = *place.window;
         if (!clear) {
             place.isWaiting = true;
@@ -222,7 +263,7 @@ void arrange(Popups& layer) {
         // otherwise, so that it passes over nothing.
         const Bounds now = whereItIs(place);
         const Bounds way = now.united(*clear);
-        const bool isWayFree = isFree(read, way) && isFree(othersThan(shown, place), way);
+        const bool isWayFree = isFree(seen.read, way) && isFree(othersThan(shown, place), way);
         if (place.isWaiting || (*clear != now && !isWayFree)) {
             window.cancelAnimations();
             window.moveTo(clear->center());
@@ -249,7 +290,8 @@ void keepArranging(Popups& layer) {
 std::optional<Bounds> placeFor(Popups& layer, Bounds home, bool isUrgent) {
     auto& shown = layer.corner;
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
-    return clearPlace(placesNow(shown), whatIsRead(layer), home, isUrgent);
+    return clearPlace(placesNow(shown), whatIsSeen(layer), home, isUrgent, othersShow(shown),
+                      isUrgent);
 }
 
 void claimPlace(Popups& layer, Window& window, const Bounds& home,

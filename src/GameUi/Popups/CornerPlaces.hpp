@@ -1,8 +1,9 @@
-/// Where the announcements at the top of the screen stand: each below those that came before it
-/// and clear of the texts and buttons in sight, stepping aside as they come and go. Where the way
+/// Where the announcements at the top of the screen stand: one at a time, clear of the texts,
+/// buttons and pictures in sight and wholly inside or outside each frame, stepping aside as they
+/// come and go. One that comes while another shows waits unseen for it to leave, unless it answers
+/// the player at once, as a damage notice does, and then stands below those in sight. Where the way
 /// down is not free above the lower third of the screen, one goes to the free place there nearest
-/// its own; where none is free, one that comes waits unseen for the others to leave, and one alone,
-/// or one in sight already, goes wherever a place is free.
+/// its own; one alone, or one in sight already, goes wherever a place is free.
 #pragma once
 
 #include "GameUi/Popups/Popups.hpp"
@@ -18,6 +19,8 @@ constexpr float gap = 6;
 /// Lists and notices stand at the right edge below the row of the close and back buttons in the top
 /// right corner, which a window or a battle may show at any moment while they are there.
 constexpr float buttonsBottom = 150;
+/// How deep the band and the corner ornaments of a window's frame reach into it.
+constexpr float frameBand = 30;
 
 /// Where an announcement that comes now stands: below all that show already; none while it has
 /// to wait.

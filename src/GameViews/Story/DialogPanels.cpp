@@ -49,11 +49,13 @@ std::string dialogImage(const std::string& name) {
 /// `side` is 1 for the lower panel and -1 for the upper.
 void addBackground(Group& panel, const char* name, float side) {
     constexpr float overlap = 2;
+    // The picture is the panel with its frame drawn on.
     ui::createImageRect({.group = panel,
                          .image = dialogImage(name),
                          .y = -overlap * side,
                          .align = anchors::top,
-                         .scale = {side, side}});
+                         .scale = {side, side}})
+        .isFramed = true;
 }
 
 void addSpeech(Group& panel, const ShownSpeech& speech, float side) {

@@ -131,6 +131,7 @@ void TurnLine::write() {
                                   .anchor = anchors::topLeft,
                                   .color = colors::black.withAlpha(plateOpacity),
                                   .name = "turnPlate"});
+    plate.isFramed = true;
     const ui::Label& words = ui::createText({.group = this,
                                              .text = _said,
                                              .width = visibleW() - inset.x - roomForBackButton,
