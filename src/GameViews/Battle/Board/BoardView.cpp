@@ -92,6 +92,8 @@ BoardView::BoardView(BattleViewModel& model, Staging staging, FloatingMessages& 
                                    for (auto* boxes : {&taken.read, &taken.figures})
                                        for (Bounds& box : *boxes)
                                            box = toMessages().apply(box);
+                                   for (Vec2& head : taken.heads)
+                                       head = toMessages().apply(head);
                                    return taken;
                                },
                            .room =
@@ -597,12 +599,20 @@ bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) con
            (place.row == other.row && (place.inRow > other.inRow || takesItsPlace));
 }
 
+std::optional<Vec2> BoardView::messagePointOf(const ObjectView& view) {
+    if (!view.parent())
+        return std::nullopt;
+    const Vec2 above = view.position() - Vec2{0, messageHeight * view.yScale};
+    return view.parent()->stageTransform().apply(above);
+}
+
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {
-    if (const ObjectView* view = viewOf(object)) {
-        const Vec2 above = view->position() - Vec2{0, messageHeight * view->yScale};
-        _messages.show(message,
-                       (_messages.stageTransform().inverted() * stageTransform()).apply(above));
-    }
+    const auto found = _views.find(&object);
+    if (found == _views.end() || !found->second)
+        return;
+    _messages.show(message, [view = found->second]() -> std::optional<Vec2> {
+        return view ? messagePointOf(*view) : std::nullopt;
+    });
 }
 
 FloatingMessages::Taken BoardView::whatIsRead() const {
@@ -616,6 +626,10 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
             object->asTile() && (marks.selectedForMovement || marks.selectedForPlayerArrange ||
                                  marks.selectedForNeighbourAttack);
         const bool isMarked = object == _actor || marks.isTarget() || isOfferedSquare;
+        const auto* unit = object->asUnit();
+        if (unit && !unit->died && view->isShown())
+            if (const auto head = messagePointOf(*view))
+                taken.heads.push_back(*head);
         const ObjectView::ReadBoxes boxes = view->readBoxes(isMarked);
         std::ranges::copy(boxes.read, std::back_inserter(taken.read));
         if (boxes.figure)

@@ -142,6 +142,8 @@ private:
     /// Where on the screen the board and the scene around it show what a player reads and
     /// presses: figures, badges, previews, the squares that are marked, texts and controls.
     FloatingMessages::Taken whatIsRead() const;
+    /// Where on the screen a message of the thing starts, above its head.
+    static std::optional<Vec2> messagePointOf(const ObjectView& view);
     /// Draws the figure of the unit that now acts above the lifted squares, and puts the one that
     /// acted before back into its row.
     void liftActor(const TileUnit* actor);
