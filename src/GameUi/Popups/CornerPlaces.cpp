@@ -155,8 +155,9 @@ std::optional<Bounds> placeAmong(const std::vector<Bounds>& avoided, Bounds home
 /// once, or one in sight already when a screen comes under it, as the map comes after a jump,
 /// since one that went out and came back seconds later would read as news of another. Where every
 /// free place lies across the edge of a frame, as on a bench packed with panels, an urgent one
-/// keeps clear of what is read alone. None when none is free: it waits, rather than stand over
-/// what is read.
+/// keeps clear of what is read alone; on a screen with no room left at all it stands over what is
+/// read, nearest home, since the answer to the player's own tap is never kept back. None when none
+/// is free: any other waits, rather than stand over what is read.
 std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const Seen& seen, Bounds home,
                                  bool mayGoLow, bool othersShow, bool isUrgent) {
     // They come one at a time: several at once, each stepping aside for the others, would spread
@@ -169,7 +170,9 @@ std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const Seen& s
     std::ranges::copy(seen.frameEdges, std::back_inserter(withFrames));
     if (const std::optional<Bounds> place = placeAmong(withFrames, home); place || !isUrgent)
         return place;
-    return placeAmong(avoided, home);
+    if (const std::optional<Bounds> place = placeAmong(avoided, home))
+        return place;
+    return nearestFree(taken, home, visibleScreen().bottom);
 }
 
 /// Whether any but `one` is in sight, or on its way in or out.

@@ -152,10 +152,15 @@ TEST_F(DialogRules, UpgradesRaiseMaxima) {
 
     EXPECT_EQ(hero().maxValue(features::life), life + 16);
     EXPECT_EQ(ship().jumper().currentValue(features::generate), generate + 1);
-    EXPECT_GT(model().mainResourceCap(features::metals), cap);
+    const double metalsGain = model().mainResourceCap(features::metals) - cap;
+    EXPECT_GT(metalsGain, 0);
+    // Each says what grew and by how much, as the ship window then shows it.
     ASSERT_EQ(announced.battleResults.size(), 3u);
-    EXPECT_THAT(announced.battleResults[0].title, testing::EndsWith(" +2 " + LOC("main.level")));
+    EXPECT_EQ(announced.battleResults[0].title,
+              LOC("main.upgradeGrew", LOC("features.life") + " +16"));
     EXPECT_THAT(announced.battleResults[1].title, testing::EndsWith(" +1"));
+    EXPECT_EQ(announced.battleResults[2].title,
+              LOC("main.upgradeGrew", LOC("upgrade.stock.metals") + " +" + numberText(metalsGain)));
 }
 
 TEST_F(DialogRules, OnlyBranchesCountAndOnlyTheFirstOfThemCloses) {
@@ -191,6 +196,18 @@ TEST_F(DialogRules, BodgeRepairsTheWholeHullForWhatMetalsThereAre) {
     choose(1);
     EXPECT_EQ(amount(features::metals), 0);
     EXPECT_EQ(stock().currentValue(features::armor), whole);
+}
+
+TEST_F(DialogRules, FootnoteComesAboardInACapsuleThatThawsAsHimself) {
+    setAmount(features::energy, 40);
+    open("9", "1");
+    const std::string introduction = shown.question.text.value_or("");
+    choose(1);
+    const auto capsules = stock().objectsAs<GameFreezed>(lists::freezed);
+    ASSERT_EQ(capsules.size(), 1u);
+    const Record& grey = capsules[0]->resultCapacity()["gray"].elements().at(0);
+    const std::string name = LOC("gray_" + grey["id"].textOr("") + "_name");
+    EXPECT_THAT(introduction, testing::HasSubstr("I am " + name + "."));
 }
 
 TEST_F(DialogRules, TextsQuoteOneKindOfPlaceholder) {
