@@ -44,6 +44,10 @@ public:
     /// Draws each figure small enough, within a limit, that the heads of the units behind it read
     /// above it; as they came once nobody stands behind. Asked whenever badges are stacked.
     void fitFigures();
+    /// Turns a unit's badge to the other side of its head where its own side would lie on another
+    /// unit's head or badge, or stand straight above or below another's badge, so that two units
+    /// in one column read as two; the units in front keep their sides first.
+    void sideBadges();
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);
