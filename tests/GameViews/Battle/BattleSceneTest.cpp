@@ -223,6 +223,26 @@ TEST_F(BattleSceneTest, AnimationsCompleteOnceWhenTheFigureGoesAndNeverAfterTheS
     EXPECT_EQ(log, "");
 }
 
+TEST_F(BattleSceneTest, AFlierHoversLowEnoughToReadAsOnItsOwnSquare) {
+    // Each flier of the game, and after it a walker, whose feet stay where they stand.
+    for (const char* id : {"4", "29", "30", "32", "33", "1"}) {
+        const std::string uniqId = fmt::format("93{}", id);
+        give(ResourceTypes::stock::soldiers, {.id = id, .uniqId = uniqId});
+        fightOn("graypomp", fmt::format(R"({{
+            "army": {{"soldiers": [{{"id": "{}", "uniqId": "{}", "params": {{"position": "2,3"}}}}]}},
+            "enemies": {{"gray": [{{"id": "28", "params": {{"position": "6,1"}}}}]}}
+        }})",
+                                        id, uniqId));
+        const TileUnit& unit = unitAt({2, 3});
+        ASSERT_EQ(unit.unit->id(), id);
+        const Bounds square = onScreen({2, 3});
+        const auto drawn = board().unitViewOf(unit)->standing()->visibleBounds();
+        ASSERT_TRUE(drawn) << id;
+        EXPECT_GT(drawn->bottom, square.center().y - 4) << id;
+        EXPECT_LT(drawn->bottom, square.bottom) << id;
+    }
+}
+
 TEST_F(BattleSceneTest, AFallenUnitStaysDownAndFadesWithItsBadges) {
     fightOn("10");
     const TileUnit& flier = unitAt({3, 3});

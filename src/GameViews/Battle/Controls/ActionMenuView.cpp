@@ -19,11 +19,11 @@ constexpr float selectorHeight = 160;
 constexpr float selectorY = -33;
 constexpr float weaponY = -62;
 constexpr float weaponPitch = 120;
-constexpr float weaponSide = 84;
-constexpr float weaponIconSide = 52;
+constexpr float weaponSide = 80;
+constexpr float weaponIconSide = 50;
 /// Each button's word sits under it, inside the lower edge of the screen.
-constexpr float weaponWordY = -13;
-constexpr float weaponWordSize = 18;
+constexpr float weaponWordY = -10;
+constexpr float weaponWordSize = 17;
 constexpr float weaponWordRoom = selectorWidthPerWeapon - 12;
 
 std::string iconOf(const GameWeapon& weapon) {
@@ -59,6 +59,12 @@ ActionMenuView::ActionMenuView(BattleViewModel& model)
 
 Vec2 ActionMenuView::weaponButtonPlace(int weapon, int count) {
     return {centerX + weaponX(weapon, count), screenH - originY() + weaponY};
+}
+
+Bounds ActionMenuView::weaponButtonWithWord(int weapon, int count) {
+    const Vec2 button = weaponButtonPlace(weapon, count);
+    return {button.x - weaponSide / 2, button.y - weaponSide / 2, button.x + weaponSide / 2,
+            screenH - originY() + weaponWordY + weaponWordSize / 2};
 }
 
 gameui::DefaultButton& ActionMenuView::addButton(const std::string& buttonName,
