@@ -10,6 +10,9 @@ struct ResultInfo {
     /// Empty for none.
     std::string title = {};
     Resources resources = {};
+    /// What the stores had no room for, under a title of its own; empty for none.
+    std::string overflowTitle = {};
+    Resources overflow = {};
     /// Answers what the player has just pressed, as a purchase's receipt does, so it is shown at
     /// once rather than after the announcements that the same tap brought.
     bool answersATap = false;

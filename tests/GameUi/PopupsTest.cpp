@@ -403,6 +403,13 @@ TEST_F(PopupsTest, TheAnswerToATapComesAtOnceWhereTheNextWouldWait) {
     run(500ms);
     EXPECT_FALSE(shows("rations"));
     EXPECT_TRUE(shows("receipt"));
+
+    // Nor is it kept back where nothing on the screen is free: it stands over what is read.
+    run(4s);
+    fillWithText(onBlankScene(), 0, screenH);
+    showBattleResult({.title = "receipt for implants", .answersATap = true});
+    run(500ms);
+    EXPECT_TRUE(shows("receipt for implants"));
 }
 
 TEST_F(PopupsTest, ABannerBelowTheTopFadesInAndOutWhereItStandsInsteadOfSlidingOverWhatIsAbove) {

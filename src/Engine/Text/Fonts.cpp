@@ -175,10 +175,57 @@ std::size_t lineEnd(const std::vector<Piece>& pieces, std::size_t first, float w
     return pieces.size();
 }
 
+float advanceOf(const std::vector<Piece>& pieces, std::size_t first, std::size_t end) {
+    float advance = 0;
+    for (std::size_t i = first; i < end; ++i)
+        advance += pieces[i].advance;
+    return advance;
+}
+
+/// Whether the pieces from `first` are a single Hangul syllable, with at most its punctuation.
+bool isLoneSyllable(const std::vector<Piece>& pieces, std::size_t first) {
+    int syllables = 0;
+    for (std::size_t i = first; i < pieces.size(); ++i) {
+        const char32_t character = pieces[i].character;
+        if (character == U' ')
+            return false;
+        if (character >= 0xAC00 && character <= 0xD7A3)
+            ++syllables;
+        else if (std::u32string_view(U".,!?~\u2026\"'\u201D\u2019)").find(character) ==
+                 std::u32string_view::npos)
+            return false;
+    }
+    return syllables == 1;
+}
+
+/// Korean breaks lines between words, and a last line of one syllable, as the "마" of "기대지
+/// 마", reads as a word cut from its phrase: the word before it comes down to keep it company.
+void keepLastSyllableCompany(const std::vector<Piece>& pieces, float width,
+                             std::vector<std::size_t>& ends) {
+    if (ends.size() < 2)
+        return;
+    const std::size_t lastStart = ends[ends.size() - 2];
+    const std::size_t previousStart = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+    if (!isLoneSyllable(pieces, lastStart))
+        return;
+    std::size_t wordStart = lastStart - 1;
+    while (wordStart > previousStart && pieces[wordStart].character == U' ')
+        --wordStart;
+    while (wordStart > previousStart && pieces[wordStart - 1].character != U' ')
+        --wordStart;
+    // The line above keeps a word of its own, and the two words fit on the last line.
+    if (wordStart > previousStart && advanceOf(pieces, wordStart, pieces.size()) <= width)
+        ends[ends.size() - 2] = wordStart;
+}
+
 void wrap(const std::vector<Piece>& pieces, float width, std::vector<TextLine>& lines) {
+    std::vector<std::size_t> ends;
+    for (std::size_t first = 0; ends.empty() || first < pieces.size(); first = ends.back())
+        ends.push_back(width > 0 ? lineEnd(pieces, first, width) : pieces.size());
+    if (width > 0)
+        keepLastSyllableCompany(pieces, width, ends);
     std::size_t first = 0;
-    do {
-        const std::size_t end = width > 0 ? lineEnd(pieces, first, width) : pieces.size();
+    for (const std::size_t end : ends) {
         TextLine line{
             {pieces.begin() + std::ptrdiff_t(first), pieces.begin() + std::ptrdiff_t(end)}};
         while (width > 0 && !line.pieces.empty() && line.pieces.back().character == U' ')
@@ -188,7 +235,7 @@ void wrap(const std::vector<Piece>& pieces, float width, std::vector<TextLine>& 
         line.endsInsideWord = width > 0 && cutsWord(pieces, end);
         lines.push_back(std::move(line));
         first = end;
-    } while (first < pieces.size());
+    }
 }
 
 TextLayout arrange(const std::vector<TextLine>& lines, const FontFace& font,

@@ -3,6 +3,7 @@
 #include "GameUi/Buttons.hpp"
 #include "GameUi/Fade.hpp"
 #include "GameUi/Panels/SideFrame.hpp"
+#include "Utils/Locales.hpp"
 #include "Utils/ui/ImageRect.hpp"
 
 namespace orbivane::gameui {
@@ -34,9 +35,18 @@ RunnerPanel::RunnerPanel(const RunnerPanelOptions& options) {
     ui::createImageRect({.group = _plate,
                          .image = options.container,
                          .x = columnX,
-                         .y = containerBox.top + 52,
-                         .width = 82.3f,
-                         .height = 87.3f});
+                         .y = containerBox.top + 42,
+                         .width = 66,
+                         .height = 70});
+    // The count is of the pieces that the container holds, out of the most it takes: its load,
+    // not the ore that the converter later finds in it.
+    ui::createText({.group = _plate,
+                    .text = LOC("runner.load"),
+                    .x = columnX,
+                    .y = containerBox.bottom - 60,
+                    .size = 20,
+                    .font = pFont::panel,
+                    .maxWidth = boxWidth - 16});
     _progressText = &ui::createText({.group = _plate,
                                      .text = "100%",
                                      .x = columnX,

@@ -124,9 +124,10 @@ std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds
 /// alone, it takes the free place nearest home anywhere, so that it is never lost, as an urgent
 /// one does at once. So does one that is in sight already when a screen comes under it, as the
 /// map comes after a jump, since one that went out and came back seconds later would read as
-/// news of another. None when none is free.
+/// news of another. None when none is free. An urgent one, the answer to the player's own tap, is
+/// never kept back: on a screen with no room left it stands over what is read, nearest home.
 std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const std::vector<Bounds>& read,
-                                 Bounds home, bool mayGoLow) {
+                                 Bounds home, bool mayGoLow, bool isUrgent = false) {
     std::vector<Bounds> all = taken;
     std::ranges::copy(read, std::back_inserter(all));
     const Bounds clearOfAll = below(all, home);
@@ -136,7 +137,9 @@ std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const std::ve
         return near;
     if (!taken.empty() && !mayGoLow)
         return std::nullopt;
-    return nearestFree(all, home, visibleScreen().bottom);
+    if (const std::optional<Bounds> low = nearestFree(all, home, visibleScreen().bottom))
+        return low;
+    return isUrgent ? nearestFree(taken, home, visibleScreen().bottom) : std::nullopt;
 }
 
 std::vector<Bounds> placesNow(const std::vector<Popups::Place>& places) {
@@ -199,7 +202,7 @@ void arrange(Popups& layer) {
     for (Popups::Place& place : shown)
         if (!place.moves && place.isWaiting)
             if (const std::optional<Bounds> clear =
-                    clearPlace(taken, read, place.home, place.isUrgent)) {
+                    clearPlace(taken, read, place.home, place.isUrgent, place.isUrgent)) {
                 place.isWaiting = false;
                 place.now = *clear;
                 place.window->isVisible = true;
@@ -210,7 +213,7 @@ void arrange(Popups& layer) {
         if (!place.moves)
             continue;
         const std::optional<Bounds> clear =
-            clearPlace(taken, read, place.home, place.isUrgent || !place.isWaiting);
+            clearPlace(taken, read, place.home, place.isUrgent || !place.isWaiting, place.isUrgent);
         Group& window = *place.window;
         if (!clear) {
             place.isWaiting = true;
@@ -249,7 +252,7 @@ void keepArranging(Popups& layer) {
 std::optional<Bounds> placeFor(Popups& layer, Bounds home, bool isUrgent) {
     auto& shown = layer.corner;
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
-    return clearPlace(placesNow(shown), whatIsRead(layer), home, isUrgent);
+    return clearPlace(placesNow(shown), whatIsRead(layer), home, isUrgent, isUrgent);
 }
 
 void claimPlace(Popups& layer, Window& window, const Bounds& home,

@@ -197,13 +197,15 @@ Resources inListOrder(Resources resources) {
 }
 
 bool showList(const ResultInfo& entry) {
-    const auto rows = float(entry.resources.size() + (entry.title.empty() ? 0 : 1));
+    const bool overflows = !entry.overflow.empty();
+    const auto rows = float(entry.resources.size() + (entry.title.empty() ? 0 : 1) +
+                            (overflows ? entry.overflow.size() + 1 : 0));
     if (rows == 0)
         return false;
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
     const float top = originY() + corner::buttonsBottom + corner::gap;
     const Bounds home{rightEdge() - size.width, top, rightEdge(), top + size.height};
-    const std::optional<Bounds> box = corner::placeFor(popups(), home);
+    const std::optional<Bounds> box = corner::placeFor(popups(), home, entry.answersATap);
     Window& window = addWindow(popups(), "resourceList", box.value_or(home).center(), size);
 
     Vec2 place{-list::widestText / 2, -list::rowHeight * (rows - 1) / 2};
@@ -211,17 +213,24 @@ bool showList(const ResultInfo& entry) {
         row.moveTo({place.x + indent, place.y});
         place.y += list::rowHeight;
     };
+    const auto appendAmounts = [&](const Resources& amounts) {
+        for (const Resource& resource : inListOrder(amounts)) {
+            // Amounts end at the same place, so that their icons stand in one column.
+            constexpr float iconsEnd = 120;
+            if (hasIcon(resource))
+                append(addPrices(window.content(), {resource}), iconsEnd);
+            else
+                append(addText(window.content(), inWords(resource), list::widestText), 0);
+        }
+    };
     if (!entry.title.empty())
         append(addText(window.content(), entry.title, list::widestText), 0);
-    for (const Resource& resource : inListOrder(entry.resources)) {
-        // Amounts end at the same place, so that their icons stand in one column.
-        constexpr float iconsEnd = 120;
-        if (hasIcon(resource))
-            append(addPrices(window.content(), {resource}), iconsEnd);
-        else
-            append(addText(window.content(), inWords(resource), list::widestText), 0);
+    appendAmounts(entry.resources);
+    if (overflows) {
+        append(addText(window.content(), entry.overflowTitle, list::widestText), 0);
+        appendAmounts(entry.overflow);
     }
-    popUpFor(window, Popups::displayTime, home, box, false);
+    popUpFor(window, Popups::displayTime, home, box, entry.answersATap);
     return true;
 }
 
@@ -345,7 +354,10 @@ void showBattleViewResult(const Toast& toast) {
 }
 
 void showResourceResult(const ResultInfo& list) {
-    popups().resourceLists.push([list] { return showList(list); });
+    if (list.answersATap)
+        showList(list);
+    else
+        popups().resourceLists.push([list] { return showList(list); });
 }
 
 void showAchievement(const std::vector<Achievement>& banners) {

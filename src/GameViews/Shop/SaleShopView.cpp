@@ -44,14 +44,14 @@ void addTrader(gameui::Window& window) {
                     .maxHeight = portraitSize - 20});
 }
 
-/// "3 X", and after it the icon and the amount of what one of them is.
+/// How many sales are left, as "3 left", and after it the icon and the amount of one sale.
 void addAmounts(Group& slot, int count, const std::string& icon, const std::string& amount) {
     constexpr float iconSize = 44;
     auto& line = slot.add<Group>({.y = amountsY});
     line.anchorsChildren = true;
     ui::createText({.group = line,
-                    .text = std::to_string(count) + " X ",
-                    .size = 32,
+                    .text = LOC("main.saleshop.left", double(count)),
+                    .size = 28,
                     .font = pFont::panel,
                     .align = anchors::right});
     if (icon.empty())

@@ -93,12 +93,32 @@ PresentGifts payAndRestart(const Record& present) {
     return gifts;
 }
 
+/// What of each drawn amount the stores had no room for, as a loss.
+Resources overflowOf(const Granted& granted) {
+    Resources overflow;
+    for (const Resource& drawn : granted.drawn) {
+        const auto added = std::ranges::find(granted.added, drawn.type(), &Resource::type);
+        const double lost =
+            drawn.getValue() - (added == granted.added.end() ? 0 : added->getValue());
+        if (lost > 0)
+            overflow.emplace_back(drawn.type(), -lost);
+    }
+    return overflow;
+}
+
+/// The box's contents answer the tap that opened it, ahead of the deeds that the same tap won.
 void showGifts(const PresentGifts& gifts) {
     for (int group = 0; group < gifts.reagentGroups; ++group)
         announce(LOC("shop-reagents-bought_dscrp"));
     game().showOnPanel(gifts.gains.added);
-    if (!gifts.gains.drawn.empty())
-        game().results.showResourceResult.emit({.resources = gifts.gains.drawn});
+    if (gifts.gains.drawn.empty())
+        return;
+    const Resources overflow = overflowOf(gifts.gains);
+    game().results.showResourceResult.emit(
+        {.resources = gifts.gains.drawn,
+         .overflowTitle = overflow.empty() ? "" : LOC("shop.present.overflow"),
+         .overflow = overflow,
+         .answersATap = true});
 }
 
 } // namespace
@@ -139,9 +159,10 @@ bool ShopDetailViewModel::buyPack(const ShopEntry& entry) {
         return false;
     _didBought |= entry.detail == Detail::reagentPack;
     grant(result["features"]);
+    // A receipt for implants names the door where they are fitted.
     if (const auto receipt = entry.viewParams()["boughtDescription"].text();
         receipt && !givesResources)
-        announce(LOC(*receipt));
+        announce(LOC(*receipt, LOC("apartments.implants")));
     stow(objects);
     game().saveShip();
     if (std::ranges::any_of(objects, [](const auto& object) { return isUnit(*object); }))

@@ -88,4 +88,8 @@ std::shared_ptr<GameEvent> landingOutcome(const SpacePosition& place, const Hole
     return guards ? guards : eventFor(*landing);
 }
 
+bool areGuardsBeaten(const SpacePosition& place, const Hole& hole) {
+    return isPlanetWithBattleAndRunner(place) && !battleAt(landingCircumstances(place, hole));
+}
+
 } // namespace orbivane::space

@@ -51,5 +51,7 @@ int countWith(const ById<Body>& bodies, ResourceType counter) {
 
 /// What awaits a shuttle that lands at a hole of the current planet; null for nothing.
 std::shared_ptr<GameEvent> landingOutcome(const SpacePosition& place, const Hole& hole);
+/// Whether a hole's ore had owners who have since been beaten, so that a landing finds it free.
+bool areGuardsBeaten(const SpacePosition& place, const Hole& hole);
 
 } // namespace orbivane::space

@@ -74,6 +74,8 @@ public:
     bool startResearchHole(const Hole& hole);
     /// In percent, where a landing leads to a dig.
     static std::optional<int> oreLeft(const Hole& hole);
+    /// What a probed hole holds, in words: its owners' ore reads as free once they are beaten.
+    static std::string probedLine(const Hole& hole);
     void doLandToHole(Hole& hole, const Resources& priceLanding);
     void doTapPomp(const Pomp& pomp);
 

@@ -4,6 +4,7 @@
 #include "GameModel/GameModel.hpp"
 #include "GameModel/ShipHold.hpp"
 #include "GameViews/Space/SpaceSceneModel.hpp"
+#include "GameViews/Space/Trips.hpp"
 
 namespace orbivane::space {
 namespace {
@@ -54,6 +55,8 @@ void closeSpentHoles() {
             hole->incCurrentValueForOption(1, features::researched);
     }
 }
+
+constexpr std::string_view beatenGuardsLine = "${site.guarded.cleared}";
 
 Record withoutJump() {
     return Record::map({{"jump", "no"}});
@@ -164,6 +167,12 @@ std::optional<int> SpaceSceneModel::oreLeft(const Hole& hole) {
     const bool hasRunner =
         landing ? dialogIdOf(*landing) == dialogs::oreSite : isPlanetWithBattleAndRunner(place);
     return hasRunner ? std::optional(hole.resourceFullness()) : std::nullopt;
+}
+
+std::string SpaceSceneModel::probedLine(const Hole& hole) {
+    const std::string line = areGuardsBeaten(positionAt(hole), hole) ? std::string(beatenGuardsLine)
+                                                                     : hole.titleData().result;
+    return localizationForKey(line, &hole);
 }
 
 bool SpaceSceneModel::checkFlowers(const SpacePosition& place) const {

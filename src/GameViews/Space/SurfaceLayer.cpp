@@ -124,7 +124,7 @@ void SurfaceLayer::showLandingBar(const HolePointer& hole) {
         {.group = _hud.bars(),
          .prices = {.landing = landingPrice()},
          .infoTitle = ore ? LOC("space.resourcesLeft") + ": " + std::to_string(*ore) + "%" : "",
-         .info = localizationForKey(hole->titleData().result, hole.get()),
+         .info = SpaceSceneModel::probedLine(*hole),
          .onPress = land,
          .onclose = [this] { _hud.removeInfoWindow(); }}));
     _hud.showRing(_sites, placeOf(*hole), ringWidth);

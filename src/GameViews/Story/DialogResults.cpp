@@ -33,26 +33,38 @@ Resources applyTraits(const std::vector<SpeechItem>& results, GameUnitPerson& he
     return changes;
 }
 
-void announceUpgrade(ResourceType option, const std::string& gain) {
+/// One sentence on what grew and by how much: "Upgrade complete: metal capacity +80".
+void announceUpgrade(const std::string& what, double gain) {
     GameModel::instance().results.showBattleResult.emit(
-        {.title = LOC("main.updateCompleted") + " " + option.title() + " +" + gain});
+        {.title = LOC("main.upgradeGrew", what + " +" + numberText(gain))});
 }
 
-void upgrade(GameObject& object, ResourceType option, int levels) {
+/// A module's option may have a name of its own, as the hold's metals are its metal capacity.
+std::string upgradedName(std::string_view moduleType, ResourceType option) {
+    const std::string key = "upgrade." + std::string(moduleType) + "." + std::string(option.name());
+    return hasText(key) ? LOC(key) : option.title();
+}
+
+/// A dialog's upgrade raises the option's maximum by a level's step each time, and leaves its
+/// level as it was.
+void upgrade(GameObject& object, ResourceType option, int levels, const std::string& what) {
+    const double before = object.maxValue(option);
     int made = 0;
     for (; made < levels && object.canUpdateOption(option); ++made)
         object.finishUpdateDialogForOptionType(option);
     if (made > 0)
-        announceUpgrade(option, std::to_string(levels) + " " + LOC("main.level"));
+        announceUpgrade(what, object.maxValue(option) - before);
 }
 
 void upgradeModule(const GameShip& ship, ResourceType option, const Record& order) {
-    const ResourceType moduleType = ResourceTypes::find("ship", order["moduleType"].textOr(""));
+    const std::string moduleName = order["moduleType"].textOr("");
+    const ResourceType moduleType = ResourceTypes::find("ship", moduleName);
     if (moduleType == ResourceTypes::ship::jumper) {
-        ship.jumper().incCurrentValueForOption(1, features::generate);
-        announceUpgrade(option, order["incValue"].toText().value_or("1"));
+        const double gain = 1;
+        ship.jumper().incCurrentValueForOption(gain, features::generate);
+        announceUpgrade(option.title(), gain);
     } else if (const auto module = ship.moduleWithType(moduleType)) {
-        upgrade(*module, option, order["incLevel"].integerOr(0));
+        upgrade(*module, option, order["incLevel"].integerOr(0), upgradedName(moduleName, option));
     }
     GameModel::instance().updateGamePanelValues(true);
 }
@@ -117,7 +129,8 @@ Resources DialogViewModel::applyFeature(const SpeechItem& result) {
     GameModel& model = GameModel::instance();
     const ResourceType type = result.type();
     if (result.data().has("update")) {
-        upgrade(*model.hero(), type, result.data()["update"]["incLevel"].integerOr(0));
+        upgrade(*model.hero(), type, result.data()["update"]["incLevel"].integerOr(0),
+                type.title());
         return {};
     }
     if (result.data().has("updateModule")) {

@@ -22,6 +22,17 @@ TEST_F(Texts, WrapAtBlanksAndHyphensAndInsideWordsThatAreTooLong) {
     EXPECT_EQ(stage.add<Text>({.text = "WW", .width = 1}).lineCount(), 2);
 }
 
+TEST_F(Texts, AKoreanLastLineIsNeverALoneSyllable) {
+    const float width = stage.add<Text>({.text = "벽에 기대지"}).width();
+    const auto& text = stage.add<Text>({.text = "벽에 기대지 마.", .width = width});
+    EXPECT_EQ(text.lineCount(), 2);
+    EXPECT_EQ(text.textSize().width, stage.add<Text>({.text = "기대지 마."}).width())
+        << "the verb comes down to its last syllable";
+    // A last word of two syllables stays where it broke.
+    EXPECT_EQ(stage.add<Text>({.text = "벽에 기대지 마라", .width = width}).textSize().width,
+              width);
+}
+
 TEST_F(Texts, ALowBoxCutsLinesOffUntilTheTextIsShrunk) {
     auto& text = stage.add<Text>(
         {.text = "The hold is full of ore and nobody will buy it", .width = 150, .height = 50});

@@ -501,6 +501,36 @@ TEST_F(BattleSceneTest, ARockBehindAFigureKeepsItsBadgeInTheOtherCornerAndTheFig
     }
 }
 
+TEST_F(BattleSceneTest, TwoUnitsOfOneColumnShowTheirBadgesApartAndAWalkerCarriesNone) {
+    // The second flier stands straight behind the first.
+    give(ResourceTypes::stock::soldiers, {.id = "4", .uniqId = "901"});
+    fightOn("10", R"({
+        "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "2,5"}},
+                              {"id": "4", "uniqId": "901", "params": {"position": "2,4"}}]},
+        "enemies": {"gray": [{"id": "28", "params": {"position": "6,1"}}]},
+        "tiles": []
+    })");
+    run(1s);
+    const UnitView& front = *board().unitViewOf(unitAt({2, 5}));
+    const UnitView& back = *board().unitViewOf(unitAt({2, 4}));
+    const Bounds frontBadge = front.hpBadge()->visibleBounds().value();
+    const Bounds backBadge = back.hpBadge()->visibleBounds().value();
+    EXPECT_GT(std::abs(frontBadge.center().x - backBadge.center().x), frontBadge.width() / 2)
+        << "the two badges read as one unit's";
+    EXPECT_EQ(backBadge.center().x > back.headBox().value().center().x, back.isBadgeTurned());
+
+    // The unit that acts walks a square on, without its badge, and shows it where it stops.
+    tap("wait");
+    const TileUnit& walker = *board().model().selectedUnit();
+    const Position goal{walker.position.x + 1, walker.position.y};
+    engine().tap(board().footing(goal).centre);
+    run(300ms);
+    ASSERT_NE(walker.position, goal) << "it should still be on its way";
+    EXPECT_FALSE(board().unitViewOf(walker)->hpBadge()->isInSight());
+    run(3s);
+    EXPECT_TRUE(board().unitViewOf(walker)->hpBadge()->isInSight());
+}
+
 TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {
     fightOn("10", crowded);
     const TileUnit& flier = unitAt({3, 3});

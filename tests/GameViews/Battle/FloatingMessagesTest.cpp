@@ -32,7 +32,7 @@ TEST_F(Messages, AMessageStandsBesideItsOwnUnitEvenWhenTheBoardIsCrowded) {
                  [] {
                      return Bounds{0, 0, 1334, 750};
                  }});
-        messages.show({.title = "Hit!"}, point);
+        messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
         run(600ms);
         const Node* shown = this->shown("message");
         ASSERT_TRUE(shown) << test.what;
@@ -41,6 +41,66 @@ TEST_F(Messages, AMessageStandsBesideItsOwnUnitEvenWhenTheBoardIsCrowded) {
         EXPECT_LT(std::abs(centre.y - point.y), 160) << test.what;
         EXPECT_EQ(!shown->stageBounds().overlaps(test.taken), test.isFree) << test.what;
     }
+}
+
+/// Its own unit's head, and another's on the side where its nearest free place would be.
+TEST_F(Messages, AMessageStandsWhereNoOtherUnitsHeadIsNearerThanItsOwn) {
+    const Vec2 own{660, 400};
+    // Above and below are taken, and left and right of it are free alike.
+    const Vec2 other{own.x - 130, own.y};
+    gameui::Screen& screen = onBlankScene();
+    auto& messages = screen.add<FloatingMessages>();
+    messages.keepClearOf({.whatIsRead =
+                              [&] {
+                                  return FloatingMessages::Taken{
+                                      .read = {{own.x - 60, own.y - 150, own.x + 60, own.y + 150}},
+                                      .heads = {own, other}};
+                              },
+                          .room =
+                              [] {
+                                  return Bounds{0, 0, 1334, 750};
+                              }});
+    messages.show({.title = "Hit!"}, [own] { return std::optional{own}; });
+    run(600ms);
+    const Node* shown = this->shown("message");
+    ASSERT_TRUE(shown);
+    const Vec2 centre = shown->stageBounds().center();
+    EXPECT_LT((centre - own).length(), (centre - other).length());
+}
+
+TEST_F(Messages, AMessageFollowsItsUnitAndPointsToItWhenItMustStandApart) {
+    Vec2 head{700, 300};
+    // Above and below its head is taken, from the start: it stands off to a side, with a line
+    // back to the head between the two.
+    const Bounds above{head.x - 150, head.y - 250, head.x + 150, head.y - 8};
+    const Bounds below{head.x - 150, head.y + 8, head.x + 150, head.y + 250};
+    gameui::Screen& screen = onBlankScene();
+    auto& messages = screen.add<FloatingMessages>();
+    messages.keepClearOf({.whatIsRead =
+                              [&] {
+                                  return FloatingMessages::Taken{.read = {above, below}};
+                              },
+                          .room =
+                              [] {
+                                  return Bounds{0, 0, 1334, 750};
+                              }});
+    messages.show({.title = "Hit!"}, [&head] { return std::optional{head}; });
+    run(300ms);
+    const Node* plate = shown("message");
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(plate->stageBounds().overlaps(above) || plate->stageBounds().overlaps(below));
+    const Node* leader = shown("leader");
+    ASSERT_TRUE(leader);
+    EXPECT_TRUE(leader->stageBounds().grown(8).contains(head)) << "the line ends at the head";
+
+    // The board stands back: the unit is now elsewhere, and so are its message and line, at once.
+    const Vec2 before = plate->stageBounds().center();
+    head = head + Vec2{-300, 100};
+    run(50ms);
+    const Vec2 moved = plate->stageBounds().center() - before;
+    EXPECT_NEAR(moved.x, -300, 2);
+    EXPECT_NEAR(moved.y, 100, 4);
+    EXPECT_TRUE(leader->stageBounds().grown(8).contains(head));
 }
 
 TEST_F(Messages, AMessageThatStoodClearGivesWayOnceWhatIsReadGrowsAroundIt) {
@@ -54,7 +114,7 @@ TEST_F(Messages, AMessageThatStoodClearGivesWayOnceWhatIsReadGrowsAroundIt) {
              [] {
                  return Bounds{0, 0, 1334, 750};
              }});
-    messages.show({.title = "Hit!"}, point);
+    messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
     run(300ms);
     ASSERT_TRUE(shown("message"));
     // The next unit's targets are marked all round.

@@ -185,6 +185,20 @@ TEST_F(Shop, APresentWhoseBoxIsStillOpeningIsPaidAtOnceAndShownWhenItOpens) {
     EXPECT_GT(ShopDetailViewModel::presentEvent(present)->leftSeconds(), 590);
 }
 
+TEST_F(Shop, APresentShowsWhatItGaveAndWhatTheFullStoresLost) {
+    const Record present = presentGiving(R"({"features": {"energy": "40:40", "food": "7:7"}})");
+    run(7s);
+    setAmount(features::energy, model().mainResourceCap(features::energy) - 10);
+    ShopDetailViewModel().openPresent(present, 1s, {});
+    run(1100ms);
+    const auto gifts = std::ranges::find_if(announced.resourceResults, [](const ResultInfo& list) {
+        return list.resources == Resources{{features::energy, 40}, {features::food, 7}};
+    });
+    ASSERT_NE(gifts, announced.resourceResults.end());
+    EXPECT_EQ(gifts->overflow, (Resources{{features::energy, -30}}));
+    EXPECT_FALSE(gifts->overflowTitle.empty());
+}
+
 TEST_F(Shop, APresentsChanceIsStrict) {
     const Record present = presentGiving(
         R"({"resources": {"chance": 35, "results": [{"stock": [{"reagents": [{"id": "6", "typeId": "1"}]}]}]}})");

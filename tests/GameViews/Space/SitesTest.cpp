@@ -133,6 +133,19 @@ TEST_F(SitesTest, ALandingBringsWhatTheSiteHolds) {
     }
 }
 
+TEST_F(SitesTest, AGuardedHoleReadsAsFreeOnceItsOwnersAreBeaten) {
+    const SpacePosition guarded{"2", "1", true, "1"};
+    openMapAt(guarded);
+    const std::string cleared = localizationForKey("${site.guarded.cleared}");
+    EXPECT_NE(SpaceSceneModel::probedLine(hole("1")), cleared);
+    const ViewData landing = landAt(guarded);
+    EXPECT_NE(SpaceSceneModel::probedLine(hole("1")), cleared) << "not beaten yet";
+    landing.gameEvent->finish();
+    EXPECT_EQ(SpaceSceneModel::probedLine(hole("1")), cleared);
+    openMapAt({"1", "1", true});
+    EXPECT_NE(SpaceSceneModel::probedLine(hole("1")), cleared) << "a hole that had no owners";
+}
+
 TEST_F(SitesTest, AForbiddenLandingIsPaidForButNotMade) {
     const double energy = amount(features::energy);
     landAt({"1", "4", true, "1"});

@@ -152,10 +152,15 @@ TEST_F(DialogRules, UpgradesRaiseMaxima) {
 
     EXPECT_EQ(hero().maxValue(features::life), life + 16);
     EXPECT_EQ(ship().jumper().currentValue(features::generate), generate + 1);
-    EXPECT_GT(model().mainResourceCap(features::metals), cap);
+    const double metalsGain = model().mainResourceCap(features::metals) - cap;
+    EXPECT_GT(metalsGain, 0);
+    // Each says what grew and by how much, as the ship window then shows it.
     ASSERT_EQ(announced.battleResults.size(), 3u);
-    EXPECT_THAT(announced.battleResults[0].title, testing::EndsWith(" +2 " + LOC("main.level")));
+    EXPECT_EQ(announced.battleResults[0].title,
+              LOC("main.upgradeGrew", LOC("features.life") + " +16"));
     EXPECT_THAT(announced.battleResults[1].title, testing::EndsWith(" +1"));
+    EXPECT_EQ(announced.battleResults[2].title,
+              LOC("main.upgradeGrew", LOC("upgrade.stock.metals") + " +" + numberText(metalsGain)));
 }
 
 TEST_F(DialogRules, OnlyBranchesCountAndOnlyTheFirstOfThemCloses) {

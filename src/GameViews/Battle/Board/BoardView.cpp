@@ -4,6 +4,7 @@
 #include "Engine/Engine.hpp"
 #include "GameUi/Navigation/Screen.hpp"
 #include "GameViews/Battle/BattleViewModel.hpp"
+#include "GameViews/Battle/Board/Badges.hpp"
 #include "Utils/Locales.hpp"
 #include "Utils/ui/Backdrop.hpp"
 
@@ -31,6 +32,10 @@ constexpr float leastCrowdShare = 0.55f;
 /// An obstacle's badge asks less of a figure in front: it lies above every figure, so at worst it
 /// covers a little of the head, where a unit behind would be lost whole.
 constexpr float leastShareUnderObstacle = 0.85f;
+/// Two badges whose middles stand nearer than this across, with less than `badgeStackGap` between
+/// them up or down, read as one unit's.
+constexpr float badgeColumnReach = 40;
+constexpr float badgeStackGap = 4 * hpLinePitch;
 
 /// Where a figure stands at rest on the board at its footing, in the board's units.
 Bounds onBoard(const Footing& footing, const Bounds& box) {
@@ -60,6 +65,11 @@ float shareUnder(const UnitView& front, Bounds crown, bool isObstaclesBadge) {
     return std::max(0.0f, place.centre.y - crown.bottom) / height;
 }
 
+bool isStackedOn(const Bounds& badge, const Bounds& other) {
+    const float gap = std::max(badge.top - other.bottom, other.top - badge.bottom);
+    return gap < badgeStackGap && std::abs(badge.center().x - other.center().x) < badgeColumnReach;
+}
+
 bool hides(const std::optional<Bounds>& front, const Bounds& behind) {
     if (!front || !front->overlaps(behind))
         return false;
@@ -82,6 +92,8 @@ BoardView::BoardView(BattleViewModel& model, Staging staging, FloatingMessages& 
                                    for (auto* boxes : {&taken.read, &taken.figures})
                                        for (Bounds& box : *boxes)
                                            box = toMessages().apply(box);
+                                   for (Vec2& head : taken.heads)
+                                       head = toMessages().apply(head);
                                    return taken;
                                },
                            .room =
@@ -200,7 +212,53 @@ void BoardView::stackBadges() {
                 lines += belowView->badgeLines();
         view->standBadgeBelow(lines);
     }
+    // A figure's size moves its badge, and a badge's side the size of the figures in front.
+    sideBadges();
     fitFigures();
+    sideBadges();
+}
+
+void BoardView::sideBadges() {
+    std::vector<UnitView*> figures;
+    for (const auto& entry : _views)
+        if (auto* figure = dynamic_cast<UnitView*>(entry.second.get());
+            figure && !figure->isFalling() && figure->badgeBox() &&
+            figure->unit().owner != Side::unittiles)
+            figures.push_back(figure);
+    // From the front to the back, and along each row.
+    std::ranges::stable_sort(figures, [](const UnitView* one, const UnitView* other) {
+        return std::tuple(-one->footing().centre.y, one->footing().centre.x) <
+               std::tuple(-other->footing().centre.y, other->footing().centre.x);
+    });
+    // What must read of the others: a head, and the whole body of a unit that may be struck.
+    std::vector<Bounds> heads;
+    for (const UnitView* figure : figures)
+        heads.push_back(onBoard(figure->footing(), isTarget(*figure) ? figure->restingBox()
+                                                                     : figure->restingHeadBox()));
+    // The badges of rocks and containers keep their corners.
+    std::vector<Bounds> placed;
+    for (const auto& [object, view] : _views)
+        if (const auto badge = view && object->asTile() ? view->badgeBox() : std::nullopt)
+            placed.push_back(onBoard(view->footing(), *badge));
+    for (std::size_t index = 0; index != figures.size(); ++index) {
+        UnitView& figure = *figures[index];
+        const auto clashes = [&] {
+            const Bounds badge = onBoard(figure.footing(), *figure.badgeBox());
+            int count = 0;
+            for (const Bounds& other : placed)
+                count += 2 * int(badge.overlaps(other)) + int(isStackedOn(badge, other));
+            for (std::size_t other = 0; other != heads.size(); ++other)
+                count += 2 * int(other != index && hides(badge, heads[other]));
+            return count;
+        };
+        figure.turnBadgeAround(false);
+        if (const int own = clashes(); own > 0) {
+            figure.turnBadgeAround(true);
+            if (clashes() >= own)
+                figure.turnBadgeAround(false);
+        }
+        placed.push_back(onBoard(figure.footing(), *figure.badgeBox()));
+    }
 }
 
 void BoardView::fitFigures() {
@@ -373,6 +431,7 @@ void BoardView::showReadings(Millis time) {
 
 void BoardView::revealActor(const Step* setOut) {
     liftTargets();
+    sideBadges();
     // A figure on its way may come between: it counts where it is and where it goes.
     const auto drawingOf = [this, setOut](const BoardObject& object, const ObjectView& view) {
         std::optional<Bounds> box = view.drawing();
@@ -540,12 +599,20 @@ bool BoardView::isDrawnInFront(const ObjectView& view, const ObjectView& of) con
            (place.row == other.row && (place.inRow > other.inRow || takesItsPlace));
 }
 
+std::optional<Vec2> BoardView::messagePointOf(const ObjectView& view) {
+    if (!view.parent())
+        return std::nullopt;
+    const Vec2 above = view.position() - Vec2{0, messageHeight * view.yScale};
+    return view.parent()->stageTransform().apply(above);
+}
+
 void BoardView::showMessage(const BoardObject& object, const ResultInfo& message) {
-    if (const ObjectView* view = viewOf(object)) {
-        const Vec2 above = view->position() - Vec2{0, messageHeight * view->yScale};
-        _messages.show(message,
-                       (_messages.stageTransform().inverted() * stageTransform()).apply(above));
-    }
+    const auto found = _views.find(&object);
+    if (found == _views.end() || !found->second)
+        return;
+    _messages.show(message, [view = found->second]() -> std::optional<Vec2> {
+        return view ? messagePointOf(*view) : std::nullopt;
+    });
 }
 
 FloatingMessages::Taken BoardView::whatIsRead() const {
@@ -559,6 +626,10 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
             object->asTile() && (marks.selectedForMovement || marks.selectedForPlayerArrange ||
                                  marks.selectedForNeighbourAttack);
         const bool isMarked = object == _actor || marks.isTarget() || isOfferedSquare;
+        const auto* unit = object->asUnit();
+        if (unit && !unit->died && view->isShown())
+            if (const auto head = messagePointOf(*view))
+                taken.heads.push_back(*head);
         const ObjectView::ReadBoxes boxes = view->readBoxes(isMarked);
         std::ranges::copy(boxes.read, std::back_inserter(taken.read));
         if (boxes.figure)

@@ -44,6 +44,10 @@ public:
     /// Draws each figure small enough, within a limit, that the heads of the units behind it read
     /// above it; as they came once nobody stands behind. Asked whenever badges are stacked.
     void fitFigures();
+    /// Turns a unit's badge to the other side of its head where its own side would lie on another
+    /// unit's head or badge, or stand straight above or below another's badge, so that two units
+    /// in one column read as two; the units in front keep their sides first.
+    void sideBadges();
     void setColorForObject(Tint tint, const BoardObject& object);
     /// Lights up the placement square over which a unit is being dragged, or dims it again.
     void setHovered(Position position, bool isHovered);
@@ -138,6 +142,8 @@ private:
     /// Where on the screen the board and the scene around it show what a player reads and
     /// presses: figures, badges, previews, the squares that are marked, texts and controls.
     FloatingMessages::Taken whatIsRead() const;
+    /// Where on the screen a message of the thing starts, above its head.
+    static std::optional<Vec2> messagePointOf(const ObjectView& view);
     /// Draws the figure of the unit that now acts above the lifted squares, and puts the one that
     /// acted before back into its row.
     void liftActor(const TileUnit* actor);

@@ -41,24 +41,55 @@ constexpr float reachUpOrDown = 90;
 /// Where nothing within a square is free, a message may stand as far as this many squares off: it
 /// still reads as its unit's, and covers nothing that is read.
 constexpr float farReach = 3;
+/// A message this near its unit's head reads as its own; one further off draws a line to it.
+constexpr float besideDistance = 40;
+/// The line is pale and half seen through, so that it hides nothing that it crosses, and ends in
+/// a dot just short of the head.
+constexpr float leaderWidth = 3;
+constexpr Color leaderColor = Color::hex(0xffffff, 0.48f);
+constexpr float tipGap = 4;
+constexpr float tipRadius = 4;
+/// What is left of the line between two things that it leaves out, when shorter, is left out too.
+constexpr float shortestPiece = 8;
 
 bool isFree(const std::vector<Bounds>& taken, const Bounds& box) {
     return std::ranges::none_of(taken, [&box](const Bounds& place) { return place.overlaps(box); });
 }
 
+float distanceBetween(const Bounds& box, Vec2 point) {
+    const float across = std::max({box.left - point.x, 0.0f, point.x - box.right});
+    const float upOrDown = std::max({box.top - point.y, 0.0f, point.y - box.bottom});
+    return Vec2{across, upOrDown}.length();
+}
+
+/// Whether a message there stands nearer another unit's head than its own, and so would read as
+/// that unit's.
+bool isNearerAnother(const Bounds& box, Vec2 ownHead, const std::vector<Vec2>& heads) {
+    const float own = distanceBetween(box, ownHead);
+    return std::ranges::any_of(heads, [&](Vec2 head) { return distanceBetween(box, head) < own; });
+}
+
+/// What a message looks for first in a place.
+struct Search {
+    const std::vector<Bounds>& taken;
+    const std::vector<Vec2>& heads;
+    Vec2 ownHead;
+};
+
 /// Of the places for a path of that size inside the room that overlap nothing taken, the one
-/// nearest the wanted path; none when none is free.
-std::optional<Bounds> nearestFree(const std::vector<Bounds>& taken, const Bounds& wanted,
-                                  const Bounds& room) {
+/// nearest the wanted path, where no other unit's head is nearer if there is such a place; none
+/// when none is free.
+std::optional<Bounds> nearestFree(const Search& search, const Bounds& wanted, const Bounds& room) {
     std::optional<Bounds> nearest;
-    float shortest = 0;
+    std::pair<bool, float> best;
     for (float top = room.top; top + wanted.height() <= room.bottom; top += searchStep)
         for (float left = room.left; left + wanted.width() <= room.right; left += searchStep) {
             const Bounds box{left, top, left + wanted.width(), top + wanted.height()};
-            const float distance = (box.center() - wanted.center()).length();
-            if ((!nearest || distance < shortest) && isFree(taken, box)) {
+            const std::pair place{isNearerAnother(box, search.ownHead, search.heads),
+                                  (box.center() - wanted.center()).length()};
+            if ((!nearest || place < best) && isFree(search.taken, box)) {
                 nearest = box;
-                shortest = distance;
+                best = place;
             }
         }
     return nearest;
@@ -73,11 +104,57 @@ Bounds withinReach(const Bounds& wanted, const Bounds& room, float squares) {
 }
 
 /// The free place nearest the wanted path, within a square if there is one there.
-std::optional<Bounds> nearestFreeWithinReach(const std::vector<Bounds>& taken, const Bounds& wanted,
+std::optional<Bounds> nearestFreeWithinReach(const Search& search, const Bounds& wanted,
                                              const Bounds& room) {
-    if (auto free = nearestFree(taken, wanted, withinReach(wanted, room, 1)))
+    if (auto free = nearestFree(search, wanted, withinReach(wanted, room, 1)))
         return free;
-    return nearestFree(taken, wanted, withinReach(wanted, room, farReach));
+    return nearestFree(search, wanted, withinReach(wanted, room, farReach));
+}
+
+/// The share of the way from `from` to `to` over which the segment crosses the box, if it does.
+std::optional<std::pair<float, float>> crossing(Vec2 from, Vec2 to, const Bounds& box) {
+    float enter = 0;
+    float leave = 1;
+    const Vec2 along = to - from;
+    const std::pair<float, float> sides[] = {{-along.x, from.x - box.left},
+                                             {along.x, box.right - from.x},
+                                             {-along.y, from.y - box.top},
+                                             {along.y, box.bottom - from.y}};
+    for (const auto& [toward, room] : sides) {
+        if (toward == 0) {
+            if (room < 0)
+                return std::nullopt;
+            continue;
+        }
+        const float share = room / toward;
+        if (toward < 0)
+            enter = std::max(enter, share);
+        else
+            leave = std::min(leave, share);
+    }
+    if (enter >= leave)
+        return std::nullopt;
+    return std::pair{enter, leave};
+}
+
+/// The pieces of the segment that cross none of the boxes, as shares of the way.
+std::vector<std::pair<float, float>> piecesClearOf(Vec2 from, Vec2 to,
+                                                   const std::vector<Bounds>& boxes) {
+    std::vector<std::pair<float, float>> crossed;
+    for (const Bounds& box : boxes)
+        if (const auto part = crossing(from, to, box))
+            crossed.push_back(*part);
+    std::ranges::sort(crossed);
+    std::vector<std::pair<float, float>> pieces;
+    float start = 0;
+    for (const auto& [enter, leave] : crossed) {
+        if (enter > start)
+            pieces.emplace_back(start, enter);
+        start = std::max(start, leave);
+    }
+    if (start < 1)
+        pieces.emplace_back(start, 1.0f);
+    return pieces;
 }
 
 /// Lays the message out from the origin to the right, and answers its width.
@@ -108,18 +185,25 @@ float fillRow(Group& row, const ResultInfo& message) {
 
 FloatingMessages::FloatingMessages() {
     onFrame([this] {
-        std::erase_if(_shown, [](const Shown& shown) { return !shown.plate; });
+        std::erase_if(_shown, [](const Shown& shown) {
+            if (!shown.plate && shown.leader)
+                shown.leader->remove();
+            return !shown.plate;
+        });
         for (Shown& shown : _shown) {
             shown.plate->y -= riseSpeed;
-            shown.anchor.y -= riseSpeed;
+            shown.risen += riseSpeed;
             shown.riseLeft = std::max(0.0f, shown.riseLeft - riseSpeed);
+            follow(shown);
         }
         if (!_shown.empty())
             arrange();
+        for (Shown& shown : _shown)
+            drawLeader(shown);
     });
 }
 
-void FloatingMessages::show(const ResultInfo& message, Vec2 point) {
+void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen) {
     auto& plate = add<Group>({.name = "message"});
     auto& row = plate.add<Group>();
     const float length = fillRow(row, message) + 2 * plateMargin;
@@ -131,9 +215,18 @@ void FloatingMessages::show(const ResultInfo& message, Vec2 point) {
                          .color = Color::hex(0x14172e, 0.85f),
                          .stroke = {1.5f, Color::hex(0x4a8798)}})
         .toBack();
-    plate.moveTo(point);
-    _shown.push_back({plate, point, length, riseHeight});
+    const Vec2 head = stageTransform().inverted().apply(headOnScreen().value_or(Vec2{}));
+    plate.moveTo(head);
+    auto& leader = add<Group>({.name = "leader"});
+    leader.toBack();
+    _shown.push_back({.plate = plate,
+                      .leader = leader,
+                      .headOnScreen = std::move(headOnScreen),
+                      .head = head,
+                      .length = length,
+                      .riseLeft = riseHeight});
     arrange();
+    drawLeader(_shown.back());
 
     plate.animateFrom({.time = 140ms, .scale = 0.6f, .easing = Easing::outBack});
     plate.animate(
@@ -149,6 +242,7 @@ void FloatingMessages::arrange() {
     std::vector<Bounds> all = taken.read;
     std::ranges::copy(taken.figures, std::back_inserter(all));
     const Bounds room = _surroundings.room();
+    _read = taken.read;
     for (Shown& shown : _shown) {
         if (!shown.plate || shown.givesWay)
             continue;
@@ -156,16 +250,18 @@ void FloatingMessages::arrange() {
         const Bounds path = shown.pathAt(plate.position()).grown(margin);
         // Each search starts from the message's own point, never from where the last one put
         // it, so that a message does not wander off from its unit step by step.
-        const Bounds wanted = shown.pathAt(shown.anchor).grown(margin);
+        const Bounds wanted = shown.pathAt(shown.anchor()).grown(margin);
+        const Search clearOfAll{all, taken.heads, shown.head};
+        const Search clearOfRead{taken.read, taken.heads, shown.head};
         const Bounds reach = withinReach(wanted, room, farReach);
         const bool isInReach = path.left >= reach.left && path.right <= reach.right &&
                                path.top >= reach.top && path.bottom <= reach.bottom;
         const bool maySearch = --shown.stepsUntilSearch <= 0;
         if (maySearch && (!isInReach || !isFree(all, path))) {
             shown.stepsUntilSearch = stepsBetweenSearches;
-            auto free = nearestFreeWithinReach(all, wanted, room);
+            auto free = nearestFreeWithinReach(clearOfAll, wanted, room);
             if (!free && (!isInReach || !isFree(taken.read, path)))
-                free = nearestFreeWithinReach(taken.read, wanted, room);
+                free = nearestFreeWithinReach(clearOfRead, wanted, room);
             if (free)
                 plate.moveBy(free->center() - path.center());
             else if (!isInReach)
@@ -192,6 +288,49 @@ void FloatingMessages::giveWay(Shown& shown) {
     plate.cancelAnimations();
     plate.alpha = givingWayAlpha;
     plate.animate({.time = giveWayTime, .alpha = 0, .onComplete = [&plate] { plate.remove(); }});
+}
+
+void FloatingMessages::follow(Shown& shown) {
+    const auto onScreen = shown.headOnScreen();
+    if (!onScreen)
+        return;
+    const Vec2 head = stageTransform().inverted().apply(*onScreen);
+    shown.plate->moveBy(head - shown.head);
+    shown.head = head;
+}
+
+void FloatingMessages::drawLeader(Shown& shown) {
+    if (!shown.leader)
+        return;
+    if (!shown.plate) {
+        shown.leader->remove();
+        return;
+    }
+    const Group& plate = *shown.plate;
+    const Bounds box{plate.x - shown.length / 2, plate.y - plateHeight / 2,
+                     plate.x + shown.length / 2, plate.y + plateHeight / 2};
+    const bool isBeside = distanceBetween(box, shown.head) <= besideDistance;
+    shown.leader->alpha = plate.alpha;
+    const Vec2 edge{
+        std::clamp(shown.head.x, box.left + plateHeight / 2, box.right - plateHeight / 2),
+        std::clamp(shown.head.y, box.top, box.bottom)};
+    const Vec2 toEdge = edge - shown.head;
+    const Vec2 tip = shown.head + toEdge * (tipGap / std::max(toEdge.length(), tipGap));
+    Group& leader = *shown.leader;
+    leader.clear();
+    if (isBeside)
+        return;
+    // It goes round nothing: it only leaves out what it would cross that is read or pressed.
+    const Vec2 way = tip - edge;
+    for (const auto& [start, end] : piecesClearOf(edge, tip, _read))
+        if ((end - start) * way.length() >= shortestPiece)
+            leader.add<engine::Line>({.points = {edge + way * start, edge + way * end},
+                                      .width = leaderWidth,
+                                      .color = leaderColor});
+    if (std::ranges::none_of(
+            _read, [tip](const Bounds& box) { return box.grown(tipRadius).contains(tip); }))
+        leader.add<engine::Circle>(
+            {.x = tip.x, .y = tip.y, .radius = tipRadius, .color = leaderColor});
 }
 
 Bounds FloatingMessages::Shown::pathAt(Vec2 centre) const {

@@ -7,10 +7,12 @@
 namespace orbivane::battle {
 
 /// They are slimmer and briefer than the game's toasts, as several may hang over a board in play.
-/// Each stands as near its point as it may without covering what is read, nor another message, all
-/// the way that it rises, and never further from its point than about a square, so that it reads
-/// as its own unit's; as the board stands back or comes again, or figures move, a message in the
-/// way steps aside, up to three squares off where nothing nearer is free. Where no place within
+/// Each follows the head of its own unit as the board stands back or comes again, and stands as
+/// near it as it may without covering what is read, nor another message, all the way that it
+/// rises: about a square off at most, and rather where no other unit's head is nearer. As figures
+/// move, a message in the way steps aside, up to three squares off where nothing nearer is free;
+/// one that stands apart from its unit draws a faint line to the unit's head, so that it still
+/// reads as that unit's, and never as its neighbour's. Where no place within
 /// reach is clear of what is read, it stays where it is while new; one that has been read, or has
 /// stood clear until the next unit's targets were marked around it, gives way and fades out at
 /// once.
@@ -21,6 +23,9 @@ public:
     struct Taken {
         std::vector<Bounds> read;
         std::vector<Bounds> figures;
+        /// Where each unit's message would start, above its head: a place nearer another unit's
+        /// head than its own reads as that unit's word.
+        std::vector<Vec2> heads;
     };
     /// What the messages keep clear of, and where they may stand, in the group's units.
     struct Surroundings {
@@ -31,13 +36,21 @@ public:
     FloatingMessages();
     void keepClearOf(Surroundings surroundings) { _surroundings = std::move(surroundings); }
 
-    void show(const ResultInfo& message, Vec2 point);
+    /// Where on the screen a message's unit has its head now; none once the unit is gone, when
+    /// the message keeps to where it last saw it.
+    using HeadOnScreen = std::function<std::optional<Vec2>()>;
+    void show(const ResultInfo& message, HeadOnScreen head);
 
 private:
     struct Shown {
         Handle<Group> plate;
-        /// Its own point, above its unit, rising with it.
-        Vec2 anchor;
+        /// From its plate to its unit's head, while it stands apart from it.
+        Handle<Group> leader;
+        HeadOnScreen headOnScreen;
+        /// Its unit's head when last seen, in the group's units.
+        Vec2 head;
+        /// How far it has risen from there.
+        float risen = 0;
         float length = 0;
         /// How far it has yet to rise before it has faded.
         float riseLeft = 0;
@@ -50,14 +63,21 @@ private:
 
         /// Where it stands from now until it has faded, were its centre there.
         Bounds pathAt(Vec2 centre) const;
+        /// Its own point, above its unit, rising with it.
+        Vec2 anchor() const { return head - Vec2{0, risen}; }
     };
 
     /// Moves each message in the way to the free place within reach nearest its own point, oldest
     /// first.
     void arrange();
     void giveWay(Shown& shown);
+    /// Keeps the message beside its unit as the unit or the board moves.
+    void follow(Shown& shown);
+    void drawLeader(Shown& shown);
 
     Surroundings _surroundings;
+    /// What was read around the messages when they were last arranged: their lines leave it out.
+    std::vector<Bounds> _read;
     std::vector<Shown> _shown;
 };
 

@@ -178,6 +178,10 @@ void ObjectView::seeThrough(bool isSeenThrough) {
         animate({.time = ghostFade, .alpha = 1, .tag = ghosting});
 }
 
+float ObjectView::seenThroughAlpha() const {
+    return _isSeenThrough ? ghostAlpha : 1;
+}
+
 void ObjectView::tint(const CellColors& cell) {
     _colors = cell;
     paintCell();

@@ -53,6 +53,8 @@ public:
     /// the figure behind it reads; or brings it back.
     virtual void seeThrough(bool isSeenThrough);
     bool isSeenThrough() const { return _isSeenThrough; }
+    /// The opacity that seeing through leaves it: a fade of its own goes no further.
+    float seenThroughAlpha() const;
     /// Whether the node is one of what the view draws: what stands on the cell, the cell, its rim
     /// or what it shows overhead.
     bool draws(const Node& node) const {

@@ -24,6 +24,7 @@ void playUnitSound(const std::string& name) {
 
 void putDown(BoardView& board, UnitView& view, Position square) {
     view.place(board.footing(square));
+    view.carryBadges(false);
     board.moveToRow(view, square.y);
     board.stackBadges();
     board.revealActor();
@@ -36,6 +37,7 @@ void walk(BoardView& board, UnitView& view, const Step& step, Callback done) {
     const Millis time = stepTime * (board.staging().walksBriskly ? GLOBALS().battlespeedk : 1);
     const Vec2 way = board.footing(step.to).centre - view.footing().centre;
     view.walk(way.length() * float(1000ms / time));
+    view.carryBadges(true);
     playUnitSound(step.tileUnit.unit->soundParams().walk);
     board.animate(
         {.time = time,

@@ -172,13 +172,28 @@ Vec2 UnitView::badgePlace(const Footing& footing, int linesAbove) const {
     if (_unit.owner == Side::unittiles || !badge)
         return ObjectView::badgePlace(footing, linesAbove);
     const float reach = bodyBox.width() / 2 * _crowdShare + badgeGap;
-    const float x = standsBadgeOnLeft(_unit) ? -reach - badge->right : reach - badge->left;
+    const bool isOnLeft = standsBadgeOnLeft(_unit) != _isBadgeTurned;
+    const float x = isOnLeft ? -reach - badge->right : reach - badge->left;
     return {x, restingBox().top - badge->top};
 }
 
-Bounds UnitView::crownBox() const {
+Bounds UnitView::restingHeadBox() const {
     const Bounds rest = restingBox();
-    Bounds crown{rest.left, rest.top, rest.right, rest.top + headHeight};
+    return {rest.left, rest.top, rest.right, rest.top + headHeight};
+}
+
+void UnitView::turnBadgeAround(bool isTurned) {
+    if (std::exchange(_isBadgeTurned, isTurned) != isTurned)
+        placeBadge();
+}
+
+void UnitView::carryBadges(bool isWalking) {
+    if (!_isFalling)
+        overhead().isVisible = !isWalking;
+}
+
+Bounds UnitView::crownBox() const {
+    Bounds crown = restingHeadBox();
     if (const auto badge = badgeBox())
         crown = crown.united(*badge);
     return crown;
@@ -263,8 +278,9 @@ void UnitView::flash() {
 }
 
 void UnitView::fadeTo(float opacity) {
-    for (Node* part : {static_cast<Node*>(this), static_cast<Node*>(&overhead())})
-        part->animate({.time = fadeTime, .alpha = opacity});
+    // A ghost stays one, so that what it stands in front of still reads.
+    animate({.time = fadeTime, .alpha = std::min(opacity, seenThroughAlpha())});
+    overhead().animate({.time = fadeTime, .alpha = opacity});
 }
 
 void UnitView::die() {

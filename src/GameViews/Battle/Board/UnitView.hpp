@@ -55,6 +55,15 @@ public:
     /// Its head and, beside it, its badge, as they stand at rest, in the units of the view: what
     /// of it must read whatever stands in front.
     Bounds crownBox() const;
+    /// Its head alone, at rest, in the units of the view.
+    Bounds restingHeadBox() const;
+    /// Stands its badge beside its head on the side towards the enemy, where that side leaves it
+    /// clear of the badges and heads around; or back on its own side.
+    void turnBadgeAround(bool isTurned);
+    bool isBadgeTurned() const { return _isBadgeTurned; }
+    /// While it walks its badge goes, so that it passes over no other; it stands again where the
+    /// unit stops.
+    void carryBadges(bool isWalking);
 
     // Its size on a crowded board
     /// Where the figure stands at rest, in the units of the view, as drawn at its present size.
@@ -93,6 +102,7 @@ private:
     bool _isIdling = false;
     float _pace = 1;
     bool _isFalling = false;
+    bool _isBadgeTurned = false;
 };
 
 } // namespace orbivane::battle

@@ -19,6 +19,8 @@ constexpr float rowY = 2;
 constexpr Bounds glass{-68, -72, 68, 72};
 constexpr float medalsFootY = -110;
 constexpr float screenTextWidth = 160;
+/// The caption of a container's yields, above the screen that shows them.
+constexpr float yieldCaptionY = -136;
 
 void addValve(Group& group, const std::string& sign, float x) {
     addArt(group, "valve", {x, rowY});
@@ -182,6 +184,12 @@ void addResultBox(Group& group, Vec2 at, const Load& load, const Offer& offer) {
     addArt(screen, "screen");
     if (load.action == Action::container) {
         addYields(screen, offer);
+        ui::createText({.group = screen,
+                        .text = LOC("converter.yield"),
+                        .y = yieldCaptionY,
+                        .size = 24,
+                        .font = pFont::panel,
+                        .maxWidth = screenTextWidth});
     } else if (load.action != Action::update) {
         const bool isRepair = load.action == Action::repair;
         addChance(screen,

@@ -3,6 +3,7 @@
 #include "BusinessLayer/GameObjects/GameObject.hpp"
 #include "Engine/Widgets/TableView.hpp"
 #include "GameViews/Converter/Panels/Pieces.hpp"
+#include "Utils/Locales.hpp"
 #include "Utils/ui/ScrollSigns.hpp"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr float yieldPitch = 42;
 /// A card without yields names its object under the picture.
 constexpr float nameRoom = 30;
 constexpr float nameSize = 24;
+constexpr float readoutsGap = 10;
 
 std::string nameOf(const GameObject& object) {
     const bool isCapsule = object.unitType() == ResourceTypes::stock::freezed;
@@ -34,9 +36,14 @@ public:
         Bounds inner = Bounds::centered({width, cardHeight}).grown(-pictureMargin);
         if (object.converterViewParams().showCheckOptions) {
             addYields(object, inner.right);
-            inner.right = 0;
+            // Clear of the readouts' left ends.
+            inner.right = -readoutsGap;
+            // What the container holds, told apart from its load in the ore run and from the
+            // yield that a job at the power chosen makes of it.
+            addName(LOC("converter.holds"), inner);
+            inner.bottom -= nameRoom;
         } else {
-            addName(object, inner);
+            addName(object.name(), inner);
             inner.bottom -= nameRoom;
         }
         addObject(*this, object, inner);
@@ -55,9 +62,9 @@ public:
     }
 
 private:
-    void addName(const GameObject& object, const Bounds& inner) {
+    void addName(const std::string& name, const Bounds& inner) {
         addFigures({.group = this,
-                    .text = object.name(),
+                    .text = name,
                     .y = inner.bottom - nameRoom / 2 + 4,
                     .size = nameSize,
                     .color = pColor::white,
