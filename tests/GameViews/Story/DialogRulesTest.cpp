@@ -198,6 +198,18 @@ TEST_F(DialogRules, BodgeRepairsTheWholeHullForWhatMetalsThereAre) {
     EXPECT_EQ(stock().currentValue(features::armor), whole);
 }
 
+TEST_F(DialogRules, FootnoteComesAboardInACapsuleThatThawsAsHimself) {
+    setAmount(features::energy, 40);
+    open("9", "1");
+    const std::string introduction = shown.question.text.value_or("");
+    choose(1);
+    const auto capsules = stock().objectsAs<GameFreezed>(lists::freezed);
+    ASSERT_EQ(capsules.size(), 1u);
+    const Record& grey = capsules[0]->resultCapacity()["gray"].elements().at(0);
+    const std::string name = LOC("gray_" + grey["id"].textOr("") + "_name");
+    EXPECT_THAT(introduction, testing::HasSubstr("I am " + name + "."));
+}
+
 TEST_F(DialogRules, TextsQuoteOneKindOfPlaceholder) {
     // A key without a text stands for itself.
     const auto filled = [this](const char* text) {

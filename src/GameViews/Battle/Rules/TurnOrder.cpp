@@ -190,7 +190,7 @@ std::optional<Side> TurnOrder::winner() const {
     const Board& board = _battle.board;
     // The unarmed staff give up with the last of their guards.
     const bool doesEnemyFight = firstOf(board.getUnits(Side::enemy), [](const TileUnit& unit) {
-                                    return unit.canAct() && !unit.isGray({"2", "3", "22"});
+                                    return unit.canAct() && !unit.isGray({"2", "3", "22", "43"});
                                 }) != nullptr;
     const bool isCapsuleBuried = std::ranges::any_of(board.tiles(), [](const TileData& tile) {
         return tile.tileType->group == TileGroup::freezeMountain && tile.isDestroyable();
