@@ -257,6 +257,15 @@ void slideIn(Window& window, const Bounds& place) {
                         .easing = Easing::inOutQuad,
                         .onComplete = [&window] { window.closeWindow(); }});
     };
+    if (!slides) {
+        // It fades in where the screen had room a moment ago, as between two turns of a battle,
+        // and steps aside at once for what comes to be read there, as the next unit's weapons.
+        playSound(sounds::interface::achievement);
+        corner::settle(popups(), window,
+                       window.after(Popups::bannerSlideTime + Popups::displayTime, leave));
+        window.animate({.time = Popups::bannerSlideTime, .alpha = 1, .easing = Easing::inOutQuad});
+        return;
+    }
     window.animate({.time = Popups::bannerSlideTime,
                     .y = place.center().y,
                     .alpha = 1,

@@ -215,11 +215,13 @@ ManualOptions StartBattleView::manualFor(int step) {
         break;
     case weaponStep:
         manual.titleBox = {700, 340, 1300, 600};
-        manual.windows = {windowOn(captain, heroRadius, {}),
-                          {.box = around(battle::ActionMenuView::weaponButtonPlace(captainsWeapons,
-                                                                                   captainsWeapons),
-                                         weaponRadius),
-                           .callback = proceed}};
+        manual.windows = {
+            windowOn(captain, heroRadius, {}),
+            {.box = aroundBoth(
+                 battle::ActionMenuView::weaponButtonPlace(captainsWeapons, captainsWeapons),
+                 weaponRadius,
+                 battle::ActionMenuView::weaponButtonWithWord(captainsWeapons, captainsWeapons)),
+             .callback = proceed}};
         break;
     default:
         manual.titleBox = {80, 230, 760, 520};

@@ -177,6 +177,52 @@ TEST_F(Attacks, ParalysisSparesMothersAndNobodyAimsAtTheInvisible) {
     EXPECT_FALSE(target.canAct());
 }
 
+TEST_F(Attacks, AMenderOpensItsTurnInTheModeThatHasSomebodyToMend) {
+    const struct {
+        const char* what;
+        const char* woundedKind;
+        const char* woundedId;
+        const char* hp;
+        int opensWith;
+    } cases[] = {
+        {"a living ally hurt: heal", "spacesuits", "1", R"({"hp": {"kHpLife": 10}})", 1},
+        {"only a droid hurt: shield", "soldiers", "1", R"({"hp": {"kHpArmor": 10}})", 2},
+        {"nobody hurt: the first mode", "soldiers", "1", "{}", 1},
+    };
+    for (const auto& [what, kind, id, hp, opensWith] : cases) {
+        open({.army = {{"soldiers", "31", {1, 1}}, {kind, id, {2, 1}, hp}},
+              .enemies = {post({6, 5})}});
+        EXPECT_EQ(at({1, 1}).currentWeaponIndex(), opensWith) << what;
+    }
+}
+
+TEST_F(Attacks, AUnitWhoseOnlyWoundedAllyIsItselfIsOfferedItsOwnSquare) {
+    // The suit's first aid heals life, read with a heart; the mender's repair mends armour,
+    // read with a wrench.
+    const struct {
+        const char* kind;
+        const char* id;
+        const char* hp;
+        int weapon;
+        bool isLife;
+    } cases[] = {
+        {"spacesuits", "1", R"({"hp": {"kHpLife": 10}})", 2, true},
+        {"soldiers", "3", R"({"hp": {"kHpArmor": 5}})", 1, false},
+    };
+    for (const auto& [kind, id, hp, weapon, isLife] : cases) {
+        open({.army = {{kind, id, {1, 1}, hp}, {"soldiers", "1", {2, 1}}},
+              .enemies = {post({6, 5})}});
+        TileUnit& mender = at({1, 1});
+        if (mender.currentWeaponIndex() != weapon)
+            battle->onActionAttack(weapon);
+        EXPECT_THAT(marked(&TileMarks::selectedForHill), ElementsAre(Position{1, 1})) << kind;
+        tap({1, 1});
+        ASSERT_TRUE(stage->previews.contains(&mender)) << kind;
+        EXPECT_TRUE(stage->previews.at(&mender).isMending) << kind;
+        EXPECT_EQ(stage->previews.at(&mender).mendsLifeOnly, isLife) << kind;
+    }
+}
+
 TEST_F(Attacks, AMenderIsOfferedOnlyThoseItCanHelp) {
     open({.army = {{"soldiers", "31", {1, 1}},
                    {"soldiers", "1", {2, 1}, R"({"hp": {"kHpArmor": 10}})"},

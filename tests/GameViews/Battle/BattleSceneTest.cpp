@@ -99,6 +99,19 @@ constexpr const char* mendingTwo = R"({
     "enemies": {"gray": [{"id": "28", "params": {"position": "6,1"}}]}
 })";
 
+/// A rocketeer whose beam reaches nobody, where its rocket reaches a crystal.
+constexpr const char* rocketOnCrystal = R"({
+    "army": {"soldiers": [{"id": "2", "uniqId": "920", "params": {"position": "1,3"}}]},
+    "unittiles": {"tiles": [{"id": "1", "params": {"position": "4,3"}}]},
+    "enemies": {"gray": [{"id": "28", "params": {"position": "6,1"}}]}
+})";
+
+/// As rocketOnCrystal, with an enemy in the crystal's place.
+constexpr const char* rocketOnEnemy = R"({
+    "army": {"soldiers": [{"id": "2", "uniqId": "920", "params": {"position": "1,3"}}]},
+    "enemies": {"gray": [{"id": "28", "params": {"position": "4,3"}}]}
+})";
+
 /// A turret that stands over a satellite, each with its own health, and the flier.
 constexpr const char* overSatellite = R"({
     "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
@@ -208,6 +221,26 @@ TEST_F(BattleSceneTest, AnimationsCompleteOnceWhenTheFigureGoesAndNeverAfterTheS
     onBlankScene();
     run(8s);
     EXPECT_EQ(log, "");
+}
+
+TEST_F(BattleSceneTest, AFlierHoversLowEnoughToReadAsOnItsOwnSquare) {
+    // Each flier of the game, and after it a walker, whose feet stay where they stand.
+    for (const char* id : {"4", "29", "30", "32", "33", "1"}) {
+        const std::string uniqId = fmt::format("93{}", id);
+        give(ResourceTypes::stock::soldiers, {.id = id, .uniqId = uniqId});
+        fightOn("graypomp", fmt::format(R"({{
+            "army": {{"soldiers": [{{"id": "{}", "uniqId": "{}", "params": {{"position": "2,3"}}}}]}},
+            "enemies": {{"gray": [{{"id": "28", "params": {{"position": "6,1"}}}}]}}
+        }})",
+                                        id, uniqId));
+        const TileUnit& unit = unitAt({2, 3});
+        ASSERT_EQ(unit.unit->id(), id);
+        const Bounds square = onScreen({2, 3});
+        const auto drawn = board().unitViewOf(unit)->standing()->visibleBounds();
+        ASSERT_TRUE(drawn) << id;
+        EXPECT_GT(drawn->bottom, square.center().y - 4) << id;
+        EXPECT_LT(drawn->bottom, square.bottom) << id;
+    }
 }
 
 TEST_F(BattleSceneTest, AFallenUnitStaysDownAndFadesWithItsBadges) {
@@ -589,19 +622,26 @@ TEST_F(BattleSceneTest, TheLineAtTheTopSaysWhatTheUnitThatActsMayDo) {
     };
     fightOn("graypomp", mending);
     ASSERT_TRUE(menderActs());
-    // Its first weapon heals life, which droids lack; the other one mends its own armour.
-    EXPECT_TRUE(says("nobody that it can mend is hurt"));
-    EXPECT_TRUE(says("Choose"));
-    EXPECT_TRUE(says("it may act later in this round"));
-    tap("weapon2");
+    // Its first weapon heals life, which droids lack, so it opens with the one that mends its
+    // own armour; each mode's button says its name.
     EXPECT_TRUE(says("it can mend itself"));
+    EXPECT_TRUE(says("it may act later in this round"));
+    EXPECT_TRUE(shown("weaponWord1") && shown("weaponWord2"));
+
+    // The line sends the player to another weapon only when it reaches an enemy.
+    give(ResourceTypes::stock::soldiers, {.id = "2", .uniqId = "920"});
+    fightOn("graypomp", rocketOnEnemy);
+    EXPECT_TRUE(says("nothing is in its reach from here"));
+    EXPECT_TRUE(says("Choose Rocket below"));
+    fightOn("graypomp", rocketOnCrystal);
+    EXPECT_TRUE(says("nothing is in its reach from here"));
+    EXPECT_FALSE(says("Choose"));
 
     // Mended, the rifle keeps facing the enemy rather than its mender.
     fightOn("graypomp", mendingTwo);
     ASSERT_TRUE(menderActs());
     const Node& rifle = inside<gameui::RigObject>(*board().unitViewOf(unitAt({2, 2})));
     ASSERT_GT(rifle.xScale, 0);
-    tap("weapon2");
     EXPECT_TRUE(says("blue squares hold allies"));
     for (int again = 0; again < 2; ++again) {
         engine().tap(onScreen({2, 2}).center());

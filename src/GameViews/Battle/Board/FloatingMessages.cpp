@@ -8,12 +8,14 @@
 namespace orbivane::battle {
 namespace {
 
-constexpr float plateHeight = 34;
-constexpr float plateMargin = 14;
-constexpr float textSize = 22;
-constexpr float widestText = 360;
-constexpr float iconSide = 33;
-constexpr float gap = 8;
+/// A face a little smaller than the badges' numbers are large: on a full board a smaller plate
+/// finds a place beside its own unit more often, and it still reads at a glance.
+constexpr float plateHeight = 29;
+constexpr float plateMargin = 11;
+constexpr float textSize = 19;
+constexpr float widestText = 320;
+constexpr float iconSide = 27;
+constexpr float gap = 6;
 
 constexpr Millis displayTime = 2200ms;
 constexpr Millis fadeTime = 400ms;

@@ -21,6 +21,10 @@ constexpr engine::Size shadowSize{124, 32};
 constexpr Bounds bodyBox{-38, -125, 38, 0};
 /// A figure that stands lower than the box takes taps only this far above its head.
 constexpr float headRoom = 4;
+/// A figure whose lowest point is drawn higher than this over its feet flies.
+constexpr float flyingGap = 10;
+/// How far below the place of the feet a flier's lowest point, its jet, comes onto its square.
+constexpr float flierSink = 18;
 constexpr float lowestBody = 40;
 /// Of the figure, as far down from the top of its drawing as its head reaches: a third of the box.
 constexpr float headHeight = 42;
@@ -42,20 +46,28 @@ constexpr Millis fadeAwayTime = 2000ms;
 constexpr Millis fadeTime = 150ms;
 constexpr const char* blinking = "blink";
 
+/// How far a hovering figure is drawn lower than its rig holds it: a flier drawn a whole row up
+/// reads as standing on the square behind its own.
+float hoverDropOf(const engine::Rig& figure, float scale) {
+    const auto drawn = figure.extent();
+    const float gap = drawn ? -drawn->bottom * scale : 0.0f;
+    return gap > flyingGap ? gap + flierSink : 0.0f;
+}
+
 /// As tall as the figure stands, up to the box: a tap above a short figure reaches the square
 /// behind it, and whoever stands there.
-float bodyHeightOf(const engine::Rig& figure, float scale) {
+float bodyHeightOf(const engine::Rig& figure, float scale, float drop) {
     const auto drawn = figure.extent();
     if (!drawn)
         return bodyBox.height();
-    return std::clamp(-drawn->top * scale + headRoom, lowestBody, bodyBox.height());
+    return std::clamp(-drawn->top * scale - drop + headRoom, lowestBody, bodyBox.height());
 }
 
 /// The box of the figure at rest, in the units of the view: the body's box where it draws nothing.
-Bounds restingBoxOf(const engine::Rig& figure, float scale) {
+Bounds restingBoxOf(const engine::Rig& figure, float scale, float drop) {
     const auto drawn = figure.extent();
-    return drawn ? Bounds{drawn->left * scale, drawn->top * scale, drawn->right * scale,
-                          std::max(drawn->bottom * scale, 0.0f)}
+    return drawn ? Bounds{drawn->left * scale, drawn->top * scale + drop, drawn->right * scale,
+                          std::max(drawn->bottom * scale + drop, 0.0f)}
                  : bodyBox;
 }
 
@@ -86,19 +98,20 @@ UnitView::UnitView(const ViewLayers& layers, const TileUnit& unit, TapAction onT
       _tokens(overhead().add<Group>(
           {.x = standsBadgeOnLeft(unit) ? firstTokenPlace.x : -firstTokenPlace.x,
            .y = firstTokenPlace.y})),
-      _body(add<Rectangle>(
-          {.width = bodyBox.width(),
-           .height = bodyHeightOf(_rigObject, rigScale * _rigObject.rigData().rigBattleScale),
-           .anchor = anchors::bottom,
-           .color = colors::clear})),
       _rigScale(rigScale * _rigObject.rigData().rigBattleScale),
-      _restingBox(restingBoxOf(_rigObject, _rigScale)) {
+      _hoverDrop(hoverDropOf(_rigObject, _rigScale)),
+      _body(add<Rectangle>({.width = bodyBox.width(),
+                            .height = bodyHeightOf(_rigObject, _rigScale, _hoverDrop),
+                            .anchor = anchors::bottom,
+                            .color = colors::clear})),
+      _restingBox(restingBoxOf(_rigObject, _rigScale, _hoverDrop)) {
     ui::createImageRect({.group = this,
                          .image = battleImage("b-shadow"),
                          .width = shadowSize.width,
                          .height = shadowSize.height})
         .toBack();
     _rigObject.setScale(_rigScale);
+    _rigObject.y = _hoverDrop;
     // So that a report of what hides it says who it is.
     _rigObject.name = unit.unit->name();
     // Announcements step aside for it.
@@ -146,9 +159,11 @@ void UnitView::shrinkTo(float share) {
     _rigObject.cancelAnimations(shrinking);
     _rigObject.animate(
         {.time = shrinkTime, .tag = shrinking, .onUpdate = [this, from, share](float done) {
-             const float scale = _rigScale * std::lerp(from, share, done);
+             const float size = std::lerp(from, share, done);
+             const float scale = _rigScale * size;
              _rigObject.xScale = std::copysign(scale, _rigObject.xScale);
              _rigObject.yScale = scale;
+             _rigObject.y = _hoverDrop * size;
          }});
 }
 

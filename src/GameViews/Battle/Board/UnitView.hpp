@@ -90,9 +90,11 @@ private:
     gameui::RigObject& _rigObject;
     Group& _auras;
     Group& _tokens;
-    Node& _body;
     /// Of the rig, as its data draws it.
     float _rigScale;
+    /// A flier's figure stands this much lower than its rig holds it, at full size.
+    float _hoverDrop;
+    Node& _body;
     Bounds _restingBox;
     float _crowdShare = 1;
     Timer _backToIdle;

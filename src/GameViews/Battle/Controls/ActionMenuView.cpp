@@ -5,6 +5,7 @@
 #include "GameViews/Battle/Controls/Locking.hpp"
 #include "Utils/Locales.hpp"
 #include "Utils/ui/ImageRect.hpp"
+#include "Utils/ui/Label.hpp"
 
 namespace orbivane::battle {
 namespace {
@@ -16,10 +17,14 @@ constexpr Vec2 buttonInset{167, 57};
 constexpr float selectorWidthPerWeapon = 138;
 constexpr float selectorHeight = 160;
 constexpr float selectorY = -33;
-constexpr float weaponY = -50;
+constexpr float weaponY = -62;
 constexpr float weaponPitch = 120;
-constexpr float weaponSide = 94;
-constexpr float weaponIconSide = 58;
+constexpr float weaponSide = 80;
+constexpr float weaponIconSide = 50;
+/// Each button's word sits under it, inside the lower edge of the screen.
+constexpr float weaponWordY = -10;
+constexpr float weaponWordSize = 17;
+constexpr float weaponWordRoom = selectorWidthPerWeapon - 12;
 
 std::string iconOf(const GameWeapon& weapon) {
     return "weapon-" + weapon.viewParams().image;
@@ -54,6 +59,12 @@ ActionMenuView::ActionMenuView(BattleViewModel& model)
 
 Vec2 ActionMenuView::weaponButtonPlace(int weapon, int count) {
     return {centerX + weaponX(weapon, count), screenH - originY() + weaponY};
+}
+
+Bounds ActionMenuView::weaponButtonWithWord(int weapon, int count) {
+    const Vec2 button = weaponButtonPlace(weapon, count);
+    return {button.x - weaponSide / 2, button.y - weaponSide / 2, button.x + weaponSide / 2,
+            screenH - originY() + weaponWordY + weaponWordSize / 2};
 }
 
 gameui::DefaultButton& ActionMenuView::addButton(const std::string& buttonName,
@@ -115,7 +126,8 @@ void ActionMenuView::showRobberyButton(const ActionMenu& menu) {
 
 void ActionMenuView::showSelector(const ActionMenu& menu) {
     const int count = menu.actor.countOfWeaponStandart();
-    if (_selector && int(_selector->content().childCount()) != count)
+    // A button and its word for each weapon.
+    if (_selector && int(_selector->content().childCount()) != 2 * count)
         removeSelector();
     if (!_selector) {
         _selector = gameui::createDefaultWindow({.group = this,
@@ -151,6 +163,15 @@ void ActionMenuView::showSelector(const ActionMenu& menu) {
                                            .width = weaponIconSide,
                                            .height = weaponIconSide,
                                            .tint = isCurrent ? pColor::white : pColor::black});
+        ui::createText({.group = _selector->content(),
+                        .text = LOC(slot.weapon->viewParams().title),
+                        .x = weaponX(number, count),
+                        .y = weaponWordY - selectorY,
+                        .size = weaponWordSize,
+                        .color = pColor::white,
+                        .maxWidth = weaponWordRoom,
+                        .shadow = ui::Shadow{1, 1},
+                        .name = "weaponWord" + std::to_string(number)});
         gameui::markChosen(button, isCurrent);
         // A weapon that is taken rebuilds the selector; one that is put away only goes dark.
         button.onpress = [this, number, &icon, &button] {

@@ -19,6 +19,8 @@ public:
 
     /// Where the button of a weapon rests on the screen; both numbers count from 1.
     static Vec2 weaponButtonPlace(int weapon, int count);
+    /// The button of a weapon and its word under it, as they rest on the screen.
+    static Bounds weaponButtonWithWord(int weapon, int count);
     /// The upper edge of the menu's controls as they rest on the screen, also while they are
     /// hidden, since they may come at any moment.
     static float top();

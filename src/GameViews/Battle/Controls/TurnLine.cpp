@@ -27,14 +27,15 @@ std::string titleOf(const GameWeapon& weapon) {
     return LOC(weapon.viewParams().title);
 }
 
-/// Another of its standard weapons that has something to do from here, or none.
+/// Another of its standard weapons that reaches a unit from here, or none: one that only
+/// reaches rocks is not worth sending the player to.
 const GameWeapon* weaponWithWork(const ActionMenu& menu) {
     const int current = menu.actor.currentWeaponIndex();
     int number = 0;
     for (const TileWeapon& slot : menu.actor.tileWeaponStandarts) {
         ++number;
-        if (number != current && number <= int(menu.weaponsCanShoots.size()) &&
-            menu.weaponsCanShoots[std::size_t(number - 1)])
+        if (number != current && number <= int(menu.weaponsReachUnits.size()) &&
+            menu.weaponsReachUnits[std::size_t(number - 1)])
             return slot.weapon.get();
     }
     return nullptr;

@@ -30,6 +30,9 @@ struct ActionMenu {
     /// Whether each standard weapon has a target, in their order; during a robbery the tool alone.
     /// A weapon without an entry is available.
     std::vector<bool> weaponsCanShoots = {};
+    /// Whether each standard weapon reaches an enemy, or an ally to mend, not only rocks and
+    /// crates.
+    std::vector<bool> weaponsReachUnits = {};
 };
 
 /// Negative amounts: repair and aiming in metals, control in minerals. 0 is not on offer.

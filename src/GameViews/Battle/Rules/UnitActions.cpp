@@ -31,12 +31,12 @@ TileUnit& UnitActions::actor() const {
 
 // Selection
 
-void UnitActions::selectUnit(TileUnit& unit, int weaponIndex) {
+void UnitActions::selectUnit(TileUnit& unit, std::optional<int> weaponIndex) {
     if (_battle.gameFinished)
         return;
     _battle.ai.stop();
     _battle.turnOrder.activate(unit);
-    unit.tileWeapon = unit.standardSlot(weaponIndex);
+    unit.tileWeapon = unit.standardSlot(weaponIndex.value_or(openingWeapon(unit)));
     if (_battle.gameType == GameType::robberMode)
         _battle.robbery.handTool(unit);
     if (_battle.ship.isPhaseOpen())
@@ -55,6 +55,20 @@ void UnitActions::selectUnit(TileUnit& unit, int weaponIndex) {
     }
 }
 
+int UnitActions::openingWeapon(TileUnit& unit) const {
+    const TileWeapon* first = unit.standardSlot(1);
+    if (!first || !isMending(*first->weapon) || !_battle.isSteered(unit))
+        return 1;
+    // A mender with nobody to heal opens with the mode that has work, such as its shield.
+    int number = 0;
+    for (const TileWeapon& slot : unit.tileWeaponStandarts) {
+        ++number;
+        if (!findTargets(_battle.board, unit, *slot.weapon).empty())
+            return number;
+    }
+    return 1;
+}
+
 void UnitActions::offerMoves() {
     if (!actor().movedThisTurn)
         _battle.marks.set(reachableSquares(_battle.board, actor()),
@@ -68,7 +82,7 @@ void UnitActions::offerTargets() {
         std::ranges::count(canShoot, true) == 0)
         return _battle.turnOrder.unselectUnit();
     _battle.marks.markTargets(actor());
-    _battle.stage.showActionMenuForUnit({actor(), canShoot});
+    _battle.stage.showActionMenuForUnit({actor(), canShoot, weaponsReachUnits()});
 }
 
 void UnitActions::offerSelfBlast() {
@@ -97,6 +111,18 @@ std::vector<bool> UnitActions::weaponsCanShoots() const {
     for (const TileWeapon& slot : unit.tileWeaponStandarts)
         canShoot.push_back(hasTarget(slot));
     return canShoot;
+}
+
+std::vector<bool> UnitActions::weaponsReachUnits() const {
+    const TileUnit& unit = actor();
+    std::vector<bool> reaches;
+    for (const TileWeapon& slot : unit.tileWeaponStandarts)
+        reaches.push_back(std::ranges::any_of(
+            findTargets(_battle.board, unit, *slot.weapon), [&](const BoardObject* target) {
+                const TileUnit* other = target->asUnit();
+                return other && (isMending(*slot.weapon) || other->owner == Side::enemy);
+            }));
+    return reaches;
 }
 
 // The player's orders

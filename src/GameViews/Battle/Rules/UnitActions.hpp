@@ -4,6 +4,8 @@
 #include "Engine/Core/Lifetime.hpp"
 #include "GameViews/Battle/Rules/Pathfinding.hpp"
 
+#include <optional>
+
 namespace orbivane::battle {
 
 class Battle;
@@ -12,8 +14,9 @@ class UnitActions {
 public:
     explicit UnitActions(Battle& battle) : _battle(battle) {}
 
-    /// Starts, or starts anew, the unit's activation with one of its standard weapons.
-    void selectUnit(TileUnit& unit, int weaponIndex = 1);
+    /// Starts, or starts anew, the unit's activation with one of its standard weapons; by
+    /// default the one it opens a turn with.
+    void selectUnit(TileUnit& unit, std::optional<int> weaponIndex = {});
 
     // The player's orders
 
@@ -35,10 +38,13 @@ public:
 private:
     TileUnit& actor() const;
 
+    /// The first weapon, except for a mender of the player's whose first mode has nobody to mend.
+    int openingWeapon(TileUnit& unit) const;
     void offerMoves();
     void offerTargets();
     void offerSelfBlast();
     std::vector<bool> weaponsCanShoots() const;
+    std::vector<bool> weaponsReachUnits() const;
 
     void useOnSelf(TileWeapon& slot);
     bool armSelfBlast(TileWeapon& slot);
