@@ -200,6 +200,7 @@ FloatingMessages::FloatingMessages() {
         }
         if (!_shown.empty())
             arrange();
+        _mustSearch = false;
         for (Shown& shown : _shown)
             drawLeader(shown);
     });
@@ -258,7 +259,7 @@ void FloatingMessages::arrange() {
         const Bounds reach = withinReach(wanted, room, farReach);
         const bool isInReach = path.left >= reach.left && path.right <= reach.right &&
                                path.top >= reach.top && path.bottom <= reach.bottom;
-        const bool maySearch = --shown.stepsUntilSearch <= 0;
+        const bool maySearch = --shown.stepsUntilSearch <= 0 || _mustSearch;
         if (maySearch && (!isInReach || !isFree(all, path))) {
             shown.stepsUntilSearch = stepsBetweenSearches;
             auto free = nearestFreeWithinReach(clearOfAll, wanted, room);

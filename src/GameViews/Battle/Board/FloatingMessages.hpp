@@ -40,6 +40,10 @@ public:
     /// the message keeps to where it last saw it.
     using HeadOnScreen = std::function<std::optional<Vec2>()>;
     void show(const ResultInfo& message, HeadOnScreen head);
+    /// What is read has moved under the messages, as a badge that turns to the other side of its
+    /// head: each message now in the way looks for a new place before the next frame is drawn,
+    /// without waiting for its turn to search.
+    void makeWay() { _mustSearch = true; }
 
 private:
     struct Shown {
@@ -79,6 +83,7 @@ private:
     /// What was read around the messages when they were last arranged: their lines leave it out.
     std::vector<Bounds> _read;
     std::vector<Shown> _shown;
+    bool _mustSearch = false;
 };
 
 } // namespace orbivane::battle
