@@ -120,8 +120,10 @@ void DialogViewModel::applyChanges(const SpeechGroup& results) {
     for (const SpeechItem& result : results.items("features"))
         append(changes, applyFeature(result));
 
+    // What an answer changed answers the player's tap, beside the dialog that it belongs to,
+    // rather than wait for the dialog to leave room.
     if (!changes.empty())
-        model.results.showResourceResult.emit({.resources = changes});
+        model.results.showResourceResult.emit({.resources = changes, .answersATap = true});
     model.saveShip();
 }
 
