@@ -120,7 +120,6 @@ TEST_F(Messages, AMessageStepsOffABadgeThatTurnedUnderItBeforeTheNextFrame) {
     ASSERT_TRUE(plate);
     // A badge turns to the side of its head where the message now stands.
     taken.push_back(plate->stageBounds());
-    messages.makeWay();
     run(engine::stepTime);
     ASSERT_TRUE(shown("message"));
     for (const Bounds& box : taken)

@@ -259,8 +259,6 @@ void BoardView::sideBadges() {
         }
         placed.push_back(onBoard(figure.footing(), *figure.badgeBox()));
     }
-    // A message placed before a badge turned may now lie on it.
-    _messages.makeWay();
 }
 
 void BoardView::fitFigures() {

@@ -40,14 +40,12 @@ public:
     /// the message keeps to where it last saw it.
     using HeadOnScreen = std::function<std::optional<Vec2>()>;
     void show(const ResultInfo& message, HeadOnScreen head);
-    /// What is read has moved under the messages, as a badge that turns to the other side of its
-    /// head: each message now in the way looks for a new place before the next frame is drawn,
-    /// without waiting for its turn to search.
-    void makeWay() { _mustSearch = true; }
 
 private:
     struct Shown {
         Handle<Group> plate;
+        /// Within the plate, what it shows, which is faint while it lies on what is read.
+        Handle<Group> face;
         /// From its plate to its unit's head, while it stands apart from it.
         Handle<Group> leader;
         HeadOnScreen headOnScreen;
@@ -60,11 +58,15 @@ private:
         float riseLeft = 0;
         /// Until it may look for a place again.
         int stepsUntilSearch = 0;
+        /// Whether its path lay on what is read when last arranged.
+        bool wasOnRead = false;
         /// Whether it has stood clear of what is read since it came.
         bool hasStoodClear = false;
         /// Once it has found no place clear of what is read, it is on its way out.
         bool givesWay = false;
 
+        /// Where its plate stands, were its centre there.
+        Bounds plateAt(Vec2 centre) const;
         /// Where it stands from now until it has faded, were its centre there.
         Bounds pathAt(Vec2 centre) const;
         /// Its own point, above its unit, rising with it.
@@ -83,7 +85,6 @@ private:
     /// What was read around the messages when they were last arranged: their lines leave it out.
     std::vector<Bounds> _read;
     std::vector<Shown> _shown;
-    bool _mustSearch = false;
 };
 
 } // namespace orbivane::battle
