@@ -125,6 +125,10 @@ TEST_F(Attacks, ARocketsBlastStrikesFriendsAndObstaclesEvenAfterAMiss) {
     tap({4, 3});
     EXPECT_THAT(marked(&TileMarks::selectedForNeighbourAttack),
                 ElementsAre(Position{3, 2}, Position{4, 4}, Position{5, 4}));
+    // The aimed square's preview is the shot's own; the blast's read as less.
+    EXPECT_FALSE(stage->previews.at(&at({4, 3})).isSpread);
+    EXPECT_TRUE(stage->previews.at(&at({3, 2})).isSpread);
+    EXPECT_TRUE(stage->previews.at(&at({5, 4})).isSpread);
     battle->onReleaseTouch({4, 3});
     run(FakeStage::beat * 6);
     EXPECT_EQ(at({4, 3}).getHp().life(), 56);

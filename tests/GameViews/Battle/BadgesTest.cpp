@@ -35,5 +35,33 @@ TEST(Badges, APreviewKeepsClearOfEveryBadgeInItsCellAndShrinksOnlyToFit) {
     }
 }
 
+TEST(Badges, ASpreadPreviewStandsOffTheHeadsInItsCellWhileItStillReadsThere) {
+    const Bounds inside{-100, -50, 100, 50};
+    struct Case {
+        const char* what;
+        Bounds head;
+        float scale;
+        bool isOffTheHead;
+    };
+    for (const auto& [what, head, scale, isOffTheHead] : {
+             Case{"beside a head in the middle", {-30, 10, 30, 50}, 0.72f, true},
+             // 27 points above the head, gap aside, for 40.
+             Case{"above a head across the cell", {-100, -20, 100, 50}, 27.0f / 40, true},
+             Case{"over a head that leaves too little", {-100, -35, 100, 50}, 0.72f, false},
+         }) {
+        engine::Group cell;
+        auto& badge = cell.add<engine::Group>();
+        badge.add<engine::Rectangle>(
+            {.width = 60, .height = 40, .anchor = engine::anchors::topLeft});
+        fitIntoCell(badge, {.inside = inside, .heads = {head}, .largest = 0.72f});
+        const Bounds placed = badge.bounds();
+        EXPECT_NEAR(badge.yScale, scale, 0.01f) << what;
+        EXPECT_TRUE(placed.left >= inside.left && placed.right <= inside.right &&
+                    placed.top >= inside.top && placed.bottom <= inside.bottom)
+            << what;
+        EXPECT_EQ(!placed.intersected(head).hasArea(), isOffTheHead) << what;
+    }
+}
+
 } // namespace
 } // namespace orbivane::battle

@@ -18,6 +18,8 @@ constexpr float sliceOverlap = 0.75f;
 
 /// The two icons of a preview touch a little, as those of a health badge do.
 constexpr float previewLinePitch = 34;
+/// Between the chance and the damage of a preview on one line.
+constexpr float spreadPlateGap = 4;
 /// Between a preview and the health badge beside or above it.
 constexpr float previewGap = 3;
 constexpr float glyphShare = 0.68f;
@@ -100,10 +102,14 @@ void createAttackBadge(Group& group, const AttackPreview& preview) {
     PlateOptions amount = previewPlate(icon, fmt::format("{}~{}", preview.low, preview.high));
     amount.isGreen = preview.isMending;
 
-    amount.position.y = previewLinePitch;
-
     auto& lines = group.add<Group>({.name = ui::badgeName});
     createPlate(lines, previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy)));
+    // A spread preview is one line, which finds room above the heads that reach into its square;
+    // the aimed square's own reads as two.
+    if (preview.isSpread)
+        amount.position.x = lines.localBounds().right + spreadPlateGap + amount.iconSide / 2;
+    else
+        amount.position.y = previewLinePitch;
     createPlate(lines, amount);
     lines.moveTo(Vec2{} - lines.localBounds().center());
 }
@@ -134,25 +140,42 @@ std::vector<Bounds> partsAround(const std::vector<Bounds>& parts, const Bounds& 
     return left;
 }
 
+struct Fit {
+    Bounds part;
+    float scale = -1;
+};
+
+/// The first of the largest parts that the taken boxes leave, as it is preferred.
+Fit largestPart(const Bounds& size, const CellRoom& room, const std::vector<Bounds>& taken) {
+    std::vector<Bounds> parts{room.inside};
+    for (const Bounds& box : taken)
+        parts = partsAround(parts, box);
+    Fit best{room.inside};
+    for (const Bounds& candidate : parts) {
+        const float scale = std::min(
+            {room.largest, candidate.width() / size.width(), candidate.height() / size.height()});
+        if (scale > best.scale)
+            best = {candidate, scale};
+    }
+    return best;
+}
+
 } // namespace
 
 void fitIntoCell(Node& badge, const CellRoom& room) {
     const Bounds size = badge.localBounds();
-    const auto scaleFor = [&size](const Bounds& part) {
-        return std::min({1.0f, part.width() / size.width(), part.height() / size.height()});
-    };
-    std::vector<Bounds> parts{room.inside};
-    for (const Bounds& taken : room.taken)
-        parts = partsAround(parts, taken);
-    // The first of the largest, as it is preferred.
-    Bounds part = room.inside;
-    float best = -1;
-    for (const Bounds& candidate : parts)
-        if (const float scale = scaleFor(candidate); scale > best) {
-            best = scale;
-            part = candidate;
-        }
-    const float scale = std::max(0.0f, best);
+    Fit fit = largestPart(size, room, room.taken);
+    if (!room.heads.empty()) {
+        std::vector<Bounds> taken = room.taken;
+        taken.insert(taken.end(), room.heads.begin(), room.heads.end());
+        // Beside the heads, unless that leaves it too small to read: a number over a head still
+        // says what it must, one too small says nothing.
+        if (const Fit besideHeads = largestPart(size, room, taken);
+            besideHeads.scale >= std::min(leastBesideHeads, fit.scale))
+            fit = besideHeads;
+    }
+    const Bounds& part = fit.part;
+    const float scale = std::max(0.0f, fit.scale);
     badge.setScale(scale);
     badge.moveTo(Vec2{part.center().x, part.bottom - size.height() * scale / 2} -
                  size.center() * scale);

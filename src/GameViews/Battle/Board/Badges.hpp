@@ -31,7 +31,7 @@ inline constexpr float hpLinePitch = 26;
 void createHpBadge(Group& group, const Hp& hp);
 void createResponseBadge(Group& group, int chance);
 
-/// The chance above the damage, around the origin of the group.
+/// The chance above the damage, or before it for a spread preview, around the origin of the group.
 void createAttackBadge(Group& group, const AttackPreview& preview);
 
 /// What of a square a preview may take, from the centre of its cell, in points of the board.
@@ -41,7 +41,15 @@ struct CellRoom {
     /// The badges that lie in it: its own health badge in its top left corner, and those of the
     /// units in front whose heads reach into it.
     std::vector<Bounds> taken = {};
+    /// The heads of other units that reach into it, kept clear as long as the badge still reads
+    /// at `leastBesideHeads` of its size beside them.
+    std::vector<Bounds> heads = {};
+    /// The share of its size that the badge takes at most.
+    float largest = 1;
 };
+
+/// Of a preview's size, about what the farthest row leaves it: it still reads there.
+inline constexpr float leastBesideHeads = 0.6f;
 
 /// Shrinks the badge, never grows it, to the largest size that the room leaves it beside, below,
 /// before or above the badges in it, and sets it low in that part, so that it stays in its square

@@ -391,11 +391,20 @@ void BoardView::showAttackInfo(const BoardObject& defender, const AttackPreview&
     // The badges of the units in front, which stand beside their heads, may reach into its cell,
     // and that of the rock under it lies in it.
     std::vector<Bounds> others;
-    for (const auto& entry : _views)
-        if (const ObjectView* other = entry.second.get(); other && other != view)
-            if (const auto box = other->badgeBox())
-                others.push_back(onBoard(other->footing(), *box));
-    view->showAttackInfo(preview, others);
+    // What a blast or a chain reaches besides the aimed square reads as its own square's only
+    // off the heads that the figures in front raise into it.
+    std::vector<Bounds> heads;
+    for (const auto& entry : _views) {
+        const ObjectView* other = entry.second.get();
+        if (!other || other == view)
+            continue;
+        if (const auto box = other->badgeBox())
+            others.push_back(onBoard(other->footing(), *box));
+        if (const auto* figure = dynamic_cast<const UnitView*>(other);
+            figure && preview.isSpread && figure->isShown())
+            heads.push_back(onBoard(figure->footing(), figure->restingHeadBox()));
+    }
+    view->showAttackInfo(preview, others, heads);
 }
 
 void BoardView::showEffects(const TileUnit& unit) {

@@ -20,6 +20,9 @@ constexpr float badgeDepth = 52;
 /// From the cell's outline to a preview, before the row's scale.
 constexpr float previewMargin = 4;
 constexpr float previewTokenSide = 60;
+/// A spread preview is smaller than the aimed square's, which is the shot's own, so that a chain's
+/// links read as less than its target and leave the figures around it more room.
+constexpr float spreadShare = 0.72f;
 constexpr Millis tapRest = 300ms;
 /// Of a lifted cell's fill, how much lies over the figures in front: a light veil, so that they
 /// keep their own colours (a flier or a tall figure reaches well into the square behind it) and
@@ -276,14 +279,17 @@ std::optional<Bounds> ObjectView::hpBadgeBox() const {
     return _unitInfo.extent() ? std::optional(_unitInfo.stageBounds()) : std::nullopt;
 }
 
-void ObjectView::showAttackInfo(const AttackPreview& preview, const std::vector<Bounds>& others) {
+void ObjectView::showAttackInfo(const AttackPreview& preview, const std::vector<Bounds>& others,
+                                const std::vector<Bounds>& heads) {
     hideAttackInfo();
     auto& badge = _attackInfoView.add<Group>({.name = "preview"});
     if (preview.effect)
         createEffectToken(badge, *preview.effect, previewTokenSide);
     else
         createAttackBadge(badge, preview);
-    CellRoom room{.inside = insideOf(_footing)};
+    CellRoom room{.inside = insideOf(_footing), .largest = preview.isSpread ? spreadShare : 1};
+    for (const Bounds& head : heads)
+        room.heads.push_back(fromCentre(_footing).apply(head));
     if (_unitInfo.extent()) {
         // The obstacle's badge above this one is as much taken.
         Bounds taken = _unitInfo.bounds();

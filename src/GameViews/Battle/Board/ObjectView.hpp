@@ -93,8 +93,9 @@ public:
         return _unitInfo.childCount() > 0 ? &_unitInfo.child(0) : nullptr;
     }
     /// In its cell, clear of its own health badge and of the others' badges given, in the units of
-    /// the board.
-    void showAttackInfo(const AttackPreview& preview, const std::vector<Bounds>& others = {});
+    /// the board; a spread one smaller, and clear of the heads given where it still reads there.
+    void showAttackInfo(const AttackPreview& preview, const std::vector<Bounds>& others = {},
+                        const std::vector<Bounds>& heads = {});
     void hideAttackInfo();
     /// Where on the screen it shows what a player reads: its badges and preview, its cell while
     /// `withCell`, and apart its figure or obstacle.

@@ -22,6 +22,9 @@ struct AttackPreview {
     bool isMending = false;
     /// It mends life alone, which reads with a heart, as on the unit's card; armour with a wrench.
     bool mendsLifeOnly = false;
+    /// It falls on what a blast, a chain or a splash reaches beyond the aimed square, and reads as
+    /// less than the aimed square's own.
+    bool isSpread = false;
 };
 
 struct ActionMenu {

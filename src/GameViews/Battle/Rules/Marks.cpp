@@ -53,8 +53,10 @@ void Marks::doPrepareForAttack(Combatant& attacker, BoardObject& target) {
         struck.push_back({&target});
     const int distance = distanceBetween(attacker.position, target.position);
     for (const auto& [object, area] : struck) {
-        stage.showAttackInfo(
-            *object, previewAttack(_battle.rules, {attacker, weapon, *object, area, distance}));
+        AttackPreview preview =
+            previewAttack(_battle.rules, {attacker, weapon, *object, area, distance});
+        preview.isSpread = area > 1;
+        stage.showAttackInfo(*object, preview);
         _previewed.push_back(object);
         const TileUnit* unit = object->asUnit();
         if (shooter && unit && unit != shooter &&

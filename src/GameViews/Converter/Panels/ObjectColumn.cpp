@@ -65,6 +65,7 @@ private:
     void addName(const std::string& name, const Bounds& inner) {
         addFigures({.group = this,
                     .text = name,
+                    .x = inner.center().x,
                     .y = inner.bottom - nameRoom / 2 + 4,
                     .size = nameSize,
                     .color = pColor::white,
