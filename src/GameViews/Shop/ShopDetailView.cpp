@@ -76,9 +76,11 @@ void ShopDetailView::create() {
     addCategories(window.content(), left + categoryWidth / 2);
 
     left += categoryWidth + columnGap;
+    // Inside the column's frame, the list leaves a strip at each end for its signs that it goes on.
     _entries = &addColumn(window.content(), left, entryWidth)
-                    .add<engine::ScrollView>(
-                        {.width = entryWidth, .height = cardHeight, .name = "entries"});
+                    .add<engine::ScrollView>({.width = entryWidth,
+                                              .height = cardHeight - 2 * ui::scrollSignDepth(),
+                                              .name = "entries"});
     ui::addScrollSigns(*_entries);
 
     left += entryWidth + columnGap + 2 * frameMargin;

@@ -22,8 +22,9 @@ struct ScrollSignOptions {
     std::optional<float> crossShift = {};
 };
 
-/// How far a sign reaches beyond its list's edge: what lies there, as a button under a list, keeps
-/// this much further off.
+/// The depth of the strip that a sign keeps beyond its list's edge, the chevron in its middle: a
+/// list leaves this much room at each end that scrolls, and what lies beyond it, as a title bar or
+/// a button, keeps this much further off.
 float scrollSignDepth(ScrollSignOptions options = {});
 
 /// Whether the node is one of those signs, which the player reads as surely as a text.

@@ -21,11 +21,10 @@ namespace {
 constexpr float windowWidth = 420;
 constexpr float windowInset = 5;
 constexpr float listWidth = 384;
-constexpr float listTop = 92;
+/// Below the title bar.
+constexpr float titleDepth = 92;
 constexpr engine::Size startSize{300, 92};
 constexpr float startLift = 68;
-/// Between the list's sign that it goes on and the start button.
-constexpr float signGap = 4;
 
 // A row, from its top left corner
 constexpr float rowPitch = 150;
@@ -138,7 +137,10 @@ void ArrangeWindow::build() {
                                 .size = 32},
          .close = false});
     const Bounds frame = window.frame();
-    const float listBottom = startLift + startSize.height / 2 + ui::scrollSignDepth() + signGap;
+    // The list's signs that it goes on lie in strips of their own, between the rows and the title
+    // bar above, and the start button below.
+    const float listTop = titleDepth + ui::scrollSignDepth();
+    const float listBottom = startLift + startSize.height / 2 + ui::scrollSignDepth();
     _scrollView =
         &window.content().add<engine::ScrollView>({.y = frame.top + listTop,
                                                    .width = listWidth,
