@@ -26,6 +26,9 @@ constexpr Millis leastTimeSeen = 700ms;
 /// A message that gives way drops at once to a shade that hides nothing, and is gone soon after.
 constexpr float givingWayAlpha = 0.4f;
 constexpr Millis giveWayTime = 150ms;
+/// A new message that finds no place clear of what is read stands there this faint until it
+/// finds one or gives way: both it and what lies under it can be made out, and it hides nothing.
+constexpr float crowdedAlpha = 0.45f;
 /// In points a step.
 constexpr float riseSpeed = 0.3f;
 constexpr float riseHeight = riseSpeed * float(displayTime / engine::stepTime);
@@ -246,11 +249,11 @@ FloatingMessages::FloatingMessages() {
 
 void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen) {
     auto& plate = add<Group>({.name = "message"});
-    auto& row = plate.add<Group>();
+    auto& face = plate.add<Group>();
+    auto& row = face.add<Group>();
     const float length = fillRow(row, message) + 2 * plateMargin;
     row.x = plateMargin - length / 2;
-    plate
-        .add<Rectangle>({.width = length,
+    face.add<Rectangle>({.width = length,
                          .height = plateHeight,
                          .cornerRadius = plateHeight / 2,
                          .color = Color::hex(0x14172e, 0.85f),
@@ -261,6 +264,7 @@ void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen
     auto& leader = add<Group>({.name = "leader"});
     leader.toBack();
     _shown.push_back({.plate = plate,
+                      .face = face,
                       .leader = leader,
                       .headOnScreen = std::move(headOnScreen),
                       .head = head,
@@ -313,12 +317,17 @@ std::optional<Bounds> FloatingMessages::place(Shown& shown, const Around& around
     // that a message does not wander off from its unit step by step.
     const Bounds wanted = shown.pathAt(shown.anchor()).grown(margin);
     const bool isInReach = liesWithin(path, withinReach(wanted, room, farReach));
-    const bool maySearch = --shown.stepsUntilSearch <= 0;
+    // One that has come to lie on what is read, as on a badge that turned to its side of a head,
+    // looks at once, without waiting for its turn.
+    const bool isOnRead = !isFree(clearOfRead.taken, path);
+    const bool hasComeOnRead = isOnRead && !shown.wasOnRead;
+    shown.wasOnRead = isOnRead;
+    const bool maySearch = --shown.stepsUntilSearch <= 0 || hasComeOnRead;
     const bool hasBeenRead =
         riseHeight - shown.riseLeft >= riseSpeed * float(leastTimeSeen / engine::stepTime);
     // Once placed, a message stays where it reads, over a body or not: it moves only when what is
     // read comes under it, and once read, no further than a square from its own point.
-    if (maySearch && (!shown.isPlaced || !isInReach || !isFree(clearOfRead.taken, path))) {
+    if (maySearch && (!shown.isPlaced || !isInReach || isOnRead)) {
         shown.stepsUntilSearch = stepsBetweenSearches;
         const auto free = hasBeenRead ? nearestWithinASquare(clearOfAll, clearOfRead, wanted, room)
                                       : firstPlace(clearOfAll, clearOfRead, wanted, room);
@@ -335,6 +344,9 @@ std::optional<Bounds> FloatingMessages::place(Shown& shown, const Around& around
         giveWay(shown);
         return std::nullopt;
     }
+    // Where it found no place clear of what is read, it lets what lies under it show through.
+    shown.face->alpha =
+        isFree(clearOfRead.taken, shown.plateAt(plate.position())) ? 1 : crowdedAlpha;
     shown.hasStoodClear = shown.hasStoodClear || isClear;
     return now;
 }
@@ -364,8 +376,7 @@ void FloatingMessages::drawLeader(Shown& shown) {
         return;
     }
     const Group& plate = *shown.plate;
-    const Bounds box{plate.x - shown.length / 2, plate.y - plateHeight / 2,
-                     plate.x + shown.length / 2, plate.y + plateHeight / 2};
+    const Bounds box = shown.plateAt(plate.position());
     const bool isBeside = distanceBetween(box, shown.head) <= besideDistance;
     shown.leader->alpha = plate.alpha;
     const Vec2 edge{
@@ -388,6 +399,11 @@ void FloatingMessages::drawLeader(Shown& shown) {
             _read, [tip](const Bounds& box) { return box.grown(tipRadius).contains(tip); }))
         leader.add<engine::Circle>(
             {.x = tip.x, .y = tip.y, .radius = tipRadius, .color = leaderColor});
+}
+
+Bounds FloatingMessages::Shown::plateAt(Vec2 centre) const {
+    return {centre.x - length / 2, centre.y - plateHeight / 2, centre.x + length / 2,
+            centre.y + plateHeight / 2};
 }
 
 Bounds FloatingMessages::Shown::pathAt(Vec2 centre) const {
