@@ -13,9 +13,6 @@ namespace {
 constexpr float slack = 4;
 constexpr Vec2 chevronSize{84, 44};
 constexpr float plateMargin = 6;
-/// Between a chevron and the rows on one side, and what lies beyond the list on the other: the
-/// chevron keeps a strip of its own, on no row's picture and no frame.
-constexpr float stripGap = 8;
 constexpr Color plateColor = colors::black.withAlpha(0.6f);
 /// A tap on a sign scrolls by this share of the list's view, so that the rows at the far edge stay
 /// in sight and the player sees where the list went on.
@@ -56,7 +53,7 @@ SignPlace placeFor(const engine::ScrollView& list, Edge edge, const ScrollSignOp
     const Vec2 half = Vec2{isVertical ? chevronSize.x : chevronSize.y,
                            isVertical ? chevronSize.y : chevronSize.x} *
                       (options.scale / 2);
-    const float reach = stripGap + (isVertical ? half.y : half.x) - options.overlap;
+    const float reach = options.gap + (isVertical ? half.y : half.x) - options.overlap;
     const float side = edge == Edge::end ? 1 : -1;
     Vec2 place =
         isVertical
@@ -127,7 +124,7 @@ bool isScrollSign(const engine::Node& node) {
 }
 
 float scrollSignDepth(ScrollSignOptions options) {
-    return 2 * stripGap + chevronSize.y * options.scale - options.overlap;
+    return 2 * options.gap + chevronSize.y * options.scale - options.overlap;
 }
 
 void addScrollSigns(engine::ScrollView& list, ScrollSignOptions options) {

@@ -16,6 +16,9 @@ struct ScrollSignOptions {
     float scale = 0.6f;
     /// How far the chevron reaches into the list, where its rows end short of the edge.
     float overlap = 0;
+    /// Between the chevron and the list on one side, and what lies beyond the list on the other:
+    /// the chevron keeps a strip of its own, on no row's picture and no frame.
+    float gap = 8;
     /// Moves the chevrons off the list's middle line across its axis, in the list's own units: a
     /// list that spans the screen lays them beside its rows, as on a title bar above them, where
     /// they would otherwise lie over its pictures.

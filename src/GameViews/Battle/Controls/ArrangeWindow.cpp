@@ -21,10 +21,14 @@ namespace {
 constexpr float windowWidth = 420;
 constexpr float windowInset = 5;
 constexpr float listWidth = 384;
-/// Below the title bar.
-constexpr float titleDepth = 92;
+constexpr float listTop = 92;
 constexpr engine::Size startSize{300, 92};
 constexpr float startLift = 68;
+/// Between the list's sign that it goes on and the start button.
+constexpr float signGap = 4;
+/// The list's chevrons still lie at its very edges, the upper one on the title bar's lower edge:
+/// the list has yet to leave them strips of its own, as other lists do, which shortens it.
+constexpr ui::ScrollSignOptions listSigns{.gap = 0};
 
 // A row, from its top left corner
 constexpr float rowPitch = 150;
@@ -137,10 +141,8 @@ void ArrangeWindow::build() {
                                 .size = 32},
          .close = false});
     const Bounds frame = window.frame();
-    // The list's signs that it goes on lie in strips of their own, between the rows and the title
-    // bar above, and the start button below.
-    const float listTop = titleDepth + ui::scrollSignDepth();
-    const float listBottom = startLift + startSize.height / 2 + ui::scrollSignDepth();
+    const float listBottom =
+        startLift + startSize.height / 2 + ui::scrollSignDepth(listSigns) + signGap;
     _scrollView =
         &window.content().add<engine::ScrollView>({.y = frame.top + listTop,
                                                    .width = listWidth,
@@ -150,7 +152,7 @@ void ArrangeWindow::build() {
     for (const TileUnit* unit : _units)
         addRow(*unit);
     _scrollView->setScrollLength(rowPitch * float(_rows.size()));
-    ui::addScrollSigns(*_scrollView);
+    ui::addScrollSigns(*_scrollView, listSigns);
 
     _buttonStartBattle = &gameui::createBigOvalButton(
         {.group = window.content(),
