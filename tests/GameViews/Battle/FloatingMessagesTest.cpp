@@ -103,6 +103,29 @@ TEST_F(Messages, AMessageFollowsItsUnitAndPointsToItWhenItMustStandApart) {
     EXPECT_TRUE(leader->stageBounds().grown(8).contains(head));
 }
 
+TEST_F(Messages, AMessageStepsOffABadgeThatTurnedUnderItBeforeTheNextFrame) {
+    const Vec2 point{660, 400};
+    // Its own place is taken from the start, so that it has just looked for another.
+    std::vector<Bounds> taken{{point.x - 60, point.y - 40, point.x + 60, point.y + 20}};
+    gameui::Screen& screen = onBlankScene();
+    auto& messages = screen.add<FloatingMessages>();
+    messages.keepClearOf({.whatIsRead = [&taken] { return FloatingMessages::Taken{.read = taken}; },
+                          .room =
+                              [] {
+                                  return Bounds{0, 0, 1334, 750};
+                              }});
+    messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
+    run(engine::stepTime);
+    const Node* plate = shown("message");
+    ASSERT_TRUE(plate);
+    // A badge turns to the side of its head where the message now stands.
+    taken.push_back(plate->stageBounds());
+    run(engine::stepTime);
+    ASSERT_TRUE(shown("message"));
+    for (const Bounds& box : taken)
+        EXPECT_FALSE(plate->stageBounds().overlaps(box));
+}
+
 TEST_F(Messages, AMessageThatStoodClearGivesWayOnceWhatIsReadGrowsAroundIt) {
     const Vec2 point{660, 400};
     Bounds taken{0, 0, 10, 10};

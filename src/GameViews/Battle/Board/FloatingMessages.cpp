@@ -26,6 +26,9 @@ constexpr Millis leastTimeSeen = 700ms;
 /// A message that gives way drops at once to a shade that hides nothing, and is gone soon after.
 constexpr float givingWayAlpha = 0.4f;
 constexpr Millis giveWayTime = 150ms;
+/// A new message that finds no place clear of what is read stands there this faint until it
+/// finds one or gives way: both it and what lies under it can be made out, and it hides nothing.
+constexpr float crowdedAlpha = 0.45f;
 /// In points a step.
 constexpr float riseSpeed = 0.3f;
 constexpr float riseHeight = riseSpeed * float(displayTime / engine::stepTime);
@@ -207,11 +210,11 @@ FloatingMessages::FloatingMessages() {
 
 void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen) {
     auto& plate = add<Group>({.name = "message"});
-    auto& row = plate.add<Group>();
+    auto& face = plate.add<Group>();
+    auto& row = face.add<Group>();
     const float length = fillRow(row, message) + 2 * plateMargin;
     row.x = plateMargin - length / 2;
-    plate
-        .add<Rectangle>({.width = length,
+    face.add<Rectangle>({.width = length,
                          .height = plateHeight,
                          .cornerRadius = plateHeight / 2,
                          .color = Color::hex(0x14172e, 0.85f),
@@ -222,6 +225,7 @@ void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen
     auto& leader = add<Group>({.name = "leader"});
     leader.toBack();
     _shown.push_back({.plate = plate,
+                      .face = face,
                       .leader = leader,
                       .headOnScreen = std::move(headOnScreen),
                       .head = head,
@@ -258,7 +262,12 @@ void FloatingMessages::arrange() {
         const Bounds reach = withinReach(wanted, room, farReach);
         const bool isInReach = path.left >= reach.left && path.right <= reach.right &&
                                path.top >= reach.top && path.bottom <= reach.bottom;
-        const bool maySearch = --shown.stepsUntilSearch <= 0;
+        // One that has come to lie on what is read, as on a badge that turned to its side of a
+        // head, looks at once, without waiting for its turn.
+        const bool isOnRead = !isFree(taken.read, path);
+        const bool hasComeOnRead = isOnRead && !shown.wasOnRead;
+        shown.wasOnRead = isOnRead;
+        const bool maySearch = --shown.stepsUntilSearch <= 0 || hasComeOnRead;
         if (maySearch && (!isInReach || !isFree(all, path))) {
             shown.stepsUntilSearch = stepsBetweenSearches;
             auto free = nearestFreeWithinReach(clearOfAll, wanted, room);
@@ -278,6 +287,8 @@ void FloatingMessages::arrange() {
             giveWay(shown);
             continue;
         }
+        // Where it found no place clear of what is read, it lets what lies under it show through.
+        shown.face->alpha = isFree(taken.read, shown.plateAt(plate.position())) ? 1 : crowdedAlpha;
         shown.hasStoodClear = shown.hasStoodClear || isClear;
         all.push_back(now);
         taken.read.push_back(now);
@@ -309,8 +320,7 @@ void FloatingMessages::drawLeader(Shown& shown) {
         return;
     }
     const Group& plate = *shown.plate;
-    const Bounds box{plate.x - shown.length / 2, plate.y - plateHeight / 2,
-                     plate.x + shown.length / 2, plate.y + plateHeight / 2};
+    const Bounds box = shown.plateAt(plate.position());
     const bool isBeside = distanceBetween(box, shown.head) <= besideDistance;
     shown.leader->alpha = plate.alpha;
     const Vec2 edge{
@@ -333,6 +343,11 @@ void FloatingMessages::drawLeader(Shown& shown) {
             _read, [tip](const Bounds& box) { return box.grown(tipRadius).contains(tip); }))
         leader.add<engine::Circle>(
             {.x = tip.x, .y = tip.y, .radius = tipRadius, .color = leaderColor});
+}
+
+Bounds FloatingMessages::Shown::plateAt(Vec2 centre) const {
+    return {centre.x - length / 2, centre.y - plateHeight / 2, centre.x + length / 2,
+            centre.y + plateHeight / 2};
 }
 
 Bounds FloatingMessages::Shown::pathAt(Vec2 centre) const {

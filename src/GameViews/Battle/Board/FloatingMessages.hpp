@@ -44,6 +44,8 @@ public:
 private:
     struct Shown {
         Handle<Group> plate;
+        /// Within the plate, what it shows, which is faint while it lies on what is read.
+        Handle<Group> face;
         /// From its plate to its unit's head, while it stands apart from it.
         Handle<Group> leader;
         HeadOnScreen headOnScreen;
@@ -56,11 +58,15 @@ private:
         float riseLeft = 0;
         /// Until it may look for a place again.
         int stepsUntilSearch = 0;
+        /// Whether its path lay on what is read when last arranged.
+        bool wasOnRead = false;
         /// Whether it has stood clear of what is read since it came.
         bool hasStoodClear = false;
         /// Once it has found no place clear of what is read, it is on its way out.
         bool givesWay = false;
 
+        /// Where its plate stands, were its centre there.
+        Bounds plateAt(Vec2 centre) const;
         /// Where it stands from now until it has faded, were its centre there.
         Bounds pathAt(Vec2 centre) const;
         /// Its own point, above its unit, rising with it.
