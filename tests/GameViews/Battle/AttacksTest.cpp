@@ -122,7 +122,7 @@ TEST_F(Attacks, EachShotOfAVolleyTellsItsTargetWhatThatShotTook) {
     stage->completesTwice = true;
     TileUnit& target = at({3, 1});
     const Hp before = target.getHp();
-    // A spacesuit fires twice a turn; the second message may come after the badge has moved on.
+    // A spacesuit fires twice a turn, and each of its two messages is the target's own.
     shoot({3, 1});
     run(FakeStage::beat * 4);
     ASSERT_EQ(shotsBy(at({1, 1})), 2);
