@@ -244,5 +244,25 @@ TEST_F(WidgetsTest, AListShowsASignAtEachEdgeBeyondWhichItGoesOn) {
     EXPECT_EQ(signs(), std::pair(false, false));
 }
 
+TEST_F(WidgetsTest, ATapOnASignScrollsItsListByAStepTowardsItsEdge) {
+    auto& list = scene.add<engine::ScrollView>({.x = 400, .y = 300, .width = 300, .height = 200});
+    list.setScrollLength(500);
+    ui::addScrollSigns(list);
+    run(20ms);
+    const auto tapSign = [this](const std::string& name) {
+        const Vec2 centre = shown(name)->stageBounds().center();
+        engine().touch(Phase::began, centre);
+        engine().touch(Phase::ended, centre);
+        run(500ms);
+    };
+
+    tapSign("more");
+    EXPECT_NEAR(list.offset(), 150, 1) << "most of a view, so that its last rows stay in sight";
+    tapSign("more");
+    EXPECT_NEAR(list.offset(), 300, 1) << "no further than the list's end";
+    tapSign("moreBefore");
+    EXPECT_NEAR(list.offset(), 150, 1);
+}
+
 } // namespace
 } // namespace orbivane

@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 
@@ -240,16 +241,28 @@ private:
     }
 
     /// The control here pressed least often, such as the one button that starts a battle among
-    /// thirty squares.
+    /// thirty squares. It is pressed again while it stays where it was: a battle's target takes
+    /// one tap to aim and a second to fire, and another control pressed in between drops the aim.
     void pressEachInTurn() {
         const std::vector<Control> controls = controlsInReach();
         if (controls.empty())
             return pressControl();
-        const Control& control = *std::ranges::min_element(
+        const Control control = *std::ranges::min_element(
             controls, {}, [this](const Control& one) { return pressesHere(one); });
         ++pressesHere(control);
         _wayfinder.press(kindOf(nameOf(control)));
         press(control.point, nameOf(control));
+        if (isStillInReach(control))
+            press(control.point, nameOf(control) + " again");
+    }
+
+    static bool isStillInReach(const Control& control) {
+        constexpr float samePlace = 2;
+        return std::ranges::any_of(controlsInReach(control.name), [&](const Control& one) {
+            return one.caption == control.caption &&
+                   std::abs(one.point.x - control.point.x) <= samePlace &&
+                   std::abs(one.point.y - control.point.y) <= samePlace;
+        });
     }
 
     /// Every control here is dragged in turn, each onto any other: a field that only takes units

@@ -53,6 +53,9 @@ public:
     /// icon does, unlike a backdrop, a frame or an ornament: what comes over the screen by itself,
     /// as an announcement does, keeps clear of it.
     bool showsAThing = false;
+    /// A picture of a thing that stays while the player answers, as a dialog's portrait of the
+    /// speaker: where nothing else is free, the answer to the player's tap may stand over it.
+    bool givesWayToAnswers = false;
     /// Draws a frame along the edges of its box, as a window, a dialog's panel or a plate under a
     /// line of words does: what comes over the screen by itself, as an announcement, lies wholly
     /// inside that frame or wholly outside it, never across its edge.

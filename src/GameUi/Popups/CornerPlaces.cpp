@@ -73,12 +73,15 @@ struct Seen {
     std::vector<Bounds> read;
     /// The edges of the frames in sight.
     std::vector<Bounds> frameEdges;
+    /// The pictures that give way to an answer to the player's tap where nothing else is free.
+    std::vector<Bounds> givingWay;
 };
 
 Seen whatIsSeen(const Popups& layer) {
     const engine::Transform toLayer = layer.stageTransform().inverted();
     std::vector<Bounds> read;
     std::vector<Bounds> frameEdges;
+    std::vector<Bounds> givingWay;
     engine::Engine::current().root().walk([&](Node& node) {
         // Only what the screen on top shows: a window over a screen full of controls would
         // otherwise leave no room, so that an announcement covered the window's own.
@@ -88,7 +91,7 @@ Seen whatIsSeen(const Popups& layer) {
         if (isControl(node) || ui::isScrollSign(node))
             read.push_back(toLayer.apply(node.stageBounds()));
         if (const auto seen = isPictureOfAThing(node) ? node.visibleBounds() : std::nullopt)
-            read.push_back(toLayer.apply(*seen));
+            (node.givesWayToAnswers ? givingWay : read).push_back(toLayer.apply(*seen));
         if (node.isFramed && node.isInSight())
             std::ranges::copy(edgesOf(toLayer.apply(node.stageBounds())),
                               std::back_inserter(frameEdges));
@@ -101,7 +104,7 @@ Seen whatIsSeen(const Popups& layer) {
             read.push_back(toLayer.apply(text->stageTransform().apply(letters)));
         }
     });
-    return {std::move(read), std::move(frameEdges)};
+    return {std::move(read), std::move(frameEdges), std::move(givingWay)};
 }
 
 Bounds visibleScreen() {
@@ -150,14 +153,37 @@ std::optional<Bounds> placeAmong(const std::vector<Bounds>& avoided, Bounds home
     return nearestFree(avoided, home, visibleScreen().bottom);
 }
 
+/// Centred on a picture that gives way, and inside it, clear of all else: of those, the one
+/// nearest home.
+std::optional<Bounds> overAPictureThatGivesWay(const std::vector<Bounds>& avoided,
+                                               const std::vector<Bounds>& pictures,
+                                               const Bounds& home) {
+    std::optional<Bounds> nearest;
+    for (const Bounds& picture : pictures) {
+        if (home.width() > picture.width() || home.height() > picture.height())
+            continue;
+        const Vec2 shift = picture.center() - home.center();
+        const Bounds box{home.left + shift.x, home.top + shift.y, home.right + shift.x,
+                         home.bottom + shift.y};
+        const auto distance = [&home](const Bounds& one) {
+            return (one.center() - home.center()).length();
+        };
+        if (isFree(avoided, box) && (!nearest || distance(box) < distance(*nearest)))
+            nearest = box;
+    }
+    return nearest;
+}
+
 /// Where an announcement stands, clear of the others of `taken` and of what is seen. One comes
 /// only while none other shows, unless it `mayGoLow`: an urgent one, which answers the player at
 /// once, or one in sight already when a screen comes under it, as the map comes after a jump,
-/// since one that went out and came back seconds later would read as news of another. Where every
-/// free place lies across the edge of a frame, as on a bench packed with panels, an urgent one
-/// keeps clear of what is read alone; on a screen with no room left at all it stands over what is
-/// read, nearest home, since the answer to the player's own tap is never kept back. None when none
-/// is free: any other waits, rather than stand over what is read.
+/// since one that went out and came back seconds later would read as news of another. An urgent
+/// one that finds no room below its home goes over a picture that gives way to it, as a dialog's
+/// portrait of the speaker, before any place farther off. Where every free place lies across the
+/// edge of a frame, as on a bench packed with panels, an urgent one keeps clear of what is read
+/// alone; on a screen with no room left at all it stands over what is read,
+/// nearest home, since the answer to the player's own tap is never kept back. None when none is
+/// free: any other waits, rather than stand over what is read.
 std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const Seen& seen, Bounds home,
                                  bool mayGoLow, bool othersShow, bool isUrgent) {
     // They come one at a time: several at once, each stepping aside for the others, would spread
@@ -168,8 +194,20 @@ std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const Seen& s
     std::ranges::copy(seen.read, std::back_inserter(avoided));
     std::vector<Bounds> withFrames = avoided;
     std::ranges::copy(seen.frameEdges, std::back_inserter(withFrames));
-    if (const std::optional<Bounds> place = placeAmong(withFrames, home); place || !isUrgent)
+    std::vector<Bounds> withPictures = withFrames;
+    std::ranges::copy(seen.givingWay, std::back_inserter(withPictures));
+    if (isUrgent) {
+        // Over the speaker's portrait it is read as the answer to the tap; squeezed in beside the
+        // question, as a part of what is asked.
+        if (const Bounds clearOfAll = below(withPictures, home); clearOfAll.bottom <= reachBottom())
+            return clearOfAll;
+        if (const std::optional<Bounds> place =
+                overAPictureThatGivesWay(withFrames, seen.givingWay, home))
+            return place;
+    }
+    if (const std::optional<Bounds> place = placeAmong(withPictures, home); place || !isUrgent)
         return place;
+    std::ranges::copy(seen.givingWay, std::back_inserter(avoided));
     if (const std::optional<Bounds> place = placeAmong(avoided, home))
         return place;
     return nearestFree(taken, home, visibleScreen().bottom);
@@ -266,7 +304,8 @@ void arrange(Popups& layer) {
         // otherwise, so that it passes over nothing.
         const Bounds now = whereItIs(place);
         const Bounds way = now.united(*clear);
-        const bool isWayFree = isFree(seen.read, way) && isFree(othersThan(shown, place), way);
+        const bool isWayFree = isFree(seen.read, way) && isFree(seen.givingWay, way) &&
+                               isFree(othersThan(shown, place), way);
         if (place.isWaiting || (*clear != now && !isWayFree)) {
             window.cancelAnimations();
             window.moveTo(clear->center());

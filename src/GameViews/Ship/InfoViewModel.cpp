@@ -27,8 +27,9 @@ std::set<std::string> acceptedImplants(const GameUnit& unit) {
     return ids;
 }
 
-OptionName aidName(const std::string& aid) {
-    return {LOC("features." + aid), LOC("unit_infoOption_" + aid + "_dscrp")};
+/// A card's heading is a noun ("Repair" as a figure), never the verb of the repair buttons.
+OptionName aidName(const std::string& aid, const std::string& headingKey) {
+    return {LOC(headingKey), LOC("unit_infoOption_" + aid + "_dscrp")};
 }
 
 } // namespace
@@ -68,9 +69,9 @@ bool InfoViewModel::isTreatment(const OptionCard& card) const {
 OptionName InfoViewModel::currentOptionName(const OptionCard& card) const {
     const WeaponAid aid = card.info().weaponRepairOrHill();
     if (isTreatment(card) || aid == WeaponAid::hill)
-        return aidName("treatment");
+        return aidName("treatment", "features.treatment");
     if (aid == WeaponAid::repair)
-        return aidName("repair");
+        return aidName("repair", "features.repairing");
     return {card.info().currentOptionName()};
 }
 

@@ -187,7 +187,7 @@ void drawShipSheet(Group& group, const ShipViewModel& model, float width) {
         bestValue(gun->createInfoOption(features::damage)).range().value_or(Range{});
     addText(LOC(model.hasRocketGun() ? "ship.info.weapondamage_rocket" : "ship.info.weapondamage") +
             " " + numberText(damage.max) + ".");
-    addText(LOC("main_maximum_short") + " " + LOC("features.capacity") + ":");
+    addText(LOC("ship.info.maxCapacity"));
 
     for (const OptionCard& cap : model.storageCaps()) {
         ValueLine(group, {0, y}, 26)

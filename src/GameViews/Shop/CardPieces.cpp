@@ -20,8 +20,9 @@ constexpr float buyButtonMargin = 14;
 } // namespace
 
 void addHeading(Group& card, const std::string& caption, const std::string& description) {
+    // Every page of the shop heads its cards alike, in capitals.
     ui::createText({.group = card,
-                    .text = caption,
+                    .text = ui::upper(caption),
                     .y = captionY,
                     .size = 29,
                     .color = pColor::green,

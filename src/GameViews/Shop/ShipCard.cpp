@@ -105,7 +105,7 @@ void loadShipItemView(Group& card, ShopDetailViewModel& model, const ShopEntry& 
         return;
     if (const auto view = ship->infoViewParams().descriptionView)
         gameui::createObjectPicture(card, view->picture, pictureAt).setScale(pictureScale);
-    addHeading(card, ui::upper(ship->name()), ship->description());
+    addHeading(card, ship->name(), ship->description());
     const ShipStanding standing = ShopDetailViewModel::standingOf(entry);
     // The ship in play has the same levels, and may generate more than a new one.
     const auto own = GameModel::instance().getShip();

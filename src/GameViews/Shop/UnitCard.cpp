@@ -45,7 +45,7 @@ void loadRobotItemView(Group& card, ShopDetailViewModel& model, const ShopEntry&
         return;
     const std::string immortality =
         isUnitImmortal(*unit) ? " " + LOC("premiumunit_immortal_dscrp") : "";
-    addHeading(card, ui::upper(unit->name()), unit->description() + immortality);
+    addHeading(card, unit->name(), unit->description() + immortality);
     addFactGrid(card, unitFacts(*unit));
     if (const auto& workshop = unit->convertationData())
         gameui::createStarRow(

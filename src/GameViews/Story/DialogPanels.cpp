@@ -61,6 +61,9 @@ void addBackground(Group& panel, const char* name, float side) {
 void addSpeech(Group& panel, const ShownSpeech& speech, float side) {
     const bool hasAvatar = speech.image.has_value();
     addBackground(panel, hasAvatar ? "bg-a-d" : "bg-s-d", side);
+    // The speaker stays while the player answers, as through the captain's form, whose every
+    // answer shows what it made of the captain: on a dialog that leaves no other room, that card
+    // stands over the portrait for its while rather than over the question or the frame.
     if (hasAvatar)
         ui::createImageRect({.group = panel,
                              .image = avatarPath(*speech.image),
@@ -70,7 +73,8 @@ void addSpeech(Group& panel, const ShownSpeech& speech, float side) {
                              .height = avatarSide,
                              .scale = {side, 1},
                              .showsAThing = true,
-                             .name = "avatar"});
+                             .name = "avatar"})
+            .givesWayToAnswers = true;
     ui::createText({.group = panel,
                     .text = speech.text.value_or(""),
                     .x = hasAvatar ? besideAvatarX * side : 0,

@@ -14,6 +14,10 @@ constexpr float slack = 4;
 constexpr Vec2 chevronSize{84, 44};
 constexpr float plateMargin = 6;
 constexpr Color plateColor = colors::black.withAlpha(0.6f);
+/// A tap on a sign scrolls by this share of the list's view, so that the rows at the far edge stay
+/// in sight and the player sees where the list went on.
+constexpr float stepShare = 0.75f;
+constexpr Millis stepTime = 250ms;
 
 enum class Edge { start, end };
 
@@ -73,6 +77,13 @@ SignPlace placeFor(const engine::ScrollView& list, Edge edge, const ScrollSignOp
     return {place, isClamped && !options.crossShift};
 }
 
+/// A chevron looks like a button, so a tap on it scrolls its list by a step towards its edge.
+void scrollByAStep(engine::ScrollView& list, Edge edge) {
+    const float view = list.axis() == engine::Axis::vertical ? list.size.height : list.size.width;
+    const float step = (edge == Edge::end ? 1 : -1) * view * stepShare;
+    list.scrollTo(list.offset() + step, stepTime);
+}
+
 void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& options) {
     auto& sign = list.parent()->add<Group>(
         {.name = std::string(edge == Edge::end ? signAfter : signBefore)});
@@ -96,6 +107,10 @@ void addSign(engine::ScrollView& list, Edge edge, const ScrollSignOptions& optio
         plate.isVisible = place.isOverRows;
         sign.moveTo(sign.parent()->toLocal(place.centre));
     };
+    sign.onTap([edge, list = Handle<engine::ScrollView>(list)] {
+        if (list)
+            scrollByAStep(*list, edge);
+    });
     // Rows come and go, and a list may follow the screen's width, without a scroll: the sign
     // looks at every frame.
     sign.onFrame(update);

@@ -1,4 +1,6 @@
+#include "Engine/Display/Text.hpp"
 #include "Engine/Native/Native.hpp"
+#include "GameUi/Popups/CornerPlaces.hpp"
 #include "support/game/ScreenTest.hpp"
 
 namespace orbivane::story {
@@ -48,6 +50,27 @@ TEST_F(DialogWindow, TakesNoSecondChoiceUntilTheNextAnswersAreShown) {
     run(300ms);
     engine().tap(firstAnswer);
     EXPECT_EQ(conversation(), "5");
+}
+
+TEST_F(DialogWindow, WhatAnAnswerMadeOfTheCaptainCoversNoQuestionAnswerOrFrame) {
+    // The form fills the screen: its question above, its answers below, each panel in a frame.
+    open("3", "3");
+    Group& question = *shown("question")->asGroup();
+    tap("answer1");
+    run(500ms);
+    ASSERT_EQ(conversation(), "5");
+
+    const Bounds card = placeOf("resourceList");
+    const Bounds inside = question.stageBounds().grown(-gameui::corner::frameBand);
+    EXPECT_TRUE(inside.contains(card.pointAt(anchors::topLeft)) &&
+                inside.contains(card.pointAt(anchors::bottomRight)));
+    question.walk([&card](Node& node) {
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        for (const Bounds& line : text ? text->lineBoxes() : std::vector<Bounds>{})
+            EXPECT_FALSE(card.overlaps(text->stageTransform().apply(line))) << text->text();
+    });
+    for (const char* answer : {"answer1", "answer2", "answer3"})
+        EXPECT_FALSE(card.overlaps(shown(answer)->stageBounds())) << answer;
 }
 
 TEST_F(DialogWindow, ADialogThatCutsIntoPlayTakesNoAnswerFromTheTappingFinger) {

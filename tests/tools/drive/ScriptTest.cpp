@@ -7,6 +7,11 @@
 #include "drive/Expectation.hpp"
 #include "drive/Surroundings.hpp"
 
+#include <fmt/core.h>
+
+#include <optional>
+#include <utility>
+
 namespace orbivane::drive {
 namespace {
 
@@ -119,6 +124,37 @@ TEST_F(Driver, MonkeyFailsAtASoftLockButNotWhileTheGameChanges) {
     EXPECT_THAT(play("monkey 1500"),
                 AllOf(HasSubstr("soft lock: the stage could not be left in 600 actions"),
                       HasSubstr("at action"), HasSubstr("tap button at 150 300")));
+}
+
+TEST_F(Driver, MonkeyFinishesWhatTakesTwoTapsOnOneControlAmongMany) {
+    // As in a battle: a tap on a target aims at it, a second tap fires, and any other tap drops
+    // the aim. Among thirty squares, a monkey that never presses one control twice in a row never
+    // fires.
+    constexpr int columns = 6;
+    constexpr int rows = 5;
+    constexpr int targets = 3;
+    std::optional<int> aim;
+    int shots = 0;
+    const auto addSquare = [this](float x, float y, const std::string& name, Callback action) {
+        auto& square = stage().add<engine::Group>({.x = x, .y = y, .name = name});
+        square.add<engine::Rectangle>({.width = 90, .height = 70});
+        square.onTap(std::move(action));
+    };
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            addSquare(100 + 100 * float(column), 100 + 80 * float(row),
+                      fmt::format("square-{},{}", column, row), [&aim] { aim.reset(); });
+    for (int target = 0; target < targets; ++target)
+        addSquare(800, 100 + 150 * float(target), "target", [&aim, &shots, target] {
+            if (std::exchange(aim, target) != target)
+                return;
+            aim.reset();
+            (void)engine::Engine::current().runtime().files().write("Shots",
+                                                                    std::to_string(++shots));
+        });
+
+    EXPECT_EQ(play("monkey 1500"), "");
+    EXPECT_GT(shots, 0);
 }
 
 TEST_F(DriverOfTheGame, TheWatchSeesABattleGoOnThoughItSavesNothingButNotItsAnimations) {

@@ -110,17 +110,18 @@ void GameUnitPerson::setMissionCounter(double count, ResourceType mission) {
         ++reached;
     }
     if (reached > 0)
-        rewardMission(*firstToReach, reached);
+        rewardMission(mission, *firstToReach, reached);
 }
 
-void GameUnitPerson::rewardMission(const OptionLevel& firstReached, int levels) {
+void GameUnitPerson::rewardMission(ResourceType mission, const OptionLevel& firstReached,
+                                   int levels) {
     incCurrentValueForOption(levels, features::medal);
 
     ObjectHost& host = ObjectHost::current();
-    // The deed has a line of its own, so that no line ends inside its name.
-    host.showAchievement(LOC("apartment.achievement") + "\n" +
-                         LOC("missions." + firstReached.titleData) + ": " +
-                         firstReached.resource.value().text());
+    // The deed's name is quoted as a name on a line of its own, so that no line ends inside it;
+    // the count beneath says what it counts ("Parcels opened: 1").
+    host.showAchievement(LOC("apartment.achievement", LOC("missions." + firstReached.titleData)) +
+                         "\n" + mission.title() + ": " + firstReached.resource.value().text());
     // The reward is saved with the level that earned it, so that a game that ends in between
     // has both or neither: the level alone would have lost the reward, the reward alone would
     // be paid once more. Only the showing waits for the banner.

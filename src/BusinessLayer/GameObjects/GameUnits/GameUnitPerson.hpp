@@ -53,7 +53,7 @@ private:
     CurrentOptions optionsOf(std::string_view category) const;
     void liveOneSecond();
     void setMissionCounter(double count, ResourceType mission);
-    void rewardMission(const OptionLevel& firstReached, int levels);
+    void rewardMission(ResourceType mission, const OptionLevel& firstReached, int levels);
     void treatWithFoodOnHand();
 
     std::unique_ptr<engine::Owner> _lifeTimer;

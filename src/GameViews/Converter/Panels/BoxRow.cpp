@@ -101,7 +101,7 @@ std::string optionName(const GameComponent& component, const GameObject& target)
     if (option == features::armor && isHero(target))
         return LOC("features.personarmor");
     if (component.id() == componentClasses::repairTool)
-        return LOC("features.repair");
+        return LOC("features.repairing");
     if (component.id() == componentClasses::treatment)
         return LOC("features.treatment");
     return option.title();
