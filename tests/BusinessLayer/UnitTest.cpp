@@ -22,13 +22,13 @@ TEST_F(Units, AMissionLevelPaysAMedalAndMineralsAtOnceAndShowsTheMineralsLater) 
     EXPECT_EQ(hero()->currentValue(medal), 1);
     EXPECT_EQ(shopIncome, 5);
     EXPECT_EQ(shipSaves, 1);
-    EXPECT_THAT(log, ElementsAre("apartment.achievement\nmissions.winBattles: 10"));
+    EXPECT_THAT(log, ElementsAre("apartment.achievement\napartment.deed\nmissions.winBattles: 10"));
     EXPECT_THAT(refreshed, IsEmpty());
 
     ship.reset();
     runtime.run(600ms);
-    EXPECT_THAT(log,
-                ElementsAre("apartment.achievement\nmissions.winBattles: 10", "{ minerals 5 }"))
+    EXPECT_THAT(log, ElementsAre("apartment.achievement\napartment.deed\nmissions.winBattles: 10",
+                                 "apartment.reward{ minerals 5 }"))
         << "the showing outlives the ship";
     EXPECT_THAT(refreshed, ElementsAre(minerals));
 }
@@ -37,8 +37,8 @@ TEST_F(Units, AMissionGainsAtMostTwoLevelsAtOnceAndFreezesAtItsLast) {
     hero()->setCurrentValueForOption(100, missions::winBattles);
     runtime.run(600ms);
     EXPECT_EQ(levelOf(missions::winBattles), 3);
-    EXPECT_THAT(log,
-                ElementsAre("apartment.achievement\nmissions.winBattles: 10", "{ minerals 10 }"));
+    EXPECT_THAT(log, ElementsAre("apartment.achievement\napartment.deed\nmissions.winBattles: 10",
+                                 "apartment.reward{ minerals 10 }"));
 
     hero()->incCurrentValueForOption(1, missions::winBattles);
     hero()->incCurrentValueForOption(1, missions::winBattles);

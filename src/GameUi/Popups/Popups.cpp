@@ -40,8 +40,9 @@ constexpr float rightInset = 160;
 constexpr float shownY = size.height / 2;
 constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
-/// Its lines, beside the icon, are squeezed to the room rather than broken inside a name.
-constexpr float textSize = 28;
+/// Its lines, beside the icon, are squeezed to the room rather than broken inside a name; three
+/// lines (a deed's heading, its name and its count) fit its height.
+constexpr float textSize = 24;
 constexpr float textWidth = 260;
 constexpr float textShift = iconSide / 2;
 } // namespace banner

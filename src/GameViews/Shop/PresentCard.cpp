@@ -75,7 +75,9 @@ private:
                                         .w = 320,
                                         .h = 70,
                                         .caption = {.text = LOC("shop.getJumpBox"), .size = 30},
-                                        .iconParams = {.icon = "icon-shop", .tint = pColor::black},
+                                        // A parcel opens for nothing: the mail's envelope,
+                                        // not the cart of the buttons that buy.
+                                        .iconParams = {.icon = "icon-mail", .tint = pColor::black},
                                         .onPress = [this] { open(); }});
     }
 

@@ -120,17 +120,19 @@ void GameUnitPerson::rewardMission(ResourceType mission, const OptionLevel& firs
     ObjectHost& host = ObjectHost::current();
     // The deed's name is quoted as a name on a line of its own, so that no line ends inside it;
     // the count beneath says what it counts ("Parcels opened: 1").
-    host.showAchievement(LOC("apartment.achievement", LOC("missions." + firstReached.titleData)) +
-                         "\n" + mission.title() + ": " + firstReached.resource.value().text());
+    const std::string deed = LOC("apartment.deed", LOC("missions." + firstReached.titleData));
+    host.showAchievement(LOC("apartment.achievement") + "\n" + deed + "\n" + mission.title() +
+                         ": " + firstReached.resource.value().text());
     // The reward is saved with the level that earned it, so that a game that ends in between
     // has both or neither: the level alone would have lost the reward, the reward alone would
     // be paid once more. Only the showing waits for the banner.
     const Resources reward{{features::minerals, levels * mineralsPerMissionLevel}};
     const Resources added = host.earnShownLater(reward);
     host.saveShip();
-    host.performLater(rewardDelay, [&host, reward, added] {
+    // The reward names its deed, as it may come when the banner is long gone or was missed.
+    host.performLater(rewardDelay, [&host, reward, added, title = LOC("apartment.reward", deed)] {
         host.showOnPanel(added);
-        host.showResourceResult("", reward);
+        host.showResourceResult(title, reward);
     });
 }
 
