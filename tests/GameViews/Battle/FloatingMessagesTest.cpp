@@ -68,6 +68,30 @@ TEST_F(Messages, AMessageStandsWhereNoOtherUnitsHeadIsNearerThanItsOwn) {
     EXPECT_LT((centre - own).length(), (centre - other).length());
 }
 
+/// Figures stand all round its unit for two squares, and only its head is read among them.
+TEST_F(Messages, AMessageLiesOverABodyBesideItsUnitRatherThanStandAcrossTheBoard) {
+    const Vec2 point{660, 400};
+    const Bounds figures{point.x - 330, point.y - 200, point.x + 330, point.y + 200};
+    const Bounds head{point.x - 40, point.y - 30, point.x + 40, point.y + 30};
+    gameui::Screen& screen = onBlankScene();
+    auto& messages = screen.add<FloatingMessages>();
+    messages.keepClearOf(
+        {.whatIsRead =
+             [&] { return FloatingMessages::Taken{.read = {head}, .figures = {figures}}; },
+         .room =
+             [] {
+                 return Bounds{0, 0, 1334, 750};
+             }});
+    messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
+    run(600ms);
+    const Node* shown = this->shown("message");
+    ASSERT_TRUE(shown);
+    const Bounds box = shown->stageBounds();
+    EXPECT_LT(std::abs(box.center().x - point.x), 200);
+    EXPECT_LT(std::abs(box.center().y - point.y), 120);
+    EXPECT_FALSE(box.overlaps(head));
+}
+
 TEST_F(Messages, AMessageFollowsItsUnitAndPointsToItWhenItMustStandApart) {
     Vec2 head{700, 300};
     // Above and below its head is taken, from the start: it stands off to a side, with a line

@@ -634,20 +634,28 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
         const bool isOfferedSquare =
             object->asTile() && (marks.selectedForMovement || marks.selectedForPlayerArrange ||
                                  marks.selectedForNeighbourAttack);
-        const bool isMarked = object == _actor || marks.isTarget() || isOfferedSquare;
+        const bool isChosen = object == _actor || marks.isTarget();
         const auto* unit = object->asUnit();
-        if (unit && !unit->died && view->isShown())
-            if (const auto head = messagePointOf(*view))
-                taken.heads.push_back(*head);
-        const ObjectView::ReadBoxes boxes = view->readBoxes(isMarked);
+        const auto head =
+            unit && !unit->died && view->isShown() ? messagePointOf(*view) : std::nullopt;
+        if (head)
+            taken.heads.push_back(*head);
+        const ObjectView::ReadBoxes boxes = view->readBoxes(isChosen || isOfferedSquare);
         std::ranges::copy(boxes.read, std::back_inserter(taken.read));
-        if (boxes.figure)
-            (object == _actor || marks.isTarget() ? taken.read : taken.figures)
-                .push_back(*boxes.figure);
+        if (!boxes.figure)
+            continue;
+        (isChosen ? taken.read : taken.figures).push_back(*boxes.figure);
+        // A message may lie over a body where nothing nearer is free, never over a head.
+        if (const auto* figure = dynamic_cast<const UnitView*>(view.get()); head && figure)
+            if (const auto headBox = figure->headBox())
+                taken.read.push_back(*headBox);
     }
     // Around the board: the panels, texts and controls of the scene, which lie above the board.
+    // The messages themselves are not among them: each keeps clear of those placed before it, but
+    // none of its own plate or line, or it would flee itself.
     engine::Engine::current().root().walk([&](const Node& node) {
-        if (node.isWithin(*this) || !node.isShown() || !gameui::isOnTopScreen(node))
+        if (node.isWithin(*this) || node.isWithin(_messages) || !node.isShown() ||
+            !gameui::isOnTopScreen(node))
             return;
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         const bool isRead = node.isTouchable() || (text && !text->text().empty()) ||

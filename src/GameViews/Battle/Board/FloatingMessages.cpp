@@ -32,8 +32,9 @@ constexpr float crowdedAlpha = 0.45f;
 /// In points a step.
 constexpr float riseSpeed = 0.3f;
 constexpr float riseHeight = riseSpeed * float(displayTime / engine::stepTime);
-/// Between the places that are tried for a message.
-constexpr float searchStep = 12;
+/// Between the places that are tried for a message: fine enough to find the gap between two rows
+/// of badges on a full board.
+constexpr float searchStep = 6;
 /// A message in the way looks for a new place no more often than this, in steps: the search
 /// costs far more than a step.
 constexpr int stepsBetweenSearches = 6;
@@ -74,7 +75,9 @@ bool isNearerAnother(const Bounds& box, Vec2 ownHead, const std::vector<Vec2>& h
     return std::ranges::any_of(heads, [&](Vec2 head) { return distanceBetween(box, head) < own; });
 }
 
-/// What a message looks for first in a place.
+/// What a message looks for in a place: to be clear of what is taken and, within a square, to be
+/// where no other unit's head is nearer. Further off every place is nearer some other head, and
+/// the nearest place to its own reads best, with its line.
 struct Search {
     const std::vector<Bounds>& taken;
     const std::vector<Vec2>& heads;
@@ -82,15 +85,17 @@ struct Search {
 };
 
 /// Of the places for a path of that size inside the room that overlap nothing taken, the one
-/// nearest the wanted path, where no other unit's head is nearer if there is such a place; none
-/// when none is free.
-std::optional<Bounds> nearestFree(const Search& search, const Bounds& wanted, const Bounds& room) {
+/// nearest the wanted path, where no other unit's head is nearer if there is such a place and it
+/// is asked for; none when none is free.
+std::optional<Bounds> nearestFree(const Search& search, const Bounds& wanted, const Bounds& room,
+                                  bool keepsOffOtherHeads) {
     std::optional<Bounds> nearest;
     std::pair<bool, float> best;
     for (float top = room.top; top + wanted.height() <= room.bottom; top += searchStep)
         for (float left = room.left; left + wanted.width() <= room.right; left += searchStep) {
             const Bounds box{left, top, left + wanted.width(), top + wanted.height()};
-            const std::pair place{isNearerAnother(box, search.ownHead, search.heads),
+            const std::pair place{keepsOffOtherHeads &&
+                                      isNearerAnother(box, search.ownHead, search.heads),
                                   (box.center() - wanted.center()).length()};
             if ((!nearest || place < best) && isFree(search.taken, box)) {
                 nearest = box;
@@ -100,20 +105,54 @@ std::optional<Bounds> nearestFree(const Search& search, const Bounds& wanted, co
     return nearest;
 }
 
-/// The part of the room within so many squares' reach of the wanted path.
-Bounds withinReach(const Bounds& wanted, const Bounds& room, float squares) {
-    return {std::max(room.left, wanted.left - squares * reachAcross),
-            std::max(room.top, wanted.top - squares * reachUpOrDown),
-            std::min(room.right, wanted.right + squares * reachAcross),
-            std::min(room.bottom, wanted.bottom + squares * reachUpOrDown)};
+/// How far a window that reaches past one side of the room moves back in, up to where it reaches
+/// past the other side too.
+float shiftInto(float low, float high, float roomLow, float roomHigh) {
+    if (low < roomLow)
+        return std::min(roomLow - low, std::max(0.0f, roomHigh - high));
+    if (high > roomHigh)
+        return -std::min(high - roomHigh, std::max(0.0f, low - roomLow));
+    return 0;
 }
 
-/// The free place nearest the wanted path, within a square if there is one there.
-std::optional<Bounds> nearestFreeWithinReach(const Search& search, const Bounds& wanted,
-                                             const Bounds& room) {
-    if (auto free = nearestFree(search, wanted, withinReach(wanted, room, 1)))
+/// The room within so many squares' reach of the wanted path. A unit by the room's edge is given
+/// as much room on the other side as the edge takes away, so that a head by the top of the board
+/// may have its message below it.
+Bounds withinReach(const Bounds& wanted, const Bounds& room, float squares) {
+    Bounds reach{wanted.left - squares * reachAcross, wanted.top - squares * reachUpOrDown,
+                 wanted.right + squares * reachAcross, wanted.bottom + squares * reachUpOrDown};
+    const Vec2 shift{shiftInto(reach.left, reach.right, room.left, room.right),
+                     shiftInto(reach.top, reach.bottom, room.top, room.bottom)};
+    return {std::max(room.left, reach.left + shift.x), std::max(room.top, reach.top + shift.y),
+            std::min(room.right, reach.right + shift.x),
+            std::min(room.bottom, reach.bottom + shift.y)};
+}
+
+bool liesWithin(const Bounds& box, const Bounds& room) {
+    return box.left >= room.left && box.right <= room.right && box.top >= room.top &&
+           box.bottom <= room.bottom;
+}
+
+/// The nearest place within a square of the wanted path: clear of all if there is one, or else
+/// over a body, which reads better than a message across the board.
+std::optional<Bounds> nearestWithinASquare(const Search& clearOfAll, const Search& clearOfRead,
+                                           const Bounds& wanted, const Bounds& room) {
+    const Bounds near = withinReach(wanted, room, 1);
+    if (auto free = nearestFree(clearOfAll, wanted, near, true))
         return free;
-    return nearestFree(search, wanted, withinReach(wanted, room, farReach));
+    return nearestFree(clearOfRead, wanted, near, true);
+}
+
+/// Where a new message stands: within a square where it may, and only where nothing there is
+/// clear of what is read, further off.
+std::optional<Bounds> firstPlace(const Search& clearOfAll, const Search& clearOfRead,
+                                 const Bounds& wanted, const Bounds& room) {
+    if (auto near = nearestWithinASquare(clearOfAll, clearOfRead, wanted, room))
+        return near;
+    const Bounds far = withinReach(wanted, room, farReach);
+    if (auto free = nearestFree(clearOfAll, wanted, far, false))
+        return free;
+    return nearestFree(clearOfRead, wanted, far, false);
 }
 
 /// The share of the way from `from` to `to` over which the segment crosses the box, if it does.
@@ -244,55 +283,72 @@ void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen
 void FloatingMessages::arrange() {
     if (!_surroundings.whatIsRead || !_surroundings.room)
         return;
-    Taken taken = _surroundings.whatIsRead();
-    std::vector<Bounds> all = taken.read;
-    std::ranges::copy(taken.figures, std::back_inserter(all));
+    const Taken taken = _surroundings.whatIsRead();
     const Bounds room = _surroundings.room();
     _read = taken.read;
-    for (Shown& shown : _shown) {
+    // Where each message stands: each keeps clear of all the others, older and newer alike, so
+    // that one that steps aside does not step onto another.
+    std::vector<std::optional<Bounds>> paths;
+    for (const Shown& shown : _shown)
+        paths.push_back(shown.plate && !shown.givesWay && shown.isPlaced
+                            ? std::optional{shown.pathAt(shown.plate->position()).grown(margin)}
+                            : std::nullopt);
+    for (std::size_t index = 0; index != _shown.size(); ++index) {
+        Shown& shown = _shown[index];
         if (!shown.plate || shown.givesWay)
             continue;
-        Group& plate = *shown.plate;
-        const Bounds path = shown.pathAt(plate.position()).grown(margin);
-        // Each search starts from the message's own point, never from where the last one put
-        // it, so that a message does not wander off from its unit step by step.
-        const Bounds wanted = shown.pathAt(shown.anchor()).grown(margin);
-        const Search clearOfAll{all, taken.heads, shown.head};
-        const Search clearOfRead{taken.read, taken.heads, shown.head};
-        const Bounds reach = withinReach(wanted, room, farReach);
-        const bool isInReach = path.left >= reach.left && path.right <= reach.right &&
-                               path.top >= reach.top && path.bottom <= reach.bottom;
-        // One that has come to lie on what is read, as on a badge that turned to its side of a
-        // head, looks at once, without waiting for its turn.
-        const bool isOnRead = !isFree(taken.read, path);
-        const bool hasComeOnRead = isOnRead && !shown.wasOnRead;
-        shown.wasOnRead = isOnRead;
-        const bool maySearch = --shown.stepsUntilSearch <= 0 || hasComeOnRead;
-        if (maySearch && (!isInReach || !isFree(all, path))) {
-            shown.stepsUntilSearch = stepsBetweenSearches;
-            auto free = nearestFreeWithinReach(clearOfAll, wanted, room);
-            if (!free && (!isInReach || !isFree(taken.read, path)))
-                free = nearestFreeWithinReach(clearOfRead, wanted, room);
-            if (free)
-                plate.moveBy(free->center() - path.center());
-            else if (!isInReach)
-                plate.moveBy(wanted.center() - path.center());
-        }
-        const Bounds now = shown.pathAt(plate.position()).grown(margin);
-        const bool isClear = isFree(taken.read, now);
-        const bool hasBeenRead =
-            riseHeight - shown.riseLeft >= riseSpeed * float(leastTimeSeen / engine::stepTime);
-        if (!isClear && (hasBeenRead || shown.hasStoodClear) &&
-            shown.stepsUntilSearch == stepsBetweenSearches) {
-            giveWay(shown);
-            continue;
-        }
-        // Where it found no place clear of what is read, it lets what lies under it show through.
-        shown.face->alpha = isFree(taken.read, shown.plateAt(plate.position())) ? 1 : crowdedAlpha;
-        shown.hasStoodClear = shown.hasStoodClear || isClear;
-        all.push_back(now);
-        taken.read.push_back(now);
+        std::vector<Bounds> read = taken.read;
+        for (std::size_t other = 0; other != paths.size(); ++other)
+            if (other != index && paths[other])
+                read.push_back(*paths[other]);
+        std::vector<Bounds> all = read;
+        std::ranges::copy(taken.figures, std::back_inserter(all));
+        paths[index] = place(shown, {.all = all, .read = read, .heads = taken.heads}, room);
     }
+}
+
+std::optional<Bounds> FloatingMessages::place(Shown& shown, const Around& around,
+                                              const Bounds& room) {
+    const Search clearOfAll{around.all, around.heads, shown.head};
+    const Search clearOfRead{around.read, around.heads, shown.head};
+    Group& plate = *shown.plate;
+    const Bounds path = shown.pathAt(plate.position()).grown(margin);
+    // Each search starts from the message's own point, never from where the last one put it, so
+    // that a message does not wander off from its unit step by step.
+    const Bounds wanted = shown.pathAt(shown.anchor()).grown(margin);
+    const bool isInReach = liesWithin(path, withinReach(wanted, room, farReach));
+    // One that has come to lie on what is read, as on a badge that turned to its side of a head,
+    // looks at once, without waiting for its turn.
+    const bool isOnRead = !isFree(clearOfRead.taken, path);
+    const bool hasComeOnRead = isOnRead && !shown.wasOnRead;
+    shown.wasOnRead = isOnRead;
+    const bool maySearch = --shown.stepsUntilSearch <= 0 || hasComeOnRead;
+    const bool hasBeenRead =
+        riseHeight - shown.riseLeft >= riseSpeed * float(leastTimeSeen / engine::stepTime);
+    // Once placed, a message stays where it reads, over a body or not: it moves only when what is
+    // read comes under it, and once read, no further than a square from its own point.
+    if (maySearch && (!shown.isPlaced || !isInReach || isOnRead)) {
+        shown.stepsUntilSearch = stepsBetweenSearches;
+        const auto free = hasBeenRead ? nearestWithinASquare(clearOfAll, clearOfRead, wanted, room)
+                                      : firstPlace(clearOfAll, clearOfRead, wanted, room);
+        shown.isPlaced = true;
+        if (free)
+            plate.moveBy(free->center() - path.center());
+        else if (!isInReach)
+            plate.moveBy(wanted.center() - path.center());
+    }
+    const Bounds now = shown.pathAt(plate.position()).grown(margin);
+    const bool isClear = isFree(clearOfRead.taken, now);
+    if (!isClear && (hasBeenRead || shown.hasStoodClear) &&
+        shown.stepsUntilSearch == stepsBetweenSearches) {
+        giveWay(shown);
+        return std::nullopt;
+    }
+    // Where it found no place clear of what is read, it lets what lies under it show through.
+    shown.face->alpha =
+        isFree(clearOfRead.taken, shown.plateAt(plate.position())) ? 1 : crowdedAlpha;
+    shown.hasStoodClear = shown.hasStoodClear || isClear;
+    return now;
 }
 
 void FloatingMessages::giveWay(Shown& shown) {

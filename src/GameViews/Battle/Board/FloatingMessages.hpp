@@ -9,13 +9,14 @@ namespace orbivane::battle {
 /// They are slimmer and briefer than the game's toasts, as several may hang over a board in play.
 /// Each follows the head of its own unit as the board stands back or comes again, and stands as
 /// near it as it may without covering what is read, nor another message, all the way that it
-/// rises: about a square off at most, and rather where no other unit's head is nearer. As figures
-/// move, a message in the way steps aside, up to three squares off where nothing nearer is free;
-/// one that stands apart from its unit draws a faint line to the unit's head, so that it still
-/// reads as that unit's, and never as its neighbour's. Where no place within
-/// reach is clear of what is read, it stays where it is while new; one that has been read, or has
-/// stood clear until the next unit's targets were marked around it, gives way and fades out at
-/// once.
+/// rises: about a square off at most, and rather where no other unit's head is nearer. Where
+/// figures fill that square it lies over a body there, never a head, rather than stand across the
+/// board; only where nothing within a square is clear of what is read does a new message stand up
+/// to three squares off. Once placed it stays, until what is read comes under it. One that stands
+/// apart from its unit draws a faint line to the unit's head, so that it still reads as that
+/// unit's, and never as its neighbour's. Where no place within reach is clear of what is read, it
+/// stays where it is while new; one that has been read, or has stood clear until the next unit's
+/// targets were marked around it, gives way and fades out at once.
 class FloatingMessages final : public Group {
 public:
     /// What the messages keep clear of: what is read, and the figures, which a message covers
@@ -58,6 +59,8 @@ private:
         float riseLeft = 0;
         /// Until it may look for a place again.
         int stepsUntilSearch = 0;
+        /// Whether it has found its first place.
+        bool isPlaced = false;
         /// Whether its path lay on what is read when last arranged.
         bool wasOnRead = false;
         /// Whether it has stood clear of what is read since it came.
@@ -76,6 +79,16 @@ private:
     /// Moves each message in the way to the free place within reach nearest its own point, oldest
     /// first.
     void arrange();
+    /// What stands around a message: what is read, with the other messages, and that and the
+    /// figures.
+    struct Around {
+        const std::vector<Bounds>& all;
+        const std::vector<Bounds>& read;
+        const std::vector<Vec2>& heads;
+    };
+    /// Moves the message if it is in the way, and answers where it stands now, or none once it
+    /// gives way.
+    std::optional<Bounds> place(Shown& shown, const Around& around, const Bounds& room);
     void giveWay(Shown& shown);
     /// Keeps the message beside its unit as the unit or the board moves.
     void follow(Shown& shown);

@@ -17,12 +17,14 @@ constexpr Vec2 buttonInset{167, 57};
 constexpr float selectorWidthPerWeapon = 138;
 constexpr float selectorHeight = 160;
 constexpr float selectorY = -33;
-constexpr float weaponY = -62;
+/// The selector stands in the screen's lower edge, which cuts its lower band: its buttons stand
+/// high enough in it that each button's word reads whole above that edge.
+constexpr float weaponY = -65;
 constexpr float weaponPitch = 120;
-constexpr float weaponSide = 80;
-constexpr float weaponIconSide = 50;
-/// Each button's word sits under it, inside the lower edge of the screen.
-constexpr float weaponWordY = -10;
+constexpr float weaponSide = 76;
+constexpr float weaponIconSide = 48;
+/// Each button's word sits under it, clear of the lower edge of the screen.
+constexpr float weaponWordY = -16;
 constexpr float weaponWordSize = 17;
 constexpr float weaponWordRoom = selectorWidthPerWeapon - 12;
 
