@@ -42,7 +42,7 @@ constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
 /// Its lines, beside the icon, are squeezed to the room rather than broken inside a name; three
 /// lines (a deed's heading, its name and its count) fit its height.
-constexpr float textSize = 24;
+constexpr float textSize = 21;
 constexpr float textWidth = 260;
 constexpr float textShift = iconSide / 2;
 } // namespace banner

@@ -369,9 +369,9 @@ bool BoardView::isLiftedOver(Tint tint, const TileData& square) const {
     // the shot is on its way, it is on offer no longer.
     if (tint == Tint::attack || tint == Tint::heal)
         return !_model.isBusy();
-    // A rock or a container stands on its own square, above the cell.
-    if ((tint != Tint::movement && tint != Tint::placement) ||
-        square.tileType->group != TileGroup::grass)
+    // A rock offered to a flier lies over the rocks around as bare ground does, so that the
+    // rock in front, which reaches up into it, and the one behind leave it whole.
+    if (tint != Tint::movement && tint != Tint::placement)
         return false;
     // The squares of a walk, marked but on offer no longer, still lie over the figures in front,
     // so that the way that the unit takes reads whole.

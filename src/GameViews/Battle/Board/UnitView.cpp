@@ -71,6 +71,16 @@ Bounds restingBoxOf(const engine::Rig& figure, float scale, float drop) {
                  : bodyBox;
 }
 
+/// Between the points at which the figure is looked at under its badge.
+constexpr float ownHeadSample = 3;
+/// A badge steps out past what its own head holds out under it, as the tip of a weapon, by this
+/// much at most: further, it would read as the next unit's.
+constexpr float mostStepPastHead = 30;
+/// Beyond what the head holds out now, as it sways at rest.
+constexpr float swayRoom = 6;
+/// Of the figure's drawing, what a badge would hide.
+constexpr float opaque = 0.5f;
+
 /// Units of the player stand on the left and face right, so their badges stand at their left.
 bool standsBadgeOnLeft(const TileUnit& unit) {
     return unit.owner == Side::me;
@@ -174,7 +184,36 @@ Vec2 UnitView::badgePlace(const Footing& footing, int linesAbove) const {
     const float reach = bodyBox.width() / 2 * _crowdShare + badgeGap;
     const bool isOnLeft = standsBadgeOnLeft(_unit) != _isBadgeTurned;
     const float x = isOnLeft ? -reach - badge->right : reach - badge->left;
-    return {x, restingBox().top - badge->top};
+    const float y = restingBox().top - badge->top;
+    const Bounds placed{badge->left + x, badge->top + y, badge->right + x, badge->bottom + y};
+    // A flier holds its wings, rotor or gun out level with its head; a walker's hand or load,
+    // lower down, reads around the badge.
+    const float step = _hoverDrop > 0 ? stepPastOwnHead(placed, isOnLeft) : 0;
+    return {isOnLeft ? x - step : x + step, y};
+}
+
+float UnitView::stepPastOwnHead(const Bounds& badge, bool isOnLeft) const {
+    // As the figure will stand at its present share of its size, which it may still be shrinking
+    // to.
+    const float scale = _rigScale * _crowdShare;
+    const auto isDrawnAt = [&](float x, float y) {
+        const Vec2 inRig{x / std::copysign(scale, _rigObject.xScale),
+                         (y - _hoverDrop * _crowdShare) / scale};
+        return _rigObject.opacityAt(inRig) >= opaque;
+    };
+    // Only the head reads above the figures in front: a hand under the badge reads around it.
+    const auto head = headBox();
+    if (!head)
+        return 0;
+    const float bottom = std::min(badge.bottom, toLocal({head->left, head->bottom}).y);
+    std::optional<float> deepest;
+    for (float y = badge.top; y <= bottom; y += ownHeadSample)
+        for (float into = deepest.value_or(-ownHeadSample) + ownHeadSample; into <= badge.width();
+             into += ownHeadSample)
+            if (isDrawnAt(isOnLeft ? badge.right - into : badge.left + into, y))
+                deepest = into;
+    const float step = deepest ? *deepest + ownHeadSample + swayRoom : 0;
+    return step <= mostStepPastHead ? step : 0;
 }
 
 Bounds UnitView::restingHeadBox() const {

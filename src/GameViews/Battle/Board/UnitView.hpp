@@ -81,6 +81,9 @@ protected:
     Vec2 badgePlace(const Footing& footing, int linesAbove) const override;
 
 private:
+    /// How far out the badge, placed there beside its head, must step so as not to lie on what the
+    /// head holds out, as the tip of a weapon; none where that is further than a badge may go.
+    float stepPastOwnHead(const Bounds& badge, bool isOnLeft) const;
     Millis start(std::string_view animation, bool loop);
     void blink();
     std::optional<Vec2> slotPoint(std::string_view slot) const;
