@@ -42,8 +42,8 @@ constexpr float hiddenY = -200;
 constexpr float iconSide = 64;
 /// Its lines, beside the icon, are squeezed to the room rather than broken inside a name; three
 /// lines (a deed's heading, its name and its count) fit its height.
-constexpr float textSize = 24;
-/// The room inside its frame; a taller text, as three lines of Hangul are, shrinks to it.
+constexpr float textSize = 21;
+/// The room inside its frame; a taller text, as three lines of Hangul can be, shrinks to it.
 constexpr float textHeight = size.height - 34;
 constexpr float textWidth = 260;
 constexpr float textShift = iconSide / 2;

@@ -114,6 +114,30 @@ TEST_F(Attacks, ABurstStopsAtTheKillWhichIsCountedOnce) {
         EXPECT_EQ(mission(counter), 1) << counter.name();
 }
 
+TEST_F(Attacks, EachShotOfAVolleyTellsItsTargetWhatThatShotTook) {
+    open({.army = {{"spacesuits", "3", {1, 1}}, {"soldiers", "2", {1, 5}}},
+          .enemies = {{"beast", "7", {3, 1}}, post()}});
+    arm(at({1, 1}), 5);
+    afflict(at({1, 1}), WeaponEffect::aiming, 50);
+    stage->completesTwice = true;
+    TileUnit& target = at({3, 1});
+    const Hp before = target.getHp();
+    // A spacesuit fires twice a turn, and each of its two messages is the target's own.
+    shoot({3, 1});
+    run(FakeStage::beat * 4);
+    ASSERT_EQ(shotsBy(at({1, 1})), 2);
+    ASSERT_THAT(stage->losses, SizeIs(2)) << "a message for each shot";
+    double armour = 0;
+    double life = 0;
+    for (const auto& [object, lost] : stage->losses) {
+        EXPECT_EQ(object, &target) << "not the shooter's, nor anyone else's";
+        armour -= amountOf(lost, features::armor);
+        life -= amountOf(lost, features::life);
+    }
+    EXPECT_EQ(armour, before.armor() - target.getHp().armor());
+    EXPECT_EQ(life, before.life() - target.getHp().life());
+}
+
 TEST_F(Attacks, ARocketsBlastStrikesFriendsAndObstaclesEvenAfterAMiss) {
     open({.army = {{"soldiers", "2", {1, 3}}, {"soldiers", "3", {3, 2}}},
           .enemies = {{"beast", "7", {4, 3}}, {"gray", "5", {5, 4}}},

@@ -1,6 +1,7 @@
 #include "GameViews/Battle/Board/Badges.hpp"
 
 #include "Engine/Display/Shapes.hpp"
+#include "support/game/TestGame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,29 @@ TEST(Badges, ASpreadPreviewStandsOffTheHeadsInItsCellWhileItStillReadsThere) {
                     placed.top >= inside.top && placed.bottom <= inside.bottom)
             << what;
         EXPECT_EQ(!placed.intersected(head).hasArea(), isOffTheHead) << what;
+    }
+}
+
+/// Plates need the game's pictures.
+class PreviewBadges : public GameTest {};
+
+TEST_F(PreviewBadges, ASpreadOneTakesOneLineOrTwoWhicheverReadsLarger) {
+    const AttackPreview spread{.accuracy = 88, .low = 13, .high = 19, .isSpread = true};
+    struct Case {
+        const char* what;
+        Bounds inside;
+        bool isOneLine;
+    };
+    for (const auto& [what, inside, isOneLine] : {
+             Case{"a wide, shallow square", {-150, -20, 150, 20}, true},
+             Case{"a narrow, deep square", {-60, -60, 60, 60}, false},
+         }) {
+        engine::Group cell;
+        auto& badge = cell.add<engine::Group>();
+        fitAttackBadge(badge, spread, {.inside = inside, .largest = 0.72f});
+        const Bounds size = badge.localBounds();
+        EXPECT_EQ(size.width() > 2 * size.height(), isOneLine) << what;
+        EXPECT_LE(badge.yScale, 0.72f) << what;
     }
 }
 

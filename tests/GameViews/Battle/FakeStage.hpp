@@ -38,6 +38,8 @@ public:
     std::vector<ShownShot> shots;
     std::vector<std::pair<Position, StepKind>> steps;
     std::vector<std::string> alerts;
+    /// What each message says was lost, and by whom.
+    std::vector<std::pair<const BoardObject*, Resources>> losses;
     int deaths = 0;
     /// Outlives the stage, as the real changer does.
     std::shared_ptr<std::vector<ShowRequest>> sceneChanges =
@@ -73,8 +75,10 @@ private:
     }
     void hideAttackInfo(const BoardObject& defender) override { previews.erase(&defender); }
     void selectUnitForTilesDamageData(const TileUnit&) override {}
-    void showBattleResultAlert(const BoardObject&, const ResultInfo& message) override {
+    void showBattleResultAlert(const BoardObject& object, const ResultInfo& message) override {
         alerts.push_back(message.title);
+        if (!message.resources.empty())
+            losses.emplace_back(&object, message.resources);
     }
 
     void showActionMenuForUnit(const ActionMenu& shown) override { menu = shown.weaponsCanShoots; }

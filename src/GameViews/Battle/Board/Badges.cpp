@@ -95,26 +95,27 @@ void createResponseBadge(Group& group, int chance) {
                 {.icon = ui::interfaceImage("info-robber"), .text = fmt::format("{}%", chance)});
 }
 
-void createAttackBadge(Group& group, const AttackPreview& preview) {
+namespace {
+
+enum class PreviewLines { two, one };
+
+/// The chance above the damage, or before it on one line, around the origin of the group.
+void createAttackBadge(Group& group, const AttackPreview& preview, PreviewLines lines) {
     const char* icon = !preview.isMending      ? "info-damage"
                        : preview.mendsLifeOnly ? "info-hill"
                                                : "info-repair";
     PlateOptions amount = previewPlate(icon, fmt::format("{}~{}", preview.low, preview.high));
     amount.isGreen = preview.isMending;
 
-    auto& lines = group.add<Group>({.name = ui::badgeName});
-    createPlate(lines, previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy)));
-    // A spread preview is one line, which finds room above the heads that reach into its square;
-    // the aimed square's own reads as two.
-    if (preview.isSpread)
-        amount.position.x = lines.localBounds().right + spreadPlateGap + amount.iconSide / 2;
+    auto& plates = group.add<Group>({.name = ui::badgeName});
+    createPlate(plates, previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy)));
+    if (lines == PreviewLines::one)
+        amount.position.x = plates.localBounds().right + spreadPlateGap + amount.iconSide / 2;
     else
         amount.position.y = previewLinePitch;
-    createPlate(lines, amount);
-    lines.moveTo(Vec2{} - lines.localBounds().center());
+    createPlate(plates, amount);
+    plates.moveTo(Vec2{} - plates.localBounds().center());
 }
-
-namespace {
 
 /// The parts of the room that each taken box leaves on one of its sides: right of it, below, left
 /// and above, in that order of preference.
@@ -179,6 +180,24 @@ void fitIntoCell(Node& badge, const CellRoom& room) {
     badge.setScale(scale);
     badge.moveTo(Vec2{part.center().x, part.bottom - size.height() * scale / 2} -
                  size.center() * scale);
+}
+
+void fitAttackBadge(Group& group, const AttackPreview& preview, const CellRoom& room) {
+    const auto lay = [&](PreviewLines lines) {
+        group.clear();
+        createAttackBadge(group, preview, lines);
+        fitIntoCell(group, room);
+        return group.yScale;
+    };
+    if (!preview.isSpread) {
+        lay(PreviewLines::two);
+        return;
+    }
+    // One line finds room above the heads that reach into a square from the row in front; two
+    // are narrower, beside a badge in a far row's small square.
+    const float inLine = lay(PreviewLines::one);
+    if (inLine < room.largest && lay(PreviewLines::two) <= inLine)
+        lay(PreviewLines::one);
 }
 
 Group& createToken(Group& group, float side, Color tint) {

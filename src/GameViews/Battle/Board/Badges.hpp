@@ -31,9 +31,6 @@ inline constexpr float hpLinePitch = 26;
 void createHpBadge(Group& group, const Hp& hp);
 void createResponseBadge(Group& group, int chance);
 
-/// The chance above the damage, or before it for a spread preview, around the origin of the group.
-void createAttackBadge(Group& group, const AttackPreview& preview);
-
 /// What of a square a preview may take, from the centre of its cell, in points of the board.
 struct CellRoom {
     /// Inside the cell's outline, whichever way its sides lean.
@@ -55,6 +52,10 @@ inline constexpr float leastBesideHeads = 0.6f;
 /// before or above the badges in it, and sets it low in that part, so that it stays in its square
 /// and the neighbours' previews and health badges stay whole.
 void fitIntoCell(Node& badge, const CellRoom& room);
+
+/// Lays the preview's chance above its damage and fits it into the cell; a spread one, which is
+/// less than the aimed square's, on one line, unless two lines let it read larger.
+void fitAttackBadge(Group& group, const AttackPreview& preview, const CellRoom& room);
 
 /// A round token around the origin of the group, to carry a glyph.
 Group& createToken(Group& group, float side, Color tint = colors::white);

@@ -283,10 +283,6 @@ void ObjectView::showAttackInfo(const AttackPreview& preview, const std::vector<
                                 const std::vector<Bounds>& heads) {
     hideAttackInfo();
     auto& badge = _attackInfoView.add<Group>({.name = "preview"});
-    if (preview.effect)
-        createEffectToken(badge, *preview.effect, previewTokenSide);
-    else
-        createAttackBadge(badge, preview);
     CellRoom room{.inside = insideOf(_footing), .largest = preview.isSpread ? spreadShare : 1};
     for (const Bounds& head : heads)
         room.heads.push_back(fromCentre(_footing).apply(head));
@@ -298,7 +294,12 @@ void ObjectView::showAttackInfo(const AttackPreview& preview, const std::vector<
     }
     for (const Bounds& other : others)
         room.taken.push_back(fromCentre(_footing).apply(other));
-    fitIntoCell(badge, room);
+    if (preview.effect) {
+        createEffectToken(badge, *preview.effect, previewTokenSide);
+        fitIntoCell(badge, room);
+    } else {
+        fitAttackBadge(badge, preview, room);
+    }
     badge.animateFrom({.time = 140ms, .scale = 0.6f * badge.xScale, .easing = Easing::outBack});
 }
 
