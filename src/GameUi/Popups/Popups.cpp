@@ -43,6 +43,8 @@ constexpr float iconSide = 64;
 /// Its lines, beside the icon, are squeezed to the room rather than broken inside a name; three
 /// lines (a deed's heading, its name and its count) fit its height.
 constexpr float textSize = 21;
+/// The room inside its frame; a taller text, as three lines of Hangul can be, shrinks to it.
+constexpr float textHeight = size.height - 34;
 constexpr float textWidth = 260;
 constexpr float textShift = iconSide / 2;
 } // namespace banner
@@ -284,13 +286,15 @@ bool showBanner(const Achievement& entry) {
     const Bounds home = boxAround({centreX, originY() + banner::shownY}, banner::size);
     Window& window =
         addWindow(popups(), "achievement", {centreX, originY() + banner::hiddenY}, banner::size);
-    const auto& text = ui::createText({.group = window.content(),
-                                       .text = entry.text + entry.value,
-                                       .x = banner::textShift,
-                                       .size = banner::textSize,
-                                       .font = pFont::button,
-                                       .text_align = TextAlign::center,
-                                       .maxWidth = banner::textWidth});
+    auto& text = ui::createText({.group = window.content(),
+                                 .text = entry.text + entry.value,
+                                 .x = banner::textShift,
+                                 .size = banner::textSize,
+                                 .font = pFont::button,
+                                 .text_align = TextAlign::center,
+                                 .maxWidth = banner::textWidth});
+    if (const float tall = text.bounds().height(); tall > banner::textHeight)
+        text.setScale(text.xScale * banner::textHeight / tall);
     if (const std::string icon = ui::buttonImage("c-" + entry.icon); ui::imageExists(icon))
         ui::createImageRect({.group = window.content(),
                              .image = icon,
