@@ -171,6 +171,7 @@ void WorkPanel::addPowerBar() {
     const std::string caption = isRepair
                                     ? ui::upper(features::minerals.title() + ":")
                                     : LOC(takesFood ? "converter.foodneed" : "converter.damage");
+    // The food stake shows its percentage as the power does, so that each step of it reads.
     _powerBar = gameui::createProgressPanel({.group = _machine,
                                              .name = "power",
                                              .y = _area.top + barDepth,
@@ -178,7 +179,6 @@ void WorkPanel::addPowerBar() {
                                              .caption = ui::Caption{.text = caption},
                                              .showLeftSide = true,
                                              .showRightSide = true,
-                                             .hideProgressText = takesFood,
                                              .showValueText = isRepair,
                                              .plusMinusPressed = [this](bool isPlus) {
                                                  _model.incPowerValue(isPlus ? _model.powerStep()
