@@ -35,6 +35,12 @@ engine::Quad Footing::outline() const {
     return points;
 }
 
+engine::Bounds onBoard(const Footing& footing, const engine::Bounds& box) {
+    const float scale = footing.figureScale;
+    return {footing.centre.x + box.left * scale, footing.centre.y + box.top * scale,
+            footing.centre.x + box.right * scale, footing.centre.y + box.bottom * scale};
+}
+
 Footing mix(const Footing& from, const Footing& to, float share) {
     const auto between = [share](auto a, auto b) { return a + (b - a) * share; };
     Footing result{.centre = between(from.centre, to.centre),

@@ -25,6 +25,10 @@ struct Footing {
 
 Footing mix(const Footing& from, const Footing& to, float share);
 
+/// Where a box of a figure, in the figure's own units, lies on the board when it stands at rest at
+/// its footing.
+engine::Bounds onBoard(const Footing& footing, const engine::Bounds& box);
+
 struct BoardGeometry {
     /// Each row is this much smaller than the one before it.
     float rowFactor = 0.84f;
