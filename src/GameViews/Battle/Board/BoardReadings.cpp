@@ -21,6 +21,14 @@ constexpr float messageHeight = 140;
 std::optional<Vec2> BoardView::messagePointOf(const ObjectView& view) {
     if (!view.parent())
         return std::nullopt;
+    // A square points from the top of what stands on it, or from its middle: above it lies the
+    // square behind.
+    if (view.object().asTile()) {
+        const Node* figure = view.standing();
+        if (const auto drawn = figure ? figure->visibleBounds() : std::nullopt)
+            return Vec2{drawn->center().x, drawn->top};
+        return view.parent()->stageTransform().apply(view.position());
+    }
     const Vec2 above = view.position() - Vec2{0, messageHeight * view.yScale};
     return view.parent()->stageTransform().apply(above);
 }
