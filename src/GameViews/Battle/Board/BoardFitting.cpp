@@ -43,6 +43,13 @@ float shareUnder(const UnitView& front, Bounds crown, bool isObstaclesBadge) {
     return std::max(0.0f, place.centre.y - crown.bottom) / height;
 }
 
+/// How far a point lies from a box: none inside it.
+float distanceTo(const Bounds& box, Vec2 point) {
+    const Vec2 nearest{std::clamp(point.x, box.left, box.right),
+                       std::clamp(point.y, box.top, box.bottom)};
+    return (point - nearest).length();
+}
+
 bool isStackedOn(const Bounds& badge, const Bounds& other) {
     const float gap = std::max(badge.top - other.bottom, other.top - badge.bottom);
     return gap < badgeStackGap && std::abs(badge.center().x - other.center().x) < badgeColumnReach;
@@ -89,9 +96,12 @@ void BoardView::sideBadges() {
     });
     // What must read of the others: a head, and the whole body of a unit that may be struck.
     std::vector<Bounds> heads;
-    for (const UnitView* figure : figures)
-        heads.push_back(onBoard(figure->footing(), isTarget(*figure) ? figure->restingBox()
-                                                                     : figure->restingHeadBox()));
+    std::vector<Bounds> headsAlone;
+    for (const UnitView* figure : figures) {
+        headsAlone.push_back(onBoard(figure->footing(), figure->restingHeadBox()));
+        heads.push_back(isTarget(*figure) ? onBoard(figure->footing(), figure->restingBox())
+                                          : headsAlone.back());
+    }
     // The badges of rocks and containers keep their corners.
     std::vector<Bounds> placed;
     for (const auto& [object, view] : _views)
@@ -104,8 +114,12 @@ void BoardView::sideBadges() {
             int count = 0;
             for (const Bounds& other : placed)
                 count += 2 * int(badge.overlaps(other)) + int(isStackedOn(badge, other));
+            // A badge nearer another unit's head than its own reads as that one's.
+            const float ownDistance = distanceTo(headsAlone[index], badge.center());
             for (std::size_t other = 0; other != heads.size(); ++other)
-                count += 2 * int(other != index && hides(badge, heads[other]));
+                if (other != index && figures[other]->unit().position != figure.unit().position)
+                    count += 2 * int(hides(badge, heads[other])) +
+                             int(distanceTo(headsAlone[other], badge.center()) < ownDistance);
             return count;
         };
         figure.turnBadgeAround(false);
@@ -124,6 +138,13 @@ void BoardView::fitFigures() {
     struct Crown {
         const ObjectView* view;
         Bounds box;
+        /// What must read of it above a figure in front that may not fade to a ghost, the unit
+        /// that acts or another that may be struck or mended: its whole figure, while it may be
+        /// struck or mended too.
+        Bounds chosenBox;
+    };
+    const auto isChosen = [this](const UnitView& figure) {
+        return &figure.unit() == _actor || isTarget(figure);
     };
     std::vector<Crown> crowns;
     std::vector<UnitView*> figures;
@@ -131,7 +152,8 @@ void BoardView::fitFigures() {
         if (auto* figure = dynamic_cast<UnitView*>(handle.get()); figure && !figure->isFalling())
             figures.push_back(figure);
         else if (const auto badge = handle && object->asTile() ? handle->badgeBox() : std::nullopt)
-            crowns.push_back({handle.get(), onBoard(handle->footing(), *badge)});
+            crowns.push_back({handle.get(), onBoard(handle->footing(), *badge),
+                              onBoard(handle->footing(), *badge)});
     }
     // From the back to the front: a figure's size is settled before those in front fit to it.
     std::ranges::stable_sort(figures, {},
@@ -141,12 +163,17 @@ void BoardView::fitFigures() {
         for (const Crown& crown : crowns)
             if (crown.view->footing().centre.y < figure->footing().centre.y) {
                 const bool isObstacles = crown.view->object().asTile() != nullptr;
-                const float under = shareUnder(*figure, crown.box, isObstacles);
+                const float under = shareUnder(
+                    *figure, isChosen(*figure) ? crown.chosenBox : crown.box, isObstacles);
                 share =
                     std::min(share, isObstacles ? std::max(under, leastShareUnderObstacle) : under);
             }
         figure->shrinkTo(std::max(share, leastCrowdShare));
-        crowns.push_back({figure, onBoard(figure->footing(), figure->crownBox())});
+        const Bounds crown = onBoard(figure->footing(), figure->crownBox());
+        crowns.push_back({figure, crown,
+                          isTarget(*figure)
+                              ? crown.united(onBoard(figure->footing(), figure->restingBox()))
+                              : crown});
     }
 }
 

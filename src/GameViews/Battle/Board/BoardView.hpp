@@ -88,11 +88,9 @@ public:
     /// carries its figure, cell and badges over them.
     bool isOfTheActorOnItsWay(const Node& cover, const Node& covered) const;
     /// Whether the node may hide the unit that acts: what stands on the board, or the cell of a
-    /// square on offer, which lies above the figures.
-    bool mayHideActor(const Node& node) const {
-        return standsOnBoard(node) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims) ||
-               node.isWithin(_heldCell);
-    }
+    /// square on offer, which lies above the figures. What the unit draws of its own, as the
+    /// shield around it, is part of it.
+    bool mayHideActor(const Node& node) const;
 
     // What a player reads on the board, for the check of what hides it
     struct UnitInSight {

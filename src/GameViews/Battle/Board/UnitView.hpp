@@ -88,6 +88,8 @@ private:
     void blink();
     std::optional<Vec2> slotPoint(std::string_view slot) const;
     void addMarker(WeaponEffect effect, bool isSign);
+    /// Draws a ring around the figure, a shield or a sight, no larger than the figure's own reach.
+    void fitAround(Node& marker) const;
 
     const TileUnit& _unit;
     gameui::RigObject& _rigObject;
