@@ -11,7 +11,7 @@ namespace orbivane::battle {
 namespace {
 
 /// Between the top of a figure in front and the chin of the one behind it, in its units.
-constexpr float headClearance = 6;
+constexpr float headClearance = 9;
 /// A figure shrinks no further on a crowded board, or it would read as another kind of unit.
 constexpr float leastCrowdShare = 0.55f;
 /// An obstacle's badge asks less of a figure in front: it lies above every figure, so at worst it
@@ -21,6 +21,9 @@ constexpr float leastShareUnderObstacle = 0.85f;
 /// them up or down, read as one unit's.
 constexpr float badgeColumnReach = 40;
 constexpr float badgeStackGap = 4 * hpLinePitch;
+/// A badge must stand this much nearer its own head than any other's, in points, to read as its
+/// own while the figures sway as they stand.
+constexpr float plainlyNearer = 6;
 
 /// The share of its size to which a figure standing in front must shrink so that what must read
 /// behind it, a head or a badge, reads above it and above its badge. An obstacle's badge lies above
@@ -94,7 +97,8 @@ void BoardView::sideBadges() {
         return std::tuple(-one->footing().centre.y, one->footing().centre.x) <
                std::tuple(-other->footing().centre.y, other->footing().centre.x);
     });
-    // What must read of the others: a head, and the whole body of a unit that may be struck.
+    // What must read of the others: a head, and the whole body of a unit that may be struck, on
+    // which a badge may not lie by any width.
     std::vector<Bounds> heads;
     std::vector<Bounds> headsAlone;
     for (const UnitView* figure : figures) {
@@ -118,8 +122,10 @@ void BoardView::sideBadges() {
             const float ownDistance = distanceTo(headsAlone[index], badge.center());
             for (std::size_t other = 0; other != heads.size(); ++other)
                 if (other != index && figures[other]->unit().position != figure.unit().position)
-                    count += 2 * int(hides(badge, heads[other])) +
-                             int(distanceTo(headsAlone[other], badge.center()) < ownDistance);
+                    count += 2 * int(isTarget(*figures[other]) ? badge.overlaps(heads[other])
+                                                               : hides(badge, heads[other])) +
+                             2 * int(distanceTo(headsAlone[other], badge.center()) <
+                                     ownDistance + plainlyNearer);
             return count;
         };
         figure.turnBadgeAround(false);
@@ -132,7 +138,7 @@ void BoardView::sideBadges() {
     }
 }
 
-void BoardView::fitFigures() {
+void BoardView::fitFigures(bool isGradual) {
     // What must read above the figures in front: the heads and badges of units, and the badges of
     // obstacles and containers, each as far back as it stands.
     struct Crown {
@@ -168,7 +174,7 @@ void BoardView::fitFigures() {
                 share =
                     std::min(share, isObstacles ? std::max(under, leastShareUnderObstacle) : under);
             }
-        figure->shrinkTo(std::max(share, leastCrowdShare));
+        figure->shrinkTo(std::max(share, leastCrowdShare), isGradual);
         const Bounds crown = onBoard(figure->footing(), figure->crownBox());
         crowns.push_back({figure, crown,
                           isTarget(*figure)

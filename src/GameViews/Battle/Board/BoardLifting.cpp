@@ -13,8 +13,8 @@ namespace orbivane::battle {
 void BoardView::revealActor(const Step* setOut) {
     liftTargets();
     // The unit that acts and those that it may strike or mend stand smaller where they would
-    // hide one another, since none of them may fade.
-    fitFigures();
+    // hide one another, since none of them may fade: at once, as their badges move at once.
+    fitFigures(false);
     sideBadges();
     // A figure on its way may come between: it counts where it is and where it goes.
     const auto drawingOf = [this, setOut](const BoardObject& object, const ObjectView& view) {

@@ -42,8 +42,9 @@ public:
     /// back at the top of its cell; asked again whenever a badge or a unit's square changes.
     void stackBadges();
     /// Draws each figure small enough, within a limit, that the heads of the units behind it read
-    /// above it; as they came once nobody stands behind. Asked whenever badges are stacked.
-    void fitFigures();
+    /// above it; as they came once nobody stands behind. Asked whenever badges are stacked, and
+    /// whenever a unit begins to act, when they take their sizes at once.
+    void fitFigures(bool isGradual = true);
     /// Turns a unit's badge to the other side of its head where its own side would lie on another
     /// unit's head or badge, or stand straight above or below another's badge, so that two units
     /// in one column read as two; the units in front keep their sides first.

@@ -163,22 +163,23 @@ Bounds UnitView::restingBox() const {
             full.bottom * _crowdShare};
 }
 
-void UnitView::shrinkTo(float share) {
+void UnitView::shrinkTo(float share, bool isGradual) {
     if (share == _crowdShare || _isFalling)
         return;
     const float from = _crowdShare;
     _crowdShare = share;
     placeBadge();
     _rigObject.cancelAnimations(shrinking);
-    _rigObject.animate(
-        {.time = shrinkTime, .tag = shrinking, .onUpdate = [this, from, share](float done) {
-             const float size = std::lerp(from, share, done);
-             const float scale = _rigScale * size;
-             _rigObject.xScale = std::copysign(scale, _rigObject.xScale);
-             _rigObject.yScale = scale;
-             _rigObject.y = _hoverDrop * size;
-             _auras.setScale(size);
-         }});
+    _rigObject.animate({.time = isGradual ? shrinkTime : 0ms,
+                        .tag = shrinking,
+                        .onUpdate = [this, from, share](float done) {
+                            const float size = std::lerp(from, share, done);
+                            const float scale = _rigScale * size;
+                            _rigObject.xScale = std::copysign(scale, _rigObject.xScale);
+                            _rigObject.yScale = scale;
+                            _rigObject.y = _hoverDrop * size;
+                            _auras.setScale(size);
+                        }});
 }
 
 Vec2 UnitView::badgePlace(const Footing& footing, int linesAbove) const {
