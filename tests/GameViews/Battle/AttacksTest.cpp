@@ -153,6 +153,10 @@ TEST_F(Attacks, ARocketsBlastStrikesFriendsAndObstaclesEvenAfterAMiss) {
     EXPECT_FALSE(stage->previews.at(&at({4, 3})).isSpread);
     EXPECT_TRUE(stage->previews.at(&at({3, 2})).isSpread);
     EXPECT_TRUE(stage->previews.at(&at({5, 4})).isSpread);
+    // Only the friend's reads as a harm to one's own.
+    EXPECT_TRUE(stage->previews.at(&at({3, 2})).harmsOwnSide);
+    EXPECT_FALSE(stage->previews.at(&at({4, 3})).harmsOwnSide);
+    EXPECT_FALSE(stage->previews.at(&at({5, 4})).harmsOwnSide);
     battle->onReleaseTouch({4, 3});
     run(FakeStage::beat * 6);
     EXPECT_EQ(at({4, 3}).getHp().life(), 56);
