@@ -102,8 +102,11 @@ void GameModel::doEndContainerConverterEvent(const GameEvent& event) {
         return;
     getShip()->stock().removeObject(*container);
     const Resources contents = amountsOf(event.results()["resources"], "t");
-    results.showResourceResult.emit({.resources = contents});
-    incMainResources(contents);
+    const Payment made = incMainResources(contents);
+    // The player waits for this at the bench, so it goes ahead of the deeds that the job won.
+    ResultInfo report = incomeReport(LOC("converter.container.done"), contents, made.resultAdded);
+    report.answersATap = true;
+    results.showResourceResult.emit(report);
     saveShip();
 }
 

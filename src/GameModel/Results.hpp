@@ -10,13 +10,18 @@ struct ResultInfo {
     /// Empty for none.
     std::string title = {};
     Resources resources = {};
-    /// What the stores had no room for, under a title of its own; empty for none.
+    /// What the stores had no room for, as amounts left out (shown without a sign), under a title
+    /// of its own; empty for none.
     std::string overflowTitle = {};
     Resources overflow = {};
     /// Answers what the player has just pressed, as a purchase's receipt does, so it is shown at
     /// once rather than after the announcements that the same tap brought.
     bool answersATap = false;
 };
+
+/// Tells a gain as the caps let it in: `added` (as `incMainResources` answers it) under the
+/// title, and what of each `drawn` amount found no room, as an amount left out rather than a loss.
+ResultInfo incomeReport(std::string title, const Resources& drawn, const Resources& added);
 
 struct Achievement {
     std::string text = {};

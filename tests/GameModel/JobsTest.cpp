@@ -73,18 +73,26 @@ TEST_F(JobsTest, AComponentWithoutAFeatureChangesNothing) {
     EXPECT_EQ(hero().currentValue(missions::doneUpdates), 0);
 }
 
-TEST_F(JobsTest, AContainerPaysOnlyWhileItIsStillInTheHold) {
-    const char* ore = R"({"resources": [{"t": "metals", "value": 30}]})";
+TEST_F(JobsTest, AContainerPaysOnlyWhileItIsStillInTheHoldAndTellsWhatFoundNoRoom) {
+    const char* ore =
+        R"({"resources": [{"t": "metals", "value": 30}, {"t": "food", "value": 20}]})";
     start(EventType::containerConverter, *give(lists::containers, {.id = "1", .typeId = "1"}), ore);
     const auto sold = give(lists::containers, {.id = "1", .typeId = "1"});
     start(EventType::containerConverter, *sold, ore);
     stock().removeObject(*sold);
+    const double foodCap = model().mainResourceCap(features::food);
+    setAmount(features::food, foodCap - 5);
     waitForJobs();
 
     EXPECT_EQ(amount(features::metals), 150);
+    EXPECT_EQ(amount(features::food), foodCap);
     EXPECT_TRUE(stock().objects(lists::containers).empty());
     ASSERT_EQ(announced.resourceResults.size(), 1u);
-    EXPECT_EQ(announced.resourceResults[0].resources, (Resources{{features::metals, 30}}));
+    const ResultInfo& made = announced.resourceResults[0];
+    EXPECT_EQ(made.title, LOC("converter.container.done"));
+    EXPECT_EQ(made.resources, (Resources{{features::metals, 30}, {features::food, 5}}));
+    EXPECT_EQ(made.overflow, (Resources{{features::food, 15}}));
+    EXPECT_EQ(made.overflowTitle, LOC("main.noRoomFor"));
 }
 
 TEST_F(JobsTest, ADemountYieldsItsLootWhenCollectedAndDrainsEnergyCells) {

@@ -35,7 +35,7 @@ constexpr float widestText = 190;
 namespace banner {
 constexpr engine::Size size{390, 100};
 /// From the right edge of the screen to the banner's, clear of the close and back buttons.
-constexpr float rightInset = 160;
+constexpr float rightInset = corner::buttonsWidth;
 /// Its top edge at the top of the screen, so that its frame shows whole.
 constexpr float shownY = size.height / 2;
 constexpr float hiddenY = -200;
@@ -216,22 +216,30 @@ bool showList(const ResultInfo& entry) {
         row.moveTo({place.x + indent, place.y});
         place.y += list::rowHeight;
     };
-    const auto appendAmounts = [&](const Resources& amounts) {
+    // What was left out is no loss, so it goes without a sign: "No room for: 32 energy".
+    const auto appendAmounts = [&](const Resources& amounts, bool signs) {
         for (const Resource& resource : inListOrder(amounts)) {
             // Amounts end at the same place, so that their icons stand in one column.
             constexpr float iconsEnd = 120;
-            if (hasIcon(resource))
-                append(addPrices(window.content(), {resource}), iconsEnd);
-            else
-                append(addText(window.content(), inWords(resource), list::widestText), 0);
+            if (hasIcon(resource)) {
+                PriceObject& row = addPrices(window.content(), {resource});
+                if (!signs)
+                    row.updatePrices({resource});
+                append(row, iconsEnd);
+            } else {
+                const std::string amount =
+                    signs ? signedAmount(resource.value()) : numberText(resource.getValue());
+                append(addText(window.content(), amount + " " + resource.title(), list::widestText),
+                       0);
+            }
         }
     };
     if (!entry.title.empty())
         append(addText(window.content(), entry.title, list::widestText), 0);
-    appendAmounts(entry.resources);
+    appendAmounts(entry.resources, true);
     if (overflows) {
         append(addText(window.content(), entry.overflowTitle, list::widestText), 0);
-        appendAmounts(entry.overflow);
+        appendAmounts(entry.overflow, false);
     }
     popUpFor(window, Popups::displayTime, home, box, entry.answersATap);
     return true;

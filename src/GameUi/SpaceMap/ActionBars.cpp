@@ -24,6 +24,12 @@ constexpr float noticeSize = 32;
 constexpr float noticeMaxHeight = 130;
 constexpr float refusalWidth = 1000;
 
+/// Says what the routes' percentages are the chance of, in the band between the strip's upper
+/// frame and the buttons, for as long as the buttons stand.
+constexpr float routeRiskY = -71;
+constexpr float routeRiskSize = 20;
+constexpr float routeRiskWidth = 900;
+
 constexpr float wideDescription = 1070;
 constexpr Millis briefDescription = 4s;
 
@@ -135,6 +141,15 @@ ActionBar& showPlanetInfoWindow(const PlanetBarOptions& options) {
                       .onpress = answering(options.onstartfly, options.alternativeTripPrice),
                       .name = "safeRoute",
                       .x = -routeX});
+        ui::createText({.group = bar.controls(),
+                        .text = LOC("planetSystem.routeRisk"),
+                        .y = routeRiskY,
+                        .size = routeRiskSize,
+                        .color = pColor::main,
+                        .font = pFont::dialog,
+                        .text_align = TextAlign::center,
+                        .maxWidth = routeRiskWidth,
+                        .name = "routeRisk"});
     }
     return bar;
 }

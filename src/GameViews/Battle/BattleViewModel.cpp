@@ -146,6 +146,10 @@ bool BattleViewModel::placeUnit(const TileUnit& unit, Position position) {
     return _battle->placement.place(unit, position);
 }
 
+PlacementRefusal BattleViewModel::placementRefusal(const TileUnit& unit, Position position) const {
+    return _battle->placement.refusal(unit, position);
+}
+
 bool BattleViewModel::canStartBattle() const {
     return _battle->placement.canStart();
 }
@@ -196,6 +200,10 @@ bool BattleViewModel::selectShipGun() {
 
 bool BattleViewModel::selectShipWeapon(std::string_view key) {
     return prompt() == Prompt::ship && _battle->ship.selectShipWeapon(key);
+}
+
+ShipRefusal BattleViewModel::shipRefusal(std::string_view key) const {
+    return _battle->ship.refusal(key);
 }
 
 // Dialogs

@@ -5,6 +5,8 @@
 
 #include "GameModel/ViewModel.hpp"
 #include "GameViews/Battle/Rules/BattleStage.hpp"
+#include "GameViews/Battle/Rules/Placement.hpp"
+#include "GameViews/Battle/Rules/ShipSupport.hpp"
 
 namespace orbivane::battle {
 
@@ -69,6 +71,8 @@ public:
     void clearArrangeTiles();
     /// Placing the last unit closes the window and begins the fight, within the call.
     bool placeUnit(const TileUnit& unit, Position position);
+    /// Why the unit may not go on that square of the board.
+    PlacementRefusal placementRefusal(const TileUnit& unit, Position position) const;
     bool canStartBattle() const;
     /// Begins without the units that are not placed.
     bool startBattle();
@@ -86,6 +90,8 @@ public:
     bool selectShipGun();
     /// By the image name of the weapon: "repair", "aiming" or "control".
     bool selectShipWeapon(std::string_view key);
+    /// Why the ship's gun ("gun") or another help cannot be had in this phase.
+    ShipRefusal shipRefusal(std::string_view key) const;
 
     // Dialogs
 

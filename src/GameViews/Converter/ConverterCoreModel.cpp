@@ -134,6 +134,18 @@ Offer ConverterCoreModel::calculateConvertation() const {
     return offer;
 }
 
+std::vector<ResourceType> ConverterCoreModel::yieldsWithoutRoom(const Offer& offer) const {
+    const GameModel& game = GameModel::instance();
+    std::vector<ResourceType> crowded;
+    for (const Yield& yield : offer.resources) {
+        const double room =
+            game.mainResourceCap(yield.option) - game.mainResourceAmount(yield.option);
+        if (yield.high > room)
+            crowded.push_back(yield.option);
+    }
+    return crowded;
+}
+
 double ConverterCoreModel::powerStep() const {
     const bool isRepair = _load.action == Action::repair;
     return (isRepair ? repairCost(*_load.object, features::minerals) : fullPower) / powerSteps;

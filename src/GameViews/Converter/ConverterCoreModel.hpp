@@ -83,6 +83,9 @@ public:
     bool incPowerValue(double step);
     /// Whether the convert button is enabled.
     bool canConvert() const;
+    /// The yields of the offer whose top end the stores have no room for as they stand now, in
+    /// the offer's order. The job may still run: what finds no room at the end is lost.
+    std::vector<ResourceType> yieldsWithoutRoom(const Offer& offer) const;
     std::optional<RepairPrompt> repairPrompt() const;
 
     // The buttons

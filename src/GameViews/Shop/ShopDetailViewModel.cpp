@@ -93,19 +93,6 @@ PresentGifts payAndRestart(const Record& present) {
     return gifts;
 }
 
-/// What of each drawn amount the stores had no room for, as a loss.
-Resources overflowOf(const Granted& granted) {
-    Resources overflow;
-    for (const Resource& drawn : granted.drawn) {
-        const auto added = std::ranges::find(granted.added, drawn.type(), &Resource::type);
-        const double lost =
-            drawn.getValue() - (added == granted.added.end() ? 0 : added->getValue());
-        if (lost > 0)
-            overflow.emplace_back(drawn.type(), -lost);
-    }
-    return overflow;
-}
-
 /// The box's contents answer the tap that opened it, ahead of the deeds that the same tap won.
 void showGifts(const PresentGifts& gifts) {
     for (int group = 0; group < gifts.reagentGroups; ++group)
@@ -113,12 +100,9 @@ void showGifts(const PresentGifts& gifts) {
     game().showOnPanel(gifts.gains.added);
     if (gifts.gains.drawn.empty())
         return;
-    const Resources overflow = overflowOf(gifts.gains);
-    game().results.showResourceResult.emit(
-        {.resources = gifts.gains.drawn,
-         .overflowTitle = overflow.empty() ? "" : LOC("shop.present.overflow"),
-         .overflow = overflow,
-         .answersATap = true});
+    ResultInfo report = incomeReport({}, gifts.gains.drawn, gifts.gains.added);
+    report.answersATap = true;
+    game().results.showResourceResult.emit(report);
 }
 
 } // namespace

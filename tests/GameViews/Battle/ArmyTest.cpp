@@ -56,10 +56,16 @@ TEST_F(Army, IsPlacedOnFreeGroundOfItsOwnHalfWithOneSpacesuit) {
     const TileUnit& suit = *units.back();
     EXPECT_THAT(battle->selectArrangeTilesForUnit(suit), SizeIs(13));
     EXPECT_FALSE(battle->startBattle());
-    for (const Position refused : {Position{1, 1}, Position{4, 1}, Position{3, 5}})
-        EXPECT_FALSE(battle->placeUnit(suit, refused));
+    // Each refusal gives the reason that the player is told.
+    for (const auto& [refused, why] : {std::pair{Position{1, 1}, PlacementRefusal::ground},
+                                       {Position{4, 1}, PlacementRefusal::enemySide},
+                                       {Position{3, 5}, PlacementRefusal::taken}}) {
+        EXPECT_FALSE(battle->placeUnit(suit, refused)) << refused.text();
+        EXPECT_EQ(battle->placementRefusal(suit, refused), why) << refused.text();
+    }
 
     EXPECT_TRUE(battle->placeUnit(suit, {2, 2}));
+    EXPECT_EQ(battle->placementRefusal(*units.front(), {2, 2}), PlacementRefusal::taken);
     EXPECT_FALSE(battle->placeUnit(*units[units.size() - 2], {2, 3}));
     EXPECT_TRUE(battle->awaitsPlace(*units.front()));
     EXPECT_THAT(rules().board.getUnits(Side::enemy), IsEmpty());

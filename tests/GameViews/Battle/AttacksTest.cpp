@@ -158,6 +158,10 @@ TEST_F(Attacks, ARocketsBlastStrikesFriendsAndObstaclesEvenAfterAMiss) {
     EXPECT_FALSE(stage->previews.at(&at({4, 3})).harmsOwnSide);
     EXPECT_FALSE(stage->previews.at(&at({5, 4})).harmsOwnSide);
     battle->onReleaseTouch({4, 3});
+    // The aim goes as the shot leaves, so that the board reads as the shot will leave it.
+    EXPECT_THAT(marked(&TileMarks::selectedForAttack), IsEmpty());
+    EXPECT_THAT(marked(&TileMarks::selectedForNeighbourAttack), IsEmpty());
+    EXPECT_THAT(stage->previews, IsEmpty());
     run(FakeStage::beat * 6);
     EXPECT_EQ(at({4, 3}).getHp().life(), 56);
     EXPECT_EQ(at({3, 2}).getHp().armor(), 24);

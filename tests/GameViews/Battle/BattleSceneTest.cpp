@@ -14,6 +14,9 @@
 namespace orbivane::battle {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+
 /// A flier, who may fight on every map, and two turrets, of which one is in its reach.
 constexpr const char* standOff = R"({
     "army": {"soldiers": [{"id": "4", "uniqId": "900", "params": {"position": "3,3"}}]},
@@ -661,12 +664,18 @@ TEST_F(BattleSceneTest, TheMapDecidesOnTheShipsPanelAndTheBackButton) {
     for (const auto& [map, hasShip, hasBack] : places) {
         fightOn(map);
         EXPECT_EQ(shown("gun") != nullptr, hasShip) << map;
+        std::vector<Bounds> helps;
         if (hasShip) {
             EXPECT_FALSE(shown("back")) << map;
+            for (const char* help : {"gun", "repair", "aiming", "control"})
+                helps.push_back(*shown(help)->visibleBounds());
             tap("wait");
         }
         EXPECT_FALSE(shown("gun")) << map;
         EXPECT_EQ(shown("back") != nullptr, hasBack) << map;
+        // A tap where the arrow stands on the droids' turns finds no help of the ship instead.
+        for (const Bounds& help : hasBack ? helps : std::vector<Bounds>{})
+            EXPECT_FALSE(help.overlaps(*shown("back")->visibleBounds())) << map;
     }
 }
 
@@ -685,8 +694,11 @@ TEST_F(BattleSceneTest, TheArmedGunIsRingedAndAHelpWithNothingToDoShowsNoFigures
     tap("gun");
     EXPECT_FALSE(ringed("gun")) << "put away again";
 
-    // The only droid is unhurt, so there is nothing to repair.
+    // The only droid is unhurt, so there is nothing to repair, and the grey button says so.
     EXPECT_FALSE(shown("repair")->isTouchable());
+    EXPECT_TRUE(
+        shown("repair")->visibleBounds()->contains(shown("why")->visibleBounds()->center()));
+    EXPECT_THAT(texts(), Contains("Nothing to repair"));
     for (const std::string& text : texts())
         EXPECT_FALSE(text.starts_with("0/")) << text;
 }
@@ -787,6 +799,20 @@ TEST_F(BattleSceneTest, ADropCountsOnlyNearTheMiddleOfASquare) {
     EXPECT_THROW(unitAt({2, 3}), std::exception) << "a drop near the edge places nobody";
     drop(middle + Vec2{squareSize.width * 0.2f, squareSize.height * 0.2f});
     EXPECT_NO_THROW(unitAt({2, 3}));
+}
+
+TEST_F(BattleSceneTest, ADropOnASquareThatTakesNoDroidSaysWhy) {
+    fightOn("platform", toBePlaced);
+    const auto dropOn = [this](Position square) {
+        const Vec2 goal = onScreen(square).center();
+        engine().touch(Touch::Phase::began, shown("recruit-900")->visibleBounds()->center());
+        engine().touch(Touch::Phase::moved, goal);
+        engine().touch(Touch::Phase::ended, goal);
+        run(100ms);
+    };
+    dropOn({4, 3});
+    EXPECT_THAT(texts(), Contains(HasSubstr("only in your three columns")));
+    EXPECT_TRUE(shown("recruit-900")->isTouchable()) << "the droid is still to be placed";
 }
 
 class BattleOnAPhoneTest : public BattleSceneTest {

@@ -75,6 +75,28 @@ TEST_F(Ship, RepairsByGenerationAndLendsItsAimForARound) {
     EXPECT_THAT(at({1, 2}).currentTilesDamageData, IsEmpty());
 }
 
+TEST_F(Ship, SaysWhyEachHelpCannotBeHad) {
+    openUnderShip({{"soldiers", "1", {1, 1}}},
+                  {post(), {"flora", "1", {6, 2}, R"({"features": {"life": 1}})"}});
+    setAmount(features::minerals, 9);
+    const auto refusals = [this] {
+        std::vector<ShipRefusal> found;
+        for (const char* key : {"gun", "repair", "aiming", "control"})
+            found.push_back(battle->shipRefusal(key));
+        return found;
+    };
+    EXPECT_THAT(refusals(), ElementsAre(ShipRefusal::none, ShipRefusal::nothingToRepair,
+                                        ShipRefusal::none, ShipRefusal::notEnough));
+
+    // Fired, the gun fills again; with one enemy left the beam is not offered.
+    battle->selectShipGun();
+    shoot({6, 2});
+    passUntilRound(1);
+    setAmount(features::metals, 5);
+    EXPECT_THAT(refusals(), ElementsAre(ShipRefusal::charging, ShipRefusal::nothingToRepair,
+                                        ShipRefusal::notEnough, ShipRefusal::lastEnemy));
+}
+
 TEST_F(Ship, ARepairOfUnitsOfNoGenerationCostsAndMendsWhatItsButtonSaid) {
     // Such a unit is mended by a chance amount: each phase draws one, and keeps it.
     for (int battleNumber = 0; battleNumber < 6; ++battleNumber) {

@@ -52,6 +52,20 @@ TEST_F(ConverterTest, AContainersYieldGrowsWithPowerAndReagent) {
     }
 }
 
+TEST_F(ConverterTest, AYieldWhoseTopEndFindsNoRoomIsNamedButStillConverts) {
+    load(container(20));
+    const double cap = model().mainResourceCap(features::metals);
+    const int high = rules.calculateConvertation().resources.front().high;
+    for (const auto& [room, crowded] : {std::pair{high, false}, {high - 1, true}, {0, true}}) {
+        setAmount(features::metals, cap - room);
+        using Names = std::vector<ResourceType>;
+        EXPECT_EQ(rules.yieldsWithoutRoom(rules.calculateConvertation()),
+                  crowded ? Names{features::metals} : Names{})
+            << room;
+        EXPECT_TRUE(rules.canConvert()) << room;
+    }
+}
+
 TEST_F(ConverterTest, TheSecondRefusalInARowOpensTheDialogEvenInAnotherWindow) {
     const Object box = container(5);
     load(box);

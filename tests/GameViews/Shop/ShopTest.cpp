@@ -185,18 +185,35 @@ TEST_F(Shop, APresentWhoseBoxIsStillOpeningIsPaidAtOnceAndShownWhenItOpens) {
     EXPECT_GT(ShopDetailViewModel::presentEvent(present)->leftSeconds(), 590);
 }
 
-TEST_F(Shop, APresentShowsWhatItGaveAndWhatTheFullStoresLost) {
+TEST_F(Shop, APresentShowsWhatCameInAndWhatFoundNoRoom) {
     const Record present = presentGiving(R"({"features": {"energy": "40:40", "food": "7:7"}})");
-    run(7s);
-    setAmount(features::energy, model().mainResourceCap(features::energy) - 10);
-    ShopDetailViewModel().openPresent(present, 1s, {});
-    run(1100ms);
-    const auto gifts = std::ranges::find_if(announced.resourceResults, [](const ResultInfo& list) {
-        return list.resources == Resources{{features::energy, 40}, {features::food, 7}};
-    });
-    ASSERT_NE(gifts, announced.resourceResults.end());
-    EXPECT_EQ(gifts->overflow, (Resources{{features::energy, -30}}));
-    EXPECT_FALSE(gifts->overflowTitle.empty());
+    struct Case {
+        double roomForEnergy;
+        Resources cameIn;
+        Resources leftOut;
+    };
+    const Case cases[] = {
+        {10, {{features::energy, 10}, {features::food, 7}}, {{features::energy, 30}}},
+        {0, {{features::food, 7}}, {{features::energy, 40}}},
+        {100, {{features::energy, 40}, {features::food, 7}}, {}},
+    };
+    for (const auto& [room, cameIn, leftOut] : cases) {
+        skip(1h);
+        run(2s);
+        announced = {};
+        setAmount(features::energy, model().mainResourceCap(features::energy) - room);
+        ShopDetailViewModel().openPresent(present, 1s, {});
+        run(1100ms);
+        // A deed's reward may come with it; the parcel's card is the one with its food.
+        const auto card = std::ranges::find_if(announced.resourceResults, [](const auto& list) {
+            return findResource(list.resources, features::food) != nullptr;
+        });
+        ASSERT_NE(card, announced.resourceResults.end()) << room;
+        const ResultInfo& gifts = *card;
+        EXPECT_EQ(gifts.resources, cameIn) << room;
+        EXPECT_EQ(gifts.overflow, leftOut) << room;
+        EXPECT_EQ(gifts.overflowTitle.empty(), leftOut.empty()) << room;
+    }
 }
 
 TEST_F(Shop, APresentsChanceIsStrict) {

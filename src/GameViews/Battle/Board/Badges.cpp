@@ -25,6 +25,8 @@ constexpr float previewGap = 3;
 constexpr float glyphShare = 0.68f;
 /// The damage that a shot would do to one's own side reads in the colour of a hurt figure.
 constexpr Color ownHarmColor = Color::hex(0xff6a58);
+/// Of the effect that a preview promises in place of damage.
+constexpr float effectTokenSide = 60;
 
 PlateOptions previewPlate(const char* icon, std::string text) {
     return {.icon = ui::interfaceImage(icon),
@@ -122,6 +124,16 @@ void createAttackBadge(Group& group, const AttackPreview& preview, PreviewLines 
     plates.moveTo(Vec2{} - plates.localBounds().center());
 }
 
+/// The chance beside the token of the effect that a hit would deliver: a hit may still miss.
+void createEffectBadge(Group& group, const AttackPreview& preview) {
+    auto& plates = group.add<Group>({.name = ui::badgeName});
+    createEffectToken(plates, *preview.effect, effectTokenSide);
+    PlateOptions chance = previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy));
+    chance.position.x = effectTokenSide / 2 + spreadPlateGap + chance.iconSide / 2;
+    createPlate(plates, chance);
+    plates.moveTo(Vec2{} - plates.localBounds().center());
+}
+
 /// The parts of the room that each taken box leaves on one of its sides: right of it, below, left
 /// and above, in that order of preference.
 std::vector<Bounds> partsAround(const std::vector<Bounds>& parts, const Bounds& taken) {
@@ -188,6 +200,11 @@ void fitIntoCell(Node& badge, const CellRoom& room) {
 }
 
 void fitAttackBadge(Group& group, const AttackPreview& preview, const CellRoom& room) {
+    if (preview.effect) {
+        createEffectBadge(group, preview);
+        fitIntoCell(group, room);
+        return;
+    }
     const auto lay = [&](PreviewLines lines) {
         group.clear();
         createAttackBadge(group, preview, lines);

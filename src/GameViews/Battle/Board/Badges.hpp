@@ -55,7 +55,8 @@ inline constexpr float leastBesideHeads = 0.6f;
 void fitIntoCell(Node& badge, const CellRoom& room);
 
 /// Lays the preview's chance above its damage and fits it into the cell; a spread one, which is
-/// less than the aimed square's, on one line, unless two lines let it read larger.
+/// less than the aimed square's, on one line, unless two lines let it read larger. An effect's
+/// token stands in place of the damage, with the chance beside it.
 void fitAttackBadge(Group& group, const AttackPreview& preview, const CellRoom& room);
 
 /// A round token around the origin of the group, to carry a glyph.

@@ -19,7 +19,6 @@ constexpr Vec2 badgeReach{15, 10};
 constexpr float badgeDepth = 52;
 /// From the cell's outline to a preview, before the row's scale.
 constexpr float previewMargin = 4;
-constexpr float previewTokenSide = 60;
 /// A spread preview is smaller than the aimed square's, which is the shot's own, so that a chain's
 /// links read as less than its target and leave the figures around it more room.
 constexpr float spreadShare = 0.72f;
@@ -294,12 +293,7 @@ void ObjectView::showAttackInfo(const AttackPreview& preview, const std::vector<
     }
     for (const Bounds& other : others)
         room.taken.push_back(fromCentre(_footing).apply(other));
-    if (preview.effect) {
-        createEffectToken(badge, *preview.effect, previewTokenSide);
-        fitIntoCell(badge, room);
-    } else {
-        fitAttackBadge(badge, preview, room);
-    }
+    fitAttackBadge(badge, preview, room);
     badge.animateFrom({.time = 140ms, .scale = 0.6f * badge.xScale, .easing = Easing::outBack});
 }
 

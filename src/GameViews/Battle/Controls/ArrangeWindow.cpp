@@ -14,6 +14,7 @@
 #include "Utils/ui/ScrollSigns.hpp"
 
 #include <cmath>
+#include <fmt/core.h>
 
 namespace orbivane::battle {
 namespace {
@@ -106,6 +107,20 @@ void addSecondAid(Group& row, const TileUnit& unit) {
                       .iconSide = 27,
                       .textSize = 19,
                       .length = statLengths[1]});
+}
+
+std::optional<std::string> refusalText(const TileUnit& unit, PlacementRefusal refusal) {
+    switch (refusal) {
+    case PlacementRefusal::enemySide:
+        return LOC("battle.dropOnEnemySide");
+    case PlacementRefusal::taken:
+        return LOC("battle.dropOnTaken");
+    case PlacementRefusal::ground:
+        return fmt::format(fmt::runtime(LOC("battle.dropOnGround")), unit.unit->name());
+    case PlacementRefusal::none:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -210,12 +225,33 @@ bool ArrangeWindow::touch(const TileUnit& unit, Node& grip, const Touch& touch) 
         return true;
 
     // The last unit's drop begins the battle, which closes this window.
-    if (const auto square = endDrag(); square && _model.placeUnit(unit, *square)) {
+    const Vec2 onBoard = _drag->onBoard;
+    const auto square = endDrag();
+    if (!square)
+        explainRefusal(unit, onBoard);
+    else if (_model.placeUnit(unit, *square)) {
         playSound(sounds::interface::clickTap);
         if (!isRemoved())
             refresh();
     }
     return true;
+}
+
+bool ArrangeWindow::isNearMiddle(Vec2 onBoard, Position square) const {
+    const Vec2 offset = onBoard - _board.footing(square).centre;
+    return std::abs(offset.x) < dropBox.width / 2 && std::abs(offset.y) < dropBox.height / 2;
+}
+
+void ArrangeWindow::explainRefusal(const TileUnit& unit, Vec2 onBoard) {
+    for (int column = 1; column <= boardWidth; ++column)
+        for (int row = 1; row <= boardHeight; ++row) {
+            const Position square{column, row};
+            if (!isNearMiddle(onBoard, square))
+                continue;
+            if (const auto why = refusalText(unit, _model.placementRefusal(unit, square)))
+                _board.showMessage(_model.tileAtPosition(square), {.title = *why});
+            return;
+        }
 }
 
 void ArrangeWindow::beginDrag(const TileUnit& unit) {
@@ -229,11 +265,8 @@ void ArrangeWindow::beginDrag(const TileUnit& unit) {
 
 void ArrangeWindow::dragTo(Vec2 point) {
     _drag->avatar->moveTo(point);
-    const Vec2 onBoard = _board.toLocal(toStage(point));
-    const auto isUnderFinger = [&](Position square) {
-        const Vec2 offset = onBoard - _board.footing(square).centre;
-        return std::abs(offset.x) < dropBox.width / 2 && std::abs(offset.y) < dropBox.height / 2;
-    };
+    const Vec2 onBoard = _drag->onBoard = _board.toLocal(toStage(point));
+    const auto isUnderFinger = [&](Position square) { return isNearMiddle(onBoard, square); };
     if (const auto before = std::exchange(_drag->hovered, std::nullopt))
         _board.setHovered(*before, false);
     if (const auto square = std::ranges::find_if(_drag->squares, isUnderFinger);

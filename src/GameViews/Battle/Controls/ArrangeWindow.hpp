@@ -28,6 +28,8 @@ private:
         std::vector<Position> squares;
         Node* avatar;
         std::optional<Position> hovered = {};
+        /// Where the finger is, in the board's points.
+        Vec2 onBoard = {};
     };
 
     void build();
@@ -39,6 +41,9 @@ private:
     void dragTo(Vec2 point);
     /// Answers the square that the unit was over.
     std::optional<Position> endDrag();
+    bool isNearMiddle(Vec2 onBoard, Position square) const;
+    /// A drop on a square that takes no such unit says why, over that square.
+    void explainRefusal(const TileUnit& unit, Vec2 onBoard);
 
     BattleViewModel& _model;
     BoardView& _board;

@@ -18,10 +18,17 @@ constexpr float windowHeight = 250;
 constexpr float windowY = 44;
 constexpr Vec2 portraitPlace{-574, 78};
 constexpr float portraitSide = 146;
-constexpr engine::Size buttonSize{276, 92};
-constexpr Vec2 firstButtonPlace{-346, 102};
-constexpr float buttonPitch = 286;
-constexpr Vec2 roundPlace{640, 28};
+/// The four buttons end short of the corner where the back arrow stands on the droids' turns, so
+/// that a tap meant for it there never finds a help of the ship instead.
+constexpr engine::Size buttonSize{240, 92};
+constexpr Vec2 firstButtonPlace{-364, 102};
+constexpr float buttonPitch = 248;
+/// Below the arrow's corner, which stays bare while the ship is offered.
+constexpr Vec2 roundPlace{640, 128};
+/// Why a grey button cannot be had, on one line where its price would stand.
+constexpr Vec2 reasonPlace{buttonSize.width / 2 - 20, 22};
+constexpr float reasonWidth = 134;
+constexpr float reasonSize = 18;
 /// The words on what the ship offers: two lines above the buttons, which shrink rather than take
 /// a third.
 constexpr float offerTop = 5;
@@ -46,12 +53,40 @@ constexpr Support supports[] = {{"repair", features::metals, &ShipPrices::repair
                                 {"aiming", features::metals, &ShipPrices::aiming},
                                 {"control", features::minerals, &ShipPrices::control}};
 
-/// The cost beside what the player has: "-20/150". A help that costs nothing can do nothing now,
-/// and shows no figures, which would read as a count: "0/100".
+/// The cost beside what the player has: "-20/150", red when he has less.
 void writePrice(const gameui::PriceButton& button, int price) {
     const gameui::PriceObject::Item& item = button.price().prices().front();
     const int held = int(GameModel::instance().mainResourceAmount(item.type));
-    item.text->setText(price == 0 ? "" : fmt::format("{}/{}{}", price, held, item.postFix));
+    item.text->setText(fmt::format("{}/{}{}", price, held, item.postFix));
+    item.text->setTextColor(held < -price ? pColor::red : pColor::black);
+}
+
+/// What the player is told on a help that the rules do not offer this round.
+std::optional<std::string> reasonKey(ShipRefusal refusal) {
+    switch (refusal) {
+    case ShipRefusal::nothingToRepair:
+        return "battle.shipNothingToRepair";
+    case ShipRefusal::lastEnemy:
+        return "battle.shipLastEnemy";
+    default:
+        return std::nullopt;
+    }
+}
+
+/// In place of the price of a help that costs nothing, since it can do nothing now: figures would
+/// read as a count, "0/100".
+void sayWhyGrey(gameui::PriceButton& button, const std::string& key) {
+    button.price().isVisible = false;
+    ui::createText({.group = button,
+                    .text = LOC(key),
+                    .x = reasonPlace.x,
+                    .y = reasonPlace.y,
+                    .size = reasonSize,
+                    .color = pColor::black,
+                    .font = pFont::panel,
+                    .align = anchors::right,
+                    .maxWidth = reasonWidth,
+                    .name = "why"});
 }
 
 } // namespace
@@ -144,7 +179,7 @@ void ShipPanel::build() {
                               .text = describeOffer(),
                               .x = firstButtonPlace.x - buttonSize.width / 2 + 10,
                               .y = offerTop,
-                              .width = 3 * buttonPitch + 50,
+                              .width = 3 * buttonPitch + buttonSize.width - 20,
                               .height = offerHeight,
                               .size = offerSize,
                               .align = anchors::topLeft,
@@ -218,20 +253,25 @@ void ShipPanel::addSupportWeapons() {
     for (int place = 1; place < _ship.countOfWeaponStandart(); ++place) {
         const ViewParams& look = _ship.tileWeaponStandarts[std::size_t(place)].weapon->viewParams();
         const auto* const support = std::ranges::find(supports, look.image, &Support::key);
-        if (support != std::end(supports))
-            addButton(place, look.image, LOC(look.title), "weapon-" + look.image, support->currency,
-                      [this, key = support->key] {
-                          _model.selectShipWeapon(key);
-                          markArmed();
-                      })
-                .enabled(_prices.*support->price != 0);
+        if (support == std::end(supports))
+            continue;
+        auto& button = addButton(place, look.image, LOC(look.title), "weapon-" + look.image,
+                                 support->currency, [this, key = support->key] {
+                                     _model.selectShipWeapon(key);
+                                     markArmed();
+                                 });
+        if (const auto why = reasonKey(_model.shipRefusal(support->key))) {
+            button.enabled(false);
+            sayWhyGrey(button, *why);
+        }
     }
 }
 
 void ShipPanel::showPrices() {
     writePrice(*_buttons.at(gunKey), -_ship.gunPrice());
     for (const Support& support : supports)
-        if (const auto button = _buttons.find(std::string(support.key)); button != _buttons.end())
+        if (const auto button = _buttons.find(std::string(support.key));
+            button != _buttons.end() && button->second->price().isVisible)
             writePrice(*button->second, _prices.*support.price);
 }
 

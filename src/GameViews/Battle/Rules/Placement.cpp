@@ -24,10 +24,20 @@ Board::Units Placement::waiting() const {
 std::vector<Position> Placement::squaresFor(const TileUnit& unit) const {
     std::vector<Position> squares;
     for (const TileData& tile : _battle.board.tiles()) {
-        if (tile.position.x <= placementColumns && _battle.board.canEnter(unit, tile.position))
+        if (refusal(unit, tile.position) == PlacementRefusal::none)
             squares.push_back(tile.position);
     }
     return squares;
+}
+
+PlacementRefusal Placement::refusal(const TileUnit& unit, Position position) const {
+    if (position.x > placementColumns)
+        return PlacementRefusal::enemySide;
+    const TileUnit* there = _battle.board.otherUnitInTile(position);
+    if (there != nullptr && there != &unit)
+        return PlacementRefusal::taken;
+    return _battle.board.canEnter(unit, position) ? PlacementRefusal::none
+                                                  : PlacementRefusal::ground;
 }
 
 bool Placement::place(const TileUnit& unit, Position position) {

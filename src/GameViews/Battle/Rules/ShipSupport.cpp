@@ -54,6 +54,26 @@ void ShipSupport::pass() {
     _battle.actions.selectUnit(*_battle.selectedUnit);
 }
 
+ShipRefusal ShipSupport::refusal(std::string_view key) const {
+    const auto isShort = [](ResourceType type, int price) {
+        return GameModel::instance().mainResourceAmount(type) < price;
+    };
+    if (key == "gun") {
+        if (!_ship->isCharged())
+            return ShipRefusal::charging;
+        return isShort(features::energy, _ship->gunPrice()) ? ShipRefusal::notEnough
+                                                            : ShipRefusal::none;
+    }
+    if (key == "repair" && _prices.repair == 0)
+        return ShipRefusal::nothingToRepair;
+    if (key == "control" && _prices.control == 0)
+        return ShipRefusal::lastEnemy;
+    const bool isShortOfMetals = (key == "repair" && isShort(features::metals, -_prices.repair)) ||
+                                 (key == "aiming" && isShort(features::metals, aimingPrice));
+    const bool isShortOfMinerals = key == "control" && isShort(features::minerals, controlPrice);
+    return isShortOfMetals || isShortOfMinerals ? ShipRefusal::notEnough : ShipRefusal::none;
+}
+
 void ShipSupport::incTileUnitShipPowerPercent() {
     if (_ship && _battle.selectedUnit->owner == Side::me)
         _ship->powerPercent =

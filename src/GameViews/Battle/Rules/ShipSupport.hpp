@@ -10,6 +10,19 @@ class Battle;
 /// The numbers of the ship's weapons.
 enum class ShipWeapon { gun = 1, repair, aiming, control };
 
+/// Why a help of the ship cannot be had now, as the player is told beside its button.
+enum class ShipRefusal {
+    none,
+    /// The gun fills again with the army's attacks.
+    charging,
+    /// Every droid has its full armour.
+    nothingToRepair,
+    /// The beam takes no enemy over while only one is left.
+    lastEnemy,
+    /// It is offered, but the player holds less than it costs.
+    notEnough,
+};
+
 struct RepairQuote {
     struct Item {
         TileUnit* unit;
@@ -43,6 +56,8 @@ public:
     const ShipPrices& prices() const { return _prices; }
     /// Closes the phase, and lets the round's first actor go on.
     void pass();
+    /// By "gun" or the image name of the weapon; asked while the phase is open.
+    ShipRefusal refusal(std::string_view key) const;
 
     // Its actions
 

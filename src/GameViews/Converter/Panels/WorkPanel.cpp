@@ -44,27 +44,40 @@ ButtonLook convertButtonFor(const Load& load) {
 }
 
 struct Hint {
-    const char* key;
+    std::string text;
     Color color = pColor::red;
 };
 
-/// `canChoose`: the slot's column offers something.
-std::optional<Hint> hintFor(const Load& load, const Offer& offer, bool canChoose) {
+/// "No room for all of it: Metals, Food. What does not fit is lost."
+std::string noRoomText(const std::vector<ResourceType>& crowded) {
+    std::string names;
+    for (const ResourceType type : crowded)
+        names += (names.empty() ? "" : ", ") + type.title();
+    return LOC("converter.container.noRoom", names);
+}
+
+/// `canChoose`: the slot's column offers something; `crowded`: the yields that may find no room.
+std::optional<Hint> hintFor(const Load& load, const Offer& offer, bool canChoose,
+                            const std::vector<ResourceType>& crowded) {
     // An empty slot beside an empty screen would leave the player guessing; an empty column says
     // why itself.
     if (load.action == Action::update && !load.item) {
         if (!canChoose)
             return {};
-        return Hint{isHero(*load.object) ? "converter.implant.choose" : "converter.update.choose",
-                    pColor::green};
+        return Hint{
+            LOC(isHero(*load.object) ? "converter.implant.choose" : "converter.update.choose"),
+            pColor::green};
     }
     if (load.action == Action::demount)
-        return load.item ? Hint{"converter.demount.yes", pColor::green}
-                         : Hint{"converter.demount.no"};
+        return load.item ? Hint{LOC("converter.demount.yes"), pColor::green}
+                         : Hint{LOC("converter.demount.no")};
     if (load.action == Action::unfreeze && !load.item)
-        return Hint{"converter.unfreeze.no"};
+        return Hint{LOC("converter.unfreeze.no")};
     if (load.action == Action::repair && offer.chanceValue < 100)
-        return Hint{"converter.repair.no"};
+        return Hint{LOC("converter.repair.no")};
+    // The rules let a job run into full stores; the player is only told what it would waste.
+    if (load.action == Action::container && !crowded.empty())
+        return Hint{noRoomText(crowded)};
     return {};
 }
 
@@ -158,6 +171,7 @@ void WorkPanel::addPowerBar() {
     const std::string caption = isRepair
                                     ? ui::upper(features::minerals.title() + ":")
                                     : LOC(takesFood ? "converter.foodneed" : "converter.damage");
+    // The food stake shows its percentage as the power does, so that each step of it reads.
     _powerBar = gameui::createProgressPanel({.group = _machine,
                                              .name = "power",
                                              .y = _area.top + barDepth,
@@ -165,7 +179,6 @@ void WorkPanel::addPowerBar() {
                                              .caption = ui::Caption{.text = caption},
                                              .showLeftSide = true,
                                              .showRightSide = true,
-                                             .hideProgressText = takesFood,
                                              .showValueText = isRepair,
                                              .plusMinusPressed = [this](bool isPlus) {
                                                  _model.incPowerValue(isPlus ? _model.powerStep()
@@ -208,11 +221,12 @@ void WorkPanel::addConvertButton(const Offer& offer) {
 }
 
 void WorkPanel::addHint(const Offer& offer) {
-    const auto hint = hintFor(_model.load(), offer, !_model.baseReagents().empty());
+    const auto hint = hintFor(_model.load(), offer, !_model.baseReagents().empty(),
+                              _model.yieldsWithoutRoom(offer));
     if (!hint || !_model.policy().showsHints)
         return;
     addBacking(addFigures({.group = _offerLayer,
-                           .text = LOC(hint->key),
+                           .text = hint->text,
                            .y = _area.bottom - hintRise,
                            .size = 23,
                            .color = hint->color,
