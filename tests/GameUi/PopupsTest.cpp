@@ -218,6 +218,44 @@ TEST_F(PopupsTest, AListStepsAsideForAControlThatComesAndBackWhenItGoes) {
     }
 }
 
+TEST_F(PopupsTest, AControlThatATimerShowsUnderAnAnnouncementIsNeverDrawnUnderIt) {
+    Screen& scene = onBlankScene();
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    run(1s);
+    const Bounds home = placeOf("resourceList");
+    // As a battle shows a button in a timer once the rules are through with a turn.
+    Node& button =
+        createDefaultButton({.group = scene, .x = home.center().x, .y = home.center().y});
+    button.isVisible = false;
+    scene.after(0ms, [&button] { button.isVisible = true; });
+    run(engine::stepTime);
+    ASSERT_TRUE(button.isShown());
+    EXPECT_FALSE(placeOf("resourceList").overlaps(button.stageBounds()));
+}
+
+TEST_F(PopupsTest, NoAnnouncementTakesTheCornerWhereACloseOrBackButtonMayComeUp) {
+    // A battle's board fills the right edge below the corner, and its back button is hidden between
+    // turns.
+    Screen& scene = onBlankScene();
+    for (int y = 170; y < 520; y += 30)
+        ui::createText({.group = scene,
+                        .text = std::string(30, 'W'),
+                        .x = screenW - originX() - 200,
+                        .y = float(y),
+                        .size = 28});
+    Node& back = createOvalButton({.group = scene,
+                                   .name = "back",
+                                   .x = screenW - originX() - 100,
+                                   .y = originY() + 60,
+                                   .icon = "arrow_left"});
+    back.isVisible = false;
+    showResourceResult({.resources = {{features::minerals, 5}}});
+    showDamageInfoWindow({.t1 = "Hull scraped"});
+    run(1s);
+    for (const char* name : {"resourceList", "damageNotice"})
+        EXPECT_FALSE(placeOf(name).overlaps(back.stageBounds())) << name;
+}
+
 TEST_F(PopupsTest, AListStepsAsideForAPictureOfAThingOrAScrollSignButNotForABackdrop) {
     Screen& scene = onBlankScene();
     showResourceResult({.resources = {{features::minerals, 5}}});

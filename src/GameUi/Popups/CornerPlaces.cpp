@@ -174,6 +174,13 @@ std::optional<Bounds> overAPictureThatGivesWay(const std::vector<Bounds>& avoide
     return nearest;
 }
 
+/// The corner of the close and back buttons, which are kept free although none shows there now: a
+/// battle shows its back button between turns, a moment after the notices of the turn have come.
+Bounds cornerButtonsRow() {
+    const Bounds screen = visibleScreen();
+    return {screen.right - buttonsWidth, screen.top, screen.right, screen.top + buttonsBottom};
+}
+
 /// Where an announcement stands, clear of the others of `taken` and of what is seen. One comes
 /// only while none other shows, unless it `mayGoLow`: an urgent one, which answers the player at
 /// once, or one in sight already when a screen comes under it, as the map comes after a jump,
@@ -184,12 +191,13 @@ std::optional<Bounds> overAPictureThatGivesWay(const std::vector<Bounds>& avoide
 /// alone; on a screen with no room left at all it stands over what is read,
 /// nearest home, since the answer to the player's own tap is never kept back. None when none is
 /// free: any other waits, rather than stand over what is read.
-std::optional<Bounds> clearPlace(const std::vector<Bounds>& taken, const Seen& seen, Bounds home,
+std::optional<Bounds> clearPlace(std::vector<Bounds> taken, const Seen& seen, Bounds home,
                                  bool mayGoLow, bool othersShow, bool isUrgent) {
     // They come one at a time: several at once, each stepping aside for the others, would spread
     // over what the player reads, and none would be read.
     if (othersShow && !mayGoLow)
         return std::nullopt;
+    taken.push_back(cornerButtonsRow());
     std::vector<Bounds> avoided = taken;
     std::ranges::copy(seen.read, std::back_inserter(avoided));
     std::vector<Bounds> withFrames = avoided;
@@ -229,8 +237,6 @@ std::vector<Bounds> placesNow(const std::vector<Popups::Place>& places) {
 }
 
 namespace stepAside {
-/// Each frame, so that a page that comes is never read under an announcement.
-constexpr Millis interval = 16ms;
 constexpr Millis moveTime = 200ms;
 } // namespace stepAside
 
@@ -270,7 +276,7 @@ void arrange(Popups& layer) {
     auto& shown = layer.corner;
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
     if (shown.empty())
-        return layer.arranging.cancel();
+        return layer.arranging.disconnect();
     const Seen seen = whatIsSeen(layer);
     std::vector<Bounds> taken;
     for (const Popups::Place& place : shown)
@@ -300,11 +306,12 @@ void arrange(Popups& layer) {
             place.stay.pause();
             continue;
         }
-        // At ease where nothing lies on its way, which is never over what it covers; at once
-        // otherwise, so that it passes over nothing.
+        // At ease where nothing lies on its way, which is never over what it covers nor across a
+        // frame; at once otherwise, so that it passes over nothing.
         const Bounds now = whereItIs(place);
         const Bounds way = now.united(*clear);
         const bool isWayFree = isFree(seen.read, way) && isFree(seen.givingWay, way) &&
+                               isFree(seen.frameEdges, way) &&
                                isFree(othersThan(shown, place), way);
         if (place.isWaiting || (*clear != now && !isWayFree)) {
             window.cancelAnimations();
@@ -323,8 +330,8 @@ void arrange(Popups& layer) {
 }
 
 void keepArranging(Popups& layer) {
-    if (!layer.arranging.active())
-        layer.arranging = layer.every(stepAside::interval, [&layer] { arrange(layer); });
+    if (!layer.arranging.connected())
+        layer.arranging = layer.onFrame([&layer] { arrange(layer); });
 }
 
 } // namespace

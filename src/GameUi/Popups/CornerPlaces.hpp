@@ -19,6 +19,9 @@ constexpr float gap = 6;
 /// Lists and notices stand at the right edge below the row of the close and back buttons in the top
 /// right corner, which a window or a battle may show at any moment while they are there.
 constexpr float buttonsBottom = 150;
+/// How far in from the right edge that row reaches: no announcement stands in the corner above
+/// `buttonsBottom` and right of it, so that none is over a back button that comes up under it.
+constexpr float buttonsWidth = 160;
 /// How deep the band and the corner ornaments of a window's frame reach into it.
 constexpr float frameBand = 30;
 

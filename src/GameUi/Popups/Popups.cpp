@@ -35,7 +35,7 @@ constexpr float widestText = 190;
 namespace banner {
 constexpr engine::Size size{390, 100};
 /// From the right edge of the screen to the banner's, clear of the close and back buttons.
-constexpr float rightInset = 160;
+constexpr float rightInset = corner::buttonsWidth;
 /// Its top edge at the top of the screen, so that its frame shows whole.
 constexpr float shownY = size.height / 2;
 constexpr float hiddenY = -200;

@@ -55,8 +55,10 @@ struct Popups : Group {
     /// Oldest first: each stands below those that came before it and clear of the texts and
     /// buttons in sight.
     std::vector<Place> corner;
-    /// Looks again while any of them shows, since texts and buttons come and go under them.
-    Timer arranging;
+    /// Looks again at each frame while any of them shows, since texts and buttons come and go
+    /// under them: after the frame's timers and transitions, so that a button that one of them
+    /// shows is never drawn under an announcement.
+    engine::Connection arranging;
 };
 
 /// One row near the top of the screen.
