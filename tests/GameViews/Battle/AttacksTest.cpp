@@ -154,6 +154,10 @@ TEST_F(Attacks, ARocketsBlastStrikesFriendsAndObstaclesEvenAfterAMiss) {
     EXPECT_TRUE(stage->previews.at(&at({3, 2})).isSpread);
     EXPECT_TRUE(stage->previews.at(&at({5, 4})).isSpread);
     battle->onReleaseTouch({4, 3});
+    // The aim goes as the shot leaves, so that the board reads as the shot will leave it.
+    EXPECT_THAT(marked(&TileMarks::selectedForAttack), IsEmpty());
+    EXPECT_THAT(marked(&TileMarks::selectedForNeighbourAttack), IsEmpty());
+    EXPECT_THAT(stage->previews, IsEmpty());
     run(FakeStage::beat * 6);
     EXPECT_EQ(at({4, 3}).getHp().life(), 56);
     EXPECT_EQ(at({3, 2}).getHp().armor(), 24);

@@ -811,7 +811,7 @@ TEST_F(BattleSceneTest, ADropOnASquareThatTakesNoDroidSaysWhy) {
         run(100ms);
     };
     dropOn({4, 3});
-    EXPECT_THAT(texts(), Contains(HasSubstr("three columns on your side")));
+    EXPECT_THAT(texts(), Contains(HasSubstr("only in your three columns")));
     EXPECT_TRUE(shown("recruit-900")->isTouchable()) << "the droid is still to be placed";
 }
 

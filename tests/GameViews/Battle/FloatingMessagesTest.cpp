@@ -32,7 +32,7 @@ TEST_F(Messages, AMessageStandsBesideItsOwnUnitEvenWhenTheBoardIsCrowded) {
                  [] {
                      return Bounds{0, 0, 1334, 750};
                  }});
-        messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
+        messages.show({.title = "Hit!"}, nullptr, [point] { return std::optional{point}; });
         run(600ms);
         const Node* shown = this->shown("message");
         ASSERT_TRUE(shown) << test.what;
@@ -54,13 +54,13 @@ TEST_F(Messages, AMessageStandsWhereNoOtherUnitsHeadIsNearerThanItsOwn) {
                               [&] {
                                   return FloatingMessages::Taken{
                                       .read = {{own.x - 60, own.y - 150, own.x + 60, own.y + 150}},
-                                      .heads = {own, other}};
+                                      .heads = {{own}, {other}}};
                               },
                           .room =
                               [] {
                                   return Bounds{0, 0, 1334, 750};
                               }});
-    messages.show({.title = "Hit!"}, [own] { return std::optional{own}; });
+    messages.show({.title = "Hit!"}, nullptr, [own] { return std::optional{own}; });
     run(600ms);
     const Node* shown = this->shown("message");
     ASSERT_TRUE(shown);
@@ -77,12 +77,12 @@ TEST_F(Messages, AMessageLiesOverABodyBesideItsUnitRatherThanStandAcrossTheBoard
     auto& messages = screen.add<FloatingMessages>();
     messages.keepClearOf(
         {.whatIsRead =
-             [&] { return FloatingMessages::Taken{.read = {head}, .figures = {figures}}; },
+             [&] { return FloatingMessages::Taken{.read = {head}, .figures = {{figures}}}; },
          .room =
              [] {
                  return Bounds{0, 0, 1334, 750};
              }});
-    messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
+    messages.show({.title = "Hit!"}, nullptr, [point] { return std::optional{point}; });
     run(600ms);
     const Node* shown = this->shown("message");
     ASSERT_TRUE(shown);
@@ -108,7 +108,7 @@ TEST_F(Messages, AMessageFollowsItsUnitAndPointsToItWhenItMustStandApart) {
                               [] {
                                   return Bounds{0, 0, 1334, 750};
                               }});
-    messages.show({.title = "Hit!"}, [&head] { return std::optional{head}; });
+    messages.show({.title = "Hit!"}, nullptr, [&head] { return std::optional{head}; });
     run(300ms);
     const Node* plate = shown("message");
     ASSERT_TRUE(plate);
@@ -138,7 +138,7 @@ TEST_F(Messages, AMessageStepsOffABadgeThatTurnedUnderItBeforeTheNextFrame) {
                               [] {
                                   return Bounds{0, 0, 1334, 750};
                               }});
-    messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
+    messages.show({.title = "Hit!"}, nullptr, [point] { return std::optional{point}; });
     run(engine::stepTime);
     const Node* plate = shown("message");
     ASSERT_TRUE(plate);
@@ -150,24 +150,64 @@ TEST_F(Messages, AMessageStepsOffABadgeThatTurnedUnderItBeforeTheNextFrame) {
         EXPECT_FALSE(plate->stageBounds().overlaps(box));
 }
 
+/// Once placed, a message that what is read comes around gives way rather than jump across the
+/// board: the next unit's targets are marked all round, for a square or for three.
 TEST_F(Messages, AMessageThatStoodClearGivesWayOnceWhatIsReadGrowsAroundIt) {
     const Vec2 point{660, 400};
-    Bounds taken{0, 0, 10, 10};
+    for (const Bounds around :
+         {Bounds{point.x - 260, point.y - 120, point.x + 260, point.y + 120},
+          Bounds{point.x - 500, point.y - 320, point.x + 500, point.y + 300}}) {
+        Bounds taken{0, 0, 10, 10};
+        gameui::Screen& screen = onBlankScene();
+        auto& messages = screen.add<FloatingMessages>();
+        messages.keepClearOf(
+            {.whatIsRead = [&taken] { return FloatingMessages::Taken{.read = {taken}}; },
+             .room =
+                 [] {
+                     return Bounds{0, 0, 1334, 750};
+                 }});
+        messages.show({.title = "Hit!"}, nullptr, [point] { return std::optional{point}; });
+        run(300ms);
+        ASSERT_TRUE(shown("message"));
+        taken = around;
+        run(300ms);
+        EXPECT_FALSE(shown("message")) << around.width();
+    }
+}
+
+/// Below its unit's head, the only room lies over bodies: its own unit's on one side of its point,
+/// a neighbour's on the other.
+TEST_F(Messages, AMessageLiesOverItsOwnUnitsBodyRatherThanANeighbours) {
+    const Vec2 point{660, 400};
+    const int own = 0;
+    const int neighbour = 0;
+    const Bounds band{point.x - 220, point.y + 25, point.x + 220, point.y + 70};
+    const Bounds ownBody{band.left, band.top, point.x, band.bottom};
+    const Bounds neighboursBody{point.x, band.top, band.right, band.bottom};
+    // All but the band is read, from the room's edges in.
+    const std::vector<Bounds> read{{0, 0, 1334, band.top},
+                                   {0, band.bottom, 1334, 750},
+                                   {0, band.top, band.left, band.bottom},
+                                   {band.right, band.top, 1334, band.bottom}};
     gameui::Screen& screen = onBlankScene();
     auto& messages = screen.add<FloatingMessages>();
-    messages.keepClearOf(
-        {.whatIsRead = [&taken] { return FloatingMessages::Taken{.read = {taken}}; },
-         .room =
-             [] {
-                 return Bounds{0, 0, 1334, 750};
-             }});
-    messages.show({.title = "Hit!"}, [point] { return std::optional{point}; });
+    messages.keepClearOf({.whatIsRead =
+                              [&] {
+                                  return FloatingMessages::Taken{
+                                      .read = read,
+                                      .figures = {{ownBody, &own}, {neighboursBody, &neighbour}},
+                                      .heads = {{.point = point, .speaker = &own}}};
+                              },
+                          .room =
+                              [] {
+                                  return Bounds{0, 0, 1334, 750};
+                              }});
+    messages.show({.title = "Hit!"}, &own, [point] { return std::optional{point}; });
     run(300ms);
-    ASSERT_TRUE(shown("message"));
-    // The next unit's targets are marked all round.
-    taken = {point.x - 500, point.y - 320, point.x + 500, point.y + 300};
-    run(300ms);
-    EXPECT_FALSE(shown("message"));
+    const Node* plate = shown("message");
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(plate->stageBounds().overlaps(ownBody));
+    EXPECT_FALSE(plate->stageBounds().overlaps(neighboursBody));
 }
 
 } // namespace

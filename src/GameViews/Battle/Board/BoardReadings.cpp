@@ -21,6 +21,14 @@ constexpr float messageHeight = 140;
 std::optional<Vec2> BoardView::messagePointOf(const ObjectView& view) {
     if (!view.parent())
         return std::nullopt;
+    // A square points from the top of what stands on it, or from its middle: above it lies the
+    // square behind.
+    if (view.object().asTile()) {
+        const Node* figure = view.standing();
+        if (const auto drawn = figure ? figure->visibleBounds() : std::nullopt)
+            return Vec2{drawn->center().x, drawn->top};
+        return view.parent()->stageTransform().apply(view.position());
+    }
     const Vec2 above = view.position() - Vec2{0, messageHeight * view.yScale};
     return view.parent()->stageTransform().apply(above);
 }
@@ -29,7 +37,7 @@ void BoardView::showMessage(const BoardObject& object, const ResultInfo& message
     const auto found = _views.find(&object);
     if (found == _views.end() || !found->second)
         return;
-    _messages.show(message, [view = found->second]() -> std::optional<Vec2> {
+    _messages.show(message, found->second.get(), [view = found->second]() -> std::optional<Vec2> {
         return view ? messagePointOf(*view) : std::nullopt;
     });
 }
@@ -48,17 +56,23 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
         const auto* unit = object->asUnit();
         const auto head =
             unit && !unit->died && view->isShown() ? messagePointOf(*view) : std::nullopt;
+        const auto* figure = dynamic_cast<const UnitView*>(view.get());
+        const auto headBox = head && figure ? figure->headBox() : std::nullopt;
         if (head)
-            taken.heads.push_back(*head);
+            taken.heads.push_back({*head, headBox, view.get()});
+        // A message may lie over a body where nothing nearer is free, never over a head.
+        if (headBox)
+            taken.read.push_back(*headBox);
         const ObjectView::ReadBoxes boxes = view->readBoxes(isChosen || isOfferedSquare);
         std::ranges::copy(boxes.read, std::back_inserter(taken.read));
         if (!boxes.figure)
             continue;
-        (isChosen ? taken.read : taken.figures).push_back(*boxes.figure);
-        // A message may lie over a body where nothing nearer is free, never over a head.
-        if (const auto* figure = dynamic_cast<const UnitView*>(view.get()); head && figure)
-            if (const auto headBox = figure->headBox())
-                taken.read.push_back(*headBox);
+        // A unit that may be struck or mended is read whole, as the player chooses it; the one that
+        // acts is ordered by its controls, and a message may lie over its body too.
+        if (marks.isTarget())
+            taken.read.push_back(*boxes.figure);
+        else
+            taken.figures.push_back({*boxes.figure, unit ? view.get() : nullptr});
     }
     // Around the board: the panels, texts and controls of the scene, which lie above the board.
     // The messages themselves are not among them: each keeps clear of those placed before it, but

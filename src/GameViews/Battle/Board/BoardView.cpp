@@ -27,11 +27,16 @@ BoardView::BoardView(BattleViewModel& model, Staging staging, FloatingMessages& 
     _messages.keepClearOf({.whatIsRead =
                                [this, toMessages] {
                                    FloatingMessages::Taken taken = whatIsRead();
-                                   for (auto* boxes : {&taken.read, &taken.figures})
-                                       for (Bounds& box : *boxes)
-                                           box = toMessages().apply(box);
-                                   for (Vec2& head : taken.heads)
-                                       head = toMessages().apply(head);
+                                   const auto inMessages = toMessages();
+                                   for (Bounds& box : taken.read)
+                                       box = inMessages.apply(box);
+                                   for (FloatingMessages::Body& body : taken.figures)
+                                       body.box = inMessages.apply(body.box);
+                                   for (FloatingMessages::Head& head : taken.heads) {
+                                       head.point = inMessages.apply(head.point);
+                                       if (head.box)
+                                           head.box = inMessages.apply(*head.box);
+                                   }
                                    return taken;
                                },
                            .room =

@@ -29,9 +29,6 @@ constexpr Millis giveWayTime = 150ms;
 /// A new message that finds no place clear of what is read stands there this faint until it
 /// finds one or gives way: both it and what lies under it can be made out, and it hides nothing.
 constexpr float crowdedAlpha = 0.45f;
-/// In points a step.
-constexpr float riseSpeed = 0.3f;
-constexpr float riseHeight = riseSpeed * float(displayTime / engine::stepTime);
 /// Between the places that are tried for a message: fine enough to find the gap between two rows
 /// of badges on a full board.
 constexpr float searchStep = 6;
@@ -70,89 +67,19 @@ float distanceBetween(const Bounds& box, Vec2 point) {
 
 /// Whether a message there stands nearer another unit's head than its own, and so would read as
 /// that unit's.
-bool isNearerAnother(const Bounds& box, Vec2 ownHead, const std::vector<Vec2>& heads) {
+bool isNearerAnother(const Bounds& box, Vec2 ownHead,
+                     const std::vector<FloatingMessages::Head>& heads) {
     const float own = distanceBetween(box, ownHead);
-    return std::ranges::any_of(heads, [&](Vec2 head) { return distanceBetween(box, head) < own; });
+    return std::ranges::any_of(heads, [&](const FloatingMessages::Head& head) {
+        return distanceBetween(box, head.point) < own;
+    });
 }
 
-/// What a message looks for in a place: to be clear of what is taken and, within a square, to be
-/// where no other unit's head is nearer. Further off every place is nearer some other head, and
-/// the nearest place to its own reads best, with its line.
-struct Search {
-    const std::vector<Bounds>& taken;
-    const std::vector<Vec2>& heads;
-    Vec2 ownHead;
-};
-
-/// Of the places for a path of that size inside the room that overlap nothing taken, the one
-/// nearest the wanted path, where no other unit's head is nearer if there is such a place and it
-/// is asked for; none when none is free.
-std::optional<Bounds> nearestFree(const Search& search, const Bounds& wanted, const Bounds& room,
-                                  bool keepsOffOtherHeads) {
-    std::optional<Bounds> nearest;
-    std::pair<bool, float> best;
-    for (float top = room.top; top + wanted.height() <= room.bottom; top += searchStep)
-        for (float left = room.left; left + wanted.width() <= room.right; left += searchStep) {
-            const Bounds box{left, top, left + wanted.width(), top + wanted.height()};
-            const std::pair place{keepsOffOtherHeads &&
-                                      isNearerAnother(box, search.ownHead, search.heads),
-                                  (box.center() - wanted.center()).length()};
-            if ((!nearest || place < best) && isFree(search.taken, box)) {
-                nearest = box;
-                best = place;
-            }
-        }
-    return nearest;
-}
-
-/// How far a window that reaches past one side of the room moves back in, up to where it reaches
-/// past the other side too.
-float shiftInto(float low, float high, float roomLow, float roomHigh) {
-    if (low < roomLow)
-        return std::min(roomLow - low, std::max(0.0f, roomHigh - high));
-    if (high > roomHigh)
-        return -std::min(high - roomHigh, std::max(0.0f, low - roomLow));
-    return 0;
-}
-
-/// The room within so many squares' reach of the wanted path. A unit by the room's edge is given
-/// as much room on the other side as the edge takes away, so that a head by the top of the board
-/// may have its message below it.
-Bounds withinReach(const Bounds& wanted, const Bounds& room, float squares) {
-    Bounds reach{wanted.left - squares * reachAcross, wanted.top - squares * reachUpOrDown,
-                 wanted.right + squares * reachAcross, wanted.bottom + squares * reachUpOrDown};
-    const Vec2 shift{shiftInto(reach.left, reach.right, room.left, room.right),
-                     shiftInto(reach.top, reach.bottom, room.top, room.bottom)};
-    return {std::max(room.left, reach.left + shift.x), std::max(room.top, reach.top + shift.y),
-            std::min(room.right, reach.right + shift.x),
-            std::min(room.bottom, reach.bottom + shift.y)};
-}
-
-bool liesWithin(const Bounds& box, const Bounds& room) {
-    return box.left >= room.left && box.right <= room.right && box.top >= room.top &&
-           box.bottom <= room.bottom;
-}
-
-/// The nearest place within a square of the wanted path: clear of all if there is one, or else
-/// over a body, which reads better than a message across the board.
-std::optional<Bounds> nearestWithinASquare(const Search& clearOfAll, const Search& clearOfRead,
-                                           const Bounds& wanted, const Bounds& room) {
-    const Bounds near = withinReach(wanted, room, 1);
-    if (auto free = nearestFree(clearOfAll, wanted, near, true))
-        return free;
-    return nearestFree(clearOfRead, wanted, near, true);
-}
-
-/// Where a new message stands: within a square where it may, and only where nothing there is
-/// clear of what is read, further off.
-std::optional<Bounds> firstPlace(const Search& clearOfAll, const Search& clearOfRead,
-                                 const Bounds& wanted, const Bounds& room) {
-    if (auto near = nearestWithinASquare(clearOfAll, clearOfRead, wanted, room))
-        return near;
-    const Bounds far = withinReach(wanted, room, farReach);
-    if (auto free = nearestFree(clearOfAll, wanted, far, false))
-        return free;
-    return nearestFree(clearOfRead, wanted, far, false);
+/// Where a message's line leaves its plate for its unit's head: the point of the plate nearest
+/// the head, short of the rounded ends.
+Vec2 lineStart(const Bounds& plate, Vec2 head) {
+    return {std::clamp(head.x, plate.left + plateHeight / 2, plate.right - plateHeight / 2),
+            std::clamp(head.y, plate.top, plate.bottom)};
 }
 
 /// The share of the way from `from` to `to` over which the segment crosses the box, if it does.
@@ -179,6 +106,113 @@ std::optional<std::pair<float, float>> crossing(Vec2 from, Vec2 to, const Bounds
     if (enter >= leave)
         return std::nullopt;
     return std::pair{enter, leave};
+}
+
+/// What a message looks for around its unit.
+struct Search {
+    /// What it never covers but where it finds no other place: what is read, and the other
+    /// messages.
+    const std::vector<Bounds>& read;
+    const std::vector<FloatingMessages::Body>& figures;
+    const std::vector<FloatingMessages::Head>& heads;
+    FloatingMessages::Speaker speaker;
+    Vec2 ownHead;
+};
+
+/// What a message covers of the figures: a body, which it may, its own unit's rather than another.
+enum class Covering { nothing, ownBody, anotherBody };
+
+/// How well a place reads as the word of its own unit, the least the best: where no other unit's
+/// head is nearer, where the line that it needs crosses no other head, where it covers no figure,
+/// or else only its own unit's body, and then the nearest to where it would stand.
+struct Fitness {
+    bool isNearerAnother = false;
+    bool crossesAHead = false;
+    Covering covers = Covering::nothing;
+    float distance = 0;
+
+    auto operator<=>(const Fitness&) const = default;
+};
+
+Fitness fitnessOf(const Search& search, const Bounds& box, const Bounds& wanted) {
+    Fitness fitness{.isNearerAnother = isNearerAnother(box, search.ownHead, search.heads),
+                    .distance = (box.center() - wanted.center()).length()};
+    const bool needsLine =
+        fitness.isNearerAnother || distanceBetween(box, search.ownHead) > besideDistance;
+    const Vec2 start = lineStart(box, search.ownHead);
+    fitness.crossesAHead =
+        needsLine && std::ranges::any_of(search.heads, [&](const FloatingMessages::Head& head) {
+            return head.speaker != search.speaker && head.box &&
+                   crossing(start, search.ownHead, *head.box);
+        });
+    for (const auto& [body, speaker] : search.figures)
+        if (body.overlaps(box))
+            fitness.covers =
+                std::max(fitness.covers,
+                         speaker == search.speaker ? Covering::ownBody : Covering::anotherBody);
+    return fitness;
+}
+
+/// Of the places for a plate of that size inside the room that cover nothing read, the one that
+/// reads best as its unit's; none when none is free.
+std::optional<Bounds> fittest(const Search& search, const Bounds& wanted, const Bounds& room) {
+    std::optional<Bounds> fittest;
+    Fitness best;
+    for (float top = room.top; top + wanted.height() <= room.bottom; top += searchStep)
+        for (float left = room.left; left + wanted.width() <= room.right; left += searchStep) {
+            const Bounds box{left, top, left + wanted.width(), top + wanted.height()};
+            if (!isFree(search.read, box))
+                continue;
+            const Fitness fitness = fitnessOf(search, box, wanted);
+            if (!fittest || fitness < best) {
+                fittest = box;
+                best = fitness;
+            }
+        }
+    return fittest;
+}
+
+/// How far a window that reaches past one side of the room moves back in, up to where it reaches
+/// past the other side too.
+float shiftInto(float low, float high, float roomLow, float roomHigh) {
+    if (low < roomLow)
+        return std::min(roomLow - low, std::max(0.0f, roomHigh - high));
+    if (high > roomHigh)
+        return -std::min(high - roomHigh, std::max(0.0f, low - roomLow));
+    return 0;
+}
+
+/// The room within so many squares' reach of the wanted place. A unit by the room's edge is given
+/// as much room on the other side as the edge takes away, so that a head by the top of the board
+/// may have its message below it.
+Bounds withinReach(const Bounds& wanted, const Bounds& room, float squares) {
+    Bounds reach{wanted.left - squares * reachAcross, wanted.top - squares * reachUpOrDown,
+                 wanted.right + squares * reachAcross, wanted.bottom + squares * reachUpOrDown};
+    const Vec2 shift{shiftInto(reach.left, reach.right, room.left, room.right),
+                     shiftInto(reach.top, reach.bottom, room.top, room.bottom)};
+    return {std::max(room.left, reach.left + shift.x), std::max(room.top, reach.top + shift.y),
+            std::min(room.right, reach.right + shift.x),
+            std::min(room.bottom, reach.bottom + shift.y)};
+}
+
+bool liesWithin(const Bounds& box, const Bounds& room) {
+    return box.left >= room.left && box.right <= room.right && box.top >= room.top &&
+           box.bottom <= room.bottom;
+}
+
+/// The place within a square of the wanted one that reads best as its unit's: clear of all if
+/// there is one, or else over a body, which reads better than a message across the board.
+std::optional<Bounds> fittestWithinASquare(const Search& search, const Bounds& wanted,
+                                           const Bounds& room) {
+    return fittest(search, wanted, withinReach(wanted, room, 1));
+}
+
+/// Where a new message stands: within a square where it may, and only where nothing there is
+/// clear of what is read, further off.
+std::optional<Bounds> firstPlace(const Search& search, const Bounds& wanted, const Bounds& room) {
+    if (auto near = fittestWithinASquare(search, wanted, room))
+        return near;
+    return fittest(search, wanted, withinReach(wanted, room, farReach));
 }
 
 /// The pieces of the segment that cross none of the boxes, as shares of the way.
@@ -235,9 +269,7 @@ FloatingMessages::FloatingMessages() {
             return !shown.plate;
         });
         for (Shown& shown : _shown) {
-            shown.plate->y -= riseSpeed;
-            shown.risen += riseSpeed;
-            shown.riseLeft = std::max(0.0f, shown.riseLeft - riseSpeed);
+            ++shown.stepsShown;
             follow(shown);
         }
         if (!_shown.empty())
@@ -247,7 +279,7 @@ FloatingMessages::FloatingMessages() {
     });
 }
 
-void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen) {
+void FloatingMessages::show(const ResultInfo& message, Speaker speaker, HeadOnScreen headOnScreen) {
     auto& plate = add<Group>({.name = "message"});
     auto& face = plate.add<Group>();
     auto& row = face.add<Group>();
@@ -266,10 +298,10 @@ void FloatingMessages::show(const ResultInfo& message, HeadOnScreen headOnScreen
     _shown.push_back({.plate = plate,
                       .face = face,
                       .leader = leader,
+                      .speaker = speaker,
                       .headOnScreen = std::move(headOnScreen),
                       .head = head,
-                      .length = length,
-                      .riseLeft = riseHeight});
+                      .length = length});
     arrange();
     drawLeader(_shown.back());
 
@@ -286,67 +318,65 @@ void FloatingMessages::arrange() {
     const Taken taken = _surroundings.whatIsRead();
     const Bounds room = _surroundings.room();
     _read = taken.read;
+    _heads = taken.heads;
     // Where each message stands: each keeps clear of all the others, older and newer alike, so
     // that one that steps aside does not step onto another.
-    std::vector<std::optional<Bounds>> paths;
+    std::vector<std::optional<Bounds>> places;
     for (const Shown& shown : _shown)
-        paths.push_back(shown.plate && !shown.givesWay && shown.isPlaced
-                            ? std::optional{shown.pathAt(shown.plate->position()).grown(margin)}
-                            : std::nullopt);
+        places.push_back(shown.plate && !shown.givesWay && shown.isPlaced
+                             ? std::optional{shown.plateAt(shown.plate->position()).grown(margin)}
+                             : std::nullopt);
     for (std::size_t index = 0; index != _shown.size(); ++index) {
         Shown& shown = _shown[index];
         if (!shown.plate || shown.givesWay)
             continue;
         std::vector<Bounds> read = taken.read;
-        for (std::size_t other = 0; other != paths.size(); ++other)
-            if (other != index && paths[other])
-                read.push_back(*paths[other]);
-        std::vector<Bounds> all = read;
-        std::ranges::copy(taken.figures, std::back_inserter(all));
-        paths[index] = place(shown, {.all = all, .read = read, .heads = taken.heads}, room);
+        for (std::size_t other = 0; other != places.size(); ++other)
+            if (other != index && places[other])
+                read.push_back(*places[other]);
+        places[index] =
+            place(shown, {.read = read, .figures = taken.figures, .heads = taken.heads}, room);
     }
 }
 
 std::optional<Bounds> FloatingMessages::place(Shown& shown, const Around& around,
                                               const Bounds& room) {
-    const Search clearOfAll{around.all, around.heads, shown.head};
-    const Search clearOfRead{around.read, around.heads, shown.head};
+    const Search search{around.read, around.figures, around.heads, shown.speaker, shown.head};
     Group& plate = *shown.plate;
-    const Bounds path = shown.pathAt(plate.position()).grown(margin);
+    const Bounds here = shown.plateAt(plate.position()).grown(margin);
     // Each search starts from the message's own point, never from where the last one put it, so
     // that a message does not wander off from its unit step by step.
-    const Bounds wanted = shown.pathAt(shown.anchor()).grown(margin);
-    const bool isInReach = liesWithin(path, withinReach(wanted, room, farReach));
+    const Bounds wanted = shown.plateAt(shown.head).grown(margin);
+    const bool isInReach = liesWithin(here, withinReach(wanted, room, farReach));
     // One that has come to lie on what is read, as on a badge that turned to its side of a head,
     // looks at once, without waiting for its turn.
-    const bool isOnRead = !isFree(clearOfRead.taken, path);
+    const bool isOnRead = !isFree(around.read, here);
     const bool hasComeOnRead = isOnRead && !shown.wasOnRead;
     shown.wasOnRead = isOnRead;
     const bool maySearch = --shown.stepsUntilSearch <= 0 || hasComeOnRead;
-    const bool hasBeenRead =
-        riseHeight - shown.riseLeft >= riseSpeed * float(leastTimeSeen / engine::stepTime);
+    const bool hasBeenRead = shown.stepsShown >= leastTimeSeen / engine::stepTime;
     // Once placed, a message stays where it reads, over a body or not: it moves only when what is
-    // read comes under it, and once read, no further than a square from its own point.
+    // read comes under it, and then no further than a square from its own point, rather than
+    // jump across the board.
     if (maySearch && (!shown.isPlaced || !isInReach || isOnRead)) {
         shown.stepsUntilSearch = stepsBetweenSearches;
-        const auto free = hasBeenRead ? nearestWithinASquare(clearOfAll, clearOfRead, wanted, room)
-                                      : firstPlace(clearOfAll, clearOfRead, wanted, room);
+        const auto free = shown.isPlaced || hasBeenRead ? fittestWithinASquare(search, wanted, room)
+                                                        : firstPlace(search, wanted, room);
         shown.isPlaced = true;
         if (free)
-            plate.moveBy(free->center() - path.center());
+            plate.moveBy(free->center() - here.center());
         else if (!isInReach)
-            plate.moveBy(wanted.center() - path.center());
+            plate.moveBy(wanted.center() - here.center());
     }
-    const Bounds now = shown.pathAt(plate.position()).grown(margin);
-    const bool isClear = isFree(clearOfRead.taken, now);
+    const Bounds now = shown.plateAt(plate.position()).grown(margin);
+    const bool isClear = isFree(around.read, now);
     if (!isClear && (hasBeenRead || shown.hasStoodClear) &&
         shown.stepsUntilSearch == stepsBetweenSearches) {
         giveWay(shown);
         return std::nullopt;
     }
     // Where it found no place clear of what is read, it lets what lies under it show through.
-    shown.face->alpha =
-        isFree(clearOfRead.taken, shown.plateAt(plate.position())) ? 1 : crowdedAlpha;
+    shown.face->alpha = isFree(around.read, shown.plateAt(plate.position())) ? 1 : crowdedAlpha;
     shown.hasStoodClear = shown.hasStoodClear || isClear;
     return now;
 }
@@ -377,11 +407,10 @@ void FloatingMessages::drawLeader(Shown& shown) {
     }
     const Group& plate = *shown.plate;
     const Bounds box = shown.plateAt(plate.position());
-    const bool isBeside = distanceBetween(box, shown.head) <= besideDistance;
+    const bool isBeside = distanceBetween(box, shown.head) <= besideDistance &&
+                          !isNearerAnother(box, shown.head, _heads);
     shown.leader->alpha = plate.alpha;
-    const Vec2 edge{
-        std::clamp(shown.head.x, box.left + plateHeight / 2, box.right - plateHeight / 2),
-        std::clamp(shown.head.y, box.top, box.bottom)};
+    const Vec2 edge = lineStart(box, shown.head);
     const Vec2 toEdge = edge - shown.head;
     const Vec2 tip = shown.head + toEdge * (tipGap / std::max(toEdge.length(), tipGap));
     Group& leader = *shown.leader;
@@ -403,11 +432,6 @@ void FloatingMessages::drawLeader(Shown& shown) {
 
 Bounds FloatingMessages::Shown::plateAt(Vec2 centre) const {
     return {centre.x - length / 2, centre.y - plateHeight / 2, centre.x + length / 2,
-            centre.y + plateHeight / 2};
-}
-
-Bounds FloatingMessages::Shown::pathAt(Vec2 centre) const {
-    return {centre.x - length / 2, centre.y - plateHeight / 2 - riseLeft, centre.x + length / 2,
             centre.y + plateHeight / 2};
 }
 

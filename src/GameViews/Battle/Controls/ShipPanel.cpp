@@ -25,10 +25,10 @@ constexpr Vec2 firstButtonPlace{-364, 102};
 constexpr float buttonPitch = 248;
 /// Below the arrow's corner, which stays bare while the ship is offered.
 constexpr Vec2 roundPlace{640, 128};
-/// Why a grey button cannot be had, where its price would stand: two lines at most.
-constexpr engine::Size reasonBox{150, 40};
-constexpr Vec2 reasonPlace{buttonSize.width / 2 - 14, 22};
-constexpr float reasonSize = 19;
+/// Why a grey button cannot be had, on one line where its price would stand.
+constexpr Vec2 reasonPlace{buttonSize.width / 2 - 20, 22};
+constexpr float reasonWidth = 134;
+constexpr float reasonSize = 18;
 /// The words on what the ship offers: two lines above the buttons, which shrink rather than take
 /// a third.
 constexpr float offerTop = 5;
@@ -81,14 +81,11 @@ void sayWhyGrey(gameui::PriceButton& button, const std::string& key) {
                     .text = LOC(key),
                     .x = reasonPlace.x,
                     .y = reasonPlace.y,
-                    .width = reasonBox.width,
-                    .height = reasonBox.height,
                     .size = reasonSize,
                     .color = pColor::black,
                     .font = pFont::panel,
                     .align = anchors::right,
-                    .text_align = TextAlign::right,
-                    .maxHeight = reasonBox.height,
+                    .maxWidth = reasonWidth,
                     .name = "why"});
 }
 

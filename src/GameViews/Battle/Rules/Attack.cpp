@@ -143,7 +143,7 @@ bool takesCounterAttack(Battle& battle, TileUnit& defender, const Combatant& att
 } // namespace
 
 void launchAttack(Battle& battle, Combatant& attacker, BoardObject& target, Callback done) {
-    battle.marks.hidePreviews();
+    battle.marks.endAim();
     TileUnit* defender = target.asUnit();
     const Answer finish = [&battle, done](bool) {
         battle.marks.unMarkPreparedForAttack();

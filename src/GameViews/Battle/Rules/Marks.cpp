@@ -96,6 +96,12 @@ void Marks::hidePreviews() {
         _battle.stage.hideAttackInfo(*object);
 }
 
+void Marks::endAim() {
+    hidePreviews();
+    clear({&TileMarks::selectedForAttack, &TileMarks::selectedForHill,
+           &TileMarks::selectedForNeighbourAttack});
+}
+
 void Marks::clear(std::initializer_list<Flag> flags) {
     for (const TileData& tile : _battle.board.tiles()) {
         for (const Flag flag : flags)

@@ -32,6 +32,10 @@ public:
     void unMarkPreparedForAttack();
     /// Only the badges.
     void hidePreviews();
+    /// As a shot leaves, its aim goes: the previews and the squares marked to be struck or mended,
+    /// so that what the shot brings reads on the board as the shot leaves it. What the attacker
+    /// prepared stays until the shot is over.
+    void endAim();
 
 private:
     void clear(std::initializer_list<Flag> flags);
