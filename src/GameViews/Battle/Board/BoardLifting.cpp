@@ -20,6 +20,9 @@ constexpr float ownReadShare = 2.0f / 3;
 
 void BoardView::revealActor(const Step* setOut) {
     liftTargets();
+    // The unit that acts and those that it may strike or mend stand smaller where they would
+    // hide one another, since none of them may fade: at once, as their badges move at once.
+    fitFigures(false);
     sideBadges();
     // A figure on its way may come between: it counts where it is and where it goes.
     const auto drawingOf = [this, setOut](const BoardObject& object, const ObjectView& view) {
@@ -180,6 +183,13 @@ BoardView::RowPlace BoardView::rowPlaceOf(const Node& inRow) const {
 const Node* BoardView::actingFigure() const {
     const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
     return actor ? actor->standing() : nullptr;
+}
+
+bool BoardView::mayHideActor(const Node& node) const {
+    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
+    return (standsOnBoard(node) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims) ||
+            node.isWithin(_heldCell)) &&
+           !(actor && actor->draws(node));
 }
 
 bool BoardView::isActorsSquare(const Node& node) const {
