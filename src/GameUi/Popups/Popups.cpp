@@ -407,17 +407,25 @@ float rightEdgeOfTopWindow() {
     return edge;
 }
 
+} // namespace
+
+void withdrawNotice() {
+    for (Node* shown : popups().children())
+        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName) {
+            corner::givePlaceUp(popups(), *earlier);
+            earlier->closeWindow();
+        }
+}
+
+namespace {
+
 /// A notice stands below the corner's close button, with its right side near `right`. A narrow one
 /// tries its compact form first.
 void showNotice(const NoticeColumn& lines, float top, float right = rightEdge(),
                 bool isNarrow = false) {
     constexpr float margins = 56;
     // A notice tells what has just happened, so that it replaces the one before.
-    for (Node* shown : popups().children())
-        if (auto* earlier = dynamic_cast<Window*>(shown); earlier && earlier->name == noticeName) {
-            corner::givePlaceUp(popups(), *earlier);
-            earlier->closeWindow();
-        }
+    withdrawNotice();
     const float centreX = right - notice::centreInset;
     const float from = originY() + corner::buttonsBottom + corner::gap + top;
     const auto homeOf = [&](const engine::Size& size) {

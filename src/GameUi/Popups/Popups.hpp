@@ -72,5 +72,7 @@ void showResourceResult(const ResultInfo& list);
 void showAchievement(const std::vector<Achievement>& banners);
 void showDamageInfoWindow(const DamageReport& notice);
 void showConverterDamageInfoWindow(const std::string& t1);
+/// Takes down the bench's notice on show, as when the job that it announced has ended.
+void withdrawNotice();
 
 } // namespace orbivane::gameui

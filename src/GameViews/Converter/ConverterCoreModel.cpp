@@ -320,6 +320,7 @@ void ConverterCoreModel::checkForActiveProgressEvent() {
 
 void ConverterCoreModel::onJobFinished() {
     const auto job = _job;
+    jobEnded.emit();
     _didUsedConverter |= !_policy.countsAttemptsAsUse;
     if (job->type() == EventType::upgradeConverter && _policy.chimesAfterUpgrade)
         playSound(sounds::interface::updateFinish);

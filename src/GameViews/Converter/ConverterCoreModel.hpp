@@ -42,6 +42,8 @@ public:
     Signal<> holdChanged;
     /// A line for the info toast.
     Signal<const std::string&> converterDamageCallBack;
+    /// The job on the bench has ended, so that what was said at its start no longer holds.
+    Signal<> jobEnded;
 
     // State
 

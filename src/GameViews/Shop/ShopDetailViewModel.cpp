@@ -17,8 +17,9 @@ GameModel& game() {
 }
 
 /// What the player bought, told as soon as he taps.
-void announce(std::string title) {
-    game().results.showBattleResult.emit({.title = std::move(title), .answersATap = true});
+void announce(std::string title, Resources resources = {}) {
+    game().results.showBattleResult.emit(
+        {.title = std::move(title), .resources = std::move(resources), .answersATap = true});
 }
 
 /// Leaves out what has no definition, and what the hold would refuse.
@@ -93,6 +94,26 @@ PresentGifts payAndRestart(const Record& present) {
     return gifts;
 }
 
+/// Whether every amount of a pack lands on a store that is already at its cap, so that paying
+/// for it would buy nothing.
+bool findsNoRoom(const Record& amounts) {
+    const Resources offered = resourcesFromRecord(amounts);
+    return !offered.empty() && std::ranges::all_of(offered, [](const Resource& amount) {
+        return game().isMainResourceOption(amount.type()) &&
+               game().mainResourceAmount(amount.type()) >= game().mainResourceCap(amount.type());
+    });
+}
+
+/// What a pack drew beyond the caps, said as a parcel says it; a pack that fitted says nothing.
+void tellWhatFoundNoRoom(const Granted& granted) {
+    ResultInfo report = incomeReport({}, granted.drawn, granted.added);
+    if (report.overflow.empty())
+        return;
+    report.resources.clear();
+    report.answersATap = true;
+    game().results.showResourceResult.emit(report);
+}
+
 /// The box's contents answer the tap that opened it, ahead of the deeds that the same tap won.
 void showGifts(const PresentGifts& gifts) {
     for (int group = 0; group < gifts.reagentGroups; ++group)
@@ -139,10 +160,15 @@ bool ShopDetailViewModel::buyPack(const ShopEntry& entry) {
     const bool givesResources = result.has("features");
     const ObjectList objects =
         givesResources ? ObjectList() : buildKeepable(objectsOfStockGroups(result["stock"]));
+    if (givesResources && findsNoRoom(result["features"])) {
+        const Resource full = resourcesFromRecord(result["features"]).front();
+        announce(LOC("main.storeFull"), {{full.type(), Value()}});
+        return false;
+    }
     if ((!givesResources && objects.empty()) || !pay(resourcesFromRecord(entry.item["price"])))
         return false;
     _didBought |= entry.detail == Detail::reagentPack;
-    grant(result["features"]);
+    tellWhatFoundNoRoom(grant(result["features"]));
     // A receipt for implants names the door where they are fitted.
     if (const auto receipt = entry.viewParams()["boughtDescription"].text();
         receipt && !givesResources)

@@ -70,6 +70,19 @@ TEST_F(ConverterWindowTest, NeitherWindowClosesBetweenPaymentAndConversion) {
     }
 }
 
+TEST_F(ConverterWindowTest, TheWordOnAJobsStartGoesWhenTheJobEnds) {
+    setAmount(features::energy, plenty);
+    setAmount(features::minerals, plenty);
+    open({.object = container(5)});
+    tap("convert");
+    run(100ms);
+    ASSERT_TRUE(shows(LOC("converter.container.actionSuccess")));
+    tap("speedUp");
+    run(100ms);
+    EXPECT_FALSE(shows(LOC("converter.container.actionSuccess")));
+    EXPECT_TRUE(shows(LOC("converter.container.done")));
+}
+
 TEST_F(ConverterWindowTest, AGameThatEndsBetweenThePressAndTheConversionKeepsItsPrice) {
     for (const bool quits : {false, true}) {
         setAmount(features::energy, plenty);

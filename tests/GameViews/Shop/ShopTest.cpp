@@ -8,6 +8,7 @@
 #include "Engine/Network/HttpClient.hpp"
 #include "Engine/Widgets/TextField.hpp"
 #include "GameModel/SaveFiles.hpp"
+#include "Utils/Locales.hpp"
 #include "server/ServiceProcess.hpp"
 
 #include <thread>
@@ -92,9 +93,19 @@ TEST_F(Shop, APackOverflowsItsCapButIsNotSoldWhenNothingCanBeKept) {
         return ShopEntry{detail,
                          json(R"({"price": {"minerals": -10}})").set("result", json(result))};
     };
-    EXPECT_TRUE(shop.buyPack(pack(Detail::resourcePack, R"({"features": {"food": 9999}})")));
-    EXPECT_EQ(amount(features::food), model().mainResourceCap(features::food));
+    const double foodCap = model().mainResourceCap(features::food);
+    setAmount(features::food, foodCap - 17);
+    EXPECT_TRUE(shop.buyPack(pack(Detail::resourcePack, R"({"features": {"food": 80}})")));
+    EXPECT_EQ(amount(features::food), foodCap);
     EXPECT_EQ(hero().currentValue(missions::productFoods), 0);
+    // What found no room is said, as a parcel says it.
+    ASSERT_FALSE(announced.resourceResults.empty());
+    EXPECT_EQ(announced.resourceResults.back().overflow, (Resources{{features::food, 63}}));
+
+    // A full store takes no payment for a pack that would add nothing.
+    EXPECT_FALSE(shop.buyPack(pack(Detail::resourcePack, R"({"features": {"food": 80}})")));
+    EXPECT_EQ(announced.battleResults.back().title, LOC("main.storeFull"));
+    EXPECT_EQ(announced.battleResults.back().resources, (Resources{{features::food, Value()}}));
 
     EXPECT_FALSE(shop.buyPack(
         pack(Detail::reagentPack,

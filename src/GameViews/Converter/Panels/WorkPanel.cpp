@@ -94,6 +94,7 @@ WorkPanel::WorkPanel(ConverterCoreModel& model, Bounds box)
             _progressWindow->update(progress);
     });
     model.converterDamageCallBack.connect(*this, gameui::showConverterDamageInfoWindow);
+    model.jobEnded.connect(*this, gameui::withdrawNotice);
     showObject();
 }
 
