@@ -12,6 +12,7 @@
 #include "Engine/Input/TouchRouter.hpp"
 #include "Engine/Motion/Transitions.hpp"
 #include "Engine/Scenes/SceneManager.hpp"
+#include "Engine/Text/Fonts.hpp"
 
 namespace engine {
 
@@ -21,9 +22,10 @@ struct DrawList;
 struct EngineOptions {
     Size content = {1334, 750};
     std::string defaultFont = "fonts/Play-Regular.ttf";
-    std::vector<std::string> fallbackFonts = {"fonts/NanumGothic.ttf",
-                                              "fonts/NanumGothicExtraBold.ttf",
-                                              "fonts/RobotoCondensed-Bold.ttf"};
+    /// The heavy Hangul, which stands beside bold Latin, is drawn heavier still to match it.
+    std::vector<FallbackFont> fallbackFonts = {{"fonts/NanumGothic.ttf"},
+                                               {"fonts/NanumGothicExtraBold.ttf", {0.035f, 0.02f}},
+                                               {"fonts/RobotoCondensed-Bold.ttf"}};
 };
 
 class Engine {

@@ -38,6 +38,9 @@ Group& createFrame(Group& group, const FrameOptions& options) {
     const std::string tone = options.type == WindowType::info ? "-i" : "";
 
     auto& frame = group.add<Group>();
+    // An announcement stands wholly inside a panel's frame or wholly outside it, as it does with a
+    // window's.
+    frame.isFramed = true;
     for (const auto& [left, right, column] : {Stripe{box.left, innerLeft, "l"},
                                               {innerLeft, innerRight, "c"},
                                               {innerRight, box.right, "r"}}) {

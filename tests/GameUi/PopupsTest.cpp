@@ -11,6 +11,17 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Lines of text across the screen from `top` down to `bottom`, as the names of a crowded map.
+void fillWithText(Group& group, float top, float bottom) {
+    for (float y = top; y <= bottom; y += 30)
+        ui::createText({.group = group,
+                        .text = std::string(80, 'W'),
+                        .x = centerX,
+                        .y = y,
+                        .size = 28,
+                        .maxWidth = screenW});
+}
+
 class PopupsTest : public ScreenTest {
 protected:
     explicit PopupsTest(TestGameOptions options = {}) : ScreenTest(std::move(options)) {}
@@ -162,6 +173,48 @@ TEST_F(PopupsTest, AListStaysOnTheScreenWhenButtonsFillTheRightEdge) {
     const Bounds list = placeOf("resourceList");
     EXPECT_GE(list.top, 0);
     EXPECT_LE(list.bottom, screenH);
+}
+
+TEST_F(PopupsTest, AnAnswerToATapFindsRoomOutsideAWindowThatFillsTheScreenInAShorterForm) {
+    // A shop window from below the counters to the foot of the screen.
+    const Bounds frame{70, 100, 1260, 730};
+    struct Case {
+        const char* what;
+        std::function<void()> announce;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"a receipt too long for one line beside the counters",
+         [] {
+             showBattleResult({.title = "Signed for. Your implants wait under Upgrades, ready to "
+                                        "fit.",
+                               .answersATap = true});
+         },
+         "toast"},
+        {"a parcel's gains, too tall as a column",
+         [] {
+             showResourceResult({.resources = {{features::energy, 31},
+                                               {features::metals, 25},
+                                               {features::food, 15}},
+                                 .answersATap = true});
+         },
+         "toast"}};
+    for (const auto& [what, announce, name] : cases) {
+        Screen& scene = onBlankScene();
+        createDefaultWindow({.group = scene,
+                             .x = frame.center().x,
+                             .y = frame.center().y,
+                             .width = frame.width(),
+                             .height = frame.height()})
+            .show();
+        fillWithText(scene, 200, 650);
+        // The counters along the top, left of the strip where the window leaves room.
+        scene.add<Rectangle>({.x = 395, .y = 55, .width = 750, .height = 80}).onTap([] {});
+        announce();
+        run(500ms);
+        EXPECT_FALSE(placeOf(name).overlaps(frame)) << what;
+        run(6s);
+    }
 }
 
 TEST_F(PopupsTest, AListKeepsClearOfTheWindowOnTopNotOfTheButtonsThatTheWindowCovers) {
@@ -427,17 +480,6 @@ TEST_F(PopupsTest, TheAnswerToATapStandsBelowThoseThatCameBeforeAndABannerWaits)
     EXPECT_FALSE(shows("medal"));
     run(5s);
     EXPECT_TRUE(shows("medal")) << "it comes once the others have left";
-}
-
-/// Lines of text across the screen from `top` down to `bottom`, as the names of a crowded map.
-void fillWithText(Group& group, float top, float bottom) {
-    for (float y = top; y <= bottom; y += 30)
-        ui::createText({.group = group,
-                        .text = std::string(80, 'W'),
-                        .x = centerX,
-                        .y = y,
-                        .size = 28,
-                        .maxWidth = screenW});
 }
 
 TEST_F(PopupsTest, WhileOneShowsTheNextWaitsRatherThanStandInTheLowerThirdWhereOneAloneMayGo) {

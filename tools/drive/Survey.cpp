@@ -288,8 +288,12 @@ std::string describeHiddenUnits(const battle::BoardView& board) {
     const std::vector<const battle::UnitView*> figures = board.unitViews();
     std::string report;
     for (const auto& [view, figure, badge] : board.unitsInSight()) {
+        // What the unit draws of its own around it, as a shield, is part of it.
+        const auto mayHideThis = [&mayHide, view](const Node& cover) {
+            return mayHide(cover) && !view->draws(cover);
+        };
         if (const auto covering = engine::findCoveringOfFigure(Engine::current().root(), *figure,
-                                                               mayHide, view->headBox()))
+                                                               mayHideThis, view->headBox()))
             report += fmt::format("the head of {} lies under {}\n", nameOf(*figure),
                                   nameOf(*covering->cover));
         const auto badgeBox = badge ? badge->visibleBounds() : std::nullopt;

@@ -100,6 +100,9 @@ GlyphPicture FontFace::rasterize(unsigned index, float pixelSize, float shift) {
         return {};
     FT_GlyphSlot glyph = _face->glyph;
     FT_Outline_Translate(&glyph->outline, toFixed(shift), 0);
+    if (_emboldening != Vec2{})
+        FT_Outline_EmboldenXY(&glyph->outline, toFixed(pixelSize * _emboldening.x),
+                              toFixed(pixelSize * _emboldening.y));
     if (FT_Render_Glyph(glyph, FT_RENDER_MODE_LIGHT))
         return {};
 

@@ -45,6 +45,8 @@ public:
     std::vector<ShapedGlyph> shape(std::u32string_view run) const;
     /// `shift` moves the glyph to the right by a fraction of a pixel.
     GlyphPicture rasterize(unsigned index, float pixelSize, float shift);
+    /// Strokes drawn from now on grow by these shares of the size, across and up.
+    void setEmboldening(Vec2 shares) { _emboldening = shares; }
 
 private:
     FontFace() = default;
@@ -53,6 +55,7 @@ private:
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;
     float _pixelSize = 0;
+    Vec2 _emboldening = {};
     std::unordered_map<unsigned, Bounds> _inkBoxes;
 };
 

@@ -271,7 +271,7 @@ TextLayout arrange(const std::vector<TextLine>& lines, const FontFace& font,
 
 } // namespace
 
-Fonts::Fonts(std::string defaultFont, std::vector<std::string> fallbacks)
+Fonts::Fonts(std::string defaultFont, std::vector<FallbackFont> fallbacks)
     : _atlas(std::make_unique<GlyphAtlas>()), _defaultFont(std::move(defaultFont)),
       _fallbacks(std::move(fallbacks)) {}
 
@@ -312,8 +312,12 @@ std::string Fonts::drawable(std::string_view text, const std::string& font) {
 
 FontFace* Fonts::face(const std::string& path) {
     const auto [entry, isNew] = _faces.try_emplace(path);
-    if (isNew)
+    if (isNew) {
         entry->second = FontFace::open(files().path(Directory::resources, path));
+        const auto fallback = std::ranges::find(_fallbacks, path, &FallbackFont::path);
+        if (entry->second && fallback != _fallbacks.end())
+            entry->second->setEmboldening(fallback->emboldening);
+    }
     if (!entry->second)
         diagnostics().report(Fault::missingAsset, path);
     return entry->second.get();
@@ -325,8 +329,8 @@ const Chain& Fonts::chain(const std::string& font) {
     if (!isNew)
         return faces;
     faces = {face(font.empty() ? _defaultFont : font), face(_defaultFont)};
-    for (const std::string& fallback : _fallbacks)
-        faces.push_back(face(fallback));
+    for (const FallbackFont& fallback : _fallbacks)
+        faces.push_back(face(fallback.path));
     std::erase(faces, nullptr);
     // A glyph that the text's own font lacks is drawn as heavy as its neighbours.
     if (!faces.empty())

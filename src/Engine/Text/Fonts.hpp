@@ -13,6 +13,15 @@ namespace engine {
 class FontFace;
 class GlyphAtlas;
 
+/// A font that draws what the texts' own fonts lack.
+struct FallbackFont {
+    std::string path;
+    /// How much wider and higher each stroke is drawn, as shares of the size. Hangul packs many
+    /// strokes into a square, so that even a heavy face reads lighter than the bold Latin beside
+    /// it.
+    Vec2 emboldening = {};
+};
+
 struct PlacedGlyph {
     FontFace* face = nullptr;
     unsigned index = 0;
@@ -37,7 +46,7 @@ class Fonts {
 public:
     /// Fonts are paths in the resource directory. Fallbacks are tried in order, those nearest in
     /// weight to the text's own font first.
-    Fonts(std::string defaultFont, std::vector<std::string> fallbacks);
+    Fonts(std::string defaultFont, std::vector<FallbackFont> fallbacks);
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
@@ -60,7 +69,7 @@ private:
 
     std::unique_ptr<GlyphAtlas> _atlas;
     std::string _defaultFont;
-    std::vector<std::string> _fallbacks;
+    std::vector<FallbackFont> _fallbacks;
     std::map<std::string, std::unique_ptr<FontFace>> _faces;
     std::map<std::string, std::vector<FontFace*>> _chains;
 };

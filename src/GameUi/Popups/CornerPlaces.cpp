@@ -190,9 +190,11 @@ Bounds cornerButtonsRow() {
 /// edge of a frame, as on a bench packed with panels, an urgent one keeps clear of what is read
 /// alone; on a screen with no room left at all it stands over what is read,
 /// nearest home, since the answer to the player's own tap is never kept back. None when none is
-/// free: any other waits, rather than stand over what is read.
+/// free: any other waits, rather than stand over what is read. Unless it `mayCrossFrames`, an
+/// urgent one too finds none rather than one across a frame, so that a smaller form may be tried.
 std::optional<Bounds> clearPlace(std::vector<Bounds> taken, const Seen& seen, Bounds home,
-                                 bool mayGoLow, bool othersShow, bool isUrgent) {
+                                 bool mayGoLow, bool othersShow, bool isUrgent,
+                                 bool mayCrossFrames = true) {
     // They come one at a time: several at once, each stepping aside for the others, would spread
     // over what the player reads, and none would be read.
     if (othersShow && !mayGoLow)
@@ -213,7 +215,8 @@ std::optional<Bounds> clearPlace(std::vector<Bounds> taken, const Seen& seen, Bo
                 overAPictureThatGivesWay(withFrames, seen.givingWay, home))
             return place;
     }
-    if (const std::optional<Bounds> place = placeAmong(withPictures, home); place || !isUrgent)
+    if (const std::optional<Bounds> place = placeAmong(withPictures, home);
+        place || !isUrgent || !mayCrossFrames)
         return place;
     std::ranges::copy(seen.givingWay, std::back_inserter(avoided));
     if (const std::optional<Bounds> place = placeAmong(avoided, home))
@@ -341,6 +344,13 @@ std::optional<Bounds> placeFor(Popups& layer, Bounds home, bool isUrgent) {
     std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
     return clearPlace(placesNow(shown), whatIsSeen(layer), home, isUrgent, othersShow(shown),
                       isUrgent);
+}
+
+std::optional<Bounds> placeClearOfAllFor(Popups& layer, Bounds home) {
+    auto& shown = layer.corner;
+    std::erase_if(shown, [](const Popups::Place& place) { return !place.window; });
+    return clearPlace(placesNow(shown), whatIsSeen(layer), home, true, othersShow(shown), true,
+                      false);
 }
 
 void claimPlace(Popups& layer, Window& window, const Bounds& home,

@@ -28,6 +28,10 @@ constexpr float frameBand = 30;
 /// Where an announcement that comes now stands: below all that show already; none while it has
 /// to wait.
 std::optional<Bounds> placeFor(Popups& layer, Bounds home, bool isUrgent = false);
+/// Where an answer to the player's tap that comes now stands clear of every frame as well as of
+/// what is read; none where no such place is free, as in a window that fills the screen, so that
+/// the caller may try a smaller form of it before it settles for `placeFor`.
+std::optional<Bounds> placeClearOfAllFor(Popups& layer, Bounds home);
 /// Lets those that come later know where it rests, and steps aside for what is read and pressed.
 /// Call it once the window is shown, which hides it while it waits; its `stay` stands still
 /// meanwhile, so that it is seen for all of its time.

@@ -21,6 +21,15 @@ constexpr float gap = 20;
 constexpr float narrowestPrice = 65;
 constexpr float widestText = 1000;
 constexpr Millis fadeTime = 100ms;
+/// The form of an answer to a tap that finds no room for its one long line, as in a window that
+/// fills the screen: its words wrap in a smaller face, so that it fits the strip above the window
+/// between the counters and the close button.
+namespace compact {
+constexpr float textSize = 20;
+constexpr float textWidth = 320;
+/// Above and below its lines, inside its frame.
+constexpr float margins = 18;
+} // namespace compact
 } // namespace toast
 
 namespace list {
@@ -52,6 +61,10 @@ constexpr float textShift = iconSide / 2;
 namespace notice {
 constexpr float width = 450;
 constexpr float textWidth = 360;
+/// Where a window leaves it no room clear of every frame, it narrows to the strip above the window
+/// between the counters and the close button.
+constexpr float compactWidth = 380;
+constexpr float compactTextWidth = 310;
 constexpr float centreInset = 245;
 constexpr Millis displayTime = 5000ms;
 } // namespace notice
@@ -107,6 +120,17 @@ ui::Label& addText(Group& group, const std::string& text, float maxWidth) {
                            .maxWidth = maxWidth});
 }
 
+/// Lines that wrap within the compact toast's width.
+ui::Label& addWrappedText(Group& group, const std::string& text) {
+    return ui::createText({.group = group,
+                           .text = text,
+                           .width = toast::compact::textWidth,
+                           .size = toast::compact::textSize,
+                           .font = pFont::panel,
+                           .align = anchors::left,
+                           .text_align = TextAlign::center});
+}
+
 PriceObject& addPrices(Group& group, const Resources& prices) {
     return createPriceObject({.group = group,
                               .prices = prices,
@@ -123,8 +147,9 @@ std::string inWords(const Resource& resource) {
     return signedAmount(resource.value()) + " " + resource.title();
 }
 
-/// Lays the toast's items out from the origin to the right, and answers their whole width.
-float fillRow(Group& row, const Toast& entry) {
+/// Lays the toast's items out from the origin to the right, and answers their whole width. A
+/// compact one wraps its title.
+float fillRow(Group& row, const Toast& entry, bool isCompact = false) {
     float left = 0;
     const auto append = [&](Node& item, float narrowest) {
         const float width = std::max(item.width(), narrowest);
@@ -132,7 +157,9 @@ float fillRow(Group& row, const Toast& entry) {
         left += width + toast::gap;
     };
     if (!entry.title.empty())
-        append(addText(row, entry.title, toast::widestText), 0);
+        append(isCompact ? addWrappedText(row, entry.title)
+                         : addText(row, entry.title, toast::widestText),
+               0);
     for (const Resource& resource : entry.resources) {
         if (resource.value().plainNumber() == 0)
             break;
@@ -144,18 +171,45 @@ float fillRow(Group& row, const Toast& entry) {
     return left - toast::gap;
 }
 
+/// The toast's items in a row, and the size of the toast that holds them.
+struct ToastRow {
+    std::unique_ptr<Group> row = std::make_unique<Group>();
+    engine::Size size;
+};
+
+ToastRow layOut(const Toast& entry, bool isCompact) {
+    ToastRow laid;
+    const float width = fillRow(*laid.row, entry, isCompact);
+    const float tall = isCompact ? laid.row->bounds().height() + 2 * toast::compact::margins : 0;
+    laid.size = {width + toast::margins, std::max(toast::height, tall)};
+    return laid;
+}
+
+/// An answer to a tap takes its compact form where its long line finds no place clear of every
+/// frame and the compact one does.
+bool isCompactWhereTheLineFindsNoRoom(const Toast& entry, const ToastRow& line) {
+    if (!entry.answersATap || entry.title.empty() ||
+        corner::placeClearOfAllFor(popups(), boxAround(entry.xy, line.size)))
+        return false;
+    const ToastRow compact = layOut(entry, true);
+    return compact.size.width < line.size.width &&
+           corner::placeClearOfAllFor(popups(), boxAround(entry.xy, compact.size)).has_value();
+}
+
 bool showToast(const Toast& entry) {
     Group* group = entry.group ? entry.group->get() : &popups();
     if (!group)
         return false;
-    auto row = std::make_unique<Group>();
-    const float width = fillRow(*row, entry);
-    if (row->childCount() == 0)
-        return false;
-
-    const engine::Size size{width + toast::margins, toast::height};
     // One that drifts away, or stands in a layer of its own, keeps to the place that it was given.
     const bool isStacked = group == &popups() && !entry.showFlyAnimation;
+    ToastRow laid = layOut(entry, false);
+    if (laid.row->childCount() == 0)
+        return false;
+    if (isStacked && isCompactWhereTheLineFindsNoRoom(entry, laid))
+        laid = layOut(entry, true);
+    auto& row = laid.row;
+    const engine::Size size = laid.size;
+    const float width = size.width - toast::margins;
     const Bounds home = boxAround(entry.xy, size);
     const std::optional<Bounds> place =
         isStacked ? corner::placeFor(popups(), home, entry.answersATap) : home;
@@ -199,6 +253,17 @@ Resources inListOrder(Resources resources) {
     return resources;
 }
 
+/// An answer to a tap whose column finds no place clear of every frame, as a parcel's gains in the
+/// shop, is told in one row where that finds one, as the strip above the window beside the
+/// counters.
+bool isToldInARow(const ResultInfo& entry, const Bounds& home) {
+    if (!entry.answersATap || !entry.overflow.empty() || corner::placeClearOfAllFor(popups(), home))
+        return false;
+    const Toast row{.title = entry.title, .resources = inListOrder(entry.resources)};
+    const ToastRow laid = layOut(row, false);
+    return corner::placeClearOfAllFor(popups(), boxAround(row.xy, laid.size)).has_value();
+}
+
 bool showList(const ResultInfo& entry) {
     const bool overflows = !entry.overflow.empty();
     const auto rows = float(entry.resources.size() + (entry.title.empty() ? 0 : 1) +
@@ -208,6 +273,9 @@ bool showList(const ResultInfo& entry) {
     const engine::Size size{list::width, list::rowHeight * rows + list::margins};
     const float top = originY() + corner::buttonsBottom + corner::gap;
     const Bounds home{rightEdge() - size.width, top, rightEdge(), top + size.height};
+    if (isToldInARow(entry, home))
+        return showToast(
+            {.title = entry.title, .resources = inListOrder(entry.resources), .answersATap = true});
     const std::optional<Bounds> box = corner::placeFor(popups(), home, entry.answersATap);
     Window& window = addWindow(popups(), "resourceList", box.value_or(home).center(), size);
 
@@ -315,14 +383,17 @@ bool showBanner(const Achievement& entry) {
     return true;
 }
 
-void addParagraph(Group& column, const std::string& text) {
+void addParagraph(Group& column, const std::string& text, float width) {
     ui::createText({.group = column,
                     .text = text,
                     .y = column.height(),
-                    .width = notice::textWidth,
+                    .width = width,
                     .size = 21,
                     .align = anchors::top});
 }
+
+/// A notice's lines, wrapped within the width that it is given.
+using NoticeColumn = std::function<std::unique_ptr<Group>(float textWidth)>;
 
 /// The right edge of the frame of the window on top, or of the screen while none is open.
 float rightEdgeOfTopWindow() {
@@ -337,7 +408,7 @@ float rightEdgeOfTopWindow() {
 }
 
 /// A notice stands below the corner's close button, with its right side near `right`.
-void showNotice(std::unique_ptr<Group> column, float top, float right = rightEdge()) {
+void showNotice(const NoticeColumn& lines, float top, float right = rightEdge()) {
     constexpr float margins = 56;
     // A notice tells what has just happened, so that it replaces the one before.
     for (Node* shown : popups().children())
@@ -345,12 +416,26 @@ void showNotice(std::unique_ptr<Group> column, float top, float right = rightEdg
             corner::givePlaceUp(popups(), *earlier);
             earlier->closeWindow();
         }
-    const engine::Size size{notice::width, column->height() + margins};
     const float centreX = right - notice::centreInset;
     const float from = originY() + corner::buttonsBottom + corner::gap + top;
-    const Bounds home{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
+    const auto homeOf = [&](const engine::Size& size) {
+        return Bounds{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
+    };
+    std::unique_ptr<Group> column = lines(notice::textWidth);
+    engine::Size size{notice::width, column->height() + margins};
     // It tells at once what has just happened, as the answer to what the player did.
-    const std::optional<Bounds> place = corner::placeFor(popups(), home, true);
+    std::optional<Bounds> place = corner::placeClearOfAllFor(popups(), homeOf(size));
+    if (!place) {
+        std::unique_ptr<Group> narrower = lines(notice::compactTextWidth);
+        const engine::Size compact{notice::compactWidth, narrower->height() + margins};
+        if ((place = corner::placeClearOfAllFor(popups(), homeOf(compact)))) {
+            column = std::move(narrower);
+            size = compact;
+        }
+    }
+    const Bounds home = homeOf(size);
+    if (!place)
+        place = corner::placeFor(popups(), home, true);
     Window& window = addWindow(popups(), noticeName, place.value_or(home).center(), size);
     window.content().adopt(std::move(column)).y = (margins - size.height) / 2;
     popUpFor(window, notice::displayTime, home, place, true);
@@ -383,22 +468,33 @@ void showAchievement(const std::vector<Achievement>& banners) {
 void showDamageInfoWindow(const DamageReport& notice) {
     if (GLOBALS().videoMode)
         return;
-    auto column = std::make_unique<Group>();
-    addParagraph(*column, notice.t1);
-    addParagraph(*column, notice.t2);
-    const float foot = column->height();
-    PriceObject& prices = addPrices(*column, notice.prices);
-    prices.moveTo({prices.width() / 2, foot + prices.height() / 2});
-    showNotice(std::move(column), 0);
+    showNotice(
+        [&notice](float width) {
+            auto column = std::make_unique<Group>();
+            addParagraph(*column, notice.t1, width);
+            addParagraph(*column, notice.t2, width);
+            const float foot = column->height();
+            PriceObject& prices = addPrices(*column, notice.prices);
+            prices.moveTo({prices.width() / 2, foot + prices.height() / 2});
+            return column;
+        },
+        0);
 }
 
 void showConverterDamageInfoWindow(const std::string& t1) {
     if (GLOBALS().videoMode)
         return;
-    auto column = std::make_unique<Group>();
-    addParagraph(*column, t1);
-    // It speaks of the job on the bench, and stays within the bench's window.
-    showNotice(std::move(column), 10, rightEdgeOfTopWindow());
+    // It speaks of the job on the bench, and stays within the bench's window. It comes once the
+    // bench has turned to the job that the player started, whose bar and countdown it keeps off.
+    popups().after(0ms, [t1] {
+        showNotice(
+            [&t1](float width) {
+                auto column = std::make_unique<Group>();
+                addParagraph(*column, t1, width);
+                return column;
+            },
+            10, rightEdgeOfTopWindow());
+    });
 }
 
 } // namespace orbivane::gameui

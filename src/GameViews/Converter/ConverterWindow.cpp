@@ -12,8 +12,10 @@ constexpr float objectColumnWidth = 220;
 constexpr float slotColumnWidth = 184;
 constexpr float workPanelMargin = 8;
 
+/// A column's rack and the bench's plate are framed: an announcement stands wholly inside one or
+/// wholly outside it.
 void addBackground(Group& group, std::string_view art, const Bounds& box) {
-    addArt(group, art, box.center(), engine::Size{box.width(), box.height()});
+    addArt(group, art, box.center(), engine::Size{box.width(), box.height()}).isFramed = true;
 }
 
 } // namespace

@@ -34,6 +34,7 @@ private:
                                               .atlasFile = rig + "@2x.atlas",
                                               .jsonFile = rig + ".json",
                                               .jsonScale = 0.5f});
+        _box->showsAThing = true;
         _box->moveTo(boxAt);
         _box->setScale(boxScale);
     }

@@ -41,6 +41,11 @@ constexpr float weaponRadius = 56;
 
 constexpr engine::Size promptSize{520, 84};
 constexpr float promptLift = 58;
+constexpr engine::Size endingSize{760, 180};
+constexpr float bannerTextSize = 30;
+constexpr float bannerLineHeight = 36;
+/// Long enough to read the two lines of how the ridge ended.
+constexpr Millis endingTime = 4s;
 
 battle::Staging tutorialStaging() {
     using battle::ShotLook;
@@ -54,6 +59,7 @@ battle::Staging tutorialStaging() {
         .scattersBlastShots = true,
         .unmarkedEffects = {WeaponEffect::all, WeaponEffect::teleport},
         .unmarkedEffectEndsList = false,
+        .ghostsOverOwnSide = true,
         .hasControlSign = false};
     staging.shotLooks["3"] = ShotLook::singleRocket;
     staging.shotLooks["5"] = ShotLook::greenBeam;
@@ -105,6 +111,7 @@ void StartBattleView::create() {
         if (step == weaponStep)
             actionMenu().whenSelectorShown(holdManualScreen(screen));
     };
+    _study->showEnding = [this](bool isWon, Callback then) { showEnding(isWon, std::move(then)); };
     stage(*_study, tutorialStaging());
 }
 
@@ -112,18 +119,7 @@ void StartBattleView::gameStarted() {
     BattleView::gameStarted();
     auto& catcher = add<Group>({.name = "guide"});
     gameui::createFade({.group = catcher, .color = colors::clear}).alpha = 1;
-    auto& prompt = gameui::createDefaultWindow({.group = catcher,
-                                                .x = centerX,
-                                                .y = screenH - promptLift,
-                                                .width = promptSize.width,
-                                                .height = promptSize.height,
-                                                .close = false,
-                                                .ignoreTouch = true});
-    ui::createText({.group = prompt.content(),
-                    .text = LOC("startbattle.begin"),
-                    .size = 30,
-                    .color = pColor::yellow,
-                    .maxWidth = promptSize.width - 2 * gameui::frameEdge});
+    showBanner(catcher, LOC("startbattle.begin"), {centerX, screenH - promptLift}, promptSize);
     catcher.onTouch([this, &catcher](const Touch& touch) {
         if (touch.ended()) {
             playSound(sounds::interface::clickTap);
@@ -132,6 +128,41 @@ void StartBattleView::gameStarted() {
         }
         return true;
     });
+}
+
+void StartBattleView::showEnding(bool isWon, Callback then) {
+    // The badges would read as the window's own under its edges.
+    board().coverReadings(true);
+    auto& ending = add<Group>({.name = "ending"});
+    // The last taps of the fight land on the lines, not on the board.
+    gameui::createFade({.group = ending, .color = colors::clear}).alpha = 1;
+    ending.onTouch([](const Touch&) { return true; });
+    showBanner(ending, LOC(isWon ? "startbattle.won" : "startbattle.lost"), {centerX, centerY},
+               endingSize);
+    after(endingTime, std::move(then));
+}
+
+void StartBattleView::showBanner(Group& group, const std::string& text, Vec2 centre,
+                                 engine::Size size) {
+    auto& banner = gameui::createDefaultWindow({.group = group,
+                                                .x = centre.x,
+                                                .y = centre.y,
+                                                .width = size.width,
+                                                .height = size.height,
+                                                .close = false,
+                                                .ignoreTouch = true});
+    // One line is squeezed into the frame; more wrap inside it.
+    const engine::Size room{size.width - 2 * gameui::frameEdge,
+                            size.height - 2 * gameui::frameEdge};
+    const bool isOneLine = room.height < bannerLineHeight * 2;
+    ui::createText({.group = banner.content(),
+                    .text = text,
+                    .width = isOneLine ? 0 : room.width,
+                    .size = bannerTextSize,
+                    .color = pColor::yellow,
+                    .text_align = TextAlign::center,
+                    .maxWidth = room.width,
+                    .maxHeight = isOneLine ? 0 : room.height});
 }
 
 void StartBattleView::setFigureAlpha(Position square, float opacity) {

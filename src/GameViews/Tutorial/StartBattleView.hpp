@@ -16,6 +16,10 @@ private:
     void create() override;
     void gameStarted() override;
 
+    /// Lines on how the ridge ended, over the board, before the story goes on.
+    void showEnding(bool isWon, Callback then);
+    /// A framed line in the guide's colour.
+    void showBanner(Group& group, const std::string& text, Vec2 centre, engine::Size size);
     ManualOptions manualFor(int step);
     void setFigureAlpha(battle::Position square, float opacity);
     /// A round window on the figure that stands on a square.

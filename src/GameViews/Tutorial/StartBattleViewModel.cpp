@@ -3,6 +3,9 @@
 #include "BusinessLayer/GameObjects/GameSpaceBodies/GameGalaxy.hpp"
 #include "GameModel/GameModel.hpp"
 #include "GameViews/Battle/Rules/Battle.hpp"
+#include "Utils/Locales.hpp"
+
+#include <fmt/core.h>
 
 namespace orbivane::tutorial {
 
@@ -72,7 +75,8 @@ StartBattleViewModel::StartBattleViewModel(std::shared_ptr<GameEvent> gameEvent,
     battle().gameType = GameType::studyMode;
     battle().hooks = {.prepareEnemy = armEnemy,
                       .guidedActionEnded = [this](const TileUnit& spent) { continueAfter(spent); },
-                      .finish = [this] { leave(); }};
+                      .unitFell = [this](const TileUnit& unit) { announceFall(unit); },
+                      .finish = [this](Side winner) { conclude(winner); }};
 }
 
 std::shared_ptr<GameEvent> StartBattleViewModel::scenario() {
@@ -168,6 +172,19 @@ TileUnit* StartBattleViewModel::guidedUnit(std::string_view id) {
             return unit;
     }
     return nullptr;
+}
+
+void StartBattleViewModel::announceFall(const TileUnit& unit) {
+    battle().stage.showBattleResultAlert(
+        unit, {.title = fmt::format(fmt::runtime(LOC("startbattle.fell")), unit.unit->name())});
+}
+
+void StartBattleViewModel::conclude(Side winner) {
+    // The player is told how the ridge ended before the story moves on.
+    if (showEnding)
+        showEnding(winner == Side::me, [this] { leave(); });
+    else
+        leave();
 }
 
 void StartBattleViewModel::leave() {

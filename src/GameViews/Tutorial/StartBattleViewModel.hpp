@@ -16,6 +16,9 @@ public:
     /// unit cannot act is passed over.
     std::function<void(int step)> launchStudy;
 
+    /// Asks for the lines that say how the ridge ended, which stand until `then` runs.
+    std::function<void(bool isWon, Callback then)> showEnding;
+
     /// The first tap after the game has started: brings step 1.
     void beginStudy();
     /// The tap that closes the present step's screen. Step 4 names the enemy's square.
@@ -31,6 +34,8 @@ private:
     void continueAfter(const battle::TileUnit& spent);
     /// Null when the unit is missing or cannot act.
     battle::TileUnit* guidedUnit(std::string_view id);
+    void announceFall(const battle::TileUnit& unit);
+    void conclude(battle::Side winner);
     void leave();
 
     int _step = 0;

@@ -153,6 +153,10 @@ TEST_F(Attacks, ARocketsBlastStrikesFriendsAndObstaclesEvenAfterAMiss) {
     EXPECT_FALSE(stage->previews.at(&at({4, 3})).isSpread);
     EXPECT_TRUE(stage->previews.at(&at({3, 2})).isSpread);
     EXPECT_TRUE(stage->previews.at(&at({5, 4})).isSpread);
+    // Only the friend's reads as a harm to one's own.
+    EXPECT_TRUE(stage->previews.at(&at({3, 2})).harmsOwnSide);
+    EXPECT_FALSE(stage->previews.at(&at({4, 3})).harmsOwnSide);
+    EXPECT_FALSE(stage->previews.at(&at({5, 4})).harmsOwnSide);
     battle->onReleaseTouch({4, 3});
     // The aim goes as the shot leaves, so that the board reads as the shot will leave it.
     EXPECT_THAT(marked(&TileMarks::selectedForAttack), IsEmpty());

@@ -53,7 +53,7 @@ TEST_F(Ship, WhatCannotBePaidLeavesThePhaseOpen) {
     EXPECT_TRUE(battle->isShipAiming());
     ASSERT_THAT(announced.battleViewResults, SizeIs(2));
     EXPECT_EQ(announced.battleViewResults[1].resources.at(0).type(), features::energy);
-    EXPECT_EQ(mission(missions::battleMollyShoot), 1);
+    EXPECT_EQ(mission(missions::battleMollyShoot), 0) << "nothing refused counts as a call";
 }
 
 TEST_F(Ship, RepairsByGenerationAndLendsItsAimForARound) {
@@ -127,6 +127,22 @@ TEST_F(Ship, ControlHandsAnEnemyOverForOneActivation) {
     shoot({6, 1});
     EXPECT_EQ(at({6, 1}).getHp().life(), 490);
     EXPECT_EQ(puppet.owner, Side::enemy);
+}
+
+TEST_F(Ship, EachCallForItsSupportCountsOnceWhenItIsCarriedOut) {
+    openUnderShip({{"soldiers", "1", {1, 1}, R"({"hp": {"kHpArmor": 10}})"}},
+                  {{"gray", "5", {6, 3}}, post()});
+    battle->selectShipWeapon("control");
+    battle->selectShipWeapon("control"); // taken back
+    EXPECT_EQ(mission(missions::battleMollyShoot), 0);
+    battle->selectShipWeapon("control");
+    shoot({6, 3});
+    EXPECT_EQ(mission(missions::battleMollyShoot), 1) << "the aim and the shot are one call";
+
+    passUntilRound(1);
+    ASSERT_TRUE(battle->selectShipWeapon("repair"));
+    settle();
+    EXPECT_EQ(mission(missions::battleMollyShoot), 2);
 }
 
 TEST_F(Ship, ItsRocketsStrikeEveryEnemyAtOnce) {

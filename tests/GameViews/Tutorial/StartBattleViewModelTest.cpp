@@ -5,6 +5,8 @@
 #include "GameViews/Battle/Rules/Targeting.hpp"
 #include "support/game/TestGame.hpp"
 
+#include <fmt/core.h>
+
 namespace orbivane::tutorial {
 namespace {
 
@@ -16,6 +18,11 @@ protected:
     void SetUp() override {
         tutorial.navigate = [this](const ShowRequest& request) { opened.push_back(request.view); };
         tutorial.launchStudy = [this](int step) { steps.push_back(step); };
+        tutorial.showEnding = [this](bool isWon, Callback then) {
+            endings.push_back(isWon);
+            EXPECT_TRUE(opened.empty()) << "the ending is told before the story goes on";
+            then();
+        };
         tutorial.build();
     }
 
@@ -31,6 +38,7 @@ protected:
     StartBattleViewModel tutorial{nullptr, stage};
     std::vector<int> steps;
     std::vector<ViewName> opened;
+    std::vector<bool> endings;
 };
 
 TEST_F(TutorialRules, SixStepsLeadIntoAFightThatIsLostAndLeavesNoTrace) {
@@ -64,7 +72,14 @@ TEST_F(TutorialRules, SixStepsLeadIntoAFightThatIsLostAndLeavesNoTrace) {
     run(3s);
     tutorial.completeStudy();
     EXPECT_EQ(tutorial.selectedUnit()->currentWeaponIndex(), 3);
-    shoot({5, 5});
+    // The rocket's blast would reach Hussar beside every Grey but the one at the back, which the
+    // lesson asks for; the preview says so.
+    TileUnit& hussar = at({6, 4});
+    tutorial.onReleaseTouch({6, 5});
+    EXPECT_TRUE(stage.previews.at(&hussar).harmsOwnSide);
+    const Hp hussarsHp = hussar.getHp();
+    shoot({5, 2});
+    EXPECT_EQ(hussar.getHp(), hussarsHp);
     run(2500ms);
     EXPECT_THAT(steps, ElementsAre(1, 2, 3, 4, 5, 6));
 
@@ -75,6 +90,9 @@ TEST_F(TutorialRules, SixStepsLeadIntoAFightThatIsLostAndLeavesNoTrace) {
         run(1s);
     }
     EXPECT_THAT(opened, ElementsAre(views::newGame));
+    EXPECT_THAT(endings, ElementsAre(false));
+    EXPECT_THAT(stage.alerts, testing::Contains(fmt::format(fmt::runtime(LOC("startbattle.fell")),
+                                                            hussar.unit->name())));
     EXPECT_TRUE(tutorial.battle().board.livingUnits(Side::me).empty());
     EXPECT_EQ(tutorial.battle().ai.watchdogRescues(), 0);
     EXPECT_THAT(stage.alerts, testing::Not(testing::Contains(LOC("battle.shootNotHit"))));
@@ -114,6 +132,7 @@ TEST_F(TutorialRules, AGuidedBlowAtTheLastEnemyEndsTheBattleWithNoFurtherStep) {
     run(5s);
     EXPECT_THAT(steps, ElementsAre(1, 2));
     EXPECT_THAT(opened, ElementsAre(views::newGame));
+    EXPECT_THAT(endings, ElementsAre(true));
 }
 
 TEST_F(TutorialRules, EnemiesGoForTheScoutFirstAndRocksDoNotBreak) {

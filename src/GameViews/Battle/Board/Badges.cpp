@@ -23,6 +23,8 @@ constexpr float spreadPlateGap = 4;
 /// Between a preview and the health badge beside or above it.
 constexpr float previewGap = 3;
 constexpr float glyphShare = 0.68f;
+/// The damage that a shot would do to one's own side reads in the colour of a hurt figure.
+constexpr Color ownHarmColor = Color::hex(0xff6a58);
 /// Of the effect that a preview promises in place of damage.
 constexpr float effectTokenSide = 60;
 
@@ -63,7 +65,7 @@ Group& createPlate(Group& group, const PlateOptions& options) {
     auto& text = ui::createText({.group = plate,
                                  .text = options.text,
                                  .size = options.textSize,
-                                 .color = pColor::white,
+                                 .color = options.textColor,
                                  .font = pFont::panel,
                                  .align = anchors::right,
                                  .maxWidth = std::max(0.0f, options.length - margins)});
@@ -103,11 +105,14 @@ enum class PreviewLines { two, one };
 
 /// The chance above the damage, or before it on one line, around the origin of the group.
 void createAttackBadge(Group& group, const AttackPreview& preview, PreviewLines lines) {
-    const char* icon = !preview.isMending      ? "info-damage"
+    const char* icon = preview.harmsOwnSide    ? "info-crash"
+                       : !preview.isMending    ? "info-damage"
                        : preview.mendsLifeOnly ? "info-hill"
                                                : "info-repair";
     PlateOptions amount = previewPlate(icon, fmt::format("{}~{}", preview.low, preview.high));
     amount.isGreen = preview.isMending;
+    if (preview.harmsOwnSide)
+        amount.textColor = ownHarmColor;
 
     auto& plates = group.add<Group>({.name = ui::badgeName});
     createPlate(plates, previewPlate("info-accuracy", fmt::format("{}%", preview.accuracy)));

@@ -20,6 +20,7 @@ struct PlateOptions {
     /// Above 0 the plate has this length, and a longer text is squeezed.
     float length = 0;
     bool isGreen = false;
+    Color textColor = pColor::white;
 };
 
 Group& createPlate(Group& group, const PlateOptions& options);

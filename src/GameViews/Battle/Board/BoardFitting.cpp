@@ -11,7 +11,7 @@ namespace orbivane::battle {
 namespace {
 
 /// Between the top of a figure in front and the chin of the one behind it, in its units.
-constexpr float headClearance = 6;
+constexpr float headClearance = 9;
 /// A figure shrinks no further on a crowded board, or it would read as another kind of unit.
 constexpr float leastCrowdShare = 0.55f;
 /// An obstacle's badge asks less of a figure in front: it lies above every figure, so at worst it
@@ -21,6 +21,9 @@ constexpr float leastShareUnderObstacle = 0.85f;
 /// them up or down, read as one unit's.
 constexpr float badgeColumnReach = 40;
 constexpr float badgeStackGap = 4 * hpLinePitch;
+/// A badge must stand this much nearer its own head than any other's, in points, to read as its
+/// own while the figures sway as they stand.
+constexpr float plainlyNearer = 6;
 
 /// The share of its size to which a figure standing in front must shrink so that what must read
 /// behind it, a head or a badge, reads above it and above its badge. An obstacle's badge lies above
@@ -41,6 +44,13 @@ float shareUnder(const UnitView& front, Bounds crown, bool isObstaclesBadge) {
     if (!meets || figure.top >= crown.bottom || height <= 0)
         return 1;
     return std::max(0.0f, place.centre.y - crown.bottom) / height;
+}
+
+/// How far a point lies from a box: none inside it.
+float distanceTo(const Bounds& box, Vec2 point) {
+    const Vec2 nearest{std::clamp(point.x, box.left, box.right),
+                       std::clamp(point.y, box.top, box.bottom)};
+    return (point - nearest).length();
 }
 
 bool isStackedOn(const Bounds& badge, const Bounds& other) {
@@ -87,11 +97,15 @@ void BoardView::sideBadges() {
         return std::tuple(-one->footing().centre.y, one->footing().centre.x) <
                std::tuple(-other->footing().centre.y, other->footing().centre.x);
     });
-    // What must read of the others: a head, and the whole body of a unit that may be struck.
+    // What must read of the others: a head, and the whole body of a unit that may be struck, on
+    // which a badge may not lie by any width.
     std::vector<Bounds> heads;
-    for (const UnitView* figure : figures)
-        heads.push_back(onBoard(figure->footing(), isTarget(*figure) ? figure->restingBox()
-                                                                     : figure->restingHeadBox()));
+    std::vector<Bounds> headsAlone;
+    for (const UnitView* figure : figures) {
+        headsAlone.push_back(onBoard(figure->footing(), figure->restingHeadBox()));
+        heads.push_back(isTarget(*figure) ? onBoard(figure->footing(), figure->restingBox())
+                                          : headsAlone.back());
+    }
     // The badges of rocks and containers keep their corners.
     std::vector<Bounds> placed;
     for (const auto& [object, view] : _views)
@@ -104,8 +118,14 @@ void BoardView::sideBadges() {
             int count = 0;
             for (const Bounds& other : placed)
                 count += 2 * int(badge.overlaps(other)) + int(isStackedOn(badge, other));
+            // A badge nearer another unit's head than its own reads as that one's.
+            const float ownDistance = distanceTo(headsAlone[index], badge.center());
             for (std::size_t other = 0; other != heads.size(); ++other)
-                count += 2 * int(other != index && hides(badge, heads[other]));
+                if (other != index && figures[other]->unit().position != figure.unit().position)
+                    count += 2 * int(isTarget(*figures[other]) ? badge.overlaps(heads[other])
+                                                               : hides(badge, heads[other])) +
+                             2 * int(distanceTo(headsAlone[other], badge.center()) <
+                                     ownDistance + plainlyNearer);
             return count;
         };
         figure.turnBadgeAround(false);
@@ -118,12 +138,19 @@ void BoardView::sideBadges() {
     }
 }
 
-void BoardView::fitFigures() {
+void BoardView::fitFigures(bool isGradual) {
     // What must read above the figures in front: the heads and badges of units, and the badges of
     // obstacles and containers, each as far back as it stands.
     struct Crown {
         const ObjectView* view;
         Bounds box;
+        /// What must read of it above a figure in front that may not fade to a ghost, the unit
+        /// that acts or another that may be struck or mended: its whole figure, while it may be
+        /// struck or mended too.
+        Bounds chosenBox;
+    };
+    const auto isChosen = [this](const UnitView& figure) {
+        return &figure.unit() == _actor || isTarget(figure);
     };
     std::vector<Crown> crowns;
     std::vector<UnitView*> figures;
@@ -131,7 +158,8 @@ void BoardView::fitFigures() {
         if (auto* figure = dynamic_cast<UnitView*>(handle.get()); figure && !figure->isFalling())
             figures.push_back(figure);
         else if (const auto badge = handle && object->asTile() ? handle->badgeBox() : std::nullopt)
-            crowns.push_back({handle.get(), onBoard(handle->footing(), *badge)});
+            crowns.push_back({handle.get(), onBoard(handle->footing(), *badge),
+                              onBoard(handle->footing(), *badge)});
     }
     // From the back to the front: a figure's size is settled before those in front fit to it.
     std::ranges::stable_sort(figures, {},
@@ -141,12 +169,17 @@ void BoardView::fitFigures() {
         for (const Crown& crown : crowns)
             if (crown.view->footing().centre.y < figure->footing().centre.y) {
                 const bool isObstacles = crown.view->object().asTile() != nullptr;
-                const float under = shareUnder(*figure, crown.box, isObstacles);
+                const float under = shareUnder(
+                    *figure, isChosen(*figure) ? crown.chosenBox : crown.box, isObstacles);
                 share =
                     std::min(share, isObstacles ? std::max(under, leastShareUnderObstacle) : under);
             }
-        figure->shrinkTo(std::max(share, leastCrowdShare));
-        crowns.push_back({figure, onBoard(figure->footing(), figure->crownBox())});
+        figure->shrinkTo(std::max(share, leastCrowdShare), isGradual);
+        const Bounds crown = onBoard(figure->footing(), figure->crownBox());
+        crowns.push_back({figure, crown,
+                          isTarget(*figure)
+                              ? crown.united(onBoard(figure->footing(), figure->restingBox()))
+                              : crown});
     }
 }
 

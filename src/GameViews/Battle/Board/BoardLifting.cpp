@@ -12,6 +12,9 @@ namespace orbivane::battle {
 
 void BoardView::revealActor(const Step* setOut) {
     liftTargets();
+    // The unit that acts and those that it may strike or mend stand smaller where they would
+    // hide one another, since none of them may fade: at once, as their badges move at once.
+    fitFigures(false);
     sideBadges();
     // A figure on its way may come between: it counts where it is and where it goes.
     const auto drawingOf = [this, setOut](const BoardObject& object, const ObjectView& view) {
@@ -45,11 +48,23 @@ void BoardView::revealActor(const Step* setOut) {
     for (const auto& [object, handle] : _views)
         if (const TileData* square = object->asTile(); handle && square && isMarked(*square))
             marked.push_back({object->position, Bounds::around(handle->footing().outline())});
+    // And, where the staging asks for it, the upper half of each of the player's units.
+    std::vector<Chosen> ownUppers;
+    if (_staging.ghostsOverOwnSide)
+        for (const UnitView* figure : unitViews())
+            if (const auto box =
+                    figure->unit().owner == Side::me ? figure->drawing() : std::nullopt)
+                ownUppers.push_back({figure, {box->left, box->top, box->right, box->center().y}});
     for (const auto& [object, handle] : _views) {
         ObjectView* view = handle.get();
         if (!view || (_actor && object == _actor))
             continue;
         const std::optional<Bounds> box = drawingOf(*object, *view);
+        const bool isStrikable = object->asUnit() && isTargetAt(object->position);
+        const auto hidesOwnUnit = [&](const Chosen& own) {
+            return !isStrikable && object->asUnit() && own.view != view &&
+                   isDrawnInFront(*view, *own.view) && hides(box, own.box);
+        };
         const bool isInTheWay =
             std::ranges::any_of(chosen,
                                 [&](const Chosen& other) {
@@ -61,7 +76,7 @@ void BoardView::revealActor(const Step* setOut) {
              std::ranges::any_of(marked, [&](const Marked& square) {
                  return square.position != object->position && hides(box, square.box);
              }));
-        view->seeThrough(isInTheWay);
+        view->seeThrough(isInTheWay || std::ranges::any_of(ownUppers, hidesOwnUnit));
     }
 }
 
@@ -157,6 +172,13 @@ BoardView::RowPlace BoardView::rowPlaceOf(const Node& inRow) const {
 const Node* BoardView::actingFigure() const {
     const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
     return actor ? actor->standing() : nullptr;
+}
+
+bool BoardView::mayHideActor(const Node& node) const {
+    const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
+    return (standsOnBoard(node) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims) ||
+            node.isWithin(_heldCell)) &&
+           !(actor && actor->draws(node));
 }
 
 bool BoardView::isActorsSquare(const Node& node) const {

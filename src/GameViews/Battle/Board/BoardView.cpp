@@ -248,6 +248,8 @@ void BoardView::showAttackInfo(const BoardObject& defender, const AttackPreview&
             heads.push_back(onBoard(figure->footing(), figure->restingHeadBox()));
     }
     view->showAttackInfo(preview, others, heads);
+    if (preview.harmsOwnSide)
+        showMessage(defender, {.title = LOC("battle.preview.ownSide")});
 }
 
 void BoardView::showEffects(const TileUnit& unit) {

@@ -42,8 +42,9 @@ public:
     /// back at the top of its cell; asked again whenever a badge or a unit's square changes.
     void stackBadges();
     /// Draws each figure small enough, within a limit, that the heads of the units behind it read
-    /// above it; as they came once nobody stands behind. Asked whenever badges are stacked.
-    void fitFigures();
+    /// above it; as they came once nobody stands behind. Asked whenever badges are stacked, and
+    /// whenever a unit begins to act, when they take their sizes at once.
+    void fitFigures(bool isGradual = true);
     /// Turns a unit's badge to the other side of its head where its own side would lie on another
     /// unit's head or badge, or stand straight above or below another's badge, so that two units
     /// in one column read as two; the units in front keep their sides first.
@@ -88,11 +89,9 @@ public:
     /// carries its figure, cell and badges over them.
     bool isOfTheActorOnItsWay(const Node& cover, const Node& covered) const;
     /// Whether the node may hide the unit that acts: what stands on the board, or the cell of a
-    /// square on offer, which lies above the figures.
-    bool mayHideActor(const Node& node) const {
-        return standsOnBoard(node) || node.isWithin(_liftedCells) || node.isWithin(_liftedRims) ||
-               node.isWithin(_heldCell);
-    }
+    /// square on offer, which lies above the figures. What the unit draws of its own, as the
+    /// shield around it, is part of it.
+    bool mayHideActor(const Node& node) const;
 
     // What a player reads on the board, for the check of what hides it
     struct UnitInSight {

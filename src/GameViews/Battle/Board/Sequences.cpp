@@ -108,7 +108,9 @@ Millis reel(const BoardView& board, UnitView& view, const TileUnit& unit) {
 
 void hurtUnit(BoardView& board, UnitView& view, const Hurt& hurt, Callback done) {
     const TileUnit& unit = *hurt.attackedObject.asUnit();
-    if (unit.isTrubaTile() && unit.getHp().kHpArmor == 1)
+    // A unit struck down reels and falls without its badge: a "0" would stand where its reeling
+    // head and rotor swing, and the fall says it all.
+    if (hurt.willKilled || (unit.isTrubaTile() && unit.getHp().kHpArmor == 1))
         view.hideHp();
     else
         view.updateHp();
@@ -117,10 +119,6 @@ void hurtUnit(BoardView& board, UnitView& view, const Hurt& hurt, Callback done)
 
     const Millis length = hurt.forHill ? 0ms : reel(board, view, unit);
     if (hurt.willKilled) {
-        view.after(length / 2, [&board, &view] {
-            view.hideHp();
-            board.stackBadges();
-        });
         view.after(length, [&view, &unit] {
             playUnitSound(unit.unit->soundParams().death);
             view.die();

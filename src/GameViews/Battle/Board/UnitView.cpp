@@ -37,6 +37,9 @@ constexpr float badgeGap = 4;
 constexpr Millis shrinkTime = 250ms;
 constexpr const char* shrinking = "shrink";
 constexpr float tokenSide = 40;
+/// A shield or a sight around a figure is no taller than the figure, as a share of its height: on
+/// a crowded board a larger ring would lie over the unit behind.
+constexpr float markerReach = 1;
 constexpr float signSide = 27;
 constexpr Color signTint = Color::hex(0x9a5ce0);
 
@@ -160,21 +163,23 @@ Bounds UnitView::restingBox() const {
             full.bottom * _crowdShare};
 }
 
-void UnitView::shrinkTo(float share) {
+void UnitView::shrinkTo(float share, bool isGradual) {
     if (share == _crowdShare || _isFalling)
         return;
     const float from = _crowdShare;
     _crowdShare = share;
     placeBadge();
     _rigObject.cancelAnimations(shrinking);
-    _rigObject.animate(
-        {.time = shrinkTime, .tag = shrinking, .onUpdate = [this, from, share](float done) {
-             const float size = std::lerp(from, share, done);
-             const float scale = _rigScale * size;
-             _rigObject.xScale = std::copysign(scale, _rigObject.xScale);
-             _rigObject.yScale = scale;
-             _rigObject.y = _hoverDrop * size;
-         }});
+    _rigObject.animate({.time = isGradual ? shrinkTime : 0ms,
+                        .tag = shrinking,
+                        .onUpdate = [this, from, share](float done) {
+                            const float size = std::lerp(from, share, done);
+                            const float scale = _rigScale * size;
+                            _rigObject.xScale = std::copysign(scale, _rigObject.xScale);
+                            _rigObject.yScale = scale;
+                            _rigObject.y = _hoverDrop * size;
+                            _auras.setScale(size);
+                        }});
 }
 
 Vec2 UnitView::badgePlace(const Footing& footing, int linesAbove) const {
@@ -367,12 +372,12 @@ std::vector<WeaponEffect> UnitView::showEffects(const Staging& staging) {
 }
 
 void UnitView::addMarker(WeaponEffect effect, bool isSign) {
-    const gameui::WeaponEffectOptions onBody{.group = _auras, .y1 = bodyBox.center().y};
+    const gameui::WeaponEffectOptions onBody{.group = _auras, .y1 = _restingBox.center().y};
     const float below = tokenSide * float(_tokens.childCount());
     if (effect == WeaponEffect::aiming) {
-        gameui::createAiming(onBody);
+        fitAround(gameui::createAiming(onBody));
     } else if (effect == WeaponEffect::protected_ || effect == WeaponEffect::defense) {
-        gameui::createDefense(onBody);
+        fitAround(gameui::createDefense(onBody));
     } else if (isSign) {
         Group& token = createToken(_tokens, tokenSide, signTint);
         const auto createSign =
@@ -382,6 +387,15 @@ void UnitView::addMarker(WeaponEffect effect, bool isSign) {
     } else {
         createEffectToken(_tokens, effect, tokenSide).y = below;
     }
+}
+
+void UnitView::fitAround(Node& marker) const {
+    const auto drawn = marker.extent();
+    if (!drawn || drawn->height() <= 0)
+        return;
+    const float fitting = _restingBox.height() * markerReach / (drawn->height() * marker.yScale);
+    if (fitting < 1)
+        marker.setScale(marker.yScale * fitting);
 }
 
 } // namespace orbivane::battle

@@ -71,8 +71,9 @@ public:
     /// At rest at its full size.
     const Bounds& fullRestingBox() const { return _restingBox; }
     /// Draws the figure at this share of its size, its badges as they are, so that the heads of the
-    /// units behind it read; at 1 it stands as tall as it is.
-    void shrinkTo(float share);
+    /// units behind it read; at 1 it stands as tall as it is. Its badge moves at once, so the
+    /// figure takes its size at once too unless `isGradual`.
+    void shrinkTo(float share, bool isGradual = true);
     bool isFalling() const { return _isFalling; }
 
 protected:
@@ -88,6 +89,8 @@ private:
     void blink();
     std::optional<Vec2> slotPoint(std::string_view slot) const;
     void addMarker(WeaponEffect effect, bool isSign);
+    /// Draws a ring around the figure, a shield or a sight, no larger than the figure's own reach.
+    void fitAround(Node& marker) const;
 
     const TileUnit& _unit;
     gameui::RigObject& _rigObject;

@@ -33,8 +33,10 @@ struct BattleHooks {
     std::function<void(GameUnit&)> prepareEnemy = {};
     /// In study mode, in place of choosing the next actor.
     std::function<void(const TileUnit&)> guidedActionEnded = {};
-    /// In place of the settlement.
-    Callback finish = {};
+    /// As a unit is struck down, before its fall is shown.
+    std::function<void(const TileUnit&)> unitFell = {};
+    /// In place of the settlement, with the side that won.
+    std::function<void(Side)> finish = {};
 };
 
 class Battle {

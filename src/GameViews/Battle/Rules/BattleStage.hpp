@@ -25,6 +25,9 @@ struct AttackPreview {
     /// It falls on what a blast, a chain or a splash reaches beyond the aimed square, and reads as
     /// less than the aimed square's own.
     bool isSpread = false;
+    /// It harms a unit of the attacker's own side, as a blast with friendly fire may: the player
+    /// must read it as a warning, not as one more enemy hit.
+    bool harmsOwnSide = false;
 };
 
 struct ActionMenu {

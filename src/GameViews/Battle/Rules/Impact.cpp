@@ -164,6 +164,7 @@ void hitUnit(Battle& battle, TileUnit& unit, const Hit& hit, const DamageRecord&
         unit.died = true;
         if (!isOwn)
             creditKill(battle, unit);
+        callIfSet(battle.hooks.unitFell, unit);
     } else if (!losses.empty()) {
         const std::string title = LOC("batlle.shootHit") + " " + LOC("features.damage") + ":";
         battle.stage.showBattleResultAlert(unit, {.title = title, .resources = losses});

@@ -56,9 +56,11 @@ void Marks::doPrepareForAttack(Combatant& attacker, BoardObject& target) {
         AttackPreview preview =
             previewAttack(_battle.rules, {attacker, weapon, *object, area, distance});
         preview.isSpread = area > 1;
+        const TileUnit* unit = object->asUnit();
+        preview.harmsOwnSide = unit && unit != shooter && !isMending(weapon) &&
+                               !areHostile(attacker.owner, unit->owner);
         stage.showAttackInfo(*object, preview);
         _previewed.push_back(object);
-        const TileUnit* unit = object->asUnit();
         if (shooter && unit && unit != shooter &&
             unit->hasTileDamageDataOption(WeaponEffect::aiming))
             stage.turnToX(*unit, shooter->position.x);

@@ -88,7 +88,7 @@ void Settlement::finishGame(Side winner) {
     if (!begin())
         return;
     if (_battle.hooks.finish)
-        _battle.hooks.finish();
+        _battle.hooks.finish(winner);
     else if (winner == Side::me)
         win();
     else

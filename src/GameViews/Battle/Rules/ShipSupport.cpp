@@ -83,7 +83,7 @@ void ShipSupport::incTileUnitShipPowerPercent() {
 // Support
 
 bool ShipSupport::selectShipWeapon(std::string_view key) {
-    countUse(key);
+    logPress(key);
     if (key == "repair")
         return repair();
     if (key == "aiming")
@@ -115,6 +115,7 @@ bool ShipSupport::repair() {
     const RepairQuote quote = _repairQuote;
     if (!tool || quote.units.empty() || !pay(features::metals, quote.totalForArmor))
         return false;
+    countCall();
 
     _battle.marks.clearAll();
     setInAction(true);
@@ -132,6 +133,7 @@ bool ShipSupport::grantAiming() {
     const GameWeapon* tool = weapon(ShipWeapon::aiming);
     if (!tool || !tool->deliveredData() || !pay(features::metals, aimingPrice))
         return false;
+    countCall();
     for (TileUnit* unit : _battle.board.livingUnits(Side::me))
         addEffect(_battle, *unit, *tool->deliveredData());
     pass();
@@ -180,7 +182,8 @@ void ShipSupport::fire(BoardObject& tapped) {
     if (!(isControl ? pay(features::minerals, controlPrice)
                     : pay(features::energy, _ship->gunPrice())))
         return;
-    countUse("gun");
+    logPress("gun");
+    countCall();
     setInAction(true);
     const auto targets = targetsOfTap(tapped);
     const Callback struck =
@@ -222,10 +225,13 @@ bool ShipSupport::pay(ResourceType type, int amount) const {
     return bool(payment);
 }
 
-void ShipSupport::countUse(std::string_view name) const {
-    _battle.count(missions::battleMollyShoot);
+void ShipSupport::logPress(std::string_view name) const {
     GameModel::instance().analytics.logParams(eventTypes::mollybattle,
                                               Record::map({{"t", "t_" + std::string(name)}}));
+}
+
+void ShipSupport::countCall() const {
+    _battle.count(missions::battleMollyShoot);
 }
 
 void ShipSupport::setInAction(bool isInAction) {

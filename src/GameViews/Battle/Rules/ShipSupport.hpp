@@ -73,7 +73,10 @@ private:
     RepairQuote calculateShipRepairWeapon() const;
     const GameWeapon* weapon(ShipWeapon number) const;
     bool pay(ResourceType type, int amount) const;
-    void countUse(std::string_view name) const;
+    void logPress(std::string_view name) const;
+    /// A call for the ship's support counts, for the deed and the Honours, once it is carried out
+    /// and paid: an aim that is taken back or a price that is refused calls for nothing.
+    void countCall() const;
 
     bool repair();
     bool grantAiming();
