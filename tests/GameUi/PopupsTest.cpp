@@ -198,7 +198,9 @@ TEST_F(PopupsTest, AnAnswerToATapFindsRoomOutsideAWindowThatFillsTheScreenInASho
                                                {features::food, 15}},
                                  .answersATap = true});
          },
-         "toast"}};
+         "toast"},
+        {"the bench's word on its job",
+         [] { showConverterDamageInfoWindow("The ore is in the furnace."); }, "damageNotice"}};
     for (const auto& [what, announce, name] : cases) {
         Screen& scene = onBlankScene();
         createDefaultWindow({.group = scene,

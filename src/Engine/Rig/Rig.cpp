@@ -113,6 +113,16 @@ std::optional<Bounds> Rig::extent() const {
     return std::nullopt;
 }
 
+std::optional<Bounds> Rig::extentOf(std::string_view bone) const {
+    const auto* found = findNamed(skeleton().bones, bone);
+    if (!found)
+        return std::nullopt;
+    const int index = int(found - skeleton().bones.data());
+    if (const auto box = _asset->boundsOfBranch(pose(), index, _skin))
+        return _loadScale.apply(*box);
+    return std::nullopt;
+}
+
 void Rig::draw(Painter& painter) {
     // An overridden bone may carry its part anywhere, so the envelope says nothing then.
     if (!_texture || (!_animator.hasPins() && !painter.sees(_loadScale.apply(skeleton().envelope))))

@@ -71,6 +71,9 @@ public:
     void overrideBone(std::string_view slot, rig::Property property, float value);
 
     std::optional<Bounds> extent() const override;
+    /// The box round what the bone of that name carries, itself or through the bones below it, as
+    /// `extent` is; none for a figure without such a bone, or while it shows nothing.
+    std::optional<Bounds> extentOf(std::string_view bone) const;
     void draw(Painter& painter) override;
     /// Where its parts are drawn, as their pictures show them; added light hides nothing.
     float opacityAt(Vec2 point) const override;

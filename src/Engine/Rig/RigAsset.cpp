@@ -91,7 +91,16 @@ std::shared_ptr<const RigAsset> RigAsset::load(const std::string& folder,
 
 void RigAsset::forEachSprite(const rig::Pose& pose, const rig::Skin* skin,
                              const std::function<void(const rig::Sprite&)>& visitor) const {
+    forEachSpriteOf(
+        pose, skin, [](int) { return true; }, visitor);
+}
+
+void RigAsset::forEachSpriteOf(const rig::Pose& pose, const rig::Skin* skin,
+                               const std::function<bool(int)>& isOfBone,
+                               const std::function<void(const rig::Sprite&)>& visitor) const {
     for (int slot = 0; slot < std::ssize(skeleton.slots); ++slot) {
+        if (!isOfBone(skeleton.slots[slot].bone))
+            continue;
         if (const auto plain = pose.slotRegion(slot)) {
             visitor({atlas.regions[skin ? skin->regions.at(*plain) : *plain],
                      pose.slotTransform(slot), pose.slotAlpha(slot),
@@ -101,8 +110,24 @@ void RigAsset::forEachSprite(const rig::Pose& pose, const rig::Skin* skin,
 }
 
 std::optional<Bounds> RigAsset::boundsOf(const rig::Pose& pose, const rig::Skin* skin) const {
+    return boundsWhere(pose, skin, [](int) { return true; });
+}
+
+std::optional<Bounds> RigAsset::boundsOfBranch(const rig::Pose& pose, int bone,
+                                               const rig::Skin* skin) const {
+    // A parent always comes before its children, so one pass finds the whole branch.
+    std::vector<bool> isInBranch(skeleton.bones.size());
+    for (int each = 0; each < std::ssize(skeleton.bones); ++each) {
+        const int parent = skeleton.bones[each].parent;
+        isInBranch[each] = each == bone || (parent >= 0 && isInBranch[parent]);
+    }
+    return boundsWhere(pose, skin, [&](int of) { return of >= 0 && isInBranch[of]; });
+}
+
+std::optional<Bounds> RigAsset::boundsWhere(const rig::Pose& pose, const rig::Skin* skin,
+                                            const std::function<bool(int)>& isOfBone) const {
     std::optional<Bounds> whole;
-    forEachSprite(pose, skin, [&](const rig::Sprite& sprite) {
+    forEachSpriteOf(pose, skin, isOfBone, [&](const rig::Sprite& sprite) {
         const Bounds box = sprite.transform.apply(sprite.region.place);
         whole = whole ? whole->united(box) : box;
     });

@@ -74,6 +74,17 @@ struct RigAsset {
                        const std::function<void(const rig::Sprite&)>& visitor) const;
     /// The box round those pictures; none when nothing shows.
     std::optional<Bounds> boundsOf(const rig::Pose& pose, const rig::Skin* skin = nullptr) const;
+    /// The box round the pictures that the bone carries, itself or through the bones below it.
+    std::optional<Bounds> boundsOfBranch(const rig::Pose& pose, int bone,
+                                         const rig::Skin* skin = nullptr) const;
+
+private:
+    /// Of the pictures of the slots on the bones that it answers yes for.
+    void forEachSpriteOf(const rig::Pose& pose, const rig::Skin* skin,
+                         const std::function<bool(int)>& isOfBone,
+                         const std::function<void(const rig::Sprite&)>& visitor) const;
+    std::optional<Bounds> boundsWhere(const rig::Pose& pose, const rig::Skin* skin,
+                                      const std::function<bool(int)>& isOfBone) const;
 };
 
 } // namespace engine

@@ -407,8 +407,10 @@ float rightEdgeOfTopWindow() {
     return edge;
 }
 
-/// A notice stands below the corner's close button, with its right side near `right`.
-void showNotice(const NoticeColumn& lines, float top, float right = rightEdge()) {
+/// A notice stands below the corner's close button, with its right side near `right`. A narrow one
+/// tries its compact form first.
+void showNotice(const NoticeColumn& lines, float top, float right = rightEdge(),
+                bool isNarrow = false) {
     constexpr float margins = 56;
     // A notice tells what has just happened, so that it replaces the one before.
     for (Node* shown : popups().children())
@@ -421,17 +423,21 @@ void showNotice(const NoticeColumn& lines, float top, float right = rightEdge())
     const auto homeOf = [&](const engine::Size& size) {
         return Bounds{centreX - size.width / 2, from, centreX + size.width / 2, from + size.height};
     };
-    std::unique_ptr<Group> column = lines(notice::textWidth);
-    engine::Size size{notice::width, column->height() + margins};
-    // It tells at once what has just happened, as the answer to what the player did.
-    std::optional<Bounds> place = corner::placeClearOfAllFor(popups(), homeOf(size));
-    if (!place) {
-        std::unique_ptr<Group> narrower = lines(notice::compactTextWidth);
-        const engine::Size compact{notice::compactWidth, narrower->height() + margins};
-        if ((place = corner::placeClearOfAllFor(popups(), homeOf(compact)))) {
-            column = std::move(narrower);
-            size = compact;
-        }
+    // It tells at once what has just happened, as the answer to what the player did: in the first
+    // of its forms that finds a place clear of every frame, or else in its wide one wherever the
+    // place is least in the way.
+    const auto form = [&](float width, float textWidth) {
+        std::unique_ptr<Group> column = lines(textWidth);
+        const engine::Size size{width, column->height() + margins};
+        return std::pair{std::move(column), size};
+    };
+    auto [column, size] = form(notice::width, notice::textWidth);
+    std::optional<Bounds> place;
+    if (auto [narrower, compact] = form(notice::compactWidth, notice::compactTextWidth);
+        (isNarrow || !(place = corner::placeClearOfAllFor(popups(), homeOf(size)))) &&
+        (place = corner::placeClearOfAllFor(popups(), homeOf(compact)))) {
+        column = std::move(narrower);
+        size = compact;
     }
     const Bounds home = homeOf(size);
     if (!place)
@@ -485,7 +491,8 @@ void showConverterDamageInfoWindow(const std::string& t1) {
     if (GLOBALS().videoMode)
         return;
     // It speaks of the job on the bench, and stays within the bench's window. It comes once the
-    // bench has turned to the job that the player started, whose bar and countdown it keeps off.
+    // bench has turned to the job that the player started, whose bar and countdown it keeps off;
+    // narrow, since the bench goes on changing under it and leaves little room clear of its panels.
     popups().after(0ms, [t1] {
         showNotice(
             [&t1](float width) {
@@ -493,7 +500,7 @@ void showConverterDamageInfoWindow(const std::string& t1) {
                 addParagraph(*column, t1, width);
                 return column;
             },
-            10, rightEdgeOfTopWindow());
+            10, rightEdgeOfTopWindow(), true);
     });
 }
 

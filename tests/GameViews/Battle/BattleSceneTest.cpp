@@ -534,6 +534,35 @@ TEST_F(BattleSceneTest, TwoUnitsOfOneColumnShowTheirBadgesApartAndAWalkerCarries
     EXPECT_TRUE(board().unitViewOf(walker)->hpBadge()->isInSight());
 }
 
+TEST_F(BattleSceneTest, AShieldRingsItsOwnFigureAndReachesNoHigher) {
+    // A flier and a tall Grey, each shielded: a ring drawn larger than the figure would lie over
+    // the unit on the square behind.
+    constexpr const char* shielded =
+        R"("currentTilesDamageData": [{"damageData": {"option": "defense", "turns": 3}}])";
+    fightOn("10", fmt::format(R"({{
+        "army": {{"soldiers": [{{"id": "4", "uniqId": "900",
+                                "params": {{"position": "3,3", {0}}}}}]}},
+        "enemies": {{"gray": [{{"id": "16", "params": {{"position": "4,4", {0}}}}},
+                              {{"id": "28", "params": {{"position": "6,1"}}}}]}},
+        "tiles": []
+    }})",
+                              shielded));
+    run(1s);
+    for (const Position place : {Position{3, 3}, Position{4, 4}}) {
+        const UnitView& view = *board().unitViewOf(unitAt(place));
+        const Bounds figure = view.standing()->visibleBounds().value();
+        std::optional<Bounds> shield;
+        static_cast<const Group&>(view).walk([&](const Node& node) {
+            if (dynamic_cast<const engine::Rig*>(&node) && &node != view.standing())
+                shield = node.visibleBounds();
+        });
+        ASSERT_TRUE(shield) << place.x << "," << place.y;
+        // Figures sway a little as they stand.
+        constexpr float sway = 6;
+        EXPECT_GE(shield->top, figure.top - sway) << place.x << "," << place.y;
+    }
+}
+
 TEST_F(BattleSceneTest, AFigureSeenThroughFallsWhole) {
     fightOn("10", crowded);
     const TileUnit& flier = unitAt({3, 3});

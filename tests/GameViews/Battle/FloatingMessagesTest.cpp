@@ -151,11 +151,11 @@ TEST_F(Messages, AMessageStepsOffABadgeThatTurnedUnderItBeforeTheNextFrame) {
 }
 
 /// Once placed, a message that what is read comes around gives way rather than jump across the
-/// board: the next unit's targets are marked all round, for a square or for three.
+/// board: the next unit's targets are marked all round, for two squares or for three.
 TEST_F(Messages, AMessageThatStoodClearGivesWayOnceWhatIsReadGrowsAroundIt) {
     const Vec2 point{660, 400};
     for (const Bounds around :
-         {Bounds{point.x - 260, point.y - 120, point.x + 260, point.y + 120},
+         {Bounds{point.x - 360, point.y - 210, point.x + 360, point.y + 210},
           Bounds{point.x - 500, point.y - 320, point.x + 500, point.y + 300}}) {
         Bounds taken{0, 0, 10, 10};
         gameui::Screen& screen = onBlankScene();

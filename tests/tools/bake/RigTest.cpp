@@ -145,6 +145,23 @@ TEST_F(Rigs, AnOverriddenRopeCarriesARigidClawWithoutStretchingIt) {
     EXPECT_NEAR(rig.height(), clawLength, 0.1);
 }
 
+TEST_F(Rigs, AHeadIsFoundWithAllThatItCarriesAndNothingElse) {
+    writeSvg("rigs/a.svg", "<metadata>bake a/ani\npart torso at 0 -50\npart head in torso at 60 0\n"
+                           "part eyes in head at 20 0</metadata>"
+                           "<rect id='torso' x='-20' y='-20' width='40' height='40' fill='#f00'/>"
+                           "<rect id='head' x='-10' y='-10' width='20' height='20' fill='#0f0'/>"
+                           "<rect id='eyes' x='-5' y='-5' width='30' height='10' fill='#00f'/>");
+    bakeCleanly();
+    Rig& rig = game.stage().add<Rig>({.asset = load()});
+    const auto whole = rig.extent();
+    const auto head = rig.extentOf("head");
+    ASSERT_TRUE(whole && head);
+    EXPECT_NEAR(head->right, whole->right, 0.5) << "the eyes, which it carries";
+    EXPECT_GT(head->left, whole->left + 10) << "not the torso that carries it";
+    EXPECT_LT(head->height(), whole->height());
+    EXPECT_FALSE(rig.extentOf("tail"));
+}
+
 TEST_F(Rigs, AreDrawnUprightInTheirSkinAndMatchTheirStills) {
     writeFigure("plan leg");
     writeFigure(

@@ -60,9 +60,12 @@ FloatingMessages::Taken BoardView::whatIsRead() const {
         const auto headBox = head && figure ? figure->headBox() : std::nullopt;
         if (head)
             taken.heads.push_back({*head, headBox, view.get()});
-        // A message may lie over a body where nothing nearer is free, never over a head.
+        // A message may lie over a body where nothing nearer is free, never over a head, nor a
+        // face where it stands lower, as on a beast.
         if (headBox)
             taken.read.push_back(*headBox);
+        if (const auto face = head && figure ? figure->faceBox() : std::nullopt)
+            taken.read.push_back(*face);
         const ObjectView::ReadBoxes boxes = view->readBoxes(isChosen || isOfferedSquare);
         std::ranges::copy(boxes.read, std::back_inserter(taken.read));
         if (!boxes.figure)

@@ -41,9 +41,10 @@ constexpr float margin = 3;
 /// as the word of its own unit: about one square of a full board.
 constexpr float reachAcross = 150;
 constexpr float reachUpOrDown = 90;
-/// Where nothing within a square is free, a message may stand as far as this many squares off: it
-/// still reads as its unit's, and covers nothing that is read.
-constexpr float farReach = 3;
+/// Where nothing within a square is free, a message that has not yet been read may stand as far as
+/// this many squares off, with its line: it still reads as its unit's, and covers nothing that is
+/// read. Further off it would stand across the board, and gives way instead.
+constexpr float farReach = 1.6f;
 /// A message this near its unit's head reads as its own; one further off draws a line to it.
 constexpr float besideDistance = 40;
 /// The line is pale and half seen through, so that it hides nothing that it crosses, and ends in
@@ -356,12 +357,11 @@ std::optional<Bounds> FloatingMessages::place(Shown& shown, const Around& around
     const bool maySearch = --shown.stepsUntilSearch <= 0 || hasComeOnRead;
     const bool hasBeenRead = shown.stepsShown >= leastTimeSeen / engine::stepTime;
     // Once placed, a message stays where it reads, over a body or not: it moves only when what is
-    // read comes under it, and then no further than a square from its own point, rather than
-    // jump across the board.
+    // read comes under it, and once read, no further than a square from its own point.
     if (maySearch && (!shown.isPlaced || !isInReach || isOnRead)) {
         shown.stepsUntilSearch = stepsBetweenSearches;
-        const auto free = shown.isPlaced || hasBeenRead ? fittestWithinASquare(search, wanted, room)
-                                                        : firstPlace(search, wanted, room);
+        const auto free = hasBeenRead ? fittestWithinASquare(search, wanted, room)
+                                      : firstPlace(search, wanted, room);
         shown.isPlaced = true;
         if (free)
             plate.moveBy(free->center() - here.center());

@@ -12,9 +12,9 @@ namespace orbivane::battle {
 /// most, and where no other unit's head is nearer, nor its line to its own head crosses another's.
 /// It stands still while it shows, since on a full board a message that rose would need a gap a
 /// rise taller between two rows of heads. Where figures fill that square it lies over a body there,
-/// its own unit's first, never a head, rather than stand across the board; only where nothing
-/// within a square is clear of what is read does a new message stand up to three squares off. Once
-/// placed it stays, until what is read comes under it, and then looks again within a square. One
+/// its own unit's first, never a head nor a face, rather than stand across the board; only where
+/// nothing within a square is clear of what is read does one not yet read stand up to a square and
+/// a half off. Once placed it stays, until what is read comes under it. One
 /// that stands apart from its unit, or nearer another's head than its own, draws a faint line to
 /// its unit's head, so that it still reads as that unit's. Where no place within reach is clear of
 /// what is read, it stays where it is while new; one that has been read, or has stood clear until

@@ -28,6 +28,8 @@ constexpr float flierSink = 18;
 constexpr float lowestBody = 40;
 /// Of the figure, as far down from the top of its drawing as its head reaches: a third of the box.
 constexpr float headHeight = 42;
+/// The bone that carries a figure's face, in every plan that has one.
+constexpr std::string_view headBone = "head";
 constexpr const char* bodySlots[] = {"body", "belly", "belt", "left_shoulder"};
 
 /// On the side of the figure away from its badge.
@@ -155,6 +157,13 @@ std::optional<Bounds> UnitView::headBox() const {
         box->bottom =
             std::min(box->bottom, box->top + headHeight * stageTransform().magnification());
     return box;
+}
+
+std::optional<Bounds> UnitView::faceBox() const {
+    const auto face = _rigObject.isShown() ? _rigObject.extentOf(headBone) : std::nullopt;
+    if (!face)
+        return std::nullopt;
+    return _rigObject.stageTransform().apply(*face);
 }
 
 Bounds UnitView::restingBox() const {

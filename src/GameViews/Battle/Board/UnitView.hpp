@@ -52,6 +52,10 @@ public:
     const Node* standing() const override;
     /// The top of the figure as drawn, on the screen, which must read whatever stands in front.
     std::optional<Bounds> headBox() const;
+    /// Its face on the screen, as its head draws it: on a beast it stands at the front of the
+    /// figure rather than at its top. None for a figure without a head, or while it is out of
+    /// sight.
+    std::optional<Bounds> faceBox() const;
     /// Its head and, beside it, its badge, as they stand at rest, in the units of the view: what
     /// of it must read whatever stands in front.
     Bounds crownBox() const;
