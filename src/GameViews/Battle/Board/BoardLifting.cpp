@@ -6,9 +6,17 @@
 #include "GameViews/Battle/Board/Covering.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace orbivane::battle {
+namespace {
+
+/// Of the height of one of the player's figures, from the top, what must read where the staging
+/// asks for it.
+constexpr float ownReadShare = 2.0f / 3;
+
+} // namespace
 
 void BoardView::revealActor(const Step* setOut) {
     liftTargets();
@@ -48,13 +56,16 @@ void BoardView::revealActor(const Step* setOut) {
     for (const auto& [object, handle] : _views)
         if (const TileData* square = object->asTile(); handle && square && isMarked(*square))
             marked.push_back({object->position, Bounds::around(handle->footing().outline())});
-    // And, where the staging asks for it, the upper half of each of the player's units.
+    // And, where the staging asks for it, the head and body of each of the player's units: a tall
+    // plume above a hidden face does not say who stands there.
     std::vector<Chosen> ownUppers;
     if (_staging.ghostsOverOwnSide)
         for (const UnitView* figure : unitViews())
             if (const auto box =
                     figure->unit().owner == Side::me ? figure->drawing() : std::nullopt)
-                ownUppers.push_back({figure, {box->left, box->top, box->right, box->center().y}});
+                ownUppers.push_back({figure,
+                                     {box->left, box->top, box->right,
+                                      std::lerp(box->top, box->bottom, ownReadShare)}});
     for (const auto& [object, handle] : _views) {
         ObjectView* view = handle.get();
         if (!view || (_actor && object == _actor))

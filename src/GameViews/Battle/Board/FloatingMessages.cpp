@@ -23,8 +23,9 @@ constexpr Millis fadeTime = 400ms;
 /// way to what the player chooses next, as does one that stood clear until what is read grew
 /// around it. One that has only just come into a crowd stays.
 constexpr Millis leastTimeSeen = 700ms;
-/// A message that gives way drops at once to a shade that hides nothing, and is gone soon after.
-constexpr float givingWayAlpha = 0.4f;
+/// A message that gives way drops at once to a shade that hides nothing, not even a target or a
+/// square on offer that comes under it, and is gone soon after.
+constexpr float givingWayAlpha = 0.12f;
 constexpr Millis giveWayTime = 150ms;
 /// A new message that finds no place clear of what is read stands there this faint until it
 /// finds one or gives way: both it and what lies under it can be made out, and it hides nothing.

@@ -69,7 +69,7 @@ struct Staging {
                                                  WeaponEffect::selfsting, WeaponEffect::selfflame};
     /// Nor have the effects that follow one of them in a unit's list.
     bool unmarkedEffectEndsList = true;
-    /// A figure that stands in front of the upper half of one of the player's units is seen
+    /// A figure that stands in front of the head and body of one of the player's units is seen
     /// through unless the player may strike it: the opening battle's few droids walk in behind
     /// Greys twice their height.
     bool ghostsOverOwnSide = false;
