@@ -182,6 +182,18 @@ TEST_F(Options, DamageShowsPerTurnUnlessTheWeaponMends) {
     EXPECT_EQ(soldier->createInfoOption(features::life).currentOptionValue(), Value(0));
 }
 
+TEST_F(Options, EveryScreenWritesAChanceWithItsSignAndOtherFiguresBare) {
+    const auto soldier = build<GameUnit>("soldiers", {.id = "3"});
+    const InfoOption aim = hero()->createInfoOption(features::accuracy);
+    EXPECT_EQ(aim.currentValueText(), aim.currentOptionValue().text() + "%");
+    EXPECT_EQ(aim.withSign("100"), "100%");
+    EXPECT_EQ(soldier->weaponStandart(1)
+                  ->createInfoOption(features::damage)
+                  .currentValueText(soldier.get()),
+              "20~40");
+    EXPECT_EQ(hull()->createInfoOption(armor).withSign("55"), "55");
+}
+
 TEST_F(Options, TheConverterPreviewsTheGainAndTheNewMaximum) {
     using features::damage;
     const auto soldier = build<GameUnit>("soldiers", {.id = "3"});

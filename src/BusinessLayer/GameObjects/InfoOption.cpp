@@ -56,6 +56,14 @@ Value InfoOption::currentOptionValue(const GameObject* parent) const {
     return Range{range->min * shots, range->max * shots};
 }
 
+std::string InfoOption::currentValueText(const GameObject* parent) const {
+    return withSign(currentOptionValue(parent).text());
+}
+
+std::string InfoOption::withSign(std::string written) const {
+    return written + _option.infoView().value_or(DisplayRecord()).postFix;
+}
+
 Value InfoOption::defaultAtCurrentOptionValue() const {
     const Resource* maximum = _object->getMaxObjectForOption(_option);
     return maximum ? maximum->value().rounded() : Value();

@@ -41,6 +41,10 @@ public:
     std::string currentOptionName() const { return _option.title(); }
     /// Rounded. With the unit that carries the weapon, a damage range is times its shots.
     Value currentOptionValue(const GameObject* parent = nullptr) const;
+    /// The current value as every screen writes it, with its sign: "88%" for a chance to hit.
+    std::string currentValueText(const GameObject* parent = nullptr) const;
+    /// A value of this option as written, followed by the option's sign.
+    std::string withSign(std::string written) const;
     /// The maximum, rounded.
     Value defaultAtCurrentOptionValue() const;
     int currentOptionLevel() const;

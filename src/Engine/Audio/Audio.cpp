@@ -15,7 +15,8 @@ std::string fullPath(const std::string& path) {
 
 } // namespace
 
-Audio::Audio(std::unique_ptr<Speakers> speakers) : _speakers(std::move(speakers)) {}
+Audio::Audio(std::unique_ptr<Speakers> speakers, bool soundWanted)
+    : _speakers(std::move(speakers)), _soundWanted(soundWanted) {}
 
 Audio::~Audio() = default;
 

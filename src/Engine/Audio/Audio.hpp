@@ -28,8 +28,9 @@ public:
     static constexpr int musicChannels = 4;
     static constexpr int channelCount = 32;
 
-    /// Silent without speakers.
-    explicit Audio(std::unique_ptr<Speakers> speakers);
+    /// Silent without speakers. `soundWanted` tells a machine whose device failed from a host that
+    /// plays without sound on purpose.
+    explicit Audio(std::unique_ptr<Speakers> speakers, bool soundWanted = false);
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
     ~Audio();
@@ -55,6 +56,9 @@ public:
     float gain(int channel) const;
     void setVolume(int channel, float volume);
     void setMasterVolume(float volume) { _masterVolume = volume; }
+
+    /// Sound was wanted, but no device could be opened.
+    bool lacksDevice() const { return _soundWanted && !_speakers; }
 
     void step(Millis elapsed);
     /// Holds all sound while the game is out of sight.
@@ -83,6 +87,7 @@ private:
     void silence(int channel);
 
     std::unique_ptr<Speakers> _speakers;
+    bool _soundWanted = false;
     std::array<Channel, channelCount> _channels;
     std::map<std::string, std::optional<Millis>> _lengths;
     float _masterVolume = 1;

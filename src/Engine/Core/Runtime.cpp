@@ -21,7 +21,8 @@ Runtime::Runtime(Environment environment)
       _files(Files::opening(_environment.resourceDirectory, _environment.documentsDirectory,
                             _environment.documentNames, &_diagnostics)),
       _preferences(_files),
-      _audio(std::make_unique<Audio>(_environment.audible ? Speakers::openDefault() : nullptr)),
+      _audio(std::make_unique<Audio>(_environment.audible ? Speakers::openDefault() : nullptr,
+                                     _environment.audible)),
       _native(std::make_unique<Native>(_environment.openLink)),
       _http(std::make_unique<HttpClient>()) {
     if (currentRuntime)

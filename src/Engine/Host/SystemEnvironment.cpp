@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -44,6 +46,29 @@ std::string documentsDirectory(const std::string& applicationName) {
     return path.get();
 }
 
+/// On Linux the system hands links to `xdg-open`, and SDL reports a link as opened once it has
+/// started handing it on, even where no such program exists. So its absence is looked for first.
+bool hasLinkHandler() {
+    if (platformName() != "linux")
+        return true;
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    std::error_code ignored;
+    while (!rest.empty()) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        const std::filesystem::path handler =
+            std::filesystem::path(rest.substr(0, colon)) / "xdg-open";
+        if (!handler.parent_path().empty() && std::filesystem::is_regular_file(handler, ignored))
+            return true;
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return false;
+}
+
+bool openLink(const std::string& url) {
+    return hasLinkHandler() && SDL_OpenURL(url.c_str()) == 0;
+}
+
 } // namespace
 
 Environment systemEnvironment(const std::string& applicationName) {
@@ -55,7 +80,7 @@ Environment systemEnvironment(const std::string& applicationName) {
             .resourceDirectory = resourceDirectory(),
             .documentsDirectory = documentsDirectory(applicationName),
             .audible = true,
-            .openLink = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }};
+            .openLink = openLink};
 }
 
 bool showSystemMessage(const std::string& title, const std::string& text,

@@ -1,8 +1,8 @@
 #include "GameViews/Apartments/FinishView.hpp"
 
 #include "Engine/Core/Runtime.hpp"
-#include "Engine/Native/Native.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameUi/Links.hpp"
 #include "GameUi/gameui.hpp"
 
 namespace orbivane::apartments {
@@ -73,7 +73,7 @@ void FinishView::create() {
 }
 
 void FinishView::openCommunityPage() {
-    engine::native().openUrl(addresses::socialPage());
+    gameui::openLink(addresses::socialPage());
     dismiss(ViewAnswer{});
 }
 

@@ -1,7 +1,8 @@
 #include "GameViews/Options/OptionsView.hpp"
 
-#include "Engine/Native/Native.hpp"
+#include "Engine/Audio/Audio.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameUi/Links.hpp"
 #include "GameUi/gameui.hpp"
 #include "GameViews/Options/OptionsViewModel.hpp"
 
@@ -48,6 +49,12 @@ void addToggle(Group& group, const Toggle& toggle, float y) {
         showState();
     };
     showState();
+    // Nothing can be heard, so the button says why rather than offer to silence it.
+    if (engine::audio().lacksDevice()) {
+        button.setText(LOC("options.noSoundDevice"));
+        button.icon()->alpha = silencedAlpha;
+        button.enabled(false);
+    }
 }
 
 } // namespace
@@ -70,7 +77,7 @@ void OptionsView::create() {
     addButton(content, "contact", {rightColumn, rows[1]}, LOC("options.support"), "icon-mail",
               [this] { gameModelShowView({.view = views::optionsSupport, .isModal = true}); });
     addButton(content, "privacy", {rightColumn, rows[2]}, "Privacy Policy URL", "icon-privacy",
-              [] { engine::native().openUrl(addresses::privacyPolicy()); });
+              [] { gameui::openLink(addresses::privacyPolicy()); });
 
     window.show({.animate = gameui::Animate::popfrom,
                  .time = 500ms,

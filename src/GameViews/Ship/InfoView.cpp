@@ -104,9 +104,9 @@ void InfoView::drawCardFace(Group& group, const OptionCard& card, bool valueRais
     const InfoOption option = card.info();
     const DisplayRecord look = option.optionIconParams();
     const CardOffer offer = shownOffer(card);
-    std::string value = option.currentOptionValue(_model.subject().get()).text() + look.postFix;
+    std::string value = option.currentValueText(_model.subject().get());
     if (offer == CardOffer::repair)
-        value += "/" + option.defaultAtCurrentOptionValue().text() + look.postFix;
+        value += "/" + option.withSign(option.defaultAtCurrentOptionValue().text());
 
     auto& line = group.add<Group>({.y = valueRaised ? raisedValueY : valueY});
     if (!look.icon.empty())

@@ -1,7 +1,7 @@
 #include "GameViews/Ship/ShipView.hpp"
 
-#include "Engine/Native/Native.hpp"
 #include "GameUi/GameInterface.hpp"
+#include "GameUi/Links.hpp"
 #include "GameViews/Ship/ShipCards.hpp"
 #include "GameViews/Ship/ShipInsideView.hpp"
 #include "Utils/FileStore.hpp"
@@ -170,7 +170,7 @@ void ShipView::onAnswer(const ViewAnswer& answer) {
 void ShipView::sendToReview(const std::string& address) {
     configurePanels();
     setPreference("rated", "yes");
-    engine::native().openUrl(address);
+    gameui::openLink(address);
 }
 
 } // namespace orbivane

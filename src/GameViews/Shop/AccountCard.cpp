@@ -3,6 +3,7 @@
 #include "Engine/Native/Native.hpp"
 #include "Engine/Widgets/TextField.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameUi/Links.hpp"
 #include "GameUi/gameui.hpp"
 #include "Utils/Support.hpp"
 
@@ -77,7 +78,12 @@ void showError(const std::string& message) {
 
 class AccountCard : public Group {
 public:
-    explicit AccountCard(Record viewParams) : _viewParams(std::move(viewParams)) { setItem(); }
+    explicit AccountCard(Record viewParams) : _viewParams(std::move(viewParams)) {
+        // An alert is narrower than the card, and would leave the ends of its lines showing.
+        engine::native().changed.connect(
+            *this, [this] { isVisible = engine::native().currentAlert() == nullptr; });
+        setItem();
+    }
 
 private:
     void setItem() {
@@ -118,7 +124,7 @@ private:
              .iconParams = {.icon = hasCommunity ? "" : "icon-mail", .tint = pColor::black},
              .onpress = [hasCommunity] {
                  if (hasCommunity)
-                     engine::native().openUrl(addresses::socialPage());
+                     gameui::openLink(addresses::socialPage());
                  else
                      writeToSupport("login " + server().userLogin());
              }});

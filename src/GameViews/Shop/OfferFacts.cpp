@@ -21,14 +21,15 @@ Fact currentFact(const GameObject* holder, ResourceType option) {
     std::string icon = option == features::damage ? weaponInfoIcon(holder->id()) : "";
     if (icon.empty())
         icon = info.optionIconParams().icon;
-    return {std::move(icon), info.currentOptionValue().text()};
+    return {std::move(icon), info.currentValueText()};
 }
 
 Fact bestFact(const GameObject* holder, ResourceType option) {
     if (!holder || !holder->hasDefaultOption(option))
         return nothingOf(option);
     const InfoOption info = holder->createInfoOption(option);
-    return {info.optionIconParams().icon, info.updateValueAtLevel(info.maxAvaliableLevel()).text()};
+    return {info.optionIconParams().icon,
+            info.withSign(info.updateValueAtLevel(info.maxAvaliableLevel()).text())};
 }
 
 } // namespace

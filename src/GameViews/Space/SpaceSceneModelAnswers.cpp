@@ -1,6 +1,6 @@
 #include "BusinessLayer/GameObjects/GameUnits/GameUnitPerson.hpp"
-#include "Engine/Native/Native.hpp"
 #include "GameModel/GameModel.hpp"
+#include "GameUi/Links.hpp"
 #include "GameViews/Space/SpaceSceneModel.hpp"
 #include "Utils/Constants.hpp"
 
@@ -46,9 +46,9 @@ void burnFreeOfVines() {
 void endSurvey(const TransitionData& transition) {
     setPreference(ratedPreference, "yes");
     if (transition.has("writeUs"))
-        engine::native().openUrl(addresses::supportPage());
+        gameui::openLink(addresses::supportPage());
     else if (!transition.has("cancelRate"))
-        engine::native().openUrl(addresses::storePage());
+        gameui::openLink(addresses::storePage());
 }
 
 } // namespace

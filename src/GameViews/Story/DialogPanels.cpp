@@ -33,7 +33,10 @@ constexpr float answerPitch = 98;
 constexpr float listMargin = 50;
 constexpr float answerTextWidth = 980;
 
-constexpr Vec2 arrowOnPanel{560, 300};
+/// The next arrow keeps inside the frame, at the lower right of the reply's text, which leaves it
+/// a column of this width.
+constexpr engine::Size arrowSize{114, 96};
+constexpr float arrowColumn = 130;
 constexpr Vec2 arrowOnStrip{470, 64};
 
 constexpr Millis fadeInTime = 250ms;
@@ -58,8 +61,27 @@ void addBackground(Group& panel, const char* name, float side) {
         .isFramed = true;
 }
 
-void addSpeech(Group& panel, const ShownSpeech& speech, float side) {
+struct SpeechText {
+    float x;
+    float width;
+};
+
+SpeechText speechText(bool hasAvatar, float rightReserve) {
+    const float width = (hasAvatar ? besideAvatarWidth : replyWidth) - rightReserve;
+    return {.x = (hasAvatar ? besideAvatarX : 0) - rightReserve / 2, .width = width};
+}
+
+/// Under the speech's right end, above the panel's lower frame.
+Vec2 arrowOnPanel(bool hasAvatar) {
+    const SpeechText text = speechText(hasAvatar, 0);
+    return {text.x + text.width / 2 - arrowSize.width / 2,
+            panelMiddle + speechHeight / 2 - arrowSize.height / 2};
+}
+
+/// `rightReserve` keeps the end of the text's lines clear of the next arrow.
+void addSpeech(Group& panel, const ShownSpeech& speech, float side, float rightReserve = 0) {
     const bool hasAvatar = speech.image.has_value();
+    const SpeechText text = speechText(hasAvatar, rightReserve);
     addBackground(panel, hasAvatar ? "bg-a-d" : "bg-s-d", side);
     // The speaker stays while the player answers, as through the captain's form, whose every
     // answer shows what it made of the captain: on a dialog that leaves no other room, that card
@@ -77,9 +99,9 @@ void addSpeech(Group& panel, const ShownSpeech& speech, float side) {
             .givesWayToAnswers = true;
     ui::createText({.group = panel,
                     .text = speech.text.value_or(""),
-                    .x = hasAvatar ? besideAvatarX * side : 0,
+                    .x = text.x * side,
                     .y = panelMiddle * side,
-                    .width = hasAvatar ? besideAvatarWidth : replyWidth,
+                    .width = text.width,
                     .size = speechSize,
                     .font = pFont::dialog,
                     .text_align = TextAlign::center,
@@ -188,7 +210,7 @@ void AnswerPanel::addList(const std::vector<ShownSpeech>& answers) {
 
 void AnswerPanel::addReply(const ShownSpeech& reply) {
     if (reply.text || reply.image)
-        addSpeech(*this, reply, 1);
+        addSpeech(*this, reply, 1, arrowColumn);
     else
         addBackground(*this, "bg-s-d0", 1);
 }
@@ -203,7 +225,8 @@ void AnswerPanel::addArrow(const ShownSpeech& reply) {
                                              .width = visibleW(),
                                              .height = visibleH(),
                                              .onpress = chooser(reply)}));
-    const Vec2 place = reply.text || reply.image ? arrowOnPanel : arrowOnStrip;
+    const Vec2 place =
+        reply.text || reply.image ? arrowOnPanel(reply.image.has_value()) : arrowOnStrip;
     buttons.push_back(&gameui::createOvalButton({.group = controls,
                                                  .name = "next",
                                                  .x = place.x,

@@ -1,8 +1,8 @@
 #include "GameViews/Story/MenuView.hpp"
 
 #include "Engine/Engine.hpp"
-#include "Engine/Native/Native.hpp"
 #include "GameModel/Globals.hpp"
+#include "GameUi/Links.hpp"
 #include "GameUi/gameui.hpp"
 #include "GameViews/Story/Developer/DeveloperButtons.hpp"
 #include "GameViews/Story/Pictures.hpp"
@@ -35,7 +35,7 @@ ui::Button& addSupportButton(Group& group) {
                              .height = 112,
                              .image_default = ui::interfaceImage("mainmenu-logo"),
                              .over_scale = {0.95f, 0.95f},
-                             .onpress = [] { engine::native().openUrl(addresses::socialPage()); }});
+                             .onpress = [] { gameui::openLink(addresses::socialPage()); }});
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void MenuView::addPrivacyButton() {
          .width = privacySize.width,
          .height = privacySize.height,
          .caption = {.size = 18, .maxWidth = privacySize.width, .shadow = ui::Shadow()},
-         .onpress = [] { engine::native().openUrl(addresses::privacyPolicy()); }});
+         .onpress = [] { gameui::openLink(addresses::privacyPolicy()); }});
     gameui::followScreen(
         *this, [this] { _privacyButton->y = screenH - originY() - privacySize.height / 2; });
 }

@@ -94,8 +94,8 @@ TEST_F(QuartersTest, EachWindowOpensOnItsFirstEntryAndEachBookOnItsFirstPage) {
     tap("rasy");
     EXPECT_TRUE(shows(books(bookIds::zoo).front().page.text));
 
-    open(views::apartmentsDetail);
-    EXPECT_TRUE(shows(LOC("converter.implant.choose")));
+    open(views::apartmentsDetail); // with no implant in the hold
+    EXPECT_TRUE(shows(LOC("converter.implant.none")));
 }
 
 TEST_F(QuartersTest, EveryEntryOfTheLibraryHasItsTextsAndItsPicture) {

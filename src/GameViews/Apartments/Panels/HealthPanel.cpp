@@ -40,7 +40,7 @@ void addFigures(Group& cell, const HealthItem& item) {
                          .width = 50,
                          .showsAThing = true});
     ui::createText({.group = cell,
-                    .text = item.info.currentOptionValue().text(),
+                    .text = item.info.currentValueText(),
                     .x = figuresX,
                     .y = 8,
                     .size = 36,

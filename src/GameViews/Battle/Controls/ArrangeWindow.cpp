@@ -63,7 +63,7 @@ std::string statText(const TileUnit& unit, const InfoOption& info) {
         info.option() == features::speed || info.option() == features::shootsCount;
     if (hero && addsHero && unit.isSpacesuit())
         return numberText(value.plainNumber().value_or(0) + hero->currentValue(info.option()));
-    return ui::upper(value.text());
+    return ui::upper(info.withSign(value.text()));
 }
 
 void createArrangeInfoView(Group& row, const TileUnit& unit) {
@@ -85,13 +85,15 @@ void createArrangeInfoView(Group& row, const TileUnit& unit) {
     }
 }
 
-/// The weapon with which a unit that fights with its first one mends, as a suit its first-aid kit.
+/// A mending weapon besides the first, whose figures the damage row shows: a suit's first-aid kit,
+/// or the Tinker's healer beside its welder.
 const GameWeapon* secondAid(const TileUnit& unit) {
     const auto& weapons = unit.tileWeaponStandarts;
-    if (weapons.empty() || isMending(*weapons.front().weapon))
+    if (weapons.empty())
         return nullptr;
-    const auto aid = std::ranges::find_if(
-        weapons, [](const TileWeapon& slot) { return isMending(*slot.weapon); });
+    const auto aid =
+        std::ranges::find_if(std::next(weapons.begin()), weapons.end(),
+                             [](const TileWeapon& slot) { return isMending(*slot.weapon); });
     return aid == weapons.end() ? nullptr : aid->weapon.get();
 }
 

@@ -75,9 +75,9 @@ void showFinishDemount(Group& group, const Record& results) {
 std::string valueOf(const InfoOption& info, const Record& resultFeatures) {
     for (const Record& feature : resultFeatures.elements()) {
         if (feature["optionName"].text() == info.option().name())
-            return feature["updateValue"].toText().value_or("");
+            return info.withSign(feature["updateValue"].toText().value_or(""));
     }
-    return info.currentOptionValue().text();
+    return info.currentValueText();
 }
 
 void showUnit(Group& group, GameObject& unit, const Record& resultFeatures) {

@@ -5,6 +5,8 @@
 #include "GameViews/Converter/Panels/FinishPanel.hpp"
 #include "GameViews/Converter/Panels/Pieces.hpp"
 
+#include <algorithm>
+
 namespace orbivane::converter {
 namespace {
 
@@ -56,14 +58,22 @@ std::string noRoomText(const std::vector<ResourceType>& crowded) {
     return LOC("converter.container.noRoom", names);
 }
 
-/// `canChoose`: the slot's column offers something; `crowded`: the yields that may find no room.
-std::optional<Hint> hintFor(const Load& load, const Offer& offer, bool canChoose,
+bool holdsNone(const std::vector<SlotRow>& column) {
+    return std::ranges::none_of(column, [](const SlotRow& row) { return row.count > 0; });
+}
+
+/// `column`: what the slot's column offers; `crowded`: the yields that may find no room.
+std::optional<Hint> hintFor(const Load& load, const Offer& offer,
+                            const std::vector<SlotRow>& column,
                             const std::vector<ResourceType>& crowded) {
     // An empty slot beside an empty screen would leave the player guessing; an empty column says
     // why itself.
     if (load.action == Action::update && !load.item) {
-        if (!canChoose)
+        if (column.empty())
             return {};
+        // The Captain's column shows every kind of implant, also those that none is left of.
+        if (isHero(*load.object) && holdsNone(column))
+            return Hint{LOC("converter.implant.none")};
         return Hint{
             LOC(isHero(*load.object) ? "converter.implant.choose" : "converter.update.choose"),
             pColor::green};
@@ -221,8 +231,8 @@ void WorkPanel::addConvertButton(const Offer& offer) {
 }
 
 void WorkPanel::addHint(const Offer& offer) {
-    const auto hint = hintFor(_model.load(), offer, !_model.baseReagents().empty(),
-                              _model.yieldsWithoutRoom(offer));
+    const auto hint =
+        hintFor(_model.load(), offer, _model.baseReagents(), _model.yieldsWithoutRoom(offer));
     if (!hint || !_model.policy().showsHints)
         return;
     addBacking(addFigures({.group = _offerLayer,
