@@ -2,6 +2,8 @@
 
 #include "Utils/ui/ImageRect.hpp"
 
+#include <algorithm>
+
 namespace orbivane::gameui {
 
 Group& createStarRow(const StarRowOptions& options) {
@@ -11,7 +13,9 @@ Group& createStarRow(const StarRowOptions& options) {
     // A level or a medal is read as a figure is, so what comes over the screen keeps off it.
     row.showsAThing = true;
 
-    const int perRow = options.perRow > 0 ? options.perRow : options.count;
+    // Rows of even length: a last star left alone on a row of its own reads as broken.
+    const int rows = options.perRow > 0 ? (options.count + options.perRow - 1) / options.perRow : 1;
+    const int perRow = std::max(1, (options.count + rows - 1) / rows);
     // From the last to the first, so that filled stars lie on top of empty ones.
     for (int index = options.count - 1; index >= 0; --index) {
         const int line = index / perRow;

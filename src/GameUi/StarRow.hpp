@@ -15,7 +15,8 @@ struct StarRowOptions {
     float size = 31;
     /// From one star's centre to the next; medals overlap.
     float spacing = 16;
-    /// Above 0: further stars start new rows, at the same left edge.
+    /// Above 0: the most stars on a row; more are shared out over rows of even length, each at
+    /// the same left edge.
     int perRow = 0;
     float rowSpacing = 26;
 };

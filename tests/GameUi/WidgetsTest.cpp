@@ -4,6 +4,8 @@
 #include "GameUi/gameui.hpp"
 #include "support/game/ScreenTest.hpp"
 
+#include <map>
+
 namespace orbivane::gameui {
 namespace {
 
@@ -91,6 +93,25 @@ TEST_F(ToolkitTest, EveryShapeOfButtonKeepsTheLongestCaptionsOfItsKindOffItsRim)
             const ui::Button& button = make(text);
             EXPECT_FALSE(button.captionTouchesEdge() || button.isCaptionCrammed()) << text;
         }
+}
+
+TEST_F(ToolkitTest, StarsBeyondARowShareTheRowsEvenly) {
+    // As many stars on each row as the rows allow: a star alone under the others reads as broken.
+    const struct {
+        int count, perRow;
+        std::vector<int> rows;
+    } cases[] = {{10, 9, {5, 5}}, {9, 9, {9}}, {13, 9, {7, 6}}, {4, 0, {4}}};
+    for (const auto& [count, perRow, rows] : cases) {
+        Group& stars = createStarRow({.group = scene, .count = count, .perRow = perRow});
+        std::map<float, int> starsOnRow;
+        for (const Node* star : stars.children())
+            ++starsOnRow[star->y];
+        std::vector<int> counted;
+        for (const auto& [y, onRow] : starsOnRow)
+            counted.push_back(onRow);
+        EXPECT_EQ(counted, rows) << count << " stars";
+        scene.clear();
+    }
 }
 
 TEST_F(ToolkitTest, ATimePanelShowsEveryTimeInItsRightCells) {

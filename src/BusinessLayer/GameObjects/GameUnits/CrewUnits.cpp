@@ -69,6 +69,8 @@ GameUnitDroidWorker::GameUnitDroidWorker(const DefinitionData& data, const Recor
                                          const UnitKind& kind)
     : GameUnitMachinery(data, currentParams, kind) {
     ObjectFactory& factory = ObjectHost::current().factory();
+    // A carried container keeps its saved id, as every other saved object does: a fresh one on
+    // each load would make a reloaded game save differently, and so be taken for damaged.
     for (const Record& entry : data.params["containersStandart"].elements()) {
         addToContainersStandart(factory.build<GameContainer>(
             withSavedState(entry, currentParams["containersStandart"]), "containers"));
