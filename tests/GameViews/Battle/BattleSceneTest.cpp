@@ -359,6 +359,9 @@ TEST_F(BattleSceneTest, ATapOnATargetBehindATallTargetIsForTheOneWhoseSquareItIs
     tap("wait");
     ASSERT_TRUE(board().model().tileAtPosition({4, 3}).marks.isTarget());
     ASSERT_TRUE(board().model().tileAtPosition({4, 4}).marks.isTarget());
+    // Each is read, so the one in front fades for the other no more than the other for it.
+    run(500ms);
+    EXPECT_EQ(board().viewOf(unitAt({4, 4}))->alpha, 1);
     const Node* tall = board().unitViewOf(unitAt({4, 4}))->find("target");
     ASSERT_TRUE(tall);
     const engine::Quad behind = board().stageTransform().apply(board().footing({4, 3}).outline());

@@ -76,10 +76,14 @@ void BoardView::revealActor(const Step* setOut) {
             return !isStrikable && object->asUnit() && own.view != view &&
                    isDrawnInFront(*view, *own.view) && hides(box, own.box);
         };
+        // A unit that may be struck is read itself: it fades for the unit that acts, never for
+        // another that may be struck, whose head the fitting leaves above it.
+        const ObjectView* actor = _actor ? viewOf(*_actor) : nullptr;
         const bool isInTheWay =
             std::ranges::any_of(chosen,
                                 [&](const Chosen& other) {
-                                    return other.view != view &&
+                                    return (!isStrikable || other.view == actor) &&
+                                           other.view != view &&
                                            isDrawnInFront(*view, *other.view) &&
                                            hides(box, other.box);
                                 }) ||
