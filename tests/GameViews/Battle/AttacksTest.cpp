@@ -105,10 +105,20 @@ TEST_F(Attacks, ABurstStopsAtTheKillWhichIsCountedOnce) {
     hero().setCurrentValueForOption(2, features::shootsCount);
     arm(at({1, 1}), 13);
     stage->completesTwice = true;
+    const TileUnit* robot = &at({3, 1});
+    const Hp before = robot->getHp();
     shoot({3, 1});
     run(2s);
     EXPECT_EQ(shotsBy(at({1, 1})), 2) << "of four";
     EXPECT_EQ(stage->deaths, 1);
+    // The killing shot shows what it took, as every other shot does.
+    ASSERT_THAT(stage->losses, SizeIs(2));
+    double lost = 0;
+    for (const auto& [object, amounts] : stage->losses) {
+        EXPECT_EQ(object, robot);
+        lost -= amountOf(amounts, features::armor) + amountOf(amounts, features::life);
+    }
+    EXPECT_EQ(lost, before.armor() + before.life());
     for (const auto counter :
          {missions::killingEnemies, missions::killingGraysRobots, missions::killingEnemiesCap})
         EXPECT_EQ(mission(counter), 1) << counter.name();

@@ -158,6 +158,12 @@ void hitUnit(Battle& battle, TileUnit& unit, const Hit& hit, const DamageRecord&
     if (isOwn)
         battle.count(missions::healLife, after.life() - before.life());
 
+    // A killing blow shows what it took as any hit does, so that a fall beside a splashed
+    // neighbour is not read as the neighbour's figure alone.
+    if (!losses.empty()) {
+        const std::string title = LOC("batlle.shootHit") + " " + LOC("features.damage") + ":";
+        battle.stage.showBattleResultAlert(unit, {.title = title, .resources = losses});
+    }
     const bool isKilled = after.kHpLife ? after.life() == 0 : after.armor() == 0;
     if (isKilled) {
         battle.marks.clearSquare(unit.position);
@@ -165,9 +171,6 @@ void hitUnit(Battle& battle, TileUnit& unit, const Hit& hit, const DamageRecord&
         if (!isOwn)
             creditKill(battle, unit);
         callIfSet(battle.hooks.unitFell, unit);
-    } else if (!losses.empty()) {
-        const std::string title = LOC("batlle.shootHit") + " " + LOC("features.damage") + ":";
-        battle.stage.showBattleResultAlert(unit, {.title = title, .resources = losses});
     }
     const bool isBomber = damage.kHpSpecial && damage.kHpSpecial->option == WeaponEffect::selfbomb;
     battle.stage.doDamageToObject(
