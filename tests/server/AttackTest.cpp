@@ -81,12 +81,8 @@ Clock::duration median(std::vector<Clock::duration> times) {
 #ifdef __SANITIZE_ADDRESS__
 /// The address sanitizer keeps freed memory aside for a while.
 constexpr bool peakMemoryTells = false;
-/// It also slows every request of a crowd alike, so that a player's wait beside one, a wall-clock
-/// figure, is measured in the release build alone.
-constexpr bool playersWaitTells = false;
 #else
 constexpr bool peakMemoryTells = true;
-constexpr bool playersWaitTells = true;
 #endif
 
 /// The most memory that the process has held at once, in bytes.
@@ -319,9 +315,7 @@ TEST_F(AccountServiceUnderAttack, StrangersAskingForUnknownLoginsKeepNoPlayerOut
             const auto took =
                 timed([&] { status = rawLogIn("juno", "open sesame", player).status; });
             EXPECT_EQ(status, 200) << "beside " << addresses << " addresses";
-            if (playersWaitTells) {
-                EXPECT_LT(took, within) << "beside " << addresses << " addresses";
-            }
+            EXPECT_LT(took, within) << "beside " << addresses << " addresses";
         }
         EXPECT_EQ(rawCreate(fmt::format("mira {}", addresses), player).status, 200);
         EXPECT_GT(crowd.sent(), addresses * each);
@@ -406,9 +400,7 @@ TEST_F(AccountServiceUnderAttack, StrangersOpeningTheirOwnAccountsAgainAndAgainK
             const auto took =
                 timed([&] { status = rawLogIn("juno", "open sesame", player).status; });
             EXPECT_EQ(status, 200) << "beside " << addresses << " addresses";
-            if (playersWaitTells) {
-                EXPECT_LT(took, within) << "beside " << addresses << " addresses";
-            }
+            EXPECT_LT(took, within) << "beside " << addresses << " addresses";
         }
         EXPECT_GT(crowd.sent(), addresses * each);
     }
